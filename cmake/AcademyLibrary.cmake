@@ -1,0 +1,26 @@
+# academy_library(<name> [DEPS <lib>...]): one static library per src/ folder, sources globbed.
+# Dependencies are declared here explicitly so an include across the layering fails to build.
+function(academy_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# academy_tests(<folder> LIBS <lib>...): tests/<folder>/*.cpp into one gtest program, labelled by folder.
+function(academy_tests folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target ${folder}_tests)
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} test_support GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE
+    ACADEMY_SOURCE_ASSETS="${ACADEMY_SOURCE_ASSETS}"
+    ACADEMY_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  gtest_discover_tests(${target} PROPERTIES LABELS ${folder} DISCOVERY_TIMEOUT 60)
+endfunction()
