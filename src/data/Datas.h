@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "Json.h"
@@ -66,6 +67,16 @@ struct DataTableEntry {
   const void* table;
 };
 std::map<std::string, DataTableEntry>& DataTableRegistry();
+
+// The registered table of class T; null when the latest load built none; an entry of another type throws.
+template <class T>
+const T* FindDataTable() {
+  auto& reg = DataTableRegistry();
+  auto it = reg.find(T::ClassName);
+  if (it == reg.end()) return nullptr;
+  if (it->second.type != std::type_index(typeid(T))) throw std::bad_cast();
+  return static_cast<const T*>(it->second.table);
+}
 
 template <class T>
 class Datas {
