@@ -1,0 +1,3 @@
+#include "DataCarriage.h"
+
+DataCarriage::DataCarriage(int scene) : AllDataCarriages(LoadDatas<Carriage>(scene)) { RegisterSelf(); }

@@ -1,0 +1,6 @@
+#include "DataSolider.h"
+
+DataSolider::DataSolider(int scene)
+    : AllSoliders(LoadDatas<Solider>(scene)), AllSoliderAddtributeRating(LoadDatas<AttributeRating>(scene)) {
+  RegisterSelf();
+}
