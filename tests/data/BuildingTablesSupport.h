@@ -1,0 +1,43 @@
+// Shared stand-ins for the building, facility and rune table tests: rune levels, income additions and a
+// registered rune table that leaves the registry clean.
+#pragma once
+
+#include <map>
+
+#include "ChapterRunes.h"
+#include "DataRunes.h"
+#include "IncomeAdditions.h"
+#include "Resources.h"
+
+namespace buildingtests {
+
+inline std::filesystem::path FixtureRoot() { return std::filesystem::path(ACADEMY_TEST_FIXTURES) / "tables-b"; }
+
+// Installs itself as the chapter's rune levels while it lives.
+struct FakeRuneLevels : IRuneLevels {
+  std::map<int, int> levels;
+  FakeRuneLevels() { ChapterRunes::Install(this); }
+  ~FakeRuneLevels() override { ChapterRunes::Install(nullptr); }
+  int GetRunesLevel(int rune) const override {
+    auto it = levels.find(rune);
+    return it == levels.end() ? 0 : it->second;
+  }
+};
+
+struct FakeIncomeAdditions : IIncomeAdditions {
+  double online = 0;
+  int ads = 0;
+  FakeIncomeAdditions() { IncomeAdditions::Install(this); }
+  ~FakeIncomeAdditions() override { IncomeAdditions::Install(nullptr); }
+  double AdditionOnLineInCome() const override { return online; }
+  int AdditionAds() const override { return ads; }
+};
+
+// The fixture chapter's rune table (rune 1: 5;10;15, rune 4: 20;40), registered while it lives.
+struct RegisteredFixtureRunes {
+  DataRunes table;
+  RegisteredFixtureRunes() : table((engine::Resources::setRoot(FixtureRoot()), 1)) {}
+  ~RegisteredFixtureRunes() { DataTableRegistry().erase(DataRunes::ClassName); }
+};
+
+}  // namespace buildingtests
