@@ -1,6 +1,7 @@
 #include "DataAdvert.h"
 
 #include "CellLists.h"
+#include "DataRunes.h"
 #include "Log.h"
 
 DataAdvert::DataAdvert() : AdvertLists(LoadDatas<Advert>()) { RegisterSelf(); }
@@ -27,3 +28,10 @@ int DataAdvert::GetAdvertFirstTime(GroupKey id) const { return Require(id).First
 int DataAdvert::GetAdvertEnterTime(GroupKey id) const { return Require(id).EnterTime; }
 AdvertType DataAdvert::GetAdvertType(GroupKey id) const { return static_cast<AdvertType>(Require(id).Type); }
 int DataAdvert::GetAdvertRewardType(GroupKey id) const { return Require(id).RewardType; }
+
+double DataAdvert::GetAdvertRewardNum(GroupKey id) const {
+  const Advert& a = Require(id);
+  const double r = a.RewardNumber;
+  if (static_cast<AdvertType>(a.Type) != AdvertType::Expand) return r;
+  return r + r * DataRunes::ChapterBonus(14) / 100;
+}

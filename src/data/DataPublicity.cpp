@@ -48,7 +48,8 @@ double DataPublicity::RecruitEfficiency(GroupKey group, int level) const {
   (void)top;
   const int first = stage == 0 ? 1 : CellLists::Ints(p->LvStage, Cell(*p, "LvStage"))[std::size_t(stage - 1)];
   auto where = Cell(*p, "Addation");
-  const auto& rate = CellLists::At(CellLists::DoubleTuples(p->Addation, 2, where), stage, where);
+  const auto rates = CellLists::DoubleTuples(p->Addation, 2, where);
+  const auto& rate = CellLists::At(rates, stage, where);
   return level >= 1 ? rate[0] + (level - first) * rate[1] : rate[0];
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "CellLists.h"
+#include "DataRunes.h"
 
 namespace CurrentSceneSource {
 namespace {
@@ -41,3 +42,8 @@ double DataScenes::SceneInitGems(GroupKey chapter) const { return Require(chapte
 double DataScenes::SceneOffLineRate(GroupKey chapter) const { return Require(chapter).OffLine; }
 int DataScenes::SceneOfflineGemCost() const { return Require(CurrentSceneSource::Current()).OfflineGemCost; }
 int DataScenes::SceneGetWatchAdReward() const { return Require(CurrentSceneSource::Current()).AdCountRewardGem; }
+
+double DataScenes::SceneOffLineTime(GroupKey chapter) const {
+  const double t = Require(chapter).OffLineTime;
+  return t + DataRunes::ChapterBonus(6) / 100 * t;
+}

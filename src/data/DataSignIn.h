@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "CellLists.h"
 #include "Datas.h"
 
 struct SignIn {
