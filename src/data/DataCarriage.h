@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Datas.h"
+#include "GroupKey.h"
 
 struct Carriage {
   static constexpr const char* RecordName = "Carriage";
@@ -29,8 +30,19 @@ class DataCarriage : public Datas<DataCarriage> {
 
   DataCarriage() = default;  // empty, unregistered
   explicit DataCarriage(int scene);
+  explicit DataCarriage(std::vector<Carriage> rows);  // given rows, unregistered
 
   const std::vector<Carriage>& GetAllDataCarriages() const { return AllDataCarriages; }
 
+  // First row of the id; null, with an error line, when there is none.
+  const Carriage* GetCarriage(GroupKey key) const;
+  // These require the row: NullReferenceException after the error line.
+  int GetCarriageTimeInterval(GroupKey key) const;
+  // The three rewards in column order, each raised by the chapter's rune-13 bonus in percent.
+  std::vector<CarriageRewardStruct> GetCarriageReward(GroupKey key) const;
+
   std::vector<Carriage> AllDataCarriages;
+
+ private:
+  const Carriage& Require(GroupKey key) const;
 };

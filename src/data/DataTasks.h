@@ -5,9 +5,11 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Datas.h"
+#include "GroupKey.h"
 
 enum class MainTaskType {
   Min = -1,
@@ -51,9 +53,27 @@ class DataTasks : public Datas<DataTasks> {
 
   DataTasks() = default;  // empty, unregistered
   explicit DataTasks(int scene);
+  explicit DataTasks(std::vector<MainTask> rows);  // given rows, grouped, unregistered
 
   const std::vector<MainTask>& GetAllTasks() const { return AllMainTasks; }
+  // Kind name -> that kind's tasks by Mark ascending (file order among equal marks); every kind 1..11 present.
   const std::map<std::string, std::vector<MainTask>>& GetMainTasks() const { return MainTaskDictionary; }
+
+  // First row of the id; null, with a log line, when absent. The accessors below then give their defaults.
+  const MainTask* GetTask(GroupKey id) const;
+  std::vector<MainTask> GetTaskByType(MainTaskType type) const;
+  // False for an absent task: it takes no part in progress checks.
+  bool GetTaskCanShow(GroupKey id) const;
+  int GetTaskMask(GroupKey id) const;  // -1 when absent
+  std::string GetTaskKey(GroupKey id) const;
+  std::string GetTaskDescribe(GroupKey id) const;
+  double GetTaskTarget0(GroupKey id) const;
+  double GetTaskTarget1(GroupKey id) const;
+  std::string GetTaskTargetID1(GroupKey id) const;  // BuildGroup
+  std::string GetTaskTargetID2(GroupKey id) const;  // FacilityGroup
+  std::pair<int, double> GetTaskReward(GroupKey id) const;  // (0, 0) when absent
+  // The reward currency (not the kind); -1 when absent.
+  int GetTaskType(GroupKey id) const;
 
   std::vector<MainTask> AllMainTasks;
   std::map<std::string, std::vector<MainTask>> MainTaskDictionary;
