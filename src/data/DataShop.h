@@ -9,8 +9,15 @@
 #include "Datas.h"
 #include "GroupKey.h"
 
-enum class ShopItemType { Min = -1, Gems = 0, Package = 1, OffLineManager = 2, NoAds = 3, OnLineManager = 4,
-                          OnLineIncome = 5 };
+enum class ShopItemType {
+  Min = -1,
+  Gems = 0,
+  Package = 1,
+  OffLineManager = 2,
+  NoAds = 3,
+  OnLineManager = 4,
+  OnLineIncome = 5
+};
 
 struct Shop {
   static constexpr const char* RecordName = "Shop";

@@ -10,8 +10,16 @@
 #include "GroupKey.h"
 
 // Course type of a function building and of the teacher serving it.
-enum class TeacherType { Fencing = 0, Shield = 1, MonsterBatter = 2, Runes = 3, Bow = 4, MonsterStudy = 5, Sword = 6,
-                         Olympiad = 7 };
+enum class TeacherType {
+  Fencing = 0,
+  Shield = 1,
+  MonsterBatter = 2,
+  Runes = 3,
+  Bow = 4,
+  MonsterStudy = 5,
+  Sword = 6,
+  Olympiad = 7
+};
 
 struct Teacher {
   static constexpr const char* RecordName = "Teacher";
