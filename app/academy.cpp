@@ -1,11 +1,27 @@
 // The headless game runner: plays the academy on a driven clock and prints status lines.
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "Clock.h"
 #include "Resources.h"
 #include "RunnerOptions.h"
+#include "Runtime.h"
+#include "StatusLine.h"
+#include "Time.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+void printStatus(const std::vector<StatusReporter>& reporters) {
+  std::printf("%s\n", statusLine(engine::Time::unscaledTime(), reporters).c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   ParseResult parsed = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -20,12 +36,25 @@ int main(int argc, char** argv) {
   }
   engine::Resources::setRoot(opt.data);
 
-  // Frames of 1/60 s; a status line every statusEvery simulated seconds and one at the end.
-  const long long frames = (long long)(opt.seconds * 60 + 0.5);
-  const long long statusFrames = (long long)(opt.statusEvery * 60 + 0.5);
-  for (long long f = 1; f <= frames; ++f) {
-    if (f % statusFrames == 0 && f != frames) std::printf("t=%lld\n", f / 60);
+  engine::Runtime runtime;
+  // "Now" starts at the real local time and moves with simulated time, so a second run sees the time passed.
+  engine::Clock::set(engine::Clock::systemNow());
+  std::vector<StatusReporter> reporters;
+
+  // Frames of 1/60 s, counted in ticks so that the status times are exact.
+  const std::int64_t end = engine::Time::toTicks(opt.seconds);
+  const std::int64_t every = engine::Time::toTicks(opt.statusEvery);
+  std::int64_t nextStatus = every;
+  while (engine::Time::unscaledTicks() < end && !runtime.quitRequested()) {
+    runtime.step(kFrame);
+    const std::int64_t now = engine::Time::unscaledTicks();
+    if (now >= nextStatus && now < end) {
+      printStatus(reporters);
+      while (nextStatus <= now) nextStatus += every;
+    }
   }
-  std::printf("t=%lld\n", frames / 60);
+  runtime.focus(false);
+  if (!runtime.quitRequested()) runtime.quit();
+  printStatus(reporters);
   return 0;
 }
