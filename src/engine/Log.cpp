@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 
+#include "Trace.h"
+
 namespace engine {
 namespace {
 
@@ -20,9 +22,12 @@ LogState& state() {
 
 const char* levelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -39,6 +44,7 @@ void Log::write(LogLevel level, std::string_view text) {
   if (s.echo && level >= s.echoLevel) {
     std::fprintf(stderr, "[%s] %s\n", levelName(level), line.text.c_str());
   }
+  Trace::record(TraceKind::LogLine, levelName(level), line.text);
   // Copy: a listener may subscribe or unsubscribe while lines are delivered.
   auto listeners = s.listeners;
   for (auto& [id, fn] : listeners) fn(line);
