@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "GameObject.h"
 #include "Log.h"
+#include "Time.h"
 
 namespace engine {
 namespace {
@@ -18,6 +20,21 @@ TickState& tickState() {
 }  // namespace
 
 BehaviorTree::~BehaviorTree() = default;
+
+BehaviorTree* BehaviorTree::find(const GameObject& owner, const std::string& treeName) {
+  for (auto* t : owner.getComponents<BehaviorTree>())
+    if (t->treeName() == treeName) return t;
+  return nullptr;
+}
+
+void BehaviorTree::onUpdate() { tick(Time::time(), Time::frameCount()); }
+void BehaviorTree::onEnabled() { pause(false, Time::time()); }
+void BehaviorTree::onDisabled() { pause(true, Time::time()); }
+
+void BehaviorTree::onDestroyed() {
+  // Running tasks end while their owner still exists.
+  if (running_ && !ticking_) stop();
+}
 
 void BehaviorTree::setTree(std::string treeName) {
   if (running_) stop();
@@ -85,7 +102,7 @@ void BehaviorTree::start() {
     const auto& d = a.variables()[i];
     if (!d.isRef) continue;
     const auto& resolve = Trees::resolver();
-    if (!resolve || !resolve(*vars_[i], d.ref, owner_))
+    if (!resolve || !resolve(*vars_[i], d.ref, owner()))
       Log::error(a.file() + ": variable \"" + d.name + "\": the scene reference " + d.ref.dump() +
                  " matches nothing");
   }
@@ -160,8 +177,9 @@ void BehaviorTree::applyRequests() {
   }
 }
 
-void BehaviorTree::pause(bool paused) {
+void BehaviorTree::pause(bool paused, double now) {
   if (!running_ || paused_ == paused) return;
+  now_ = now;
   paused_ = paused;
   for (auto& t : tasks_)
     if (t->isActive()) t->onPause(paused);

@@ -8,18 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "Component.h"
 #include "Task.h"
 #include "Trees.h"
 
 namespace engine {
 
-class BehaviorTree {
+class BehaviorTree : public Component {
  public:
   BehaviorTree() = default;
   explicit BehaviorTree(std::string treeName) : treeName_(std::move(treeName)) {}
-  ~BehaviorTree();
-  BehaviorTree(const BehaviorTree&) = delete;
-  BehaviorTree& operator=(const BehaviorTree&) = delete;
+  // A cloned component names the same tree; its tasks are made afresh, disabled.
+  BehaviorTree(const BehaviorTree& o) : Component(o), treeName_(o.treeName_) {}
+  ~BehaviorTree() override;
+
+  // The first tree of that name on the object, or null.
+  static BehaviorTree* find(const GameObject& owner, const std::string& treeName);
 
   const std::string& treeName() const { return treeName_; }
   // Chooses the asset by name; a running tree is stopped first and the tasks are made afresh.
@@ -59,18 +63,23 @@ class BehaviorTree {
     return &static_cast<TypedVariable<T>*>(v)->value;
   }
 
-  GameObject* owner() const { return owner_; }
-  void setOwner(GameObject* owner) { owner_ = owner; }
+  GameObject* owner() const { return gameObject(); }
   const TreeAsset* asset() const { return asset_.get(); }
 
   // One tick at game time `now`; `frame` tells frames apart so a tree enabled during another tree's tick
-  // waits for the next frame.
+  // waits for the next frame. The update hook calls it with the runtime's time.
   void tick(double now, long long frame);
   // The owner went inactive or came back: running tasks are told, and the tree resumes where it was.
-  void pause(bool paused);
+  void pause(bool paused, double now);
 
   double time() const { return now_; }
   bool halting() const { return halting_; }
+
+ protected:
+  void onUpdate() override;
+  void onEnabled() override;
+  void onDisabled() override;
+  void onDestroyed() override;
 
  private:
   bool instantiate();
@@ -84,7 +93,6 @@ class BehaviorTree {
   std::vector<std::unique_ptr<Task>> tasks_;
   std::vector<std::shared_ptr<Variable>> vars_;
   std::map<std::string, std::vector<std::pair<Task*, std::function<void()>>>> handlers_;
-  GameObject* owner_ = nullptr;
   double now_ = 0;
   long long frame_ = -1;
   long long skipFrame_ = -2;

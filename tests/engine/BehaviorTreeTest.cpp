@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BuiltinTasks.h"
+#include "GameObject.h"
 #include "Log.h"
+#include "Runtime.h"
 
 namespace {
 
@@ -284,14 +286,101 @@ TEST_F(BehaviorTreeTest, APausedWaitKeepsItsRemainingTime) {
   tree.enable();
   Frames f;
   for (int i = 0; i < 15; ++i) f.step({&tree});  // 0.25 s into the wait
-  tree.pause(true);
+  tree.pause(true, f.now);
   for (int i = 0; i < 60; ++i) f.step({&tree});
-  tree.pause(false);
+  tree.pause(false, f.now);
   for (int i = 0; i < 14; ++i) f.step({&tree});
   EXPECT_TRUE(tree.isRunning());
   f.step({&tree});
   f.step({&tree});
   EXPECT_FALSE(tree.isRunning());
 }
+
+// Object-level behaviour: trees on a GameObject tick in its update slot.
+namespace engine_objects {
+
+using namespace engine;
+
+// Enables another tree of its owner and disables its own, in its start step.
+struct SwitchTree : Task {
+  std::string to;
+  void onStart() override {
+    journal().push_back("switch:start");
+    BehaviorTree::find(*owner(), to)->enable();
+    tree().disable();
+  }
+  void onEnd() override { journal().push_back("switch:end"); }
+};
+
+class BehaviorTreeOnObjects : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerTestTasks();
+    TaskRegistry::add<SwitchTree>("SwitchTree", {field("to", &SwitchTree::to)});
+    Trees::loadText(R"({"name": "Old", "root": {"task": "Sequence", "children": [
+        {"task": "Probe", "fields": {"label": "old-before"}},
+        {"task": "SwitchTree", "fields": {"to": "New"}},
+        {"task": "Probe", "fields": {"label": "old-after"}}]}})",
+                    "old.json");
+    Trees::loadText(R"({"name": "New", "root": {"task": "Probe", "fields": {"label": "new", "result": "running"}}})",
+                    "new.json");
+    journal().clear();
+  }
+  std::vector<std::string> withoutAwake() {
+    std::vector<std::string> out;
+    for (auto& e : journal())
+      if (e.find(":awake") == std::string::npos) out.push_back(e);
+    return out;
+  }
+};
+
+TEST_F(BehaviorTreeOnObjects, ATreeSwitchedInAStartStepGetsNoFurtherTickThatFrame) {
+  for (bool newFirst : {false, true}) {
+    Runtime runtime;
+    journal().clear();
+    auto* soldier = GameObject::create("soldier");
+    BehaviorTree* oldTree = nullptr;
+    BehaviorTree* newTree = nullptr;
+    if (newFirst) newTree = soldier->addComponent<BehaviorTree>("New");
+    oldTree = soldier->addComponent<BehaviorTree>("Old");
+    if (!newFirst) newTree = soldier->addComponent<BehaviorTree>("New");
+    oldTree->enable();
+    runtime.step(1.0 / 60);
+    EXPECT_EQ(withoutAwake(), (std::vector<std::string>{"old-before:start", "old-before:update", "old-before:end",
+                                                        "switch:start", "switch:end"}))
+        << "new tree first: " << newFirst;
+    EXPECT_FALSE(oldTree->isRunning());
+    EXPECT_TRUE(newTree->isRunning());
+    journal().clear();
+    runtime.step(1.0 / 60);
+    EXPECT_EQ(withoutAwake(), (std::vector<std::string>{"new:start", "new:update"}));
+  }
+}
+
+TEST_F(BehaviorTreeOnObjects, AnInactiveOwnerPausesItsTreeWhereItWas) {
+  Runtime runtime;
+  auto* obj = GameObject::create("figure");
+  auto* tree = obj->addComponent<BehaviorTree>("New");
+  tree->enable();
+  runtime.step(1.0 / 60);
+  obj->setActive(false);
+  runtime.step(1.0 / 60);
+  obj->setActive(true);
+  runtime.step(1.0 / 60);
+  EXPECT_EQ(withoutAwake(), (std::vector<std::string>{"new:start", "new:update", "new:update"}));
+  EXPECT_TRUE(tree->isRunning());
+}
+
+TEST_F(BehaviorTreeOnObjects, DestroyingTheOwnerEndsRunningTasks) {
+  Runtime runtime;
+  auto* obj = GameObject::create("figure");
+  obj->addComponent<BehaviorTree>("New")->enable();
+  runtime.step(1.0 / 60);
+  destroy(obj);
+  runtime.step(1.0 / 60);
+  EXPECT_EQ(journal().back(), "new:end");
+}
+
+}  // namespace engine_objects
 
 }  // namespace

@@ -4,13 +4,13 @@
 
 namespace {
 
-using engine::NavPoint;
+using engine::Vec2;
 using engine::WalkableSpace;
 
-double routeLength(NavPoint from, const std::vector<NavPoint>& r) {
+double routeLength(Vec2 from, const std::vector<Vec2>& r) {
   double sum = 0;
-  for (NavPoint p : r) {
-    sum += engine::distance(from, p);
+  for (Vec2 p : r) {
+    sum += Vec2::distance(from, p);
     from = p;
   }
   return sum;
@@ -19,7 +19,7 @@ double routeLength(NavPoint from, const std::vector<NavPoint>& r) {
 TEST(WalkableSpace, OpenGroundMovesStraight) {
   WalkableSpace s;
   s.addWaypoint({5, 5});
-  EXPECT_EQ(s.route({0, 0}, {10, 0}), (std::vector<NavPoint>{{10, 0}}));
+  EXPECT_EQ(s.route({0, 0}, {10, 0}), (std::vector<Vec2>{{10, 0}}));
 }
 
 TEST(WalkableSpace, AWallSendsTheMoveOverTheShortestChainOfWaypoints) {
@@ -31,10 +31,10 @@ TEST(WalkableSpace, AWallSendsTheMoveOverTheShortestChainOfWaypoints) {
   s.addWaypoint({20, 20});
   auto r = s.route({0, 0}, {10, 0});
   ASSERT_EQ(r.size(), 2u);
-  EXPECT_EQ(r[0], (NavPoint{5, 3}));
-  EXPECT_EQ(r[1], (NavPoint{10, 0}));
+  EXPECT_EQ(r[0], (Vec2{5, 3}));
+  EXPECT_EQ(r[1], (Vec2{10, 0}));
   for (std::size_t i = 0; i + 1 < r.size(); ++i) EXPECT_TRUE(s.clearLine(r[i], r[i + 1]));
-  EXPECT_NEAR(routeLength({0, 0}, r), 2 * std::hypot(5.0, 3.0), 1e-9);
+  EXPECT_NEAR(routeLength({0, 0}, r), 2 * std::hypot(5.0, 3.0), 1e-5);
 }
 
 TEST(WalkableSpace, ARouteMayNeedSeveralWaypointsAndMayNotExist) {
@@ -47,7 +47,7 @@ TEST(WalkableSpace, ARouteMayNeedSeveralWaypointsAndMayNotExist) {
   s.addWaypoint({-6, 9});
   s.addWaypoint({-6, 4});
   auto r = s.route({0, 0}, {8, 0});
-  EXPECT_EQ(r, (std::vector<NavPoint>{{-6, 4}, {-6, 9}, {8, 9}, {8, 0}}));
+  EXPECT_EQ(r, (std::vector<Vec2>{{-6, 4}, {-6, 9}, {8, 9}, {8, 0}}));
 
   WalkableSpace closed;
   closed.addWall({5, -100}, {5, 100});

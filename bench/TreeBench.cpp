@@ -1,0 +1,73 @@
+// Frame time of 300 characters each running a 20-node behaviour tree (and, separately, walking agents).
+#include <benchmark/benchmark.h>
+
+#include "BehaviorTree.h"
+#include "GameObject.h"
+#include "NavAgent2D.h"
+#include "Runtime.h"
+#include "Trees.h"
+
+namespace {
+
+using namespace engine;
+
+// A conditional that alternates its answer, so selectors and inverters take both branches.
+struct Flip : Task {
+  Shared<int> counter;
+  TaskStatus onUpdate() override {
+    int& c = counter.ref();
+    ++c;
+    return (c & 1) ? TaskStatus::Success : TaskStatus::Failure;
+  }
+};
+
+// Repeater > Sequence > Wait(shared 0) + 4 x (Selector > Inverter > Flip, Flip) + Flip: 20 nodes, all run
+// every frame.
+const char* kTree = R"({"name": "Bench20", "variables": {"t": {"type": "float", "value": 0}, "n": {"type": "int"}},
+  "root": {"task": "Repeater", "children": [{"task": "Sequence", "children": [
+    {"task": "Wait", "fields": {"waitTime": {"var": "t"}}},
+    {"task": "Selector", "children": [{"task": "Inverter", "children": [{"task": "Flip", "fields": {"counter": {"var": "n"}}}]}, {"task": "Flip", "fields": {"counter": {"var": "n"}}}]},
+    {"task": "Selector", "children": [{"task": "Inverter", "children": [{"task": "Flip", "fields": {"counter": {"var": "n"}}}]}, {"task": "Flip", "fields": {"counter": {"var": "n"}}}]},
+    {"task": "Selector", "children": [{"task": "Inverter", "children": [{"task": "Flip", "fields": {"counter": {"var": "n"}}}]}, {"task": "Flip", "fields": {"counter": {"var": "n"}}}]},
+    {"task": "Selector", "children": [{"task": "Inverter", "children": [{"task": "Flip", "fields": {"counter": {"var": "n"}}}]}, {"task": "Flip", "fields": {"counter": {"var": "n"}}}]},
+    {"task": "Flip", "fields": {"counter": {"var": "n"}}}]}]}})";
+
+void BM_TreeFrame300Agents(benchmark::State& state) {
+  TaskRegistry::add<Flip>("Flip", {field("counter", &Flip::counter)});
+  auto asset = Trees::loadText(kTree, "bench20.json");
+  if (asset->nodes().size() != 20) state.SkipWithError("the bench tree must have 20 nodes");
+  Runtime runtime;
+  for (int i = 0; i < 300; ++i) GameObject::create("agent")->addComponent<BehaviorTree>("Bench20")->enable();
+  runtime.step(1.0 / 60);
+  for (auto _ : state) runtime.step(1.0 / 60);
+  state.SetLabel("time per frame, 300 trees of 20 nodes");
+}
+BENCHMARK(BM_TreeFrame300Agents)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyFrame300Objects(benchmark::State& state) {
+  Runtime runtime;
+  for (int i = 0; i < 300; ++i) GameObject::create("agent");
+  runtime.step(1.0 / 60);
+  for (auto _ : state) runtime.step(1.0 / 60);
+  state.SetLabel("baseline: the same objects without trees");
+}
+BENCHMARK(BM_EmptyFrame300Objects)->Unit(benchmark::kMicrosecond);
+
+void BM_NavFrame300Agents(benchmark::State& state) {
+  Runtime runtime;
+  std::vector<NavAgent2D*> agents;
+  for (int i = 0; i < 300; ++i) agents.push_back(GameObject::create("walker")->addComponent<NavAgent2D>());
+  runtime.step(1.0 / 60);
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame++ % 120 == 0)
+      for (std::size_t i = 0; i < agents.size(); ++i) agents[i]->setDestination({float(i % 17), float(frame % 13)});
+    runtime.step(1.0 / 60);
+  }
+  state.SetLabel("time per frame, 300 walking agents on open ground");
+}
+BENCHMARK(BM_NavFrame300Agents)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
