@@ -4,6 +4,9 @@
 #include <limits>
 #include <random>
 
+#include "Runtime.h"
+#include "Time.h"
+
 namespace engine {
 
 namespace detail {
@@ -224,7 +227,17 @@ class SequenceNode : public Animation {
 
 namespace {
 
+// Inside a runtime the tweens are its own (a fresh runtime starts with none) and advance in its tween phase;
+// without one (plain unit tests) a process-wide list is advanced by hand.
+struct TweenWorld {
+  TweenWorld() {
+    Runtime::current().addPhaseHook(Phase::Tweens, [] { Tweens::update(Time::deltaTime()); });
+  }
+  std::vector<std::shared_ptr<Animation>> list;
+};
+
 std::vector<std::shared_ptr<Animation>>& playing() {
+  if (Runtime::exists()) return Runtime::current().service<TweenWorld>().list;
   static std::vector<std::shared_ptr<Animation>> list;
   return list;
 }

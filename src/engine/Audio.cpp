@@ -1,0 +1,65 @@
+#include "Audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "GameObject.h"
+#include "Time.h"
+
+namespace engine {
+namespace {
+
+double now() { return Time::unscaledTime(); }
+
+// How long one play of the clip keeps the source busy.
+double playLength(const AudioClip& clip, float pitch) {
+  double p = std::fabs(pitch);
+  return p > 1e-6 ? clip.length / p : clip.length;
+}
+
+}  // namespace
+
+void AudioSource::setVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
+
+void AudioSource::play() {
+  if (!clip_) return;
+  playing_ = true;
+  startedAt_ = now();
+  ++playCount_;
+}
+
+void AudioSource::stop() { playing_ = false; }
+
+bool AudioSource::isPlaying() const {
+  if (!playing_ || !clip_) return false;
+  if (loop_) return true;
+  return now() - startedAt_ < playLength(*clip_, pitch_) - 1e-9;
+}
+
+double AudioSource::time() const {
+  if (!isPlaying()) return 0;
+  double t = (now() - startedAt_) * std::fabs(pitch_);
+  return clip_->length > 0 ? std::fmod(t, clip_->length) : 0;
+}
+
+void AudioSource::onEnabled() {
+  if (playOnAwake_ && clip_ && !playing_) play();
+}
+
+// A disabled source falls silent, as an inactive object's would.
+void AudioSource::onDisabled() { playing_ = false; }
+
+AudioSource* playClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volume) {
+  if (!clip) return nullptr;
+  GameObject* obj = GameObject::create("One shot audio");
+  obj->transform().setPosition(position);
+  auto* source = obj->addComponent<AudioSource>();
+  source->setPlayOnAwake(false);
+  source->setClip(clip);
+  source->setVolume(volume);
+  source->play();
+  destroy(obj, playLength(*clip, 1));
+  return source;
+}
+
+}  // namespace engine
