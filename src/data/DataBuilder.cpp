@@ -575,4 +575,6 @@ int DataBuilder::RallyBuildHasSoliderNum(GroupKey key, int level) const {
 int DataBuilder::RallyBuildCanFilghtSoliderNum(GroupKey key, int level) const {
   return RequireRallyBuild(key, level).CanFightNum;
 }
-int DataBuilder::RallyBuildCanFilghtCDTime(GroupKey key, int level) const { return RequireRallyBuild(key, level).CDTime; }
+int DataBuilder::RallyBuildCanFilghtCDTime(GroupKey key, int level) const {
+  return RequireRallyBuild(key, level).CDTime;
+}

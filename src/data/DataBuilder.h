@@ -115,8 +115,8 @@ struct FuncBuilderServerTime {
   double BaseUsingTime = 0;
   double UsingTimeAddtion = 0;
   std::string HonorAward;  // "lv,honor;lv,honor"
-  JSON_FIELDS(Name, BuildGroup, UsingTimeLvMax, UsingTimeStage, AttrX, AttrY, AttrZ, BaseUsingTime,
-              UsingTimeAddtion, HonorAward)
+  JSON_FIELDS(Name, BuildGroup, UsingTimeLvMax, UsingTimeStage, AttrX, AttrY, AttrZ, BaseUsingTime, UsingTimeAddtion,
+              HonorAward)
 };
 
 // One skill of a training room; the building's last row in file order is its special skill.
@@ -134,8 +134,8 @@ struct FuncBuilderAttributes {
   double AdvancedType = 0;
   double InComeAddtion = 0;
   std::string Icon;
-  JSON_FIELDS(Group, Index, BuildGroup, Name, NameID, Description, UnlockCost, UnlockLv, AdvancedAddtion,
-              AdvancedType, InComeAddtion, Icon)
+  JSON_FIELDS(Group, Index, BuildGroup, Name, NameID, Description, UnlockCost, UnlockLv, AdvancedAddtion, AdvancedType,
+              InComeAddtion, Icon)
 };
 
 struct AdvancedBuilder {
@@ -172,8 +172,7 @@ struct AdvancedModel {
   std::string Icon;
   JSON_FIELDS(Group, Name, NameKey, Description, AdvancedModelType, AdvancedMaxNum, AdvancedCost, AdvancedNeedHonor,
               AdvancedTimeMax, AdvancedBaseTime, AdvancedTimeAddtion, AdvancedTimeBaseCost, AdvancedExpMax,
-              AdvancedBaseExp, AdvancedExpAddtion, AdvancedExpBaseCost, AdvancedSuccesBase, AdvancedSuccesAddtion,
-              Icon)
+              AdvancedBaseExp, AdvancedExpAddtion, AdvancedExpBaseCost, AdvancedSuccesBase, AdvancedSuccesAddtion, Icon)
 };
 
 // One level of a producing building (fountain 28, magic tree 27).
@@ -324,9 +323,7 @@ class DataBuilder : public Datas<DataBuilder> {
   const AdvancedModel* GetAdvanceModel(double key) const;
   const AdvancedModel* GetAdvanceModel(std::string_view key) const;
   const AdvancedModel* GetAdvanceModel(const char* key) const { return GetAdvanceModel(std::string_view(key)); }
-  const AdvancedModel* GetAdvanceModel(const std::string& key) const {
-    return GetAdvanceModel(std::string_view(key));
-  }
+  const AdvancedModel* GetAdvanceModel(const std::string& key) const { return GetAdvanceModel(std::string_view(key)); }
   const std::string& GetAdvancedModelName(GroupKey key) const;
   const std::string& GetAdvancedModelDescription(GroupKey key) const;
   const std::string& GetAdvancedModelIcon(GroupKey key) const;
@@ -347,7 +344,7 @@ class DataBuilder : public Datas<DataBuilder> {
   const SpecialBuild* GetSpecialBuild(GroupKey key, int level) const;  // warns "{0} not found on SpecialBuild.json"
   std::vector<const SpecialBuild*> GetSpecialBuilds(GroupKey key) const;
   std::pair<int, double> SpecialBuildCostNum(GroupKey key, int level) const;  // (0, 0) when absent
-  double SpecialBuildGetNumber(GroupKey key, int level) const;               // fountain 28 adds rune 4
+  double SpecialBuildGetNumber(GroupKey key, int level) const;                // fountain 28 adds rune 4
   double SpecialBuildGetNumberMax(GroupKey key, int level) const;
   double SpecialBuildLvUpNeedHonor(GroupKey key, int level) const;  // kUnreachableHonor when absent
   int SpecialBuildTimeInterval(GroupKey key, int level) const;      // 2147483647 when absent

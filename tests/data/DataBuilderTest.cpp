@@ -117,7 +117,7 @@ TEST(DataBuilder, StageHonorGatesTheUpgradeToEachStageTopAndIsGrantedThere) {
   struct Case {
     int level;
     double need, award;
-  } cases[] = {{0, 0, 0},  {8, 0, 0},   {9, 3, 0},  {10, 0, 30},  {11, 0, 0},
+  } cases[] = {{0, 0, 0},  {8, 0, 0},   {9, 3, 0},   {10, 0, 30}, {11, 0, 0},
                {19, 7, 0}, {20, 0, 70}, {29, 11, 0}, {30, 0, 110}};
   for (auto c : cases) {
     EXPECT_DOUBLE_EQ(t.FuncBuilderNeedHonor(50, c.level), c.need) << c.level;
@@ -275,11 +275,11 @@ TEST(DataBuilder, ServiceTimePriceFollowsTheStageRule) {
     int level;
     double price;
   } cases[] = {
-      {1, 100},                     // X1
-      {5, 100 + 6 * 4 + 4 * 10},    // X1 + 6Y1 + 4Z1
-      {10, 1000},                   // the next stage's base
-      {11, 1000 + 30},              // in-stage level 2: X2 + Z2
-      {15, 1000 + 10 * 6 + 5 * 30}, // in-stage level 6
+      {1, 100},                      // X1
+      {5, 100 + 6 * 4 + 4 * 10},     // X1 + 6Y1 + 4Z1
+      {10, 1000},                    // the next stage's base
+      {11, 1000 + 30},               // in-stage level 2: X2 + Z2
+      {15, 1000 + 10 * 6 + 5 * 30},  // in-stage level 6
       {20, 5000},
       {25, 5000 + 10 * 8 + 5 * 50},
   };
@@ -315,8 +315,8 @@ TEST(DataBuilder, SkillsFollowFileOrderAndTheLastIsSpecial) {
   DataBuilder t;
   t.AllFuncBuilderAttributess = {
       FuncBuilderAttributes{.Group = 503, .Index = 3, .BuildGroup = 5, .UnlockCost = "1,50"},
-      FuncBuilderAttributes{.Group = 501, .Index = 1, .BuildGroup = 5, .UnlockCost = "0,2500.5", .UnlockLv = 4,
-                            .InComeAddtion = 10},
+      FuncBuilderAttributes{
+          .Group = 501, .Index = 1, .BuildGroup = 5, .UnlockCost = "0,2500.5", .UnlockLv = 4, .InComeAddtion = 10},
       FuncBuilderAttributes{.Group = 502, .Index = 2, .BuildGroup = 5, .UnlockCost = "1"}};
   EXPECT_EQ(t.GetFuncBuilderSpecialAttributes(5), 502);
   EXPECT_EQ(t.GetFuncBuilderAttributesOnBuild(5).front()->Group, 503);
@@ -331,9 +331,10 @@ TEST(DataBuilder, SkillsFollowFileOrderAndTheLastIsSpecial) {
 
 DataBuilder DeskBuilding() {
   DataBuilder t;
-  t.AllBaseBuilders = {BaseBuilder{.BuildGroup = 1, .HasSpace = 3, .InitSpace = 1, .StaffGroup = 2, .InitIncome = 10,
-                                   .LinkBuilder = "21;22"},
-                       BaseBuilder{.BuildGroup = 1, .NeedHonor = 5, .UnLockCost = 400, .StaffGroup = 3}};
+  t.AllBaseBuilders = {
+      BaseBuilder{
+          .BuildGroup = 1, .HasSpace = 3, .InitSpace = 1, .StaffGroup = 2, .InitIncome = 10, .LinkBuilder = "21;22"},
+      BaseBuilder{.BuildGroup = 1, .NeedHonor = 5, .UnLockCost = 400, .StaffGroup = 3}};
   return t;
 }
 
@@ -391,11 +392,15 @@ TEST(DataBuilder, DeskIncomeAddsRuneOnePackageAndAdvertBoost) {
 
 TEST(DataBuilder, AdvancementRowsAndOptions) {
   DataBuilder t;
-  t.AllAdvancedBuilders = {AdvancedBuilder{.BuildGroup = 9, .AdvancedModel = "1;2", .AdvancedRate = 40,
-                                           .SoldierGroup = "1;2", .AllSolder = ""},
-                           AdvancedBuilder{.BuildGroup = 26, .AdvancedModel = ""}};
-  t.AllAdvancedModels = {AdvancedModel{.Group = 1, .AdvancedModelType = 1, .AdvancedCost = "100;200",
-                                       .AdvancedBaseExp = 50, .AdvancedExpAddtion = 20},
+  t.AllAdvancedBuilders = {
+      AdvancedBuilder{
+          .BuildGroup = 9, .AdvancedModel = "1;2", .AdvancedRate = 40, .SoldierGroup = "1;2", .AllSolder = ""},
+      AdvancedBuilder{.BuildGroup = 26, .AdvancedModel = ""}};
+  t.AllAdvancedModels = {AdvancedModel{.Group = 1,
+                                       .AdvancedModelType = 1,
+                                       .AdvancedCost = "100;200",
+                                       .AdvancedBaseExp = 50,
+                                       .AdvancedExpAddtion = 20},
                          AdvancedModel{.Group = 2, .AdvancedModelType = 2}};
   EXPECT_EQ(*t.BuilderHasAdvancedModel(9), (std::vector<int>{1, 2}));
   EXPECT_FALSE(t.BuilderHasAdvancedModel(26).has_value());
@@ -422,12 +427,16 @@ TEST(DataBuilder, AdvancementRowsAndOptions) {
 
 DataBuilder SpecialBuildings() {
   DataBuilder t;
-  t.AllSpecialBuilds = {
-      SpecialBuild{.BuildGroup = 27, .Level = 1, .CostNum = 50, .CurrencyType = 1, .GetNumber = 100, .TimeInterval = 30,
-                   .NeedHonors = 12},
-      SpecialBuild{.BuildGroup = 28, .Level = 1, .GetNumber = 10, .MaxNumber = 600}};
-  t.AllRallyBuilds = {RallyBuild{.BuildGroup = 10, .Level = 1, .CostNum = 0, .HasSoliderNum = 8, .CanFightNum = 4,
-                                 .CDTime = 60}};
+  t.AllSpecialBuilds = {SpecialBuild{.BuildGroup = 27,
+                                     .Level = 1,
+                                     .CostNum = 50,
+                                     .CurrencyType = 1,
+                                     .GetNumber = 100,
+                                     .TimeInterval = 30,
+                                     .NeedHonors = 12},
+                        SpecialBuild{.BuildGroup = 28, .Level = 1, .GetNumber = 10, .MaxNumber = 600}};
+  t.AllRallyBuilds = {
+      RallyBuild{.BuildGroup = 10, .Level = 1, .CostNum = 0, .HasSoliderNum = 8, .CanFightNum = 4, .CDTime = 60}};
   return t;
 }
 
