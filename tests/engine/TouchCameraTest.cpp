@@ -1,0 +1,108 @@
+#include "Camera.h"
+
+#include <gtest/gtest.h>
+
+#include "GameObject.h"
+#include "Input.h"
+#include "Runtime.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(TouchCamera, ZoomIsClampedToItsLimitsAndTiltFollows) {
+  Runtime rt;
+  GameObject* obj = GameObject::create("Main Camera");
+  auto* cam = obj->addComponent<Camera>();
+  auto* tc = obj->addComponent<TouchCamera>();
+  tc->camZoomMin = 6;
+  tc->camZoomMax = 14;
+  tc->enableZoomTilt = true;
+  tc->zoomTiltAngleMax = 30;
+  tc->zoomTiltAngleMin = 0;
+  struct Case {
+    float asked, expected;
+  };
+  for (Case c : {Case{2, 6}, Case{10, 10}, Case{99, 14}}) {
+    tc->setCamZoom(c.asked);
+    EXPECT_FLOAT_EQ(tc->camZoom(), c.expected);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, c.expected);
+  }
+  EXPECT_FLOAT_EQ(tc->tilt(), 0);  // at the largest zoom
+  tc->setCamZoom(6);
+  EXPECT_FLOAT_EQ(tc->tilt(), 30);
+}
+
+TEST(TouchCamera, BoundariesKeepTheViewInsideAndRecomputeWhenWidened) {
+  Runtime rt;
+  GameObject* obj = GameObject::create("Main Camera");
+  obj->addComponent<Camera>();
+  auto* tc = obj->addComponent<TouchCamera>();
+  tc->camZoomMin = 2;
+  tc->camZoomMax = 10;
+  tc->boundaryMin = {-10, -20};
+  tc->boundaryMax = {10, 20};
+  tc->setCamZoom(8);  // view 9 wide (1080/1920 * 16), 16 high
+  tc->setCenter({100, 100});
+  EXPECT_FLOAT_EQ(tc->center().x, 10 - 4.5f);
+  EXPECT_FLOAT_EQ(tc->center().y, 20 - 8);
+  tc->boundaryMax = {30, 20};
+  tc->boundaryRecompute();
+  tc->setCenter({100, 100});
+  EXPECT_FLOAT_EQ(tc->center().x, 30 - 4.5f);
+  // An area narrower than the view keeps the camera centred on it.
+  tc->boundaryMin = {-1, -20};
+  tc->boundaryMax = {1, 20};
+  tc->boundaryRecompute();
+  tc->setCenter({5, 0});
+  EXPECT_FLOAT_EQ(tc->center().x, 0);
+}
+
+TEST(TouchCamera, DraggingPansSetsTheFlagsAndInertiaHoldsWhileSmoothingIsBlocked) {
+  Runtime rt;
+  GameObject* obj = GameObject::create("Main Camera");
+  obj->addComponent<Camera>()->orthographicSize = 5;
+  auto* tc = obj->addComponent<TouchCamera>();
+  tc->boundaryMin = {-100, -100};
+  tc->boundaryMax = {100, 100};
+  tc->boundaryRecompute();
+  auto* input = obj->addComponent<TouchInputController>();
+  rt.step(1.0 / 60);
+  Input::press(Vec2{500, 500});
+  Input::moveTo(Vec2{692, 500});  // 192 px = 1 world unit at size 5
+  rt.step(1.0 / 60);
+  EXPECT_TRUE(input->isDragging());
+  EXPECT_NEAR(tc->center().x, -1, 1e-4);
+  Input::release();
+  tc->cantSmoothMove = true;
+  for (int i = 0; i < 30; ++i) rt.step(1.0 / 60);
+  EXPECT_FALSE(input->isDragging());
+  EXPECT_NEAR(tc->center().x, -1, 1e-4);  // no drift while held
+  EXPECT_EQ(tc->velocity(), Vec2{});
+  Input::press(Vec2{400, 500}, 0);
+  Input::press(Vec2{600, 500}, 1);
+  rt.step(1.0 / 60);
+  EXPECT_TRUE(input->isPinching());
+  input->setEnabled(false);
+  EXPECT_FALSE(input->isPinching());
+}
+
+TEST(Camera, WorldAndScreenPointsRoundTrip) {
+  Runtime rt;
+  GameObject* obj = GameObject::create("Main Camera");
+  obj->setTag("MainCamera");
+  obj->transform().setPosition({3, 4, -10});
+  auto* cam = obj->addComponent<Camera>();
+  cam->orthographicSize = 8;
+  EXPECT_EQ(Camera::main(), cam);
+  Vec3 s = cam->worldToScreen({3, 4, 0});
+  EXPECT_FLOAT_EQ(s.x, 540);
+  EXPECT_FLOAT_EQ(s.y, 960);
+  EXPECT_FLOAT_EQ(cam->worldToScreen({3, 12, 0}).y, 1920);  // the top edge is size units up
+  Vec3 w = cam->screenToWorld({100, 200, 10});
+  Vec3 back = cam->worldToScreen(w);
+  EXPECT_NEAR(back.x, 100, 1e-3);
+  EXPECT_NEAR(back.y, 200, 1e-3);
+}
+
+}  // namespace
