@@ -4,12 +4,25 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AdventureAttr.h"
 #include "Datas.h"
+#include "GroupKey.h"
 
 enum class AdventureType { Min = -1, Weak = 0, Strong = 1 };
+
+// What the generation reads and writes of the loaded chapter's save record; the chapter record implements it.
+class IAdventureChapter {
+ public:
+  virtual ~IAdventureChapter() = default;
+  // The adventures open on the map; null when the chapter has no record.
+  virtual const std::vector<AdventureAttr>* GetAllAdventureAttrs() const = 0;
+  // Adventures the chapter may still create (row 1's MaxLimit at its start, lowered by the adventure manager).
+  virtual int ChapterAdventureCount() const = 0;
+  virtual void AddAdventure(const AdventureAttr& adventure) = 0;
+};
 
 struct Adventure {
   static constexpr const char* RecordName = "Adventure";
@@ -44,9 +57,44 @@ class DataAdventure : public Datas<DataAdventure> {
 
   DataAdventure() = default;  // empty, unregistered
   explicit DataAdventure(int scene);
+  DataAdventure(std::vector<Adventure> adventures, std::vector<AdvMonster> monsters);  // given rows, unregistered
 
   const std::vector<Adventure>& GetAllAdventures() const { return AllAdventures; }
   const std::vector<AdvMonster>& GetAllAdvMonster() const { return AllAdvMonster; }
+
+  // First row of the group; std::invalid_argument "{0} has not found in Adventure.json" (AdvMonster.json) without.
+  const Adventure& GetAdventure(GroupKey group) const;
+  const AdvMonster& GetAdventureMonster(GroupKey group) const;
+
+  int GetAdventureRefreshTime() const { return GetAdventure(1).RefreshTime; }
+  int GetAdventureRefreshMaxLimit() const { return GetAdventure(1).MaxLimit; }
+
+  // One id of the row's AdvMonsterGroup, drawn uniformly from the shared stream.
+  int GetAdventureMonsterGroup(GroupKey group) const;
+  const std::string& GetAdventureMonsterDesc(GroupKey group) const { return GetAdventureMonster(group).Description; }
+  const std::string& GetAdventureMonsterIcon(GroupKey group) const { return GetAdventureMonster(group).ResIcon; }
+  const std::string& GetAdventureMonsterSceneRes(GroupKey group) const { return GetAdventureMonster(group).SceneRes; }
+
+  double GetAdventurePowerMin(GroupKey group) const { return GetAdventure(group).PowerMin; }
+  double GetAdventurePowerMax(GroupKey group) const { return GetAdventure(group).PowerMax; }
+  // A whole percentage drawn from [int(PowerMin), int(PowerMax)); equal bounds give that bound.
+  double GetAdventurePower(GroupKey group) const;
+  double GetAdventureRewardMin(GroupKey group) const { return GetAdventure(group).RewardMin; }
+  double GetAdventureRewardMax(GroupKey group) const { return GetAdventure(group).RewardMax; }
+  double GetAdventureRewardGem(GroupKey group) const { return GetAdventure(group).RewardGem; }
+  double GetAdventureRewardNumber(GroupKey group) const { return GetAdventure(group).RewardNumber; }
+  int GetAdventureRewardType(GroupKey group) const { return GetAdventure(group).RewardType; }
+  int GetAdventureType(GroupKey group) const { return GetAdventure(group).Type; }
+  // (RewardType, RewardNumber)
+  std::pair<int, double> GetAdventureReward(GroupKey group) const;
+
+  // Generates a new adventure at a map point, adds it to the chapter and returns a copy of it. The kind comes from
+  // the open adventures (the requested one only when two or more strong ones and no weak one are open); the
+  // enemy power is fixed for the chapter's first five adventures, else a drawn share of the combat power.
+  // Draws, in this order: the row, the enemy, the power percentage, the id. A table without a row of the chosen
+  // kind, a bad enemy list or more adventures created than MaxLimit allows raise DataError and add nothing.
+  AdventureAttr GetAdventure(AdventureType requested, double combatPower, int pointIndex,
+                             IAdventureChapter& chapter) const;
 
   std::vector<Adventure> AllAdventures;
   std::vector<AdvMonster> AllAdvMonster;
