@@ -2,6 +2,9 @@
 
 #include <unordered_map>
 
+#include "GameObject.h"
+#include "Vector.h"
+
 namespace engine {
 namespace {
 
@@ -35,7 +38,58 @@ void addBuiltin(TypeTable& t, const std::string& name) {
   t.byName[name] = std::move(e);
 }
 
+std::vector<float> numbers(const nlohmann::json& j, std::size_t n, const std::string& where) {
+  std::vector<float> out;
+  if (j.is_array() && j.size() == n) {
+    for (const auto& e : j) {
+      if (!e.is_number()) break;
+      out.push_back(e.get<float>());
+    }
+  } else if (j.is_object()) {
+    const char* keys[] = {"x", "y", "z"};
+    for (std::size_t i = 0; i < n; ++i) {
+      auto it = j.find(keys[i]);
+      if (it == j.end() || !it->is_number()) break;
+      out.push_back(it->get<float>());
+    }
+  }
+  if (out.size() != n) throw TreeError(where + ": expected " + std::to_string(n) + " numbers as [x, y...] or {\"x\": ...}");
+  return out;
+}
+
+std::string objectText(const Handle<GameObject>& h) { return h.alive() ? h.get()->name() : "null"; }
+
+void addObjectTypes() {
+  // Object references have no literal form but null; scene references fill them.
+  ValueTraits<Handle<GameObject>>::text = objectText;
+  ValueTraits<std::vector<Handle<GameObject>>>::text = [](const std::vector<Handle<GameObject>>& list) {
+    std::string s = "[";
+    for (std::size_t i = 0; i < list.size(); ++i) s += (i ? ", " : "") + objectText(list[i]);
+    return s + "]";
+  };
+  ValueTraits<Vec2>::parse = [](const nlohmann::json& j, const std::string& where) {
+    auto v = numbers(j, 2, where);
+    return Vec2{v[0], v[1]};
+  };
+  ValueTraits<Vec2>::text = [](const Vec2& v) {
+    return "(" + json::generalNumber(v.x, 7) + ", " + json::generalNumber(v.y, 7) + ")";
+  };
+  ValueTraits<Vec3>::parse = [](const nlohmann::json& j, const std::string& where) {
+    auto v = numbers(j, 3, where);
+    return Vec3{v[0], v[1], v[2]};
+  };
+  ValueTraits<Vec3>::text = [](const Vec3& v) {
+    return "(" + json::generalNumber(v.x, 7) + ", " + json::generalNumber(v.y, 7) + ", " +
+           json::generalNumber(v.z, 7) + ")";
+  };
+}
+
 TypeTable& builtinsInto(TypeTable& t) {
+  addObjectTypes();
+  addBuiltin<Handle<GameObject>>(t, "object");
+  addBuiltin<std::vector<Handle<GameObject>>>(t, "objectList");
+  addBuiltin<Vec2>(t, "vector2");
+  addBuiltin<Vec3>(t, "vector3");
   addBuiltin<float>(t, "float");
   addBuiltin<int>(t, "int");
   addBuiltin<bool>(t, "bool");
@@ -55,6 +109,8 @@ const std::string& Variable::typeName() const {
   name = VariableTypes::nameOf(type_);
   return name;
 }
+
+void VariableTypes::registerBuiltins() { table(); }
 
 void VariableTypes::put(Entry e) {
   auto& t = table();

@@ -133,6 +133,8 @@ class VariableTypes {
   static const Entry* find(std::type_index type);
   // The type's tree-file name, or its C++ name when it was never registered.
   static std::string nameOf(std::type_index type);
+  // Fills the built-in types and their literal parsers (vectors); done before any tree is parsed.
+  static void registerBuiltins();
 
  private:
   static void put(Entry e);

@@ -179,6 +179,7 @@ class TreeParser {
 
 std::shared_ptr<const TreeAsset> Trees::loadText(std::string_view text, std::string_view source) {
   registerBuiltinTasks();
+  VariableTypes::registerBuiltins();
   auto asset = std::make_shared<TreeAsset>();
   asset->file_ = std::string(source);
   nlohmann::json doc;

@@ -381,6 +381,33 @@ TEST_F(BehaviorTreeOnObjects, DestroyingTheOwnerEndsRunningTasks) {
   EXPECT_EQ(journal().back(), "new:end");
 }
 
+struct ReadObject : Task {
+  Shared<Handle<GameObject>> who;
+  void onStart() override { journal().push_back("who:" + who.text()); }
+};
+
+TEST_F(BehaviorTreeOnObjects, ASceneReferenceFillsAnObjectVariableThatReadsNullOnceGone) {
+  TaskRegistry::add<ReadObject>("ReadObject", {field("who", &ReadObject::who)});
+  Trees::loadText(R"({"name": "Room", "options": {"restartWhenComplete": true},
+      "variables": {"room": {"type": "object", "ref": {"buildId": 1}}},
+      "root": {"task": "ReadObject", "fields": {"who": {"var": "room"}}}})",
+                  "room.json");
+  Runtime runtime;
+  auto* room = GameObject::create("S1Room1");
+  Trees::setResolver([&](Variable& v, const nlohmann::json& ref, GameObject*) {
+    if (ref.value("buildId", 0) != 1 || v.type() != typeid(Handle<GameObject>)) return false;
+    static_cast<TypedVariable<Handle<GameObject>>&>(v).value = room;
+    return true;
+  });
+  GameObject::create("soldier")->addComponent<BehaviorTree>("Room")->enable();
+  runtime.step(1.0 / 60);
+  destroy(room);
+  runtime.step(1.0 / 60);
+  runtime.step(1.0 / 60);
+  Trees::setResolver(nullptr);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"who:S1Room1", "who:S1Room1", "who:null"}));
+}
+
 }  // namespace engine_objects
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "BuiltinTasks.h"
+#include "GameObject.h"
 
 namespace {
 
@@ -125,6 +126,39 @@ TEST(Trees, GameRegisteredTypesAndParsersReadTheirLiterals) {
     EXPECT_NE(std::string(e.what()).find("no region \"Kitchen\""), std::string::npos) << e.what();
   }
   ValueTraits<Region>::parse = nullptr;
+}
+
+struct FacingTask : Task {
+  Vec2 Flip{1, 1};
+  Shared<Vec3> point;
+  Shared<Handle<GameObject>> target;
+};
+
+TEST(Trees, VectorsReadFromArraysOrObjectsAndObjectsStartEmpty) {
+  TaskRegistry::add<FacingTask>("FacingTask", {field("Flip", &FacingTask::Flip), field("point", &FacingTask::point),
+                                               field("target", &FacingTask::target)});
+  auto a = Trees::loadText(R"({"name": "Facing", "variables": {
+      "p": {"type": "vector3", "value": {"x": 1, "y": 2, "z": 3}}, "who": {"type": "object"},
+      "all": {"type": "objectList"}},
+      "root": {"task": "FacingTask", "fields": {"Flip": [-1, 2], "point": {"var": "p"}, "target": {"var": "who"}}}})",
+                           "facing.json");
+  EXPECT_EQ(a->variables()[a->variableIndex("p")].initial->text(), "(1, 2, 3)");
+  EXPECT_EQ(a->variables()[a->variableIndex("who")].initial->text(), "null");
+  EXPECT_EQ(a->variables()[a->variableIndex("all")].initial->text(), "[]");
+  try {
+    Trees::loadText(R"({"name": "Facing2", "root": {"task": "FacingTask", "fields": {"Flip": [1]}}})", "facing2.json");
+    FAIL();
+  } catch (const TreeError& e) {
+    EXPECT_NE(std::string(e.what()).find("node 0 (FacingTask)"), std::string::npos) << e.what();
+  }
+  try {
+    Trees::loadText(R"({"name": "Facing3", "variables": {"p": {"type": "vector2"}},
+        "root": {"task": "FacingTask", "fields": {"point": {"var": "p"}}}})",
+                    "facing3.json");
+    FAIL();
+  } catch (const TreeError& e) {
+    EXPECT_NE(std::string(e.what()).find("wants a vector3 variable"), std::string::npos) << e.what();
+  }
 }
 
 TEST(Trees, LoadFolderRegistersEveryFileAndReportsAMissingOne) {
