@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <set>
 
+#include "ChapterRunes.h"
 #include "DataAdvert.h"
+#include "DataBuilder.h"
 #include "DataPublicity.h"
+#include "DataRunes.h"
 #include "DataScenes.h"
 #include "DataShop.h"
 #include "DataSignIn.h"
@@ -258,6 +261,62 @@ TEST(ServiceDataCheck, SignInDaysOneToSevenGrantKnownRewards) {
     const int type = signIn.GetRewardType(day);
     EXPECT_TRUE(type == 0 || type == 1 || type == 2 || type == 3 || type == 6) << type;
     EXPECT_GT(signIn.GetRewardValue(day), 0);
+  }
+}
+
+TEST(ServiceDataCheck, TeachersAndDeskStaffMatchTheBuildingTable) {
+  ShippedAssets assets;
+  for (int chapter : Chapters()) {
+    SCOPED_TRACE(chapter);
+    DataTeacher teachers(chapter);
+    DataStaff staff(chapter);
+    DataBuilder builder(chapter);
+    std::set<int> groups;
+    for (const auto& row : teachers.GetAllTeachers()) groups.insert(row.Group);
+    for (int g : groups) {
+      SCOPED_TRACE(g);
+      const int room = teachers.GetNeedBuildUnlock(g);
+      ASSERT_NE(builder.GetBuilder(room), nullptr) << "classroom " << room;
+      EXPECT_EQ(builder.BuilderType(room), BuildType::ClassRoom);
+      EXPECT_EQ(builder.FuncBuildType(room), teachers.GetTeacherType(g));
+    }
+    for (const auto& b : builder.GetAllBuilder()) {
+      if (b.BuildType != int(BuildType::ClassRoom)) continue;
+      EXPECT_NO_THROW(teachers.GetTheachersGroupOnBuildId(builder.FuncBuildType(b.Group))) << "classroom " << b.Group;
+    }
+    for (const auto& desk : builder.GetAllBaseBuilder()) {
+      if (desk.StaffGroup == -1) continue;
+      EXPECT_FALSE(staff.GetStaffs(desk.StaffGroup).empty()) << "staff " << desk.StaffGroup;
+    }
+  }
+}
+
+// The rune-raised values at every level of runes 6 (offline time) and 14 (advert reward).
+class RuneLevels : public IRuneLevels {
+ public:
+  RuneLevels() { ChapterRunes::Install(this); }
+  ~RuneLevels() override { ChapterRunes::Install(nullptr); }
+  int GetRunesLevel(int runeGroup) const override { return runeGroup == rune ? level : 0; }
+  int rune = 0;
+  int level = 0;
+};
+
+TEST(ServiceDataCheck, RuneRaisedOfflineTimeAndAdvertRewardAtEveryRuneLevel) {
+  ShippedAssets assets;
+  DataScenes scenes;
+  DataAdvert adverts;
+  const double expand = adverts.GetAdvert(DataAdvert::ExpandOffer)->RewardNumber;
+  for (int chapter : Chapters()) {
+    SCOPED_TRACE(chapter);
+    DataRunes runes(chapter);
+    RuneLevels levels;
+    for (levels.rune = 6, levels.level = 0; levels.level <= runes.GetRunesMaxLv(6); ++levels.level) {
+      const double minutes = scenes.SceneOffLineTime(chapter);
+      EXPECT_TRUE(std::isfinite(minutes)) << levels.level;
+      EXPECT_GE(minutes, scenes.GetScenes(chapter)->OffLineTime) << levels.level;
+    }
+    for (levels.rune = 14, levels.level = 0; levels.level <= runes.GetRunesMaxLv(14); ++levels.level)
+      EXPECT_GE(adverts.GetAdvertRewardNum(DataAdvert::ExpandOffer), expand) << levels.level;
   }
 }
 
