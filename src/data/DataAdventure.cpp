@@ -54,9 +54,12 @@ AdventureAttr DataAdventure::GetAdventure(AdventureType requested, double combat
       if (a.AdventureType == static_cast<int>(AdventureType::Weak)) ++weak;
       if (a.AdventureType == static_cast<int>(AdventureType::Strong)) ++strong;
     }
-    if (strong == 1) kind = AdventureType::Weak;
-    else if (weak >= 1) kind = AdventureType::Strong;
-    else kind = requested;
+    if (strong == 1)
+      kind = AdventureType::Weak;
+    else if (weak >= 1)
+      kind = AdventureType::Strong;
+    else
+      kind = requested;
   }
 
   // One draw over the rows of the kind: a table without such a row is an error, not a search that never ends.

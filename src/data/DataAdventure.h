@@ -34,7 +34,7 @@ struct Adventure {
   double RewardGem = 0;
   double RewardNumber = 0;
   int RewardType = 0;
-  int Type = 0;  // AdventureType
+  int Type = 0;                 // AdventureType
   std::string AdvMonsterGroup;  // AdvMonster groups, ";" list
   int RefreshTime = 0;          // row 1 only: the chapter's refresh interval
   int MaxLimit = 0;             // row 1 only: adventures a chapter may create

@@ -50,12 +50,12 @@ const Monster& DataMonster::RequireStage(int group, int level) const {
 }
 
 int DataMonster::Step(const Monster& stage, int level) const {
-  auto rows = std::count_if(AllMonsters.begin(), AllMonsters.end(),
-                            [&](const Monster& r) { return r.Group == stage.Group; });
+  auto rows =
+      std::count_if(AllMonsters.begin(), AllMonsters.end(), [&](const Monster& r) { return r.Group == stage.Group; });
   int per = stage.MaxLv / int(rows);
   if (per <= 0)
     ThrowDataError({"Monster", stage.Group, "MaxLv"}, "MaxLv " + std::to_string(stage.MaxLv) + " is below the " +
-                                                           std::to_string(rows) + " rows of the group");
+                                                          std::to_string(rows) + " rows of the group");
   if (level == stage.LvStage) return per - 1;
   return (level - 1) % per;
 }

@@ -27,8 +27,8 @@ struct Monster {
   double DamageAdd = 0;
   double DamageReduction = 0;
   int HQResIndex = 0;
-  JSON_FIELDS(Group, Name, NameKey, MaxLv, LvStage, AttrHpX, AttrHpY, AttrHpZ, AttrAtcInit, AttrAtcStage,
-              AttrDefInit, AttrDefStage, DamageAdd, DamageReduction, HQResIndex)
+  JSON_FIELDS(Group, Name, NameKey, MaxLv, LvStage, AttrHpX, AttrHpY, AttrHpZ, AttrAtcInit, AttrAtcStage, AttrDefInit,
+              AttrDefStage, DamageAdd, DamageReduction, HQResIndex)
 };
 
 // The reward chest for enemy levels up to Level; a reward cell is "a;b": the amount at a stage's first level and

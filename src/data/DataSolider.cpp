@@ -63,7 +63,8 @@ const Solider* DataSolider::GetSolderByLevel(GroupKey group, int level) const {
   std::vector<const Solider*> rows;
   for (const auto& r : AllSoliders)
     if (r.Group == group.value) rows.push_back(&r);
-  std::stable_sort(rows.begin(), rows.end(), [](const Solider* a, const Solider* b) { return a->LvStage < b->LvStage; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const Solider* a, const Solider* b) { return a->LvStage < b->LvStage; });
   for (const Solider* r : rows)
     if (r->LvStage >= level) return r;
   engine::Log::warning("not found " + std::to_string(group.value) + " in person.json");
@@ -192,8 +193,9 @@ double DataSolider::SoliderExp(GroupKey group, int starLv, int level) const {
 std::pair<int, double> DataSolider::SoliderLvUpStageCost(GroupKey group, int starLv) const {
   auto rows = GetSolders(group);
   if (rows.empty()) return {2, 0.0};
-  if (starLv < 0) throw std::out_of_range("star level " + std::to_string(starLv) + " asked of Solider type " +
-                                          std::to_string(group.value));
+  if (starLv < 0)
+    throw std::out_of_range("star level " + std::to_string(starLv) + " asked of Solider type " +
+                            std::to_string(group.value));
   const Solider& row = starLv < int(rows.size()) ? rows[std::size_t(starLv)] : rows.back();
   CellSource where{"Solider", row.Group, "LvUpStageCost"};
   auto parts = CellLists::Split(row.LvUpStageCost);

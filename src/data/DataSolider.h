@@ -32,10 +32,10 @@ struct Solider {
   std::string NameKey;   // read from the stage-0 row
   std::string Describe;  // read from the stage-0 row
   int MaxLv = 0;
-  int LvStage = 0;             // top level of this stage
-  std::string LvUpStageCost;   // "code;amount": price of the star-up from this stage
-  std::string ExpStage;        // "a;b": experience per level of this stage
-  double AttrHp = 0;           // at the stage's first level
+  int LvStage = 0;            // top level of this stage
+  std::string LvUpStageCost;  // "code;amount": price of the star-up from this stage
+  std::string ExpStage;       // "a;b": experience per level of this stage
+  double AttrHp = 0;          // at the stage's first level
   double AttrHpGrowthFactor = 0;
   double AttrAtc = 0;
   double AttrAtcGrowthFactor = 0;

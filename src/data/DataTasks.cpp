@@ -7,18 +7,30 @@
 
 std::string_view MainTaskTypeName(MainTaskType type) {
   switch (type) {
-    case MainTaskType::Min: return "Min";
-    case MainTaskType::BuilderLevel: return "BuilderLevel";
-    case MainTaskType::BuilderSeatNumber: return "BuilderSeatNumber";
-    case MainTaskType::BuilderServerTime: return "BuilderServerTime";
-    case MainTaskType::NewBuilder: return "NewBuilder";
-    case MainTaskType::GetHonors: return "GetHonors";
-    case MainTaskType::InComes: return "InComes";
-    case MainTaskType::FacilityUnlockNumber: return "FacilityUnlockNumber";
-    case MainTaskType::HasStaffNumber: return "HasStaffNumber";
-    case MainTaskType::StaffLevel: return "StaffLevel";
-    case MainTaskType::StaffUnlock: return "StaffUnlock";
-    case MainTaskType::AdvancedModelLvUp: return "AdvancedModelLvUp";
+    case MainTaskType::Min:
+      return "Min";
+    case MainTaskType::BuilderLevel:
+      return "BuilderLevel";
+    case MainTaskType::BuilderSeatNumber:
+      return "BuilderSeatNumber";
+    case MainTaskType::BuilderServerTime:
+      return "BuilderServerTime";
+    case MainTaskType::NewBuilder:
+      return "NewBuilder";
+    case MainTaskType::GetHonors:
+      return "GetHonors";
+    case MainTaskType::InComes:
+      return "InComes";
+    case MainTaskType::FacilityUnlockNumber:
+      return "FacilityUnlockNumber";
+    case MainTaskType::HasStaffNumber:
+      return "HasStaffNumber";
+    case MainTaskType::StaffLevel:
+      return "StaffLevel";
+    case MainTaskType::StaffUnlock:
+      return "StaffUnlock";
+    case MainTaskType::AdvancedModelLvUp:
+      return "AdvancedModelLvUp";
   }
   return {};
 }

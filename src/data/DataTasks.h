@@ -69,8 +69,8 @@ class DataTasks : public Datas<DataTasks> {
   std::string GetTaskDescribe(GroupKey id) const;
   double GetTaskTarget0(GroupKey id) const;
   double GetTaskTarget1(GroupKey id) const;
-  std::string GetTaskTargetID1(GroupKey id) const;  // BuildGroup
-  std::string GetTaskTargetID2(GroupKey id) const;  // FacilityGroup
+  std::string GetTaskTargetID1(GroupKey id) const;          // BuildGroup
+  std::string GetTaskTargetID2(GroupKey id) const;          // FacilityGroup
   std::pair<int, double> GetTaskReward(GroupKey id) const;  // (0, 0) when absent
   // The reward currency (not the kind); -1 when absent.
   int GetTaskType(GroupKey id) const;

@@ -84,13 +84,11 @@ TEST(DataAdventure, KindFollowsTheOpenAdventures) {
     int strong, weak;
     AdventureType requested, expected;
   };
-  for (Case c : {Case{1, 2, AdventureType::Strong, AdventureType::Weak},
-                 Case{1, 0, AdventureType::Strong, AdventureType::Weak},
-                 Case{2, 1, AdventureType::Weak, AdventureType::Strong},
-                 Case{0, 3, AdventureType::Weak, AdventureType::Strong},
-                 Case{2, 0, AdventureType::Weak, AdventureType::Weak},
-                 Case{2, 0, AdventureType::Strong, AdventureType::Strong},
-                 Case{0, 0, AdventureType::Strong, AdventureType::Weak}}) {
+  for (Case c :
+       {Case{1, 2, AdventureType::Strong, AdventureType::Weak}, Case{1, 0, AdventureType::Strong, AdventureType::Weak},
+        Case{2, 1, AdventureType::Weak, AdventureType::Strong}, Case{0, 3, AdventureType::Weak, AdventureType::Strong},
+        Case{2, 0, AdventureType::Weak, AdventureType::Weak}, Case{2, 0, AdventureType::Strong, AdventureType::Strong},
+        Case{0, 0, AdventureType::Strong, AdventureType::Weak}}) {
     FakeChapter chapter(8);
     chapter.Open(AdventureType::Strong, c.strong);
     chapter.Open(AdventureType::Weak, c.weak);

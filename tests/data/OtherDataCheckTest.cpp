@@ -251,7 +251,8 @@ TEST(OtherDataCheck, AdventuresResolveAndEveryCreatableOneGenerates) {
     for (int i = 0; i < limit; ++i, --record.count) {
       SCOPED_TRACE(i);
       AdventureAttr made;
-      ASSERT_NO_THROW(made = a.GetAdventure(i % 2 ? AdventureType::Strong : AdventureType::Weak, 500, 1 + i % 3, record));
+      ASSERT_NO_THROW(made =
+                          a.GetAdventure(i % 2 ? AdventureType::Strong : AdventureType::Weak, 500, 1 + i % 3, record));
       EXPECT_GT(made.MonsterPower, 0);
       if (record.open.size() > 3) record.open.erase(record.open.begin());
     }
@@ -331,7 +332,8 @@ TEST(OtherDataCheck, MainTasksChainAndNameWhatExists) {
           int building = CellLists::ParseInt(task.BuildGroup, build);
           int staff = CellLists::ParseInt(task.FacilityGroup, facility);
           auto desks = b.GetBaseBuilders(building);
-          EXPECT_TRUE(std::any_of(desks.begin(), desks.end(), [&](const BaseBuilder* d) { return d->StaffGroup == staff; }))
+          EXPECT_TRUE(
+              std::any_of(desks.begin(), desks.end(), [&](const BaseBuilder* d) { return d->StaffGroup == staff; }))
               << "staff " << staff << " works at building " << building;
           break;
         }
@@ -386,8 +388,8 @@ TEST(OtherDataCheck, GuidedFirstBattleIsWinnableAtEnemyLevelOne) {
   }
   const double fighterRounds =
       m.MonsterHp(1, 1) / onHq + 2 * m.MonsterHp(2, 1) / onTower + 5 * m.MonsterHp(3, 1) / onMonster;
-  const double enemyPerRound = 5 * std::max(hitOnFighter(3, 1), hitOnFighter(3, 2)) +
-                               std::max(hitOnFighter(2, 1), hitOnFighter(2, 2));
+  const double enemyPerRound =
+      5 * std::max(hitOnFighter(3, 1), hitOnFighter(3, 2)) + std::max(hitOnFighter(2, 1), hitOnFighter(2, 2));
   const double enemyRounds = (300 + 300 + 160 + 160) / enemyPerRound;
   EXPECT_LT(1.5 * fighterRounds, enemyRounds) << fighterRounds << " rounds to win, " << enemyRounds << " to lose";
 }
