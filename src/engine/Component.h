@@ -83,6 +83,10 @@ class Component {
   std::vector<T*> getComponents() const;
   template <class T>
   std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* getComponentInParent() const;
 
   // Runs the routine at once up to its first wait. Refused (logged, empty handle) on an inactive object.
   RoutineHandle startRoutine(Routine routine);

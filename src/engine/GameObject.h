@@ -174,4 +174,13 @@ std::vector<T*> Component::getComponentsInChildren(bool includeInactive) const {
   return owner_ ? owner_->getComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
 }
 
+template <class T>
+T* Component::getComponentInChildren(bool includeInactive) const {
+  return owner_ ? owner_->getComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+T* Component::getComponentInParent() const {
+  return owner_ ? owner_->getComponentInParent<T>() : nullptr;
+}
+
 }  // namespace engine
