@@ -6,11 +6,19 @@
 // Supported field types: bool, 32/64-bit integers, float, double, std::string, std::optional<std::string>
 // (absent text, written as null), DateTime, enums (as integers), std::vector<T>, std::map<std::string|int, T>
 // and nested records.
+//
+// Reading: keys by exact name; a missing key or null leaves the field as it is, an unknown key is ignored. Cells
+// convert between numbers and text: an integer into text gives its digits, a real up to 15 significant digits;
+// text into a number parses with "." whatever the locale. A real into an integer, a bool into a number, text that
+// is no number (also "") into a number are errors; every error names the source and the JSON path
+// ("Datas/Shop/Shop[2].Price: ..."). Writing: compact, declaration order, doubles (floats widened) by formatDouble,
+// a NaN or infinity as null, dates as "MM/dd/yyyy HH:mm:ss".
 #pragma once
 
 #include <nlohmann/json.hpp>
 
 #include <climits>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
@@ -52,14 +60,14 @@ void appendQuoted(std::string& out, std::string_view text);
 #define JSON_FOR_EACH_AGAIN_() JSON_FOR_EACH_HELPER_
 #define JSON_FIELD_(f) visitor(#f, f);
 
-#define JSON_FIELDS(...)                                                  \
-  template <class JsonVisitor>                                            \
-  void visitFields(JsonVisitor&& visitor) {                               \
-    JSON_FOR_EACH_(JSON_FIELD_, __VA_ARGS__)                              \
-  }                                                                       \
-  template <class JsonVisitor>                                            \
-  void visitFields(JsonVisitor&& visitor) const {                         \
-    JSON_FOR_EACH_(JSON_FIELD_, __VA_ARGS__)                              \
+#define JSON_FIELDS(...)                          \
+  template <class JsonVisitor>                    \
+  void visitFields(JsonVisitor&& visitor) {       \
+    JSON_FOR_EACH_(JSON_FIELD_, __VA_ARGS__)      \
+  }                                               \
+  template <class JsonVisitor>                    \
+  void visitFields(JsonVisitor&& visitor) const { \
+    JSON_FOR_EACH_(JSON_FIELD_, __VA_ARGS__)      \
   }
 
 namespace detail {
@@ -70,7 +78,9 @@ struct AnyFieldVisitor {
 };
 
 template <class T>
-concept Record = std::is_class_v<T> && requires(T& t) { t.visitFields(AnyFieldVisitor{}); };
+concept Record = std::is_class_v<T> && requires(T& t) {
+  t.visitFields(AnyFieldVisitor{});
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -127,21 +137,29 @@ void read(const nlohmann::json& j, T& out, const std::string& where) {
     out = static_cast<T>(v);
   } else if constexpr (std::is_floating_point_v<T>) {
     if (j.is_null()) return;
+    double v = 0;
     if (j.is_number()) {
-      out = static_cast<T>(j.get<double>());
+      v = j.get<double>();
     } else if (j.is_string()) {
       auto p = parseDouble(j.get_ref<const std::string&>());
       if (!p) fail(where, "text \"" + j.get<std::string>() + "\" is not a number");
-      out = static_cast<T>(*p);
+      v = *p;
     } else {
       fail(where, "expected a number, found " + describe(j));
     }
+    if (std::fabs(v) > double(std::numeric_limits<T>::max())) fail(where, "number out of range");
+    out = static_cast<T>(v);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (j.is_null()) out.clear();
-    else if (j.is_string()) out = j.get<std::string>();
-    else if (j.is_number_integer()) out = j.dump();
-    else if (j.is_number_float()) out = generalNumber(j.get<double>());
-    else fail(where, "expected text, found " + describe(j));
+    if (j.is_null())
+      out.clear();
+    else if (j.is_string())
+      out = j.get<std::string>();
+    else if (j.is_number_integer())
+      out = j.dump();
+    else if (j.is_number_float())
+      out = generalNumber(j.get<double>());
+    else
+      fail(where, "expected text, found " + describe(j));
   } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
     if (j.is_null()) {
       out.reset();
@@ -188,6 +206,7 @@ void read(const nlohmann::json& j, T& out, const std::string& where) {
       }
     }
   } else if constexpr (Record<T>) {
+    if (j.is_null()) return;
     readRecord(j, out, where);
   } else {
     static_assert(sizeof(T) == 0, "type has no JSON mapping");
@@ -203,12 +222,18 @@ void write(std::string& out, const T& v) {
   } else if constexpr (std::is_integral_v<T>) {
     out += std::to_string(v);
   } else if constexpr (std::is_floating_point_v<T>) {
-    out += formatDouble(static_cast<double>(v));
+    // JSON has no NaN or infinity; null reads back as the field's default instead of making the text unreadable.
+    if (std::isfinite(v))
+      out += formatDouble(static_cast<double>(v));
+    else
+      out += "null";
   } else if constexpr (std::is_same_v<T, std::string>) {
     appendQuoted(out, v);
   } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
-    if (v) appendQuoted(out, *v);
-    else out += "null";
+    if (v)
+      appendQuoted(out, *v);
+    else
+      out += "null";
   } else if constexpr (std::is_same_v<T, DateTime>) {
     appendQuoted(out, v.toRecordText());
   } else if constexpr (IsVector<T>::value) {
@@ -226,8 +251,10 @@ void write(std::string& out, const T& v) {
     for (const auto& [k, e] : v) {
       if (!first) out += ',';
       first = false;
-      if constexpr (std::is_same_v<typename T::key_type, std::string>) appendQuoted(out, k);
-      else appendQuoted(out, std::to_string(k));
+      if constexpr (std::is_same_v<typename T::key_type, std::string>)
+        appendQuoted(out, k);
+      else
+        appendQuoted(out, std::to_string(k));
       out += ':';
       write(out, e);
     }
