@@ -1,0 +1,4 @@
+// Marker of the top-level save records (PlayerAttr, SystemInfoAttr, ShopAttr, ...).
+#pragma once
+
+struct IAttr {};
