@@ -33,10 +33,10 @@ struct MonsterAttr {
 };
 
 struct ChapterAttr : IAttr {
-  std::vector<RunesAttr> RunesAttr;
-  PublicityAttr PublicityAttr;
-  MonsterAttr MonsterAttr;
-  std::vector<AdventureAttr> AdventureAttr;
+  std::vector<::RunesAttr> RunesAttr;
+  ::PublicityAttr PublicityAttr;
+  ::MonsterAttr MonsterAttr;
+  std::vector<::AdventureAttr> AdventureAttr;
   int ChapterCurrentMainTask = 0;
   int ChapterSceneGroup = 0;
   double ChapterPlayerGolds = 0;

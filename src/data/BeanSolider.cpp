@@ -7,7 +7,21 @@
 #include "DataRunes.h"
 #include "DataSolider.h"
 
-BeanSolider::BeanSolider() : SoliderAttrs(LoadAttribute<std::vector<SoliderAttr>>(Key)) { RegisterSelf(); }
+BeanSolider::BeanSolider() : SoliderAttrs(LoadAttribute<std::vector<SoliderAttr>>(Key)) {
+  stars_.bean = this;
+  SoliderStars::Install(&stars_);
+  RegisterSelf();
+}
+
+BeanSolider::~BeanSolider() {
+  if (SoliderStars::Installed() == &stars_) SoliderStars::Install(nullptr);
+}
+
+int BeanSolider::StarSource::GetSoliderStarLv(int group) const {
+  for (const auto& a : bean->SoliderAttrs)
+    if (a.Group == group) return a.StarLv;
+  return 0;
+}
 
 const DataSolider& BeanSolider::Table() {
   const DataSolider* t = FindDataTable<DataSolider>();

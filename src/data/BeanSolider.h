@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Beans.h"
+#include "DataSolider.h"
 #include "GroupKey.h"
 
 struct SoliderAttr : IAttr {
@@ -17,8 +18,6 @@ struct SoliderAttr : IAttr {
   JSON_FIELDS(Group, FirstSuccess, IsUnlock, Level, Exp, StarLv, ShowLvUp)
 };
 
-class DataSolider;
-
 // The operations below other than GetSoliderAttr need the group's record (callers ask only for groups that have
 // one); a group without a record raises NullReferenceException naming it. The soldier table must be loaded.
 class BeanSolider : public Beans<BeanSolider> {
@@ -26,7 +25,9 @@ class BeanSolider : public Beans<BeanSolider> {
   static constexpr const char* ClassName = "BeanSolider";
   static constexpr const char* Key = "BeanSolider";
 
+  // Loads or creates the list, installs it as the soldier table's star-level source and registers.
   BeanSolider();
+  ~BeanSolider() override;
 
   // One record per distinct group of the soldier table, in order of first appearance.
   void InitAttribute(std::vector<SoliderAttr>& attr);
@@ -60,6 +61,13 @@ class BeanSolider : public Beans<BeanSolider> {
   std::vector<SoliderAttr> SoliderAttrs;
 
  private:
+  // The saved star stage for the soldier table's lookups; 0 for a group without a record.
+  struct StarSource : ISoliderStarLevels {
+    const BeanSolider* bean = nullptr;
+    int GetSoliderStarLv(int group) const override;
+  };
+
   SoliderAttr& Require(int group);
+  StarSource stars_;
   static const DataSolider& Table();
 };
