@@ -65,6 +65,7 @@ std::vector<TRow> GetJsonTableByName(std::string_view name) {
 struct DataTableEntry {
   std::type_index type;
   const void* table;
+  const void* base = nullptr;  // the registering Datas<T> subobject, so its destructor finds its own entry
 };
 std::map<std::string, DataTableEntry>& DataTableRegistry();
 
@@ -80,6 +81,14 @@ const T* FindDataTable() {
 
 template <class T>
 class Datas {
+ public:
+  // A table that dies while registered leaves the registry; a copy never took the original's entry.
+  ~Datas() {
+    auto& reg = DataTableRegistry();
+    auto it = reg.find(T::ClassName);
+    if (it != reg.end() && it->second.base == static_cast<const void*>(this)) reg.erase(it);
+  }
+
  protected:
   template <class TRow>
   static std::vector<TRow> LoadDatas() {
@@ -91,6 +100,6 @@ class Datas {
   }
   // Last step of every table constructor; a later load replaces the entry.
   void RegisterSelf() const {
-    DataTableRegistry().insert_or_assign(T::ClassName, DataTableEntry{typeid(T), static_cast<const T*>(this)});
+    DataTableRegistry().insert_or_assign(T::ClassName, DataTableEntry{typeid(T), static_cast<const T*>(this), this});
   }
 };
