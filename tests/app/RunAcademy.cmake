@@ -1,0 +1,16 @@
+# cmake -DEXE=<academy> -DARGS=<a^b> -DRC=<exit code> [-DOUT=<exact stdout>] [-DERR_REGEX=<regex>] -P RunAcademy.cmake
+# Runs the runner once and checks its exit code and output exactly.
+string(REPLACE "^" ";" ARGS "${ARGS}")
+execute_process(COMMAND ${EXE} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc STREQUAL RC)
+  message(FATAL_ERROR "exit code ${rc}, expected ${RC}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(DEFINED OUT)
+  string(REPLACE "|" "\n" expected "${OUT}")
+  if(NOT out STREQUAL expected)
+    message(FATAL_ERROR "stdout:\n${out}\nexpected:\n${expected}")
+  endif()
+endif()
+if(DEFINED ERR_REGEX AND NOT err MATCHES "${ERR_REGEX}")
+  message(FATAL_ERROR "stderr does not match '${ERR_REGEX}':\n${err}")
+endif()
