@@ -2,19 +2,34 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Clock.h"
+#include "DatasManager.h"
+#include "GameObject.h"
+#include "Json.h"
+#include "NativeBridge.h"
+#include "Prefs.h"
 #include "Resources.h"
 #include "RunnerOptions.h"
 #include "Runtime.h"
+#include "Scenes.h"
+#include "SqlitePrefs.h"
+#include "StandInHost.h"
 #include "StatusLine.h"
 #include "Time.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+
+// Milliseconds since 1970-01-01 of the driven clock: the stand-in host's analytics time stamp.
+long long unixMillis() {
+  constexpr std::int64_t kUnixEpochTicks = 621355968000000000LL;
+  return (engine::Clock::now().ticks() - kUnixEpochTicks) / 10'000;
+}
 
 void printStatus(const std::vector<StatusReporter>& reporters) {
   std::printf("%s\n", statusLine(engine::Time::unscaledTime(), reporters).c_str());
@@ -39,7 +54,40 @@ int main(int argc, char** argv) {
   engine::Runtime runtime;
   // "Now" starts at the real local time and moves with simulated time, so a second run sees the time passed.
   engine::Clock::set(engine::Clock::systemNow());
+
+  std::unique_ptr<StandInHost> host;
+  try {
+    engine::Prefs::install(std::make_unique<engine::SqlitePrefs>(opt.save));
+    // Analytics calls go to a JSON-lines file beside the save file.
+    host = std::make_unique<StandInHost>(
+        StandInHost::Options{opt.save.string() + ".analytics.jsonl", false, true, unixMillis});
+  } catch (const std::exception& e) {
+    std::cerr << "academy: " << e.what() << "\n";
+    return 1;
+  }
+  Hosts::Install(host.get());
+
+  // The lasting root object of the start scene.
+  engine::GameObject* root = engine::GameObject::create("GameManager");
+  engine::Scenes::keepAcrossLoads(root);
+  root->addComponent<NativeBridge>();
+  auto* datas = root->addComponent<DatasManager>();
+  try {
+    datas->LoadEntity(DatasManager::CurrentScene);
+  } catch (const std::exception& e) {
+    std::cerr << "academy: loading chapter " << DatasManager::CurrentScene << " failed: " << e.what() << "\n";
+    return 1;
+  }
+
   std::vector<StatusReporter> reporters;
+  reporters.push_back([](StatusLine& line) {
+    auto number = [](double v) { return engine::json::generalNumber(v); };
+    line.add("gold", number(DatasManager::PlayerGold()))
+        .add("gems", number(DatasManager::PlayerGems()))
+        .add("honor", number(DatasManager::PlayerHonor()))
+        .add("soul", number(DatasManager::PlayerSoliderSoul()))
+        .add("runes", number(DatasManager::PlayerRunes()));
+  });
 
   // Frames of 1/60 s, counted in ticks so that the status times are exact.
   const std::int64_t end = engine::Time::toTicks(opt.seconds);
@@ -55,6 +103,9 @@ int main(int argc, char** argv) {
   }
   runtime.focus(false);
   if (!runtime.quitRequested()) runtime.quit();
+  // Until the game manager saves on focus loss, the runner makes the full save itself.
+  datas->SaveBeanEntity();
   printStatus(reporters);
+  Hosts::Install(nullptr);
   return 0;
 }

@@ -1,6 +1,10 @@
-# cmake -DEXE=<academy> -DARGS=<a^b> -DRC=<exit code> [-DOUT=<exact stdout>] [-DERR_REGEX=<regex>] -P RunAcademy.cmake
-# Runs the runner once and checks its exit code and output exactly.
+# cmake -DEXE=<academy> -DARGS=<a^b> -DRC=<exit code> [-DOUT=<exact stdout>] [-DERR_REGEX=<regex>]
+#       [-DFRESH_SAVE=<file>] -P RunAcademy.cmake
+# Runs the runner once and checks its exit code and output exactly. FRESH_SAVE is deleted first (a new game).
 string(REPLACE "^" ";" ARGS "${ARGS}")
+if(DEFINED FRESH_SAVE)
+  file(REMOVE "${FRESH_SAVE}" "${FRESH_SAVE}-wal" "${FRESH_SAVE}-shm" "${FRESH_SAVE}.analytics.jsonl")
+endif()
 execute_process(COMMAND ${EXE} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc STREQUAL RC)
   message(FATAL_ERROR "exit code ${rc}, expected ${RC}\nstdout:\n${out}\nstderr:\n${err}")
