@@ -53,8 +53,8 @@ TimeSpan TimeSpan::fromHours(double h) { return TimeSpan(roundTicks(h * TicksPer
 TimeSpan TimeSpan::fromDays(double d) { return TimeSpan(roundTicks(d * TicksPerDay)); }
 
 DateTime DateTime::fromParts(int year, int month, int day, int hour, int minute, int second, int millisecond) {
-  if (!validDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
-      second > 59 || millisecond < 0 || millisecond > 999)
+  if (!validDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
+      millisecond < 0 || millisecond > 999)
     throw std::invalid_argument("date out of range");
   std::int64_t days = daysFromCivil(year, unsigned(month), unsigned(day));
   return DateTime(days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
@@ -73,12 +73,15 @@ std::string DateTime::toRecordText() const {
 }
 
 std::optional<DateTime> DateTime::parseRecordText(std::string_view t) {
-  // Exactly "MM/dd/yyyy HH:mm:ss".
-  if (t.size() != 19 || t[2] != '/' || t[5] != '/' || t[10] != ' ' || t[13] != ':' || t[16] != ':')
-    return std::nullopt;
+  // Exactly "MM/dd/yyyy HH:mm:ss", digits only in the fields.
+  if (t.size() != 19 || t[2] != '/' || t[5] != '/' || t[10] != ' ' || t[13] != ':' || t[16] != ':') return std::nullopt;
   auto num = [&](std::size_t at, std::size_t len, int& out) {
-    auto r = std::from_chars(t.data() + at, t.data() + at + len, out);
-    return r.ec == std::errc() && r.ptr == t.data() + at + len;
+    out = 0;
+    for (std::size_t i = at; i < at + len; ++i) {
+      if (t[i] < '0' || t[i] > '9') return false;
+      out = out * 10 + (t[i] - '0');
+    }
+    return true;
   };
   int mo, d, y, h, mi, s;
   if (!num(0, 2, mo) || !num(3, 2, d) || !num(6, 4, y) || !num(11, 2, h) || !num(14, 2, mi) || !num(17, 2, s))
@@ -90,7 +93,7 @@ std::optional<DateTime> DateTime::parseRecordText(std::string_view t) {
 std::optional<DateTime> DateTime::parseTickText(std::string_view t) {
   std::int64_t v = 0;
   auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || v < 0) return std::nullopt;
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || v < 0 || v > maxValue().ticks()) return std::nullopt;
   return DateTime(v);
 }
 

@@ -30,6 +30,9 @@ class TimeSpan {
   double totalHours() const { return double(ticks_) / TicksPerHour; }
   double totalDays() const { return double(ticks_) / TicksPerDay; }
 
+  // Whole days rounded down: -0.5 days gives -1.
+  std::int64_t wholeDays() const { return ticks_ / TicksPerDay - (ticks_ % TicksPerDay < 0 ? 1 : 0); }
+
   // Components truncate toward zero, as a negative span's parts are all negative.
   int days() const { return int(ticks_ / TicksPerDay); }
   int hours() const { return int(ticks_ / TicksPerHour % 24); }
@@ -54,6 +57,8 @@ class DateTime {
   static DateTime fromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                             int millisecond = 0);
   static constexpr DateTime minValue() { return DateTime(0); }
+  // 12/31/9999 23:59:59.9999999
+  static constexpr DateTime maxValue() { return DateTime(3155378975999999999); }
 
   constexpr std::int64_t ticks() const { return ticks_; }
   int year() const;
@@ -79,7 +84,7 @@ class DateTime {
   // "MM/dd/yyyy HH:mm:ss", 24-hour clock; fractions of a second are dropped.
   std::string toRecordText() const;
   static std::optional<DateTime> parseRecordText(std::string_view text);
-  // Decimal tick text as kept in the preference store; "0" means unset.
+  // Decimal tick text as kept in the preference store; "0" means unset. Ticks outside the date range read as none.
   std::string toTickText() const { return std::to_string(ticks_); }
   static std::optional<DateTime> parseTickText(std::string_view text);
 
