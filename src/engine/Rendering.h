@@ -63,4 +63,10 @@ class Renderer : public Component {
   int blockSets_ = 0;
 };
 
+// A world sprite: the renderer's colour and order, and the sprite's name.
+class SpriteRenderer : public Renderer {
+ public:
+  std::string sprite;
+};
+
 }  // namespace engine

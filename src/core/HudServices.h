@@ -1,0 +1,43 @@
+// What the start-up and window code uses of the HUD (the menu panel, its icon manager, the debug window). The HUD
+// installs its implementations; until then there is no HUD: nothing is listed and nothing slides.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class IMenuPanel {
+ public:
+  virtual ~IMenuPanel() = default;
+  // MenuPanel.Instance exists (the game scene's HUD root).
+  virtual bool Exists() const = 0;
+  // MenuPanel.OpenWindow: names of the open popup windows.
+  virtual void AddOpenWindow(std::string_view window) = 0;
+  virtual void RemoveCloseWindow(std::string_view window) = 0;
+  virtual bool IsOpenWindowEmpty() const = 0;
+};
+
+class IMenuIconManager {
+ public:
+  virtual ~IMenuIconManager() = default;
+  virtual bool Exists() const = 0;
+  virtual void HideSettingButton() = 0;
+  virtual void ShowSettingButton() = 0;
+};
+
+class IDebugWindow {
+ public:
+  virtual ~IDebugWindow() = default;
+  virtual bool IsWindowShowed() const = 0;
+  virtual void SetFps(const std::string& text) = 0;
+};
+
+namespace HudServices {
+// Each Install takes a service owned elsewhere; null uninstalls.
+void InstallMenuPanel(IMenuPanel* s);
+void InstallMenuIconManager(IMenuIconManager* s);
+void InstallDebugWindow(IDebugWindow* s);
+IMenuPanel* MenuPanel();            // null while no HUD is installed
+IMenuIconManager* MenuIconManager();  // null while none is installed or it does not exist
+IDebugWindow* DebugWindow();
+bool MenuPanelExists();
+}  // namespace HudServices
