@@ -8,13 +8,14 @@
 
 #include "Clock.h"
 #include "DatasManager.h"
-#include "GameObject.h"
+#include "GameScenes.h"
 #include "Json.h"
 #include "NativeBridge.h"
 #include "Prefs.h"
 #include "Resources.h"
 #include "RunnerOptions.h"
 #include "Runtime.h"
+#include "SceneLoading.h"
 #include "Scenes.h"
 #include "SqlitePrefs.h"
 #include "StandInHost.h"
@@ -67,15 +68,20 @@ int main(int argc, char** argv) {
   }
   Hosts::Install(host.get());
 
-  // The lasting root object of the start scene.
-  engine::GameObject* root = engine::GameObject::create("GameManager");
-  engine::Scenes::keepAcrossLoads(root);
-  root->addComponent<NativeBridge>();
-  auto* datas = root->addComponent<DatasManager>();
-  try {
-    datas->LoadEntity(DatasManager::CurrentScene);
-  } catch (const std::exception& e) {
-    std::cerr << "academy: loading chapter " << DatasManager::CurrentScene << " failed: " << e.what() << "\n";
+  // The real start: "Star" builds the lasting root (game manager, data manager, bridge), whose start routine
+  // goes through "Loading" to "Game_0". No guide runs headless, so the bridge marks the tutorial as done; that
+  // also keeps the loading screen from emptying the store, and a second run continues the saved game.
+  GameScenes::Register(StartSettings{.isSkipGuide = true});
+  engine::Scenes::load("Star");
+  // Start-up frames take no simulated time: the chapter is loaded before t=0 is reported.
+  for (int i = 0; i < 8 && !(DatasManager::Instance && DatasManager::Instance->BeanEntity()); ++i) {
+    runtime.step(0);
+    if (SceneLoading::Instance && !SceneLoading::Instance->Failure().empty()) break;
+  }
+  if (!(DatasManager::Instance && DatasManager::Instance->BeanEntity())) {
+    std::string why = SceneLoading::Instance ? SceneLoading::Instance->Failure() : "the loading screen never ran";
+    std::cerr << "academy: loading chapter " << DatasManager::CurrentScene << " failed: " << why << "\n";
+    Hosts::Install(nullptr);
     return 1;
   }
 
@@ -103,8 +109,6 @@ int main(int argc, char** argv) {
   }
   runtime.focus(false);
   if (!runtime.quitRequested()) runtime.quit();
-  // Until the game manager saves on focus loss, the runner makes the full save itself.
-  datas->SaveBeanEntity();
   printStatus(reporters);
   Hosts::Install(nullptr);
   return 0;
