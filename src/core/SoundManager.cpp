@@ -25,6 +25,7 @@ SoundManager::~SoundManager() {
   if (Instance == this) {
     Instance = nullptr;
     GameServices::InstallSound(nullptr);
+    FrameMusic::Install(nullptr);
   }
 }
 
@@ -45,6 +46,7 @@ void SoundManager::onCreated() {
   MusicSource->setPlayOnAwake(false);
   ChangeNotify::DataModifyHandleSingle().connect(this, [this](ChangeNotifys kind) { OnDataModify(kind); });
   GameServices::InstallSound(this);
+  FrameMusic::Install(this);
 }
 
 void SoundManager::onDestroyed() {
@@ -52,6 +54,7 @@ void SoundManager::onDestroyed() {
   if (Instance == this) {
     Instance = nullptr;
     GameServices::InstallSound(nullptr);
+    FrameMusic::Install(nullptr);
   }
 }
 

@@ -1,6 +1,6 @@
 // All effect and music playback: one music source and a fixed pool of ten effect sources, clips by name from the
 // sound catalogue, governed by the music and sound switches of the settings record. It answers the data layer's
-// sound service while it lives.
+// sound service and the start-up's music calls while it lives.
 #pragma once
 
 #include <functional>
@@ -10,10 +10,11 @@
 #include "Audio.h"
 #include "ChangeNotify.h"
 #include "Component.h"
+#include "FrameMusic.h"
 #include "GameServices.h"
 #include "SoundName.h"
 
-class SoundManager : public engine::Component, public ISoundService {
+class SoundManager : public engine::Component, public ISoundService, public IFrameMusic {
  public:
   static SoundManager* Instance;
   static constexpr int PoolSize = 10;
@@ -26,10 +27,10 @@ class SoundManager : public engine::Component, public ISoundService {
 
   // Nothing for an empty name or one without a clip; otherwise the music source takes clip and looping, then
   // PlayMusic.
-  void StartMusic(std::string_view musicClip, bool loop);
+  void StartMusic(std::string_view musicClip, bool loop) override;
   // Only while music is on: volume 1 and play.
   void PlayMusic();
-  void StopMusic();
+  void StopMusic() override;
   void SetMusicVolume(float volume);
 
   // One effect on the first idle pool source (clip, volume 1, looping off: effects never loop). None when the clip
