@@ -14,6 +14,7 @@
 #include "Prefs.h"
 #include "Resources.h"
 #include "RunnerOptions.h"
+#include "Trace.h"
 #include "Runtime.h"
 #include "SceneLoading.h"
 #include "Scenes.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Resources::setRoot(opt.data);
+  // The trace serves tests; a long headless run would only grow it.
+  engine::Trace::setEnabled(false);
 
   engine::Runtime runtime;
   // "Now" starts at the real local time and moves with simulated time, so a second run sees the time passed.

@@ -1,12 +1,17 @@
 #include "Animator.h"
 
+#include "GameObject.h"
 #include "Time.h"
+#include "Trace.h"
 
 namespace engine {
 
 void Animator::addTriggerClip(std::string trigger, Clip clip) { clips_[std::move(trigger)] = std::move(clip); }
 
-void Animator::setTrigger(std::string_view trigger) { triggers_[std::string(trigger)] = true; }
+void Animator::setTrigger(std::string_view trigger) {
+  triggers_[std::string(trigger)] = true;
+  Trace::record(TraceKind::TriggerSet, gameObject() ? gameObject()->name() : std::string(), trigger);
+}
 void Animator::resetTrigger(std::string_view trigger) { triggers_[std::string(trigger)] = false; }
 
 bool Animator::isTriggerSet(std::string_view trigger) const {

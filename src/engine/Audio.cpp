@@ -5,11 +5,14 @@
 
 #include "GameObject.h"
 #include "Time.h"
+#include "Trace.h"
 
 namespace engine {
 namespace {
 
 double now() { return Time::unscaledTime(); }
+
+std::string ownerName(const Component& c) { return c.gameObject() ? c.gameObject()->name() : std::string(); }
 
 // How long one play of the clip keeps the source busy.
 double playLength(const AudioClip& clip, float pitch) {
@@ -19,16 +22,25 @@ double playLength(const AudioClip& clip, float pitch) {
 
 }  // namespace
 
-void AudioSource::setVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
+void AudioSource::setVolume(float v) {
+  float clamped = std::clamp(v, 0.0f, 1.0f);
+  if (clamped == volume_) return;
+  volume_ = clamped;
+  Trace::record(TraceKind::SoundVolume, ownerName(*this), clip_ ? clip_->name : "", {double(volume_)});
+}
 
 void AudioSource::play() {
   if (!clip_) return;
   playing_ = true;
   startedAt_ = now();
   ++playCount_;
+  Trace::record(TraceKind::SoundPlayed, ownerName(*this), clip_->name);
 }
 
-void AudioSource::stop() { playing_ = false; }
+void AudioSource::stop() {
+  if (playing_) Trace::record(TraceKind::SoundStopped, ownerName(*this), clip_ ? clip_->name : "");
+  playing_ = false;
+}
 
 bool AudioSource::isPlaying() const {
   if (!playing_ || !clip_) return false;

@@ -2,6 +2,7 @@
 
 #include "Log.h"
 #include "Time.h"
+#include "Trace.h"
 
 namespace engine {
 
@@ -38,11 +39,13 @@ void Skeleton::setSkeletonName(std::string name) {
 std::shared_ptr<const TrackEntry> Skeleton::setAnimation(int track, std::string_view name, bool loop) {
   // Re-read the library: data loaded after the component was made still applies.
   if (!state_.data()) state_.setData(AnimationLibrary::find(skeletonName_));
+  Trace::record(TraceKind::AnimationSet, skeletonName_, name, {track, int(loop)});
   return state_.setAnimation(track, name, loop);
 }
 
 std::shared_ptr<const TrackEntry> Skeleton::addAnimation(int track, std::string_view name, bool loop, double delay) {
   if (!state_.data()) state_.setData(AnimationLibrary::find(skeletonName_));
+  Trace::record(TraceKind::AnimationAdded, skeletonName_, name, {track, int(loop)});
   return state_.addAnimation(track, name, loop, delay);
 }
 
@@ -56,6 +59,7 @@ void Skeleton::setSkin(std::string_view skin) {
   if (d && !d->skins.empty() && !d->hasSkin(skin))
     Log::warning("Skin not found: " + std::string(skin) + " (" + skeletonName_ + ")");
   skin_ = std::string(skin);
+  Trace::record(TraceKind::SkinSet, skeletonName_, skin);
 }
 
 void Skeleton::advance(double dt) { state_.update(dt * timeScale_); }
