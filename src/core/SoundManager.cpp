@@ -8,7 +8,6 @@
 #include "ResourcesManager.h"
 #include "Routine.h"
 #include "Time.h"
-#include "Trace.h"
 
 SoundManager* SoundManager::Instance = nullptr;
 
@@ -90,21 +89,16 @@ void SoundManager::PlayMusic() {
   if (!MusicSource || !IsMusicOn()) return;
   MusicSource->setVolume(1);
   MusicSource->play();
-  if (MusicSource->clip())
-    engine::Trace::record(engine::TraceKind::SoundPlayed, "MusicSource", MusicSource->clip()->name);
 }
 
 void SoundManager::StopMusic() {
   if (!MusicSource) return;
   MusicSource->stop();
-  if (MusicSource->clip())
-    engine::Trace::record(engine::TraceKind::SoundStopped, "MusicSource", MusicSource->clip()->name);
 }
 
 void SoundManager::SetMusicVolume(float volume) {
   if (!MusicSource) return;
   MusicSource->setVolume(volume);
-  engine::Trace::record(engine::TraceKind::SoundVolume, "MusicSource", "", {double(volume)});
 }
 
 engine::AudioSource* SoundManager::GetAsIdle() const {
@@ -122,7 +116,6 @@ engine::AudioSource* SoundManager::Play(std::string_view clipName, bool askSwitc
   source->setVolume(1);
   source->setLoop(false);
   source->play();
-  engine::Trace::record(engine::TraceKind::SoundPlayed, "SoundSource", clip->name);
   return source;
 }
 
@@ -148,9 +141,6 @@ void SoundManager::StopSound(std::string_view clip) {
     auto* child = self->child(i);
     if (child->name() != "One shot audio" && child->name() != "SoundSource") continue;
     auto* source = child->getComponent<engine::AudioSource>();
-    if (source && source->clip() && source->clip()->name == clip) {
-      source->stop();
-      engine::Trace::record(engine::TraceKind::SoundStopped, child->name(), source->clip()->name);
-    }
+    if (source && source->clip() && source->clip()->name == clip) source->stop();
   }
 }
