@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "BuiltinTasks.h"
 #include "GameObject.h"
 
@@ -162,7 +164,8 @@ TEST(Trees, VectorsReadFromArraysOrObjectsAndObjectsStartEmpty) {
 }
 
 TEST(Trees, LoadFolderRegistersEveryFileAndReportsAMissingOne) {
-  auto dir = std::filesystem::temp_directory_path() / "trees_load_folder_test";
+  // Per process: other builds of this tree may run the same test at the same time.
+  auto dir = std::filesystem::temp_directory_path() / ("trees_load_folder_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "one.json") << R"({"name": "FolderOne", "root": {"task": "Log"}})";
   std::ofstream(dir / "two.json") << R"({"name": "FolderTwo", "root": {"task": "Log"}})";
