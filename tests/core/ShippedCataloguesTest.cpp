@@ -1,0 +1,71 @@
+// The shipped text, sprite and sound catalogues answer every key, icon and clip the tables and the code name.
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "ResourcesFixture.h"
+#include "SoundName.h"
+
+namespace {
+
+class ShippedCataloguesTest : public ResourcesFixture {
+ protected:
+  ShippedCataloguesTest() {
+    engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
+    rm = engine::GameObject::create("ResourcesManager")->addComponent<ResourcesManager>();
+  }
+  // Every text cell of the shipped tables in the named columns.
+  static std::set<std::string> Cells(std::initializer_list<const char*> columns) {
+    std::set<std::string> out;
+    for (auto& f : std::filesystem::recursive_directory_iterator(std::filesystem::path(ACADEMY_SOURCE_ASSETS) / "Datas")) {
+      if (f.path().extension() != ".json") continue;
+      auto rows = nlohmann::json::parse(std::ifstream(f.path()));
+      for (auto& r : rows)
+        for (auto* c : columns)
+          if (r.contains(c) && r[c].is_string() && !r[c].get<std::string>().empty()) out.insert(r[c].get<std::string>());
+    }
+    return out;
+  }
+  ResourcesManager* rm;
+};
+
+TEST_F(ShippedCataloguesTest, EveryKeyHasEnglishAndNoKeyRepeats) {
+  std::set<std::string> keys;
+  for (auto& row : rm->Language->Languages) {
+    EXPECT_TRUE(keys.insert(row.Key).second) << "duplicate " << row.Key;
+    EXPECT_FALSE(row.EnLanguage.empty()) << row.Key;
+  }
+  auto named = Cells({"NameKey", "NameID", "Description", "Describe", "ShotDescription", "BuildLangKey", "TaskKey",
+                      "AttributeName", "SceneName", "SceneDesc", "Name"});
+  for (const char* k : {"key_136", "key_zuanshibuzu", "key_zhanhunbuzu", "key_fuwnbuzu", "key_156", "key_150",
+                        "key_155", "key_session_1", "key_session_35", "key_teach1_2", "key_tips_1"})
+    named.insert(k);
+  for (auto& k : named) {
+    if (k.rfind("key_", 0) == 0) {
+      EXPECT_TRUE(keys.count(k)) << k;
+    }
+  }
+}
+
+TEST_F(ShippedCataloguesTest, EveryTableIconIsInItsFamily) {
+  auto check = [&](SpriteType type, std::set<std::string> names) {
+    for (auto& n : names) EXPECT_NE(rm->SpriteAsset->ByName(*rm->SpriteAsset->Family(type), n), nullptr) << n;
+  };
+  check(SpriteType::FacilitySprite, Cells({"FacilityIcon"}));
+  check(SpriteType::AdventureMonsters, Cells({"ResIcon"}));
+  check(SpriteType::SoliderHeadSprite, Cells({"HeadIcon"}));
+  EXPECT_EQ(rm->SpriteAsset->BuildIconSprite.size(), 11u) << "one per building type";
+  EXPECT_EQ(rm->SpriteAsset->PlayerCurrencySprites.size(), 5u);
+}
+
+TEST_F(ShippedCataloguesTest, EverySoundNameHasAClip) {
+  for (int i = 0; i < SoundNameCount; ++i) {
+    auto clip = rm->GetAudioClip(EnumName(SoundName(i)));
+    ASSERT_NE(clip, nullptr) << EnumName(SoundName(i));
+    EXPECT_GT(clip->length, 0);
+  }
+}
+
+}  // namespace
