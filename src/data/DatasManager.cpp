@@ -14,13 +14,6 @@
 
 DatasManager* DatasManager::Instance = nullptr;
 
-namespace {
-std::function<void(MainTaskType)>& mainTaskChecker() {
-  static std::function<void(MainTaskType)> f;
-  return f;
-}
-}  // namespace
-
 DatasManager::~DatasManager() { Uninstall(); }
 
 void DatasManager::onCreated() {
@@ -41,6 +34,7 @@ void DatasManager::onDestroyed() { Uninstall(); }
 
 void DatasManager::Uninstall() {
   if (Instance != this) return;
+  ClearMainTaskCache();
   // Records first: they point into nothing of the tables, but their defaults were read from them.
   beanEntity_.reset();
   dataEntity_.reset();
@@ -55,6 +49,7 @@ void DatasManager::LoadEntity(int chapter) {
     CurrentScene = chapter;
     prefs.setInt(StaticStringData::PlayerInSceneGroup, chapter);
   }
+  ClearMainTaskCache();
   beanEntity_.reset();
   dataEntity_.reset();
   dataEntity_ = std::make_unique<::DataEntity>(chapter);
@@ -99,13 +94,6 @@ void DatasManager::SetFirstInGame(engine::DateTime t) {
   prefs.save();
 }
 
-void DatasManager::CheckMainTask(MainTaskType type) {
-  if (auto& f = mainTaskChecker()) f(type);
-}
-
-void DatasManager::SetMainTaskChecker(std::function<void(MainTaskType)> checker) {
-  mainTaskChecker() = std::move(checker);
-}
 
 BeanChapter* DatasManager::Chapter() { return ::BeanEntity::GetBean<BeanChapter>(); }
 

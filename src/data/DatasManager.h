@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -13,9 +14,11 @@
 #include "DataScenes.h"
 #include "DataTasks.h"
 #include "DateTime.h"
+#include "GroupKey.h"
 #include "PlayerState.h"
 
 class BeanChapter;
+class DataBuilder;
 
 class DatasManager : public engine::Component {
  public:
@@ -66,9 +69,53 @@ class DatasManager : public engine::Component {
   static double PlayerGems();
   static void SetPlayerGems(double v);
 
-  // Main-quest progress of one task type. The quest rules install their checker; without one nothing happens.
+  // ---- economy rules (DatasManagerFormulas.cpp); group arguments are building, soldier or monster groups
+
+  // Caches the loaded chapter's task table, building table and chapter record for the rules below and installs
+  // the income additions the desk fee shares. Run right after LoadEntity; LoadEntity drops the caches.
+  void InitAboutMainTask();
+  // Progress of the main tasks of one kind: every task that can show and is not finished gets its progress
+  // measured and stored, and is marked finished when its condition holds. Nothing before InitAboutMainTask.
   static void CheckMainTask(MainTaskType type);
-  static void SetMainTaskChecker(std::function<void(MainTaskType)> checker);
+
+  // Gold of one finished study: the building's income at the level x (1 + rune 5 + teacher + special skill +
+  // online package + advert boost).
+  static double FuncBuilderStudyCost(GroupKey build, int level);
+  // Study success in percent: 100 - difficulty of the unlocked facilities + rune 3 + teacher points, at most 100.
+  static double FuncBuilderStudySuccessOdds(GroupKey build, int level);
+  // Gold per minute of the built classrooms (a classroom without seats or service time earns 0) plus a fifth of
+  // the facility income of the built dining halls and dormitories.
+  double AllBuildfInCome() const;
+  static double OnLineInComeByMinute(int minutes);
+  // OffLine / 100 x minutes x income per minute, raised by rune 15.
+  static double OffLineInCome(double minutes);
+  double DiningHallInCome(GroupKey build) const;
+  double DormitoryInCome(GroupKey build) const;
+  double TavernInCome(GroupKey build) const;
+
+  // Terms of the study income, each as a fraction (percent / 100); the advert boost is 1 or 0.
+  static double AdditionRuneIncome();
+  static double AdditionTeacher(GroupKey build);
+  static double AdditionSpecialSkill(GroupKey build);
+  static double AdditionOnLineInCome();
+  static int AdditionAds();
+
+  // Advancement: skill additions of a building up to a level, a soldier group's rate, the rates of a hall's
+  // groups (a group listed twice raises std::invalid_argument), a hall's base rate with every linked addition,
+  // and a hall's advancement time (0 without a time model).
+  static double FuncBuilderAdvancedAddtion(GroupKey build, int level);
+  static double GetSoliderAdvanceRate(GroupKey soldier);
+  static std::map<std::string, double> AdvanceRate(GroupKey build);
+  static double GetAdvanceRate(GroupKey build);
+  static double GetAdvanceTime(GroupKey build);
+
+  // Damage of one hit: (attack - defence) x (1 + (damage addition - reduction) / 100); below 0 it is 1, exactly 0
+  // stays 0. isPerson: a soldier hits a monster, else a monster hits a soldier.
+  double Damage(GroupKey attacker, int attackerLv, GroupKey defender, int defenderLv, bool isPerson) const;
+  double PersonDamage(GroupKey soldier, int soldierLv, GroupKey monster, int monsterLv) const;
+  double MonsterDamage(GroupKey monster, int monsterLv, GroupKey soldier, int soldierLv) const;
+  // Combat power of the unlocked soldier groups at their levels.
+  double GetCombatPower() const;
 
  protected:
   void onCreated() override;
@@ -86,6 +133,10 @@ class DatasManager : public engine::Component {
   };
 
   void Uninstall();
+  static void ClearMainTaskCache();
+  static DatasManager& RequireInstance();
+  static const DataBuilder& CachedBuilder();
+  static BeanChapter& CachedChapter();
   static BeanChapter* Chapter();
   static BeanChapter& RequireChapter(const char* currency);
 
@@ -93,4 +144,8 @@ class DatasManager : public engine::Component {
   std::unique_ptr<::DataEntity> dataEntity_;
   std::unique_ptr<::BeanEntity> beanEntity_;
   static inline engine::DateTime firstInGame_{};
+  // Set by InitAboutMainTask; the rules that read them must not outlive the load they came from.
+  static inline const DataTasks* taskCache_ = nullptr;
+  static inline const DataBuilder* builderCache_ = nullptr;
+  static inline BeanChapter* chapterCache_ = nullptr;
 };
