@@ -50,7 +50,7 @@ void SceneLoading::SetProgress(float value) {
 
 void SceneLoading::FirstTick() {
   DatasManager::Instance->LoadEntity(DatasManager::CurrentScene);
-  // InitAboutMainTask arrives with the main-quest rules.
+  DatasManager::Instance->InitAboutMainTask();
   auto* system = DatasManager::GetUserData<BeanSystemInfo>();
   if (system && system->IsOpenMusic()) FrameMusic::StartMusic("bgm", true);
   if (!ShowTipsCoroutine || !isRunning(ShowTipsCoroutine)) ShowTipsCoroutine = startRoutine(ShowTips());

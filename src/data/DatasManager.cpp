@@ -14,6 +14,13 @@
 
 DatasManager* DatasManager::Instance = nullptr;
 
+namespace {
+std::function<void(MainTaskType)>& mainTaskChecker() {
+  static std::function<void(MainTaskType)> f;
+  return f;
+}
+}  // namespace
+
 DatasManager::~DatasManager() { Uninstall(); }
 
 void DatasManager::onCreated() {
@@ -94,6 +101,13 @@ void DatasManager::SetFirstInGame(engine::DateTime t) {
   prefs.save();
 }
 
+void DatasManager::CheckMainTask(MainTaskType type) {
+  if (auto& f = mainTaskChecker()) f(type);
+}
+
+void DatasManager::SetMainTaskChecker(std::function<void(MainTaskType)> checker) {
+  mainTaskChecker() = std::move(checker);
+}
 
 BeanChapter* DatasManager::Chapter() { return ::BeanEntity::GetBean<BeanChapter>(); }
 

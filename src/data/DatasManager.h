@@ -71,12 +71,16 @@ class DatasManager : public engine::Component {
 
   // ---- economy rules (DatasManagerFormulas.cpp); group arguments are building, soldier or monster groups
 
-  // Caches the loaded chapter's task table, building table and chapter record for the rules below and installs
-  // the income additions the desk fee shares. Run right after LoadEntity; LoadEntity drops the caches.
+  // Caches the loaded chapter's task table, building table and chapter record for the rules below, installs the
+  // main-task rules as the checker and the income additions the desk fee shares. Run right after LoadEntity;
+  // LoadEntity drops the caches, and the rules then check nothing until the next call.
   void InitAboutMainTask();
-  // Progress of the main tasks of one kind: every task that can show and is not finished gets its progress
-  // measured and stored, and is marked finished when its condition holds. Nothing before InitAboutMainTask.
+  // Main-quest progress of one task type, through the installed checker; without one nothing happens.
   static void CheckMainTask(MainTaskType type);
+  static void SetMainTaskChecker(std::function<void(MainTaskType)> checker);
+  // The main-task rules: every task of the kind that can show and is not finished gets its progress measured and
+  // stored, and is marked finished when its condition holds. Nothing while the caches are not set.
+  static void MainTaskProgress(MainTaskType type);
 
   // Gold of one finished study: the building's income at the level x (1 + rune 5 + teacher + special skill +
   // online package + advert boost).

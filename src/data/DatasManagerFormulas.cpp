@@ -77,6 +77,7 @@ void DatasManager::InitAboutMainTask() {
   taskCache_ = GetUserData<DataTasks>();
   builderCache_ = GetUserData<DataBuilder>();
   chapterCache_ = GetUserData<BeanChapter>();
+  SetMainTaskChecker(&DatasManager::MainTaskProgress);
   IncomeAdditions::Install(&additions);
 }
 
@@ -301,7 +302,7 @@ double DatasManager::GetCombatPower() const {
 
 // ---------------------------------------------------------------- main-task progress
 
-void DatasManager::CheckMainTask(MainTaskType type) {
+void DatasManager::MainTaskProgress(MainTaskType type) {
   if (!taskCache_) return;
   const auto& byKind = taskCache_->GetMainTasks();
   auto it = byKind.find(std::string(MainTaskTypeName(type)));
