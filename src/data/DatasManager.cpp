@@ -102,7 +102,11 @@ void DatasManager::SetFirstInGame(engine::DateTime t) {
 }
 
 void DatasManager::CheckMainTask(MainTaskType type) {
-  if (auto& f = mainTaskChecker()) f(type);
+  if (auto& f = mainTaskChecker()) {
+    f(type);
+  } else {
+    MainTaskProgress(type);
+  }
 }
 
 void DatasManager::SetMainTaskChecker(std::function<void(MainTaskType)> checker) {

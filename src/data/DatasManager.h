@@ -71,11 +71,12 @@ class DatasManager : public engine::Component {
 
   // ---- economy rules (DatasManagerFormulas.cpp); group arguments are building, soldier or monster groups
 
-  // Caches the loaded chapter's task table, building table and chapter record for the rules below, installs the
-  // main-task rules as the checker and the income additions the desk fee shares. Run right after LoadEntity;
-  // LoadEntity drops the caches, and the rules then check nothing until the next call.
+  // Caches the loaded chapter's task table, building table and chapter record for the rules below and installs
+  // the income additions the desk fee shares. Run right after LoadEntity; LoadEntity drops the caches, and the
+  // rules then check nothing until the next call.
   void InitAboutMainTask();
-  // Main-quest progress of one task type, through the installed checker; without one nothing happens.
+  // Main-quest progress of one task type: the main-task rules, or the checker installed in their place (tests
+  // observe the checks through it); null restores the rules.
   static void CheckMainTask(MainTaskType type);
   static void SetMainTaskChecker(std::function<void(MainTaskType)> checker);
   // The main-task rules: every task of the kind that can show and is not finished gets its progress measured and

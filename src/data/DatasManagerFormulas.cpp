@@ -77,7 +77,6 @@ void DatasManager::InitAboutMainTask() {
   taskCache_ = GetUserData<DataTasks>();
   builderCache_ = GetUserData<DataBuilder>();
   chapterCache_ = GetUserData<BeanChapter>();
-  SetMainTaskChecker(&DatasManager::MainTaskProgress);
   IncomeAdditions::Install(&additions);
 }
 
