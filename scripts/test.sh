@@ -14,15 +14,20 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DACADEMY_SANITIZE=ON -DACADEM
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan -j"$jobs" --output-on-failure -LE app
 
-# A short libFuzzer run of the record reader (clang, in its own build folder); new inputs stay in build-fuzz.
+# Short libFuzzer runs (clang, in their own build folder): the record reader, the table reader and the save-record
+# reader, each from its seed corpus; new inputs stay in build-fuzz, a crash, hang, leak or abort fails the run.
 cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DACADEMY_FUZZ=ON -DACADEMY_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$jobs" --target FuzzJson
-mkdir -p build-fuzz/corpus/FuzzJson
-if ! build-fuzz/fuzz/FuzzJson -max_total_time=20 -max_len=4096 -artifact_prefix=build-fuzz/ \
-  build-fuzz/corpus/FuzzJson fuzz/corpus/FuzzJson >build-fuzz/FuzzJson.log 2>&1; then
-  tail -n 40 build-fuzz/FuzzJson.log
-  echo "FuzzJson failed; the input that broke it is saved as build-fuzz/crash-*" >&2
-  exit 1
-fi
-grep -E '^Done [0-9]+ runs' build-fuzz/FuzzJson.log || true
+fuzz_targets=(FuzzJson TableReaderFuzz SaveRecordFuzz)
+cmake --build build-fuzz -j"$jobs" --target "${fuzz_targets[@]}"
+for target in "${fuzz_targets[@]}"; do
+  mkdir -p "build-fuzz/corpus/$target"
+  if ! ASAN_OPTIONS=detect_leaks=1 "build-fuzz/fuzz/$target" -max_total_time="${FUZZ_SECONDS:-20}" -max_len=4096 \
+    -timeout=5 -rss_limit_mb=2048 -artifact_prefix=build-fuzz/ "build-fuzz/corpus/$target" "fuzz/corpus/$target" \
+    >"build-fuzz/$target.log" 2>&1; then
+    tail -n 40 "build-fuzz/$target.log"
+    echo "$target failed; the input that broke it is saved as build-fuzz/crash-*" >&2
+    exit 1
+  fi
+  grep -E '^Done [0-9]+ runs' "build-fuzz/$target.log" || true
+done

@@ -40,9 +40,10 @@ class Beans {
   Beans& operator=(const Beans&) = delete;
   virtual ~Beans() {
     // A later load may already have replaced the entry; remove it only while it is still this holder.
+    // (The derived part is gone here, so compare with the pointer kept at registration.)
     auto& reg = BeanRegistry();
     auto it = reg.find(T::ClassName);
-    if (it != reg.end() && it->second.bean == static_cast<void*>(static_cast<T*>(this))) reg.erase(it);
+    if (registered_ && it != reg.end() && it->second.bean == registered_) reg.erase(it);
   }
 
   // Writes the record's JSON text under the key, then flushes the store.
@@ -73,8 +74,12 @@ class Beans {
 
   // Last step of every holder's constructor; a later load replaces the entry.
   void RegisterSelf() {
-    BeanRegistry().insert_or_assign(T::ClassName, BeanEntry{typeid(T), static_cast<T*>(this)});
+    registered_ = static_cast<T*>(this);
+    BeanRegistry().insert_or_assign(T::ClassName, BeanEntry{typeid(T), registered_});
   }
+
+ private:
+  void* registered_ = nullptr;
 };
 
 // The registered holder of class T; null when the latest load built none; an entry of another type throws.
