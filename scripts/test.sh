@@ -18,7 +18,7 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan -j"$jobs" --output-on-fa
 # reader, each from its seed corpus; new inputs stay in build-fuzz, a crash, hang, leak or abort fails the run.
 cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DACADEMY_FUZZ=ON -DACADEMY_BENCH=OFF >/dev/null
-fuzz_targets=(FuzzJson TableReaderFuzz SaveRecordFuzz)
+fuzz_targets=(FuzzJson FuzzTables FuzzSaveRecords)
 cmake --build build-fuzz -j"$jobs" --target "${fuzz_targets[@]}"
 for target in "${fuzz_targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$target"

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RoundTrip<std::map<std::string, ChapterAttr>>(text);
 
   // The holder's load: a readable text is kept, any other is moved aside and replaced by the defaults.
-  auto& prefs = engine::Prefs::useMemory();
+  static engine::Prefs& prefs = engine::Prefs::useMemory();
+  prefs.deleteAll();
   prefs.setString("BeanShop", text);
   BeanShop shop;
   if (!text.empty() && prefs.getString("BeanShop") != text && prefs.getString("BeanShop.corrupt") != text) std::abort();
