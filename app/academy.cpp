@@ -38,19 +38,15 @@ void printStatus(const std::vector<StatusReporter>& reporters) {
   std::fflush(stdout);
 }
 
-}  // namespace
+// Uninstalls the host before it dies, also when an error unwinds the run.
+struct HostInstallation {
+  explicit HostInstallation(IHost* host) { Hosts::Install(host); }
+  ~HostInstallation() { Hosts::Install(nullptr); }
+  HostInstallation(const HostInstallation&) = delete;
+  HostInstallation& operator=(const HostInstallation&) = delete;
+};
 
-int main(int argc, char** argv) {
-  ParseResult parsed = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.options) {
-    std::cerr << "academy: " << parsed.error << "\n" << runnerUsage();
-    return 2;
-  }
-  const RunnerOptions& opt = *parsed.options;
-  if (opt.help) {
-    std::cout << runnerUsage();
-    return 0;
-  }
+int run(const RunnerOptions& opt) {
   engine::Resources::setRoot(opt.data);
   // The trace serves tests; a long headless run would only grow it.
   engine::Trace::setEnabled(false);
@@ -69,7 +65,7 @@ int main(int argc, char** argv) {
     std::cerr << "academy: " << e.what() << "\n";
     return 1;
   }
-  Hosts::Install(host.get());
+  HostInstallation installed(host.get());
 
   // The real start: "Star" builds the lasting root (game manager, data manager, bridge), whose start routine
   // goes through "Loading" to "Game_0". No guide runs headless, so the bridge marks the tutorial as done; that
@@ -84,7 +80,6 @@ int main(int argc, char** argv) {
   if (!(DatasManager::Instance && DatasManager::Instance->BeanEntity())) {
     std::string why = SceneLoading::Instance ? SceneLoading::Instance->Failure() : "the loading screen never ran";
     std::cerr << "academy: loading chapter " << DatasManager::CurrentScene << " failed: " << why << "\n";
-    Hosts::Install(nullptr);
     return 1;
   }
 
@@ -113,6 +108,27 @@ int main(int argc, char** argv) {
   runtime.focus(false);
   if (!runtime.quitRequested()) runtime.quit();
   printStatus(reporters);
-  Hosts::Install(nullptr);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ParseResult parsed = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) {
+    std::cerr << "academy: " << parsed.error << "\n" << runnerUsage();
+    return 2;
+  }
+  const RunnerOptions& opt = *parsed.options;
+  if (opt.help) {
+    std::cout << runnerUsage();
+    return 0;
+  }
+  // A save or data set the game cannot run on ends the run with its reason, never with an abort.
+  try {
+    return run(opt);
+  } catch (const std::exception& e) {
+    std::cerr << "academy: " << e.what() << "\n";
+    return 1;
+  }
 }

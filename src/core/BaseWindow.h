@@ -8,19 +8,29 @@ class BaseWindow : public Window {
  public:
   static inline T* Instance = nullptr;
 
-  ~BaseWindow() override {
-    if (Instance == static_cast<T*>(this)) Instance = nullptr;
-  }
+  // Compared by this base's address: in the destructor the T part is already gone.
+  ~BaseWindow() override { ClearIfMine(); }
 
  protected:
   BaseWindow() = default;
 
-  void onCreated() override { Instance = static_cast<T*>(this); }
+  void onCreated() override { SetInstance(); }
   void onStarted() override {
-    Instance = static_cast<T*>(this);
+    SetInstance();
     Window::onStarted();
   }
-  void onDestroyed() override {
-    if (Instance == static_cast<T*>(this)) Instance = nullptr;
+  void onDestroyed() override { ClearIfMine(); }
+
+ private:
+  static inline const BaseWindow* instanceBase_ = nullptr;
+
+  void SetInstance() {
+    Instance = static_cast<T*>(this);
+    instanceBase_ = this;
+  }
+  void ClearIfMine() {
+    if (instanceBase_ != this) return;
+    Instance = nullptr;
+    instanceBase_ = nullptr;
   }
 };

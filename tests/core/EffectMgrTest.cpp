@@ -24,10 +24,12 @@ TEST_F(EffectMgrTest, TrainingArrowOverFourUnitsFliesHalfASecondAndATowerShotAim
   auto* a = mgr->CreateSoldierArrow({0, 0, 0}, {4, 0, 0}, 0, true, false, [&] { landed = engine::Time::unscaledTime(); });
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->speed, 8);
+  // The arrow is destroyed when it lands: read what the test needs before.
+  const double distance = a->_distanceToTarget;
   runtime->runUntil(1, [&] { return landed >= 0; });
   // Flight of distance / speed, ended on the fixed step after it (the aim may move by 0.15 per axis).
-  EXPECT_NEAR(landed - start, a->_distanceToTarget / 8, 0.05);
-  EXPECT_NEAR(a->_distanceToTarget, 4, 0.25);
+  EXPECT_NEAR(landed - start, distance / 8, 0.05);
+  EXPECT_NEAR(distance, 4, 0.25);
 
   auto* tower = mgr->CreateSoldierArrow({0, 0, 0}, {3, 2, 0}, 1, false, true, {});
   EXPECT_NEAR(tower->_targetPosition.y, 3, 0.151);
