@@ -1,6 +1,6 @@
 // What the rooms, the build manager and the build flags use of the management screens, the HUD, the tutorial guide
 // and the teachers. Those parts install their implementations while they live; until then each call does nothing
-// (the guide reads as not running, every teacher as unlocked).
+// (the current step reads as Guide1, every teacher as unlocked).
 #pragma once
 
 #include <string_view>
@@ -8,6 +8,7 @@
 
 #include "DataAdvert.h"
 #include "GuideServices.h"
+#include "GuideState.h"
 #include "Window.h"
 
 class IAcademyWindows {
@@ -17,12 +18,11 @@ class IAcademyWindows {
   virtual void ShowWindow(std::string_view window, const WindowArgs& args) = 0;
 };
 
-class IGuideState {
+// Whether a step runs and the named events go through GuideState; this is the step that runs.
+class IGuideCurrentStep {
  public:
-  virtual ~IGuideState() = default;
-  virtual bool IsRunGuide() const = 0;          // GuideMgr.IsRunGuide
+  virtual ~IGuideCurrentStep() = default;
   virtual GuideStep CurrGuideStep() const = 0;  // GuideMgr.CurrGuideStep
-  virtual void SendEvent(std::string_view name) = 0;
 };
 
 class IAdvertIcons {
@@ -42,7 +42,7 @@ class ITeachers {
 namespace AcademyServices {
 // Each Install takes a service owned elsewhere; null uninstalls.
 void InstallWindows(IAcademyWindows* s);
-void InstallGuideState(IGuideState* s);
+void InstallGuideStep(IGuideCurrentStep* s);
 void InstallAdvertIcons(IAdvertIcons* s);
 void InstallTeachers(ITeachers* s);
 

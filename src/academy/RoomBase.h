@@ -14,7 +14,7 @@
 #include "Component.h"
 #include "Handle.h"
 #include "Input.h"
-#include "RoomLineSeam.h"
+#include "QueueBehaviour.h"
 #include "SoldierTreeName.h"
 
 class BeanChapter;
@@ -31,7 +31,7 @@ class NotImplementedError : public std::logic_error {
 };
 
 // The room's set of waiting lines.
-using RoomQueueMgr = RoomLinesSeam;
+using RoomQueueMgr = QueueBehaviour;
 
 class RoomBase : public engine::Component, public engine::TapHandler {
  public:

@@ -20,6 +20,8 @@
 #include "GameObject.h"
 #include "GameServices.h"
 #include "GuideServices.h"
+#include "NavAgent2D.h"
+#include "PlayerBase.h"
 #include "Prefs.h"
 #include "RecordingHost.h"
 #include "Resources.h"
@@ -42,12 +44,14 @@ struct FakeWindows : IAcademyWindows {
   }
 };
 
-struct FakeGuide : IGuideState, IGuide {
+struct FakeGuide : IGuideState, IGuideCurrentStep, IGuide {
   bool running = false;
+  bool pauseProgress = false;
   GuideStep step = GuideStep::Guide1;
   std::vector<std::string> events;
   std::vector<GuideStep> started;
   bool IsRunGuide() const override { return running; }
+  bool IsPauseProgress() const override { return pauseProgress; }
   GuideStep CurrGuideStep() const override { return step; }
   void SendEvent(std::string_view name) override { events.emplace_back(name); }
   void DoStartGuide(GuideStep s) override { started.push_back(s); }
@@ -69,6 +73,12 @@ struct RecordingSounds : ISoundService {
   std::vector<std::string> played;
   void PlayEffect(std::string_view clip, bool) override { played.emplace_back(clip); }
   int count(std::string_view clip) const { return int(std::count(played.begin(), played.end(), clip)); }
+};
+
+// A character standing still wherever it is put.
+class TestWalker : public PlayerBase {
+ public:
+  void OnReached(bool) override {}
 };
 
 // A room kind for the base behaviour: one free place or none.
@@ -93,7 +103,8 @@ class AcademyFixture : public ::testing::Test {
     ChangeNotify::Reset();
     GameServices::InstallSound(&sounds);
     AcademyServices::InstallWindows(&windows);
-    AcademyServices::InstallGuideState(&guide);
+    AcademyServices::InstallGuideStep(&guide);
+    GuideState::Install(&guide);
     AcademyServices::InstallAdvertIcons(&adverts);
     AcademyServices::InstallTeachers(&teachers);
     GuideServices::Install(&guide);
@@ -104,7 +115,8 @@ class AcademyFixture : public ::testing::Test {
     runtime.reset();
     GameServices::InstallSound(nullptr);
     AcademyServices::InstallWindows(nullptr);
-    AcademyServices::InstallGuideState(nullptr);
+    AcademyServices::InstallGuideStep(nullptr);
+    GuideState::Install(nullptr);
     AcademyServices::InstallAdvertIcons(nullptr);
     AcademyServices::InstallTeachers(nullptr);
     GuideServices::Install(nullptr);
@@ -139,11 +151,18 @@ class AcademyFixture : public ::testing::Test {
     engine::BuildScope scope;
     auto* obj = engine::GameObject::create("Room" + std::to_string(buildId), parent);
     for (int i = 1; i <= lines; ++i) engine::GameObject::create("Queue_" + std::to_string(i), obj)
-                                         ->addComponent<RoomLineSeam>();
+                                         ->addComponent<QueueForDoPath>();
     auto* room = obj->addComponent<Room>();
     room->buildId = buildId;
     room->roomRegion = region;
     return room;
+  }
+
+  TestWalker* MakeWalker(const char* name = "walker") {
+    engine::BuildScope scope;
+    auto* obj = engine::GameObject::create(name);
+    obj->addComponent<engine::NavAgent2D>();
+    return obj->addComponent<TestWalker>();
   }
 
   void Step(double seconds) {

@@ -143,7 +143,7 @@ TEST_F(RoomBaseTest, DirectEntryNeedsAFreePlaceAndOneOpenEmptyLine) {
   one->freePlace = false;
   EXPECT_FALSE(one->IsQueuesEmpty());
   one->freePlace = true;
-  one->EnqueueGuest(nullptr, true, false);
+  one->EnqueueGuest(MakeWalker(), true, false);
   EXPECT_EQ(one->GetQueueCount(0), 1);
   EXPECT_FALSE(one->IsQueuesEmpty());
 
@@ -155,13 +155,13 @@ TEST_F(RoomBaseTest, DirectEntryNeedsAFreePlaceAndOneOpenEmptyLine) {
 TEST_F(RoomBaseTest, AGuestJoinsTheLeastOccupiedOpenLineOrTheLineItWasSavedIn) {
   auto* lobby = MakeRoom(1, SoldierTreeName::CheckIn, nullptr, 3);
   lobby->QueueMgr->SetQueueUnlock(2);  // line 2 stays closed
-  for (int i = 0; i < 3; ++i) lobby->EnqueueGuest(nullptr, true, false);
+  for (int i = 0; i < 3; ++i) lobby->EnqueueGuest(MakeWalker(), true, false);
   EXPECT_EQ(lobby->GetQueueCount(0), 2);
   EXPECT_EQ(lobby->GetQueueCount(1), 1);
   EXPECT_EQ(lobby->GetQueueCount(2), 0);
-  lobby->EnqueueGuest(nullptr, 2, true, true);
+  lobby->EnqueueGuest(MakeWalker(), 2, true, true);
   EXPECT_EQ(lobby->GetQueueCount(2), 1);
-  lobby->EnqueueGuest(nullptr, 7, true, true);  // no such line: nobody joins
+  lobby->EnqueueGuest(MakeWalker(), 7, true, true);  // no such line: nobody joins
   EXPECT_EQ(lobby->GetQueueCount(0) + lobby->GetQueueCount(1) + lobby->GetQueueCount(2), 4);
 }
 
