@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace walktests;
 using engine::Vec2;
 
 class PlayerBaseTest : public WalkFixture {

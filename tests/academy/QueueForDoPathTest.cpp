@@ -5,6 +5,7 @@
 
 namespace {
 
+using namespace walktests;
 using engine::Vec2;
 
 class QueueForDoPathTest : public WalkFixture {

@@ -21,6 +21,9 @@
 #include "Random.h"
 #include "Runtime.h"
 
+// Own namespace: other academy test fixtures have walkers of their own in the same test program.
+namespace walktests {
+
 // A character as the soldier is: idle after every move.
 class TestWalker : public PlayerBase {
  public:
@@ -119,3 +122,5 @@ class WalkFixture : public ::testing::Test {
   engine::Log::Capture log;  // animations of the body are unknown to the data file: warnings stay here
   std::optional<engine::Runtime> runtime;
 };
+
+}  // namespace walktests
