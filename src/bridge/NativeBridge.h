@@ -2,12 +2,15 @@
 // clock. A component on the lasting root object; the host calls it back by method name with one text.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Component.h"
 #include "Host.h"
+#include "OrvMgr.h"
 
 // Start-up switches the bridge hands to the game manager (GameManager.IsSkipGuide, GameManager.ShowDebug).
 class IGameSwitches {
@@ -38,12 +41,65 @@ class NativeBridge : public engine::Component {
   // The host analytics clock; its unit and epoch are the host's.
   static long long GetTimeStamp();
 
-  bool IsRewardAdLoaded();
-  void ShowRewardAd();
+  using TextHandler = std::function<void(const std::string&)>;
+
+  // The name the host addresses its callbacks to.
+  static constexpr std::string_view Receiver = "NativeBridge";
+
+  // ---- rewarded adverts ----
+  // An advert offer came on screen: asks the host whether one is ready and reports "show_button".
+  void EventShowAdsButton(AdsPage page);
+  // The player asked for an advert. When one is ready: remembers the placement, runs the start action and shows
+  // it; the handler is called at most once with the host's result text (at once for the ad-free entitlement).
+  // When none is ready: the "key_notfindad" toast and "unloaded_ad"; neither the handler nor the start action runs.
+  void TryPlayRewardAd(AdsPage page, TextHandler handler, std::function<void()> startAction = {});
+  // The same, with a handler that is skipped when its owner is gone by the time the reward arrives.
+  void TryPlayRewardAd(AdsPage page, const engine::Lifetime& owner, TextHandler handler,
+                       std::function<void()> startAction = {});
+  // True without asking the host for the ad-free entitlement; the page text is not used.
+  bool IsRewardAdLoaded(std::string_view page = "");
+  // Replaces any pending handler. The ad-free entitlement grants at once; otherwise the watch token goes out and
+  // the host shows the advert.
+  void ShowRewardAd(TextHandler handler = {}, std::string_view page = "");
+
+  // ---- purchases ----
+  // Asks the host for the purchase history; its answer goes to queryHistoryHandler.
   void QueryHistoryInApp();
+  // The restore handler of the settings window, set while it exists; it receives the history's "skus" text.
+  static inline TextHandler queryHistoryHandler;
   // No caller in the game; a scene button may bind them.
   void ContactUs();
   void Comment();
+
+  // ---- host callbacks (one text each) ----
+  // Counts the advert, then runs and clears the pending handler.
+  void OnRewardGet(const std::string& result);
+  void OnAdPlatformName(const std::string& name) { platformName = name; }
+  void OnAdsShow(const std::string& name);
+  void OnAdsClick(const std::string& name);
+  // "network|price".
+  void OnAdsComplete(const std::string& text);
+  // The revenue of one advert, a decimal number with a point.
+  void OnAdsltv(const std::string& text);
+  // A payment went through: grants only a product the game asked for (see BillingManager::TakePending).
+  void PaySuccessCallBack(const std::string& productId);
+  // "outcome|product id|price|currency|order id|purchase type": purchase analytics only.
+  void OnPurchaseSuccess(const std::string& report);
+  // A JSON object of texts; "skus" goes to queryHistoryHandler. Taken only while a history query is open.
+  void OnPurchaseHistoryResponse(const std::string& json);
+
+  // Lifetime value: the highest combined milestone of advert revenue ("LtvScore") and purchases ("LtvIap").
+  static void SendLtvAdjust();
+  // The stored lifetime values; a text that does not read as a number counts as 0.
+  static double LtvScore();
+  static double LtvIap();
+
+  // The advert network last named by the host; none until it names one.
+  static inline std::optional<std::string> platformName;
+  // The placement of the advert being shown, for the show, click and complete reports.
+  AdsPage _tempAdsPage = AdsPage::None;
+  // The completion handler of the advert being shown; at most one.
+  static inline TextHandler rewardAdHandler;
 
   // Host callbacks that are accepted and ignored.
   void OnPurchaseFailed(const std::string&) {}
@@ -67,5 +123,7 @@ class NativeBridge : public engine::Component {
   static HostResult FreshCall(std::string_view method, std::vector<HostArg> args);
 
   static inline bool skipGuide_ = false;
+  static inline bool historyQueryOpen_ = false;
+  int channelId_ = 0;
   static inline bool showDebug_ = false;
 };

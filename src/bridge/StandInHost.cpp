@@ -1,8 +1,15 @@
 #include "StandInHost.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
+#include "BillingManager.h"
+#include "HostChannel.h"
 #include "Json.h"
+#include "NativeBridge.h"
+#include "Runtime.h"
 
 StandInHost::StandInHost(Options options) : options_(std::move(options)) {
   if (options_.analyticsLog.empty()) return;
@@ -50,6 +57,52 @@ HostResult StandInHost::Call(const HostCall& call) {
   }
   if (call.method == "RequestConfig") return options_.showDebug;
   if (call.method == "IsRewardAdLoaded") return options_.adverts;
-  if (call.method == "ShowRewardAd") return 0;
+  if (call.method == "ShowRewardAd") {
+    ShowAdvert();
+    return 0;
+  }
+  if (call.method == "OnPay" && !call.args.empty()) {
+    if (auto* id = std::get_if<std::string>(&call.args[0].value)) Pay(*id);
+  }
+  if (call.method == "QueryHistoryInApp") AnswerHistory();
   return std::monostate{};
+}
+
+void StandInHost::Post(std::string method, std::string text) {
+  if (!engine::Runtime::exists()) return;
+  engine::HostChannel::post(std::string(NativeBridge::Receiver), std::move(method), std::move(text));
+}
+
+void StandInHost::ShowAdvert() {
+  const std::string& net = options_.advertNetwork;
+  Post("OnAdPlatformName", net);
+  Post("OnAdsShow", net);
+  if (options_.advertsSucceed) {
+    std::string revenue = engine::json::generalNumber(options_.advertRevenue);
+    Post("OnAdsComplete", net + "|" + revenue);
+    Post("OnAdsltv", revenue);
+    Post("OnRewardGet", "success");
+  } else {
+    Post("OnRewardGet", "failed");
+  }
+}
+
+void StandInHost::Pay(const std::string& productId) {
+  const PurchaseData* product = BillingManager::Find(productId);
+  if (!product) {
+    Post("OnPurchaseSuccess", "1|" + productId + "|0|USD||0");
+    return;
+  }
+  auto restorable = BillingManager::RestoreList();
+  bool lasting = std::find(restorable.begin(), restorable.end(), productId) != restorable.end();
+  if (lasting && std::find(lasting_.begin(), lasting_.end(), productId) == lasting_.end()) lasting_.push_back(productId);
+  std::string order = "stand-in-" + std::to_string(++orders_);
+  Post("PaySuccessCallBack", productId);
+  Post("OnPurchaseSuccess", "0|" + productId + "|" + engine::json::generalNumber(product->Price) + "|USD|" + order + "|" +
+                                std::to_string(lasting ? int(PurchaserType::Persistent) : int(PurchaserType::Once)));
+}
+
+void StandInHost::AnswerHistory() {
+  nlohmann::json answer = {{"skus", nlohmann::json(lasting_).dump()}};
+  Post("OnPurchaseHistoryResponse", answer.dump());
 }

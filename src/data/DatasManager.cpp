@@ -4,6 +4,7 @@
 
 #include "BeanChapter.h"
 #include "BeanPlayerInfo.h"
+#include "BeanShop.h"
 #include "ChangeNotify.h"
 #include "Clock.h"
 #include "GameServices.h"
@@ -27,6 +28,7 @@ void DatasManager::onCreated() {
   Instance = this;
   CurrentSceneSource::Install(&sources_);
   PlayerState::Install(&sources_);
+  BridgeServices::InstallProfile(&sources_);
   // The table-cell converters are part of the JSON reader itself; nothing to register.
   auto& prefs = engine::Prefs::current();
   if (prefs.getInt(StaticStringData::FirstEnterGame, 0) == 0) {
@@ -47,7 +49,18 @@ void DatasManager::Uninstall() {
   dataEntity_.reset();
   CurrentSceneSource::Install(nullptr);
   PlayerState::Install(nullptr);
+  BridgeServices::InstallProfile(nullptr);
   Instance = nullptr;
+}
+
+bool DatasManager::Sources::IsNoAds() const {
+  BeanShop* shop = GetUserData<BeanShop>();
+  return shop && shop->IsNoAds();
+}
+
+void DatasManager::Sources::AddTodayWatchAd() {
+  if (BeanPlayerInfo* info = GetUserData<BeanPlayerInfo>())
+    info->SetTotalTodayWatchAdCount(info->TotalTodayWatchAdCount() + 1);
 }
 
 void DatasManager::LoadEntity(int chapter) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "BeanEntity.h"
+#include "BridgeServices.h"
 #include "Component.h"
 #include "DataEntity.h"
 #include "DataScenes.h"
@@ -127,14 +128,18 @@ class DatasManager : public engine::Component {
   void onDestroyed() override;
 
  private:
-  // The chapter number for the tables and the player-state row for analytics, read from the statics.
-  struct Sources : ICurrentScene, IPlayerState {
+  // The chapter number for the tables, the player-state row for analytics and the profile the bridge reads,
+  // from the statics and the loaded records.
+  struct Sources : ICurrentScene, IPlayerState, IBridgeProfile {
     int CurrentScene() const override { return DatasManager::CurrentScene; }
     double PlayerHonor() const override { return DatasManager::PlayerHonor(); }
     double PlayerGold() const override { return DatasManager::PlayerGold(); }
     double PlayerGems() const override { return DatasManager::PlayerGems(); }
     double PlayerSoliderSoul() const override { return DatasManager::PlayerSoliderSoul(); }
     double PlayerRunes() const override { return DatasManager::PlayerRunes(); }
+    bool IsNoAds() const override;
+    void AddTodayWatchAd() override;
+    engine::DateTime FirstInGame() const override { return DatasManager::FirstInGame(); }
   };
 
   void Uninstall();
