@@ -398,9 +398,9 @@ std::string formatList(std::string_view pattern, std::span<const FormatArg> args
     std::string_view item = pattern.substr(i + 1, close - i - 1);
     i = close;
 
-    std::string_view spec;
+    std::string_view formatText;
     if (auto colon = item.find(':'); colon != std::string_view::npos) {
-      spec = item.substr(colon + 1);
+      formatText = item.substr(colon + 1);
       item = item.substr(0, colon);
     }
     int width = 0;
@@ -420,7 +420,7 @@ std::string formatList(std::string_view pattern, std::span<const FormatArg> args
       badPattern(pattern, "bad argument index");
     if (index >= args.size()) badPattern(pattern, "argument " + std::to_string(index) + " is missing");
 
-    std::string text = toText(args[index], spec, c);
+    std::string text = toText(args[index], formatText, c);
     std::size_t pad = std::size_t(std::abs(width));
     if (text.size() < pad) {
       if (width > 0)

@@ -143,31 +143,31 @@ class TreeParser {
   void parseFields(TreeNodePlan& n, const TaskRegistry::Entry& entry, const nlohmann::json& fields) {
     if (!fields.is_object()) failNode(n, "\"fields\" must be an object");
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-      const FieldSpec* spec = entry.findField(it.key());
-      if (!spec) failNode(n, "unknown field \"" + it.key() + "\"");
+      const FieldSpec* field = entry.findField(it.key());
+      if (!field) failNode(n, "unknown field \"" + it.key() + "\"");
       const auto& v = it.value();
       const bool isVar = v.is_object() && v.size() == 1 && v.contains("var");
       const bool isGlobal = v.is_object() && v.size() == 1 && v.contains("global");
       if (isVar || isGlobal) {
-        if (!spec->shared) failNode(n, "field \"" + it.key() + "\" is not shared and takes only a literal");
+        if (!field->shared) failNode(n, "field \"" + it.key() + "\" is not shared and takes only a literal");
         const auto& nameJ = isVar ? v["var"] : v["global"];
         if (!nameJ.is_string()) failNode(n, "field \"" + it.key() + "\": the variable name must be text");
         const std::string varName = nameJ.get<std::string>();
         if (isGlobal) {
-          n.globals.push_back({varName, spec->bindGlobal});
+          n.globals.push_back({varName, field->bindGlobal});
           continue;
         }
         int index = a_.variableIndex(varName);
         if (index < 0) failNode(n, "field \"" + it.key() + "\" names no variable \"" + varName + "\"");
         const auto& decl = a_.variables_[index];
-        if (decl.type != spec->valueType)
-          failNode(n, "field \"" + it.key() + "\" wants a " + VariableTypes::nameOf(spec->valueType) +
+        if (decl.type != field->valueType)
+          failNode(n, "field \"" + it.key() + "\" wants a " + VariableTypes::nameOf(field->valueType) +
                           " variable, \"" + varName + "\" is a " + VariableTypes::nameOf(decl.type));
-        n.bindings.push_back({index, spec->bind});
+        n.bindings.push_back({index, field->bind});
         continue;
       }
       try {
-        n.literals.push_back(spec->literal(v, "field \"" + it.key() + "\""));
+        n.literals.push_back(field->literal(v, "field \"" + it.key() + "\""));
       } catch (const TreeError& e) {
         failNode(n, e.what());
       }
