@@ -153,7 +153,10 @@ int BillingManager::LoadProductIdsText(std::string_view text, std::string_view s
     engine::Log::warning(std::string(source) + ": not a JSON object of product kinds; placeholder product ids kept");
     return 0;
   }
-  std::set<std::string, std::less<>> used;
+  // An id given to two kinds is ambiguous: neither takes it.
+  std::map<std::string, int, std::less<>> uses;
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (it.value().is_string()) ++uses[it.value().get<std::string>()];
   int taken = 0;
   for (auto it = j.begin(); it != j.end(); ++it) {
     auto slot = c.idByKind.find(it.key());
@@ -166,8 +169,8 @@ int BillingManager::LoadProductIdsText(std::string_view text, std::string_view s
       continue;
     }
     const std::string& id = it.value().get_ref<const std::string&>();
-    if (!used.insert(id).second) {
-      engine::Log::warning(std::string(source) + ": product id " + id + " given twice; " + it.key() +
+    if (uses[id] > 1) {
+      engine::Log::warning(std::string(source) + ": product id " + id + " given to more than one kind; " + it.key() +
                            " keeps its placeholder");
       continue;
     }

@@ -174,8 +174,10 @@ std::vector<std::string> SplitBar(const std::string& text) {
   }
 }
 
-// Host numbers always use ".", whatever the device's language.
+// Host numbers are plain decimals with ".", whatever the device's language. A "," is refused rather than taken as
+// a group separator: "4,99" is a misformatted 4.99, never 499.
 std::optional<double> HostNumber(std::string_view text) {
+  if (text.find(',') != std::string_view::npos) return std::nullopt;
   auto v = engine::Culture::invariant().parseDouble(text);
   if (v && !std::isfinite(*v)) return std::nullopt;
   return v;
