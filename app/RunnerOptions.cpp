@@ -42,6 +42,8 @@ std::string runnerUsage() {
          "  --save PATH       SQLite preference file (default $XDG_DATA_HOME/academy/prefs.sqlite,\n"
          "                    or ~/.local/share/academy/prefs.sqlite)\n"
          "  --data DIR        assets folder (default: the installed or source assets/)\n"
+         "  --adverts MODE    stand-in host adverts: succeed (default), fail (shown, not rewarded),\n"
+         "                    none (no advert ready)\n"
          "  --help            show this text\n";
 }
 
@@ -69,6 +71,10 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
     } else if (a == "--save") {
       if (!value(v) || v.empty()) return {std::nullopt, "--save needs a file path"};
       o.save = v;
+    } else if (a == "--adverts") {
+      if (!value(v) || (v != "succeed" && v != "fail" && v != "none"))
+        return {std::nullopt, "--adverts needs succeed, fail or none"};
+      o.adverts = v;
     } else if (a == "--data") {
       if (!value(v) || v.empty()) return {std::nullopt, "--data needs a folder"};
       o.data = v;

@@ -11,6 +11,8 @@ struct RunnerOptions {
   double statusEvery = 60;     // simulated seconds between status lines
   std::filesystem::path save;  // SQLite preference file
   std::filesystem::path data;  // assets folder
+  // The stand-in host's adverts: "succeed" (shown and rewarded), "fail" (shown, not rewarded), "none" (none ready).
+  std::string adverts = "succeed";
   bool help = false;
 };
 

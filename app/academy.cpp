@@ -59,8 +59,9 @@ int run(const RunnerOptions& opt) {
   try {
     engine::Prefs::install(std::make_unique<engine::SqlitePrefs>(opt.save));
     // Analytics calls go to a JSON-lines file beside the save file.
-    host = std::make_unique<StandInHost>(
-        StandInHost::Options{opt.save.string() + ".analytics.jsonl", false, true, unixMillis});
+    StandInHost::Options hostOptions{opt.save.string() + ".analytics.jsonl", false, opt.adverts != "none", unixMillis};
+    hostOptions.advertsSucceed = opt.adverts == "succeed";
+    host = std::make_unique<StandInHost>(std::move(hostOptions));
   } catch (const std::exception& e) {
     std::cerr << "academy: " << e.what() << "\n";
     return 1;
