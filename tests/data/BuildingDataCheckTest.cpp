@@ -13,6 +13,7 @@
 #include "DataBuilder.h"
 #include "DataFacility.h"
 #include "DataRunes.h"
+#include "DataScenes.h"
 #include "Log.h"
 
 using engine::Log;
@@ -350,6 +351,31 @@ TEST(BuildingDataCheckChapter2, LoadsAndNamesTheSameBuildings) {
     EXPECT_NE(runes.GetRunes(r), nullptr) << r;
   }
   EXPECT_FALSE(facility.GetAllFaciltys().empty());
+}
+
+// The chapter record finds a desk's staff by (building, staff group): two desks of one building with the same group
+// would both read and write the first desk.
+TEST(BuildingDataCheckChapters, EachDeskOfABuildingHasItsOwnStaffGroup) {
+  engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
+  std::vector<int> chapters;
+  {
+    DataScenes scenes;
+    DataTableRegistry().erase(DataScenes::ClassName);
+    for (const auto& s : scenes.GetAllScenes()) chapters.push_back(s.Group);
+  }
+  ASSERT_FALSE(chapters.empty());
+  for (int chapter : chapters) {
+    DataBuilder builder(chapter);
+    DataTableRegistry().erase(DataBuilder::ClassName);
+    std::map<int, std::set<int>> staffOf;
+    for (const BaseBuilder& desk : builder.GetAllBaseBuilder()) {
+      if (desk.StaffGroup == -1) continue;  // no staff at this desk
+      EXPECT_TRUE(staffOf[desk.BuildGroup].insert(desk.StaffGroup).second)
+          << "chapter " << chapter << ", building " << desk.BuildGroup << ": staff " << desk.StaffGroup
+          << " at two desks";
+    }
+    EXPECT_FALSE(staffOf.empty()) << "chapter " << chapter;
+  }
 }
 
 }  // namespace

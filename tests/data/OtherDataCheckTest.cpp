@@ -14,6 +14,7 @@
 #include "DataCarriage.h"
 #include "DataFacility.h"
 #include "DataMonster.h"
+#include "DataPublicity.h"
 #include "DataRunes.h"
 #include "DataScenes.h"
 #include "DataSolider.h"
@@ -223,6 +224,29 @@ TEST(OtherDataCheck, EverySoldierStarAndLevelResolves) {
   }
 }
 
+// A hall advances the soldier groups it lists and shows the ones in its panel: each must be a soldier type of the
+// same chapter.
+TEST(OtherDataCheck, AdvancementHallsNameSoldiersOfTheirChapter) {
+  ShippedAssets assets;
+  for (int chapter : Chapters()) {
+    SCOPED_TRACE(chapter);
+    DataSolider s(chapter);
+    DataBuilder b(chapter);
+    const auto types = Groups(s.GetAllSoliders());
+    ASSERT_FALSE(b.GetAllAdvancedBuilders().empty());
+    for (const AdvancedBuilder& hall : b.GetAllAdvancedBuilders()) {
+      SCOPED_TRACE(hall.BuildGroup);
+      for (const char* column : {"SoldierGroup", "AllSolder"}) {
+        const auto listed = std::string_view(column) == "SoldierGroup" ? b.BuilderAdvancedSolderGroup(hall.BuildGroup)
+                                                                       : b.BuilderAdvancedAllSolder(hall.BuildGroup);
+        for (const auto& entry : listed)
+          EXPECT_TRUE(types.count(CellLists::ParseInt(entry, {"AdvancedBuilder", hall.BuildGroup, column})))
+              << column << " names soldier " << entry;
+      }
+    }
+  }
+}
+
 TEST(OtherDataCheck, AdventuresResolveAndEveryCreatableOneGenerates) {
   ShippedAssets assets;
   for (int chapter : Chapters()) {
@@ -290,6 +314,8 @@ TEST(OtherDataCheck, MainTasksChainAndNameWhatExists) {
     DataTasks t(chapter);
     DataBuilder b(chapter);
     DataFacility f(chapter);
+    DataPublicity office(chapter);
+    DataStaff staffTable(chapter);
     const auto& tasks = t.GetAllTasks();
     ASSERT_FALSE(tasks.empty());
     std::map<int, std::set<int>> marks;
@@ -309,12 +335,28 @@ TEST(OtherDataCheck, MainTasksChainAndNameWhatExists) {
       CellSource build{"MainTask", task.Group, "BuildGroup"};
       CellSource facility{"MainTask", task.Group, "FacilityGroup"};
       switch (static_cast<MainTaskType>(task.FinishedType)) {
-        case MainTaskType::BuilderLevel:
-        case MainTaskType::BuilderSeatNumber:
+        case MainTaskType::BuilderLevel: {
+          // The office's level lives in its own table; a target past the top level never finishes.
+          const int building = CellLists::ParseInt(task.BuildGroup, build);
+          ASSERT_TRUE(HasBuilding(b, building));
+          EXPECT_LE(task.TaskTarget0, building == 4 ? office.MaxLv(4) : b.BuilderMaxLv(building));
+          break;
+        }
+        case MainTaskType::BuilderSeatNumber: {
+          const int building = CellLists::ParseInt(task.BuildGroup, build);
+          ASSERT_TRUE(HasBuilding(b, building));
+          EXPECT_LE(task.TaskTarget0, b.FuncBuilderSeatNumber(building));
+          break;
+        }
         case MainTaskType::BuilderServerTime:
-        case MainTaskType::HasStaffNumber:
           EXPECT_TRUE(HasBuilding(b, CellLists::ParseInt(task.BuildGroup, build)));
           break;
+        case MainTaskType::HasStaffNumber: {
+          const int building = CellLists::ParseInt(task.BuildGroup, build);
+          ASSERT_TRUE(HasBuilding(b, building));
+          EXPECT_LE(task.TaskTarget0, double(b.GetBaseBuilders(building).size()));
+          break;
+        }
         case MainTaskType::NewBuilder: {
           auto ids = CellLists::Ints(task.BuildGroup, build);
           for (int id : ids) EXPECT_TRUE(HasBuilding(b, id)) << id;
@@ -335,6 +377,9 @@ TEST(OtherDataCheck, MainTasksChainAndNameWhatExists) {
           EXPECT_TRUE(
               std::any_of(desks.begin(), desks.end(), [&](const BaseBuilder* d) { return d->StaffGroup == staff; }))
               << "staff " << staff << " works at building " << building;
+          if (task.FinishedType == int(MainTaskType::StaffLevel)) {
+            EXPECT_LE(task.TaskTarget0, staffTable.StaffMaxLevel(staff));
+          }
           break;
         }
         case MainTaskType::AdvancedModelLvUp: {
