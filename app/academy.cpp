@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Clock.h"
+#include "AcademyScene.h"
 #include "DatasManager.h"
 #include "GameScenes.h"
 #include "Json.h"
@@ -71,6 +72,7 @@ int run(const RunnerOptions& opt) {
   // The real start: "Star" builds the lasting root (game manager, data manager, bridge), whose start routine
   // goes through "Loading" to "Game_0". No guide runs headless, so the bridge marks the tutorial as done; that
   // also keeps the loading screen from emptying the store, and a second run continues the saved game.
+  AcademyScene::Register();
   GameScenes::Register(StartSettings{.isSkipGuide = true});
   engine::Scenes::load("Star");
   // Start-up frames take no simulated time: the chapter is loaded before t=0 is reported.

@@ -1,0 +1,64 @@
+// Builds the academy part of the game scene from the building table and the layout: the campus camera with its
+// focus, the build manager, every room with its tap collider, looks, build flag, adornments, lines and places,
+// and the named points the characters walk to. Room kinds register their component here; a kind not registered yet
+// stands as a PlaceholderRoom.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "AcademyLayout.h"
+#include "RoomBase.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The kinds of room the scene places.
+enum class RoomKind { Lobby, DressingRoom, Classroom, AdvancedHall, DormCheck, Dormitory, Dining, Office, Battlefield };
+
+// A room whose kind is not in the scene yet: it stands, is found, built and tapped, and has no place to offer.
+class PlaceholderRoom : public RoomBase {
+ public:
+  bool HasEmptyPlace() override { return false; }
+  void SetPlayer(PlayerBase*) override {}
+  int GetPlayerIndex(PlayerBase*) override { NotImplemented("GetPlayerIndex"); }
+  engine::GameObject* GetPoint() override { NotImplemented("GetPoint"); }
+  RoomItemBase* GetRoom() override { NotImplemented("GetRoom"); }
+  RoomItemBase* GetRoom(int, int) override { NotImplemented("GetRoom"); }
+  void ActivityAdvanced() override { NotImplemented("ActivityAdvanced"); }
+
+ protected:
+  // The base start, then the first refresh, as every kind does.
+  void onStarted() override {
+    RoomBase::onStarted();
+    RefreshLvAdorn();
+    IsInit = true;
+  }
+};
+
+namespace AcademyScene {
+// Adds the academy to the game scene's builders (GameScenes::AddToGameScene). Call once per scene registration.
+void Register();
+// Builds the academy under the game scene now; `uiRoot` is the UI manager's object (for the touch mask). Layout
+// faults are logged; a layout that does not load leaves the academy empty with its error logged.
+void Build(engine::GameObject& uiRoot);
+
+using RoomFactory = std::function<RoomBase*(engine::GameObject& roomObject)>;
+// The component a kind's rooms get; unset kinds get a PlaceholderRoom (the office an OfficeRoomMgr).
+void RegisterKind(RoomKind kind, RoomFactory factory);
+void ClearKinds();
+
+// The kind and served tree of a building group; none for a building that is no room (tavern, statue, the magic
+// tree, the fountain).
+struct RoomRole {
+  RoomKind kind;
+  SoldierTreeName region;
+};
+std::optional<RoomRole> RoleOf(int buildGroup);
+// The layout node name of a building's room.
+std::string RoomNodeName(int buildGroup);
+
+// The report of the last Build.
+const AcademyLayout::Report& LastReport();
+}  // namespace AcademyScene
