@@ -168,3 +168,62 @@ TEST(AcademySceneStart, TheStartUpReachesAGameSceneWithTheBuildManagerAndItsRoom
 }
 
 }  // namespace
+
+namespace {
+
+// One run of the game up to its running game scene, on the store installed by the caller.
+struct GameRun {
+  GameRun() {
+    runtime.emplace();
+    engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
+    ChangeNotify::Reset();
+    GameScenes::ClearExtensions();
+    AcademyScene::Register();
+    GameScenes::Register({.isSkipGuide = true});
+    engine::Scenes::load("Star");
+    started = runtime->runUntil(20, [] { return engine::Scenes::activeName() == "Game_0" && BuildMgr::Instance; });
+    runtime->runUntil(0.1, [] { return false; });
+  }
+  ~GameRun() {
+    runtime.reset();
+    GameScenes::ClearExtensions();
+    ChangeNotify::Reset();
+  }
+  std::optional<engine::Runtime> runtime;
+  RecordingHost host;
+  bool started = false;
+};
+
+TEST(AcademySceneStart, ARoomBuiltInOneRunStandsBuiltInTheNextWithItsPriceStillPaid) {
+  engine::Prefs::useMemory();
+  double goldAfter = 0;
+  {
+    GameRun run;
+    ASSERT_TRUE(run.started);
+    RoomBase* room = BuildMgr::Instance->GetBuild(6);
+    ASSERT_NE(room, nullptr);
+    double cost = DatasManager::GetUserData<DataBuilder>()->BuilderBuildCost(6);
+    DatasManager::SetPlayerGold(cost + 5);
+    room->buildLockCtr->btBuildClick->onClick.invoke();
+    goldAfter = DatasManager::PlayerGold();
+    EXPECT_EQ(goldAfter, 5);
+    run.runtime->runUntil(2, [] { return false; });
+    run.runtime->focus(false);  // the game saves when it loses focus
+  }
+  // A new process on what reached the disk.
+  auto& old = static_cast<engine::MemoryPrefs&>(engine::Prefs::current());
+  engine::Prefs::install(std::make_unique<engine::MemoryPrefs>(old.saved()));
+  GameRun next;
+  ASSERT_TRUE(next.started);
+  RoomBase* room = BuildMgr::Instance->GetBuild(6);
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(room->IsBuild());
+  EXPECT_EQ(DatasManager::PlayerGold(), goldAfter);
+  EXPECT_FALSE(room->viewLock->activeSelf());  // the placeholder's first refresh shows the built look
+  // Pressing the stale flag again takes nothing.
+  DatasManager::SetPlayerGold(1e9);
+  room->buildLockCtr->btBuildClick->onClick.invoke();
+  EXPECT_EQ(DatasManager::PlayerGold(), 1e9);
+}
+
+}  // namespace

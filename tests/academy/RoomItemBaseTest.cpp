@@ -225,3 +225,48 @@ TEST_F(RoomItemBaseTest, TheBarTurnsRainbowWhileTheSpeedUpRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+class RoomItemBaseSounds : public AcademyFixture {
+ protected:
+  static void Fire(engine::Skeleton& skeleton, const char* name) {
+    engine::TrackEntry entry;
+    engine::AnimationEventData event;
+    event.name = name;
+    skeleton.eventFired.raise(entry, event);
+  }
+};
+
+TEST_F(RoomItemBaseSounds, ATargetsHitEventAndTheBossEventsPlayTheirClipsOnTheirSources) {
+  auto* room = MakeRoom(5, SoldierTreeName::S1Room1);
+  auto* stationObj = engine::GameObject::create("Station", room->gameObject());
+  auto* station = stationObj->addComponent<RoomItemControl>();
+  auto* target = engine::GameObject::create("target", stationObj)->addComponent<engine::Skeleton>();
+  station->skeletonFacilityAnimation2 = target;
+  auto hit = engine::makeClip("hit", 0.3);
+  station->fxNearAtt = {hit};
+
+  auto* bossObj = engine::GameObject::create("Boss");
+  auto* boss = bossObj->addComponent<RoomBossCtr>();
+  boss->skeletonBoss = bossObj->addComponent<engine::Skeleton>();
+  boss->aSource = bossObj->addComponent<engine::AudioSource>();
+  boss->eventRoar = "roar";
+  boss->eventChuixiong = "chuixiong";
+  boss->fxRoar = engine::makeClip("fxRoar", 1.0);
+  boss->fxCx = engine::makeClip("fxCx", 1.0);
+  Step(0.05);
+
+  Fire(*target, "f_gongji_hit");
+  auto* source = stationObj->getComponent<engine::AudioSource>();
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->clip(), hit);
+  EXPECT_TRUE(source->isPlaying());
+
+  Fire(*boss->skeletonBoss, "chuixiong");
+  EXPECT_EQ(boss->aSource->clip(), boss->fxCx);
+  Fire(*boss->skeletonBoss, "roar");
+  EXPECT_EQ(boss->aSource->clip(), boss->fxRoar);
+}
+
+}  // namespace
