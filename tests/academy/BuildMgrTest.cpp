@@ -285,3 +285,24 @@ TEST_F(BuildMgrTest, AGroupWithoutARoomIsSkippedAndOtherKindsAreIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuildMgrTest, TapsAreFilteredWhileTheCampusCameraIsDragged) {
+  MakeCampus();
+  auto* mgr = MakeManager();
+  Step(0.05);
+  engine::Input::press(engine::Vec2{300, 300});
+  Step(1.0 / 60);
+  EXPECT_FALSE(BuildMgr::IsCantClick());  // a press alone is still a tap
+  engine::Input::moveTo(engine::Vec2{500, 300});
+  Step(1.0 / 60);
+  ASSERT_TRUE(camera->getComponent<engine::TouchInputController>()->isDragging());
+  EXPECT_TRUE(BuildMgr::IsCantClick());
+  mgr->onTap();
+  EXPECT_TRUE(windows.opened.empty());
+  engine::Input::release();
+  Step(1.0 / 60);
+}
+
+}  // namespace

@@ -126,14 +126,22 @@ TEST_F(RoomBaseTest, DeskTimeAndLessonLengthComeFromTheStaffAndServiceTimeLevels
 
 TEST_F(RoomBaseTest, ALessonSucceedsWhenTheOddsBeatTheDrawAndTheSpeedUpDoublesThem) {
   auto* room = MakeRoom(5, SoldierTreeName::S1Room1);
+  for (int facility : {501, 502, 503, 504}) Chapter().SetFacilityIsUnlock(facility, true);  // each adds difficulty
   double odds = DatasManager::FuncBuilderStudySuccessOdds(5, room->GetBuildLv());
+  ASSERT_LT(odds, 100);
   for (bool speedUp : {false, true}) {
+    SCOPED_TRACE(speedUp);
     BuildMgr::IsSpeedUpTraning = speedUp;
-    for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+    int successes = 0, failures = 0;
+    for (std::uint64_t seed = 1; seed <= 80; ++seed) {
       engine::Random::shared().setSeed(seed);
       float r = engine::Random(seed).value();
-      EXPECT_EQ(room->IsStudySucc(), odds * (speedUp ? 2 : 1) > r * 100) << seed;
+      bool succ = room->IsStudySucc();
+      EXPECT_EQ(succ, odds * (speedUp ? 2 : 1) > r * 100) << seed;
+      (succ ? successes : failures)++;
     }
+    EXPECT_GT(successes, 0);
+    EXPECT_EQ(failures > 0, !speedUp);  // doubled odds above 100 never fail
   }
 }
 
