@@ -5,6 +5,7 @@
 #include "DataBuilder.h"
 #include "DataTeacher.h"
 #include "Input.h"
+#include "Log.h"
 #include "Ui.h"
 #include "ZoomInOut.h"
 
@@ -303,6 +304,25 @@ TEST_F(BuildMgrTest, TapsAreFilteredWhileTheCampusCameraIsDragged) {
   EXPECT_TRUE(windows.opened.empty());
   engine::Input::release();
   Step(1.0 / 60);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuildMgrTest, RefreshingEveryRoomLogsARoomsErrorAndGoesOn) {
+  MakeCampus();
+  Room(999, SoldierTreeName::S1Room8);  // no record in the chapter: its refresh fails
+  auto* good = Room(6, SoldierTreeName::S1Room2);
+  good->viewUnlock = engine::GameObject::create("viewUnlock", good->gameObject());
+  good->viewUnlock->setActive(false);
+  Chapter().SetBuilderHasBuilded(6, true);
+  auto* mgr = MakeManager();
+  engine::Log::Capture log;
+  mgr->RefreshAllBuild();
+  EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(good->viewUnlock->activeSelf());
+  EXPECT_EQ(sounds.count("firework"), 2);  // both rooms showed the effect before refreshing
 }
 
 }  // namespace
