@@ -1,6 +1,8 @@
 // The build manager: room registry, heartbeat, tap filter, camera lock and bounds, the advert icons' first
 // appearance, and the presentation of builds and level-ups.
 #include "AcademyFixture.h"
+#include "BeanSolider.h"
+#include "BuildLockCtr.h"
 #include "DataAdvert.h"
 #include "DataBuilder.h"
 #include "DataTeacher.h"
@@ -323,6 +325,37 @@ TEST_F(BuildMgrTest, RefreshingEveryRoomLogsARoomsErrorAndGoesOn) {
   EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
   EXPECT_TRUE(good->viewUnlock->activeSelf());
   EXPECT_EQ(sounds.count("firework"), 2);  // both rooms showed the effect before refreshing
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuildMgrTest, WarriorTwoUnlockedWidensTheCampusAtStartAndAShownRegionLockWidensItToo) {
+  MakeCampus();
+  camera->boundaryMin = {-10, -10};
+  camera->boundaryMax = {10, 10};
+  DatasManager::GetUserData<BeanSolider>()->SetSoliderIsUnlock(2, true);
+  MakeManager();
+  Step(0.05);
+  EXPECT_EQ(camera->boundaryMin.x, -30);
+  EXPECT_EQ(camera->boundaryMax.y, 20);
+
+  engine::GameObject* obj = nullptr;
+  {
+    engine::BuildScope scope;
+    obj = engine::GameObject::create("RegionLock");
+    auto* lock = obj->addComponent<RegionLockClr>();
+    lock->lockBuilds = {{}, {"1"}, false, true};
+    lock->isSetCamBound = true;
+    lock->boundaryMin = {-5, -60};
+    lock->boundaryMax = {45, 5};
+    lock->buildLock = engine::GameObject::create("sign", obj);
+  }
+  Step(0.05);
+  EXPECT_EQ(camera->boundaryMin.y, -60);
+  EXPECT_EQ(camera->boundaryMax.x, 45);
+  EXPECT_EQ(camera->boundaryMin.x, -30);  // never shrinks
 }
 
 }  // namespace
