@@ -1,5 +1,7 @@
 #include "DatasManager.h"
 
+#include <functional>
+
 #include "AdjustTokens.h"
 #include "BeanChapter.h"
 #include "BeanPlayerInfo.h"
@@ -183,6 +185,46 @@ TEST_F(DatasManagerTest, TheIncomeCheckSeesTheGoldHeldBeforeTheChangeAndTheHonor
   EXPECT_EQ(DatasManager::GetUserData<BeanChapter>()->GetPlayerGolds(), 800);
   // The setters never write the store.
   EXPECT_NE(Text("BeanChapter1").find("\"ChapterPlayerGolds\":500.0"), std::string::npos);
+}
+
+// What each step of a setter sees: the sound plays on the value held before, the honor check follows the milestone
+// report and sees the new honor, and the notification comes last, after every report.
+struct TracingSound : ISoundService {
+  explicit TracingSound(std::function<void(std::string_view)> f) : played(std::move(f)) {}
+  void PlayEffect(std::string_view clip, bool) override { played(clip); }
+  std::function<void(std::string_view)> played;
+};
+
+TEST_F(DatasManagerTest, EachSetterPlaysReportsChecksAndAnnouncesInItsOrder) {
+  for (auto name : AdjustTokens::Names()) AdjustTokens::Set(name, "t_" + std::string(name.substr(7)));
+  Loaded();  // honor 400, gems 0
+  std::vector<std::string> trace;
+  auto seen = [&](const char* step, double value) {
+    trace.push_back(std::string(step) + " on " + engine::json::generalNumber(value) + " after " +
+                    std::to_string(host.lines().size()) + " reports");
+  };
+  TracingSound tracing([&](std::string_view clip) {
+    seen(clip == "ui_crystal" ? "ui_crystal" : "getgems",
+         clip == "ui_crystal" ? DatasManager::PlayerHonor() : DatasManager::PlayerGems());
+  });
+  GameServices::InstallSound(&tracing);
+  DatasManager::SetMainTaskChecker([&](MainTaskType t) {
+    if (t == MainTaskType::GetHonors) seen("check", DatasManager::PlayerHonor());
+  });
+  ChangeNotify::DataModifyHandleSingle().connect(listener, [&](ChangeNotifys k) {
+    if (k == ChangeNotifys::HonorChange) seen("HonorChange", DatasManager::PlayerHonor());
+    if (k == ChangeNotifys::GemsChange) seen("GemsChange", DatasManager::PlayerGems());
+  });
+  DatasManager::SetPlayerHonor(900);
+  DatasManager::SetPlayerGems(25);
+  DatasManager::SetMainTaskChecker(nullptr);
+  GameServices::InstallSound(&sound);
+  EXPECT_EQ(trace, (std::vector<std::string>{"ui_crystal on 400 after 0 reports", "check on 900 after 1 reports",
+                                             "HonorChange on 900 after 1 reports", "getgems on 0 after 1 reports",
+                                             "GemsChange on 25 after 3 reports"}));
+  EXPECT_EQ(host.lines(), (std::vector<std::string>{R"(OnEvent("","","t_glory_850"))",
+                                                    R"(Event_UserAdd("total_get_gem",25))",
+                                                    R"(Event_UserSet("last_gem",25))"}));
 }
 
 TEST_F(DatasManagerTest, CurrencyChangesReachTheStoreOnlyWithAFullSave) {
