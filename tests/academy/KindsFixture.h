@@ -74,6 +74,27 @@ class KindsFixture : public AcademyFixture {
     return room;
   }
 
+  // A place of kind Place at x under `parent`, hidden as the scene would leave it until its room opens it.
+  template <class Place>
+  static engine::Handle<Place> MakePlace(engine::GameObject* parent, float x, int id = -1) {
+    auto* obj = MakeAt(parent, x).get();
+    auto* place = obj->addComponent<Place>();
+    place->id = id;
+    return place;
+  }
+
+  static std::vector<bool> Shown(const std::vector<engine::Handle<engine::GameObject>>& objs) {
+    std::vector<bool> out;
+    for (auto& h : objs) out.push_back(h->activeSelf());
+    return out;
+  }
+  template <class Place>
+  static std::vector<bool> Open(const std::vector<engine::Handle<Place>>& places) {
+    std::vector<bool> out;
+    for (auto& h : places) out.push_back(h->IsUnlock() && h->gameObject()->activeSelf());
+    return out;
+  }
+
   EffectMgr* effects = nullptr;
 };
 

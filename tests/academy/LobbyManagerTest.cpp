@@ -30,11 +30,6 @@ class LobbyManagerTest : public KindsFixture {
     return MakeDesks<DressingRoomManager>(3, SoldierTreeName::DressingRoom, booths);
   }
 
-  static std::vector<bool> Shown(const std::vector<engine::Handle<engine::GameObject>>& objs) {
-    std::vector<bool> out;
-    for (auto& h : objs) out.push_back(h->activeSelf());
-    return out;
-  }
   static std::vector<bool> OpenLines(RoomBase& room) {
     std::vector<bool> out;
     for (int i = 0; i < room.QueueMgr->GetQueueLength(); ++i) out.push_back(room.QueueMgr->IsUnlock(i));
