@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "EffPaymendControl.h"
+#include "FxSound.h"
 #include "GameObject.h"
 #include "GameServices.h"
 #include "ParticleSystem.h"
@@ -12,6 +14,7 @@
 #include "Time.h"
 #include "Tween.h"
 #include "TweenKinds.h"
+#include "WorldAmbience.h"
 
 EffectMgr::~EffectMgr() {
   if (Instance == this) Instance = nullptr;
@@ -34,6 +37,21 @@ engine::GameObject* EffectMgr::Copy(engine::GameObject* tmpl, engine::Vec3 posit
   copy->transform().setPosition(position);
   copy->setActive(true);
   return copy;
+}
+
+void EffectMgr::ShowPayment(double amount, engine::Vec3 position, bool isShowGold) {
+  if (auto* copy = Copy(effPayment.get(), position + engine::Vec3{0, 0.5f, 0})) {
+    if (auto* number = copy->getComponent<EffPaymendControl>()) number->SetData(amount);
+  }
+  if (!isShowGold) return;
+  // The sparkle's template may remove itself; otherwise it goes with the number.
+  if (auto* gold = Copy(effGold.get(), position + engine::Vec3{0, 0.7f, 0}); gold && !gold->getComponent<AutoDestroy>())
+    engine::destroy(gold, EffPaymendControl::LifeSeconds);
+}
+
+void EffectMgr::ShowAddExp(double amount, engine::Vec3 position) {
+  if (auto* copy = Copy(effAddExp.get(), position + engine::Vec3{0, 0.65f, 0}))
+    if (auto* number = copy->getComponent<EffPaymendControl>()) number->SetData(amount);
 }
 
 void EffectMgr::ShowNewAorn(engine::Vec3 position, bool isSpecial) {
@@ -116,10 +134,7 @@ engine::Routine PlayerArrowCtr::Fly() {
     transform().setPosition(next);
   }
   if (CallBack) CallBack();
-  if (auto* source = _audioSource.get()) {
-    source->setClip(_isTraining ? fxHitTraining : fxHitEnemy);
-    if (source->clip()) source->play();
-  }
+  FxSound::PlaySound(_audioSource.get(), _isTraining ? fxHitTraining : fxHitEnemy);
   if (auto* s = skeletonArrow.get()) s->gameObject()->setActive(false);
   if (auto* a = arrow.get()) {
     a->gameObject()->setActive(true);

@@ -51,6 +51,10 @@ class EffectMgr : public engine::Component {
 
   ~EffectMgr() override;
 
+  // The floating amount 0.5 above `position`, and with isShowGold the gold sparkle 0.7 above it.
+  void ShowPayment(double amount, engine::Vec3 position, bool isShowGold);
+  // The floating experience 0.65 above `position`.
+  void ShowAddExp(double amount, engine::Vec3 position);
   void ShowNewAorn(engine::Vec3 position, bool isSpecial);
   void ShowNewStaff(engine::Vec3 position);
   void ShowNewDressRoom(engine::Vec3 position);
