@@ -21,14 +21,6 @@
 
 namespace {
 
-template <class T>
-const T& RequireTable() {
-  const T* t = FindDataTable<T>();
-  if (!t)
-    throw NullReferenceException(std::string("'") + T::ClassName + "'not found: the chapter's tables are not loaded");
-  return *t;
-}
-
 std::string Text(int v) { return std::to_string(v); }
 
 template <class List, class Pred>
@@ -62,12 +54,12 @@ void BeanChapter::AddNewChapter(GroupKey chapter) {
   const std::string key = Text(n);
   if (ChapterAttrs.count(key)) throw std::logic_error("chapter " + key + " already has an entry in " + Key());
 
-  const DataBuilder& builder = RequireTable<DataBuilder>();
-  const DataFacility& facilities = RequireTable<DataFacility>();
-  const DataScenes& scenes = RequireTable<DataScenes>();
+  const DataBuilder& builder = RequireDataTable<DataBuilder>();
+  const DataFacility& facilities = RequireDataTable<DataFacility>();
+  const DataScenes& scenes = RequireDataTable<DataScenes>();
 
   ChapterAttr c;
-  c.ChapterAdventureCount = RequireTable<DataAdventure>().GetAdventureRefreshMaxLimit();
+  c.ChapterAdventureCount = RequireDataTable<DataAdventure>().GetAdventureRefreshMaxLimit();
   c.ChapterSceneGroup = n;
   c.ChapterPlayerGolds = scenes.SceneInitCoin(n);
   c.ChapterPlayerHonor = scenes.SceneInitHonor(n);
@@ -128,12 +120,12 @@ void BeanChapter::AddNewChapter(GroupKey chapter) {
     }
   }
 
-  for (const Monster& m : RequireTable<DataMonster>().GetAllMonster()) c.MonsterAttr = {m.Group, 1};
+  for (const Monster& m : RequireDataTable<DataMonster>().GetAllMonster()) c.MonsterAttr = {m.Group, 1};
 
-  for (const Teacher& t : RequireTable<DataTeacher>().GetAllTeachers())
+  for (const Teacher& t : RequireDataTable<DataTeacher>().GetAllTeachers())
     if (t.Level == 1) c.TeacherAttr.push_back({t.NeedBuilder, t.Group, 0, false});
 
-  for (const Runes& r : RequireTable<DataRunes>().GetAllDataRunes()) c.RunesAttr.push_back({r.Group, 0});
+  for (const Runes& r : RequireDataTable<DataRunes>().GetAllDataRunes()) c.RunesAttr.push_back({r.Group, 0});
 
   for (int g : firstBuilds) OrvMgr::OnEventBuild(g);
   ChapterAttrs.emplace(key, std::move(c));
@@ -243,7 +235,7 @@ void BeanChapter::SetBuilderHasBuilded(GroupKey build, bool built) {
     OrvMgr::OnEvent("", "", NativeBridge::Adjust_build3dormitories_act(), AdjustType::User);
   // A building that already stands keeps the level it has reached.
   if (!wasBuilt) b.BuilderLevel = 1;
-  const double award = RequireTable<DataBuilder>().BuilderHonorAward(g);
+  const double award = RequireDataTable<DataBuilder>().BuilderHonorAward(g);
   if (award > 0) {
     DatasManager::SetPlayerHonor(DatasManager::PlayerHonor() + award);
     OrvMgr::Event_starup(g);
@@ -343,9 +335,9 @@ void BeanChapter::SetFacilityNumber(GroupKey facility, int n) { RequireFacility(
 int BeanChapter::GetFacilityOnBuildGroup(GroupKey facility) { return RequireFacility(facility).FacilityOnBuildGroup; }
 
 double BeanChapter::GetFacilityIncome(GroupKey build) {
-  auto ids = RequireTable<DataBuilder>().BuilderHasFacility(build);
+  auto ids = RequireDataTable<DataBuilder>().BuilderHasFacility(build);
   if (!ids) throw NullReferenceException("building " + Text(build.value) + " lists no facility for an income");
-  const DataFacility& table = RequireTable<DataFacility>();
+  const DataFacility& table = RequireDataTable<DataFacility>();
   double sum = 0;
   for (int id : *ids) {
     const ::FacilityAttr& f = RequireFacility(id);
@@ -442,18 +434,18 @@ void BeanChapter::SetTeacherUnLock(GroupKey teacher, bool unlocked) {
 
 double BeanChapter::GetTeacherSuccessOddAddition(GroupKey teacher) {
   const int level = GetTeacherLevel(teacher);
-  return level == 0 ? 0.0 : RequireTable<DataTeacher>().GetSuccessOddAddtion(teacher, level);
+  return level == 0 ? 0.0 : RequireDataTable<DataTeacher>().GetSuccessOddAddtion(teacher, level);
 }
 
 double BeanChapter::GetTeacherSpeedUp(GroupKey build) {
-  const DataTeacher& teachers = RequireTable<DataTeacher>();
-  const int group = teachers.GetTheachersGroupOnBuildId(RequireTable<DataBuilder>().FuncBuildType(build));
+  const DataTeacher& teachers = RequireDataTable<DataTeacher>();
+  const int group = teachers.GetTheachersGroupOnBuildId(RequireDataTable<DataBuilder>().FuncBuildType(build));
   const int level = GetTeacherLevel(group);
   return level == 0 ? 0.0 : teachers.GetSpeedUpAddition(group, level);
 }
 
 double BeanChapter::GetTeacherIncomeAddition(GroupKey teacher) {
-  return RequireTable<DataTeacher>().GetInComeAddtion(teacher, GetTeacherLevel(teacher));
+  return RequireDataTable<DataTeacher>().GetInComeAddtion(teacher, GetTeacherLevel(teacher));
 }
 
 // ---------------------------------------------------------------- runes

@@ -7,9 +7,7 @@ BeanShop::BeanShop() : ShopAttrs(LoadAttribute<std::vector<ShopAttr>>(Key)) { Re
 ShopAttr* BeanShop::GetShopAttr(GroupKey item) {
   for (auto& a : ShopAttrs)
     if (a.ShopGroup == item.value) return &a;
-  const DataShop* table = FindDataTable<DataShop>();
-  if (!table) throw NullReferenceException("'DataShop'not found: the shop table is not loaded");
-  int type = static_cast<int>(table->ShopItemType(item));
+  int type = static_cast<int>(RequireDataTable<DataShop>().ShopItemType(item));
   if (type < 0 || type > 4) return nullptr;
   ShopAttrs.push_back(ShopAttr{{}, item.value, false});
   return &ShopAttrs.back();

@@ -1,11 +1,11 @@
 #include "BeanSolider.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 #include "DataRunes.h"
 #include "DataSolider.h"
+#include "Format.h"
 
 BeanSolider::BeanSolider() : SoliderAttrs(LoadAttribute<std::vector<SoliderAttr>>(Key)) {
   stars_.bean = this;
@@ -23,11 +23,7 @@ int BeanSolider::StarSource::GetSoliderStarLv(int group) const {
   return 0;
 }
 
-const DataSolider& BeanSolider::Table() {
-  const DataSolider* t = FindDataTable<DataSolider>();
-  if (!t) throw NullReferenceException("'DataSolider'not found: the soldier table is not loaded");
-  return *t;
-}
+const DataSolider& BeanSolider::Table() { return RequireDataTable<DataSolider>(); }
 
 void BeanSolider::InitAttribute(std::vector<SoliderAttr>& attr) {
   std::set<int> seen;
@@ -71,19 +67,10 @@ void BeanSolider::SetSoliderLv(GroupKey group, int level) {
   a.Level = level;
 }
 
-namespace {
-int TruncateToInt(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 2147483647.0) return 2147483647;
-  if (v <= -2147483648.0) return -2147483647 - 1;
-  return int(v);
-}
-}  // namespace
-
 void BeanSolider::SetSoliderExp(GroupKey group, int exp) {
   SoliderAttr& a = Require(group);
   const double bonus = DataRunes::ChapterBonus(9) / 100.0;
-  a.Exp = TruncateToInt(exp + exp * bonus);
+  a.Exp = engine::truncateToInt32(exp + exp * bonus);
 
   const DataSolider& table = Table();
   const double need = table.SoliderExp(group, a.StarLv, a.Level);

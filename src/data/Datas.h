@@ -79,6 +79,15 @@ const T* FindDataTable() {
   return static_cast<const T*>(it->second.table);
 }
 
+// The registered table of class T, for code that cannot go on without it; none raises "'<T>'not found".
+template <class T>
+const T& RequireDataTable() {
+  const T* t = FindDataTable<T>();
+  if (!t)
+    throw NullReferenceException(std::string("'") + T::ClassName + "'not found: the chapter's tables are not loaded");
+  return *t;
+}
+
 template <class T>
 class Datas {
  public:

@@ -26,13 +26,6 @@
 namespace {
 
 template <class T>
-const T& RequireData() {
-  const T* t = DatasManager::GetUserData<T>();
-  if (!t) throw NullReferenceException(std::string("'") + T::ClassName + "'not found: the chapter is not loaded");
-  return *t;
-}
-
-template <class T>
 T& RequireBean() {
   T* t = DatasManager::GetUserData<T>();
   if (!t) throw NullReferenceException(std::string("'") + T::ClassName + "'not found: the chapter is not loaded");
@@ -102,7 +95,7 @@ BeanChapter& DatasManager::CachedChapter() {
 double DatasManager::AdditionRuneIncome() { return DataRunes::ChapterBonus(5) / 100.0; }
 
 double DatasManager::AdditionTeacher(GroupKey build) {
-  const int teacher = RequireData<DataTeacher>().GetTheachersGroupOnBuildId(CachedBuilder().FuncBuildType(build));
+  const int teacher = RequireDataTable<DataTeacher>().GetTheachersGroupOnBuildId(CachedBuilder().FuncBuildType(build));
   return CachedChapter().GetTeacherIncomeAddition(teacher) / 100.0;
 }
 
@@ -113,7 +106,7 @@ double DatasManager::AdditionSpecialSkill(GroupKey build) {
 
 double DatasManager::AdditionOnLineInCome() {
   BeanShop& shop = RequireBean<BeanShop>();
-  const DataShop& table = RequireData<DataShop>();
+  const DataShop& table = RequireDataTable<DataShop>();
   double bonus = 0;
   for (int item : kOnlinePackages)
     if (shop.GetShopPackageIsBuy(item)) bonus += table.ShopItemOnLineIncomeBonus(item);
@@ -134,14 +127,14 @@ double DatasManager::FuncBuilderStudyCost(GroupKey build, int level) {
 }
 
 double DatasManager::FuncBuilderStudySuccessOdds(GroupKey build, int /*level*/) {
-  const DataBuilder& builder = RequireData<DataBuilder>();
-  const DataFacility& facilities = RequireData<DataFacility>();
+  const DataBuilder& builder = RequireDataTable<DataBuilder>();
+  const DataFacility& facilities = RequireDataTable<DataFacility>();
   BeanChapter& chapter = RequireBean<BeanChapter>();
   double difficulty = 0;
   if (auto ids = builder.BuilderHasFacility(build))
     for (int id : *ids)
       if (chapter.GetFacilityIsUnlock(id)) difficulty += facilities.GetFacilityStudyDifficulty(id);
-  const int teacher = RequireData<DataTeacher>().GetTheachersGroupOnBuildId(builder.FuncBuildType(build));
+  const int teacher = RequireDataTable<DataTeacher>().GetTheachersGroupOnBuildId(builder.FuncBuildType(build));
   const double odds = 100 - difficulty + DataRunes::ChapterBonus(3) + chapter.GetTeacherSuccessOddAddition(teacher);
   return odds > 100 ? 100 : odds;
 }
@@ -178,7 +171,7 @@ double DatasManager::AllBuildfInCome() const {
 double DatasManager::OnLineInComeByMinute(int minutes) { return RequireInstance().AllBuildfInCome() * minutes; }
 
 double DatasManager::OffLineInCome(double minutes) {
-  const double rate = RequireData<DataScenes>().SceneOffLineRate(CurrentScene);
+  const double rate = RequireDataTable<DataScenes>().SceneOffLineRate(CurrentScene);
   const double a = rate / 100 * minutes * RequireInstance().AllBuildfInCome();
   return a + a * (DataRunes::ChapterBonus(15) / 100.0);
 }
@@ -196,7 +189,7 @@ DatasManager& DatasManager::RequireInstance() {
 
 double DatasManager::FuncBuilderAdvancedAddtion(GroupKey build, int level) {
   std::vector<const FuncBuilderAttributes*> open;
-  for (const FuncBuilderAttributes* a : RequireData<DataBuilder>().GetFuncBuilderAttributesOnBuild(build))
+  for (const FuncBuilderAttributes* a : RequireDataTable<DataBuilder>().GetFuncBuilderAttributesOnBuild(build))
     if (a->UnlockLv <= level) open.push_back(a);
   if (open.empty()) return 0;
   double sum = 0;
@@ -208,11 +201,11 @@ double DatasManager::FuncBuilderAdvancedAddtion(GroupKey build, int level) {
 double DatasManager::GetSoliderAdvanceRate(GroupKey soldier) {
   BeanChapter& chapter = RequireBean<BeanChapter>();
   double rate = 0;
-  for (const std::string& b : RequireData<DataSolider>().SoliderAdvanceRateLinkBuilder(soldier))
+  for (const std::string& b : RequireDataTable<DataSolider>().SoliderAdvanceRateLinkBuilder(soldier))
     if (chapter.GetBuilderHasBuilded(b)) rate += FuncBuilderAdvancedAddtion(b, chapter.GetBuilderLevel(b));
   // A soldier group is one whole entry of a hall's list: group 1 is not group 11.
   bool found = false;
-  for (const AdvancedBuilder& row : RequireData<DataBuilder>().GetAllAdvancedBuilders()) {
+  for (const AdvancedBuilder& row : RequireDataTable<DataBuilder>().GetAllAdvancedBuilders()) {
     for (auto entry : CellLists::Split(row.SoldierGroup)) {
       auto id = engine::json::parseInteger(entry);
       if (id && *id == soldier.value) {
@@ -228,7 +221,7 @@ double DatasManager::GetSoliderAdvanceRate(GroupKey soldier) {
 
 std::map<std::string, double> DatasManager::AdvanceRate(GroupKey build) {
   std::map<std::string, double> rates;
-  for (const std::string& group : RequireData<DataBuilder>().BuilderAdvancedSolderGroup(build)) {
+  for (const std::string& group : RequireDataTable<DataBuilder>().BuilderAdvancedSolderGroup(build)) {
     if (rates.count(group))
       throw std::invalid_argument("An item with the same key has already been added. Key: " + group);
     rates[group] = GetSoliderAdvanceRate(group);
@@ -237,8 +230,8 @@ std::map<std::string, double> DatasManager::AdvanceRate(GroupKey build) {
 }
 
 double DatasManager::GetAdvanceRate(GroupKey build) {
-  const DataBuilder& builder = RequireData<DataBuilder>();
-  const DataSolider& soldiers = RequireData<DataSolider>();
+  const DataBuilder& builder = RequireDataTable<DataBuilder>();
+  const DataSolider& soldiers = RequireDataTable<DataSolider>();
   BeanChapter& chapter = RequireBean<BeanChapter>();
   double rate = builder.BuilderAdvancedBaseRate(build);
   for (const std::string& group : builder.BuilderAdvancedSolderGroup(build))
@@ -248,7 +241,7 @@ double DatasManager::GetAdvanceRate(GroupKey build) {
 }
 
 double DatasManager::GetAdvanceTime(GroupKey build) {
-  const DataBuilder& builder = RequireData<DataBuilder>();
+  const DataBuilder& builder = RequireDataTable<DataBuilder>();
   auto models = builder.BuilderHasAdvancedModel(build);
   if (!models) return 0;
   for (int id : *models) {
@@ -267,8 +260,8 @@ double HitDamage(double raw) { return raw < 0 ? 1 : raw; }
 }  // namespace
 
 double DatasManager::PersonDamage(GroupKey soldier, int soldierLv, GroupKey monster, int monsterLv) const {
-  const DataSolider& s = RequireData<DataSolider>();
-  const DataMonster& m = RequireData<DataMonster>();
+  const DataSolider& s = RequireDataTable<DataSolider>();
+  const DataMonster& m = RequireDataTable<DataMonster>();
   const double raw =
       (s.SoliderAttack(soldier, soldierLv) - m.MonsterDefense(monster, monsterLv)) *
       (1 + (s.SoliderDamageAdd(soldier, soldierLv) - m.MonsterDamageReduction(monster, monsterLv)) / 100);
@@ -276,8 +269,8 @@ double DatasManager::PersonDamage(GroupKey soldier, int soldierLv, GroupKey mons
 }
 
 double DatasManager::MonsterDamage(GroupKey monster, int monsterLv, GroupKey soldier, int soldierLv) const {
-  const DataSolider& s = RequireData<DataSolider>();
-  const DataMonster& m = RequireData<DataMonster>();
+  const DataSolider& s = RequireDataTable<DataSolider>();
+  const DataMonster& m = RequireDataTable<DataMonster>();
   const double raw =
       (m.MonsterAttack(monster, monsterLv) - s.SoliderDefense(soldier, soldierLv)) *
       (1 + (m.MonsterDamageAdd(monster, monsterLv) - s.SoliderDamageReduction(soldier, soldierLv)) / 100);
@@ -290,7 +283,7 @@ double DatasManager::Damage(GroupKey attacker, int attackerLv, GroupKey defender
 }
 
 double DatasManager::GetCombatPower() const {
-  const DataSolider& table = RequireData<DataSolider>();
+  const DataSolider& table = RequireDataTable<DataSolider>();
   BeanSolider& soldiers = RequireBean<BeanSolider>();
   double power = 0;
   for (const Solider& row : table.GetSolders())
