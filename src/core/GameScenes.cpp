@@ -6,8 +6,10 @@
 #include "EffectMgr.h"
 #include "GameManager.h"
 #include "GameObject.h"
+#include "GameTips.h"
 #include "NativeBridge.h"
 #include "SceneLoading.h"
+#include "TipsShow.h"
 #include "Scenes.h"
 #include "UIManager.h"
 #include "Ui.h"
@@ -41,17 +43,40 @@ void BuildLoading() {
   loading->Tips = tips->addComponent<engine::Text>();
 }
 
+// The toast template under the canvas, hidden: a title line and an info line, each with an icon, and a button over
+// the whole toast.
+engine::GameObject* BuildToastTemplate(engine::GameObject* canvas) {
+  auto* obj = engine::RectTransform::create("GameTips", canvas)->gameObject();
+  auto* tips = obj->addComponent<GameTips>();
+  tips->SelfBtn = obj->addComponent<engine::Button>();
+  auto line = [obj](const char* name, engine::Handle<engine::GameObject>& line, engine::Handle<engine::Text>& text,
+                    engine::Handle<engine::Image>& icon) {
+    line = engine::RectTransform::create(name, obj)->gameObject();
+    text = engine::RectTransform::create(std::string(name) + "Txt", line.get())->gameObject()->addComponent<engine::Text>();
+    icon = engine::RectTransform::create(std::string(name) + "Icon", line.get())->gameObject()->addComponent<engine::Image>();
+  };
+  line("Title", tips->Title, tips->TitleTxt, tips->TitleIcon);
+  line("Info", tips->Info, tips->InfoTxt, tips->InfoIcon);
+  // In the order of the icon enumerations.
+  tips->TitleSprite = tips->InfoSprite = {"currency_coins", "currency_gems", "currency_soul", "currency_runes",
+                                          "currency_honor"};
+  obj->setActive(false);
+  return obj;
+}
+
 void BuildGame() {
   auto* ui = engine::GameObject::create(GameScenes::UIRootName);
   auto* canvas = engine::RectTransform::create("Canvas", ui)->gameObject();
   auto* windows = engine::RectTransform::create("WindowLists", canvas)->gameObject();
   auto* mask = engine::RectTransform::create("FullMask", canvas)->gameObject();
   mask->addComponent<engine::Image>();
+  auto* toast = BuildToastTemplate(canvas);
   for (auto& b : extensions().windows) b(*windows);
   // Added last so that its created hook finds every window already in place.
   auto* manager = ui->addComponent<UIManager>();
   manager->UICanvas = canvas;
   manager->FullMask = mask;
+  manager->GameTips = toast;
 
   auto* world = engine::GameObject::create("GameSceneMgr");
   world->addComponent<GameSceneMgr>();
@@ -72,6 +97,7 @@ void Register(const StartSettings& settings) {
   engine::Scenes::add("Star", [settings] { BuildStar(settings); });
   engine::Scenes::add("Loading", BuildLoading);
   engine::Scenes::add("Game_0", BuildGame);
+  TipsShow::RegisterTemplate();
 }
 
 void AddToLastingRoot(std::function<void(engine::GameObject&)> builder) {

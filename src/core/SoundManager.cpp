@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BeanSystemInfo.h"
+#include "ButtonEx.h"
 #include "DatasManager.h"
 #include "GameObject.h"
 #include "ResourcesManager.h"
@@ -44,12 +45,14 @@ void SoundManager::onCreated() {
   MusicSource = music->addComponent<engine::AudioSource>();
   MusicSource->setPlayOnAwake(false);
   ChangeNotify::DataModifyHandleSingle().connect(this, [this](ChangeNotifys kind) { OnDataModify(kind); });
+  ButtonEx::ButtonClickSound.connect(this, [this](SoundName name) { PlayButtonClickSound(name); });
   GameServices::InstallSound(this);
   FrameMusic::Install(this);
 }
 
 void SoundManager::onDestroyed() {
   ChangeNotify::DataModifyHandleSingle().disconnect(this);
+  ButtonEx::ButtonClickSound.disconnect(this);
   if (Instance == this) {
     Instance = nullptr;
     GameServices::InstallSound(nullptr);

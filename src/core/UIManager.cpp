@@ -4,6 +4,7 @@
 #include "DatasManager.h"
 #include "FrameMusic.h"
 #include "GameObject.h"
+#include "GameTips.h"
 #include "Log.h"
 
 UIManager::~UIManager() {
@@ -22,6 +23,9 @@ void UIManager::onCreated() {
       if (auto* w = lists->child(i)->getComponent<Window>()) WindowsLists.emplace_back(w);
   }
   if (auto* mask = FullMask.get()) mask->setActive(false);
+  // Toasts are copied under the interface canvas.
+  if (auto* tips = GameTips.get())
+    if (auto* toast = tips->getComponent<::GameTips>()) toast->SetUIManager(UICanvas.get());
 }
 
 void UIManager::onStarted() {

@@ -9,26 +9,7 @@
 #include "Trace.h"
 #include "Tween.h"
 #include "TweenKinds.h"
-
-namespace {
-
-constexpr double kWinDuration = 0.35;
-
-// Pop-in of a panel from half size at the local origin; `after` when it has ended.
-void PopShow(engine::Transform& panel, std::function<void()> after) {
-  engine::Tweens::killTarget(&panel);
-  panel.setLocalPosition({});
-  panel.setLocalScale(engine::Vec3::one() * 0.5f);
-  engine::tweenScale(panel, 1.0f, kWinDuration).ease(engine::Ease::OutBack).onComplete(std::move(after));
-}
-
-// Pop-out of a panel to 0.4 of its size; `after` when it has shrunk.
-void PopHide(engine::Transform& panel, std::function<void()> after) {
-  engine::Tweens::killTarget(&panel);
-  engine::tweenScale(panel, 0.4f, kWinDuration).ease(engine::Ease::InBack).onComplete(std::move(after));
-}
-
-}  // namespace
+#include "Utils.h"
 
 int WindowArgInt(const WindowArgs& args, std::size_t index, int fallback) {
   if (index >= args.size()) return fallback;
@@ -87,23 +68,29 @@ void Window::Show() {
     return;
   }
   if (UsingImageShield) {
+    // The image backdrop pops in where it stands (no position reset).
     if (auto* img = ShieldImg.get()) {
       auto& t = img->gameObject()->transform();
       engine::Tweens::killTarget(&t);
       t.setLocalScale(engine::Vec3::one() * 0.5f);
-      engine::tweenScale(t, 1.0f, kWinDuration).ease(engine::Ease::OutBack);
+      engine::tweenScale(t, 1.0f, Utils::DO_WIN_DURATION).ease(engine::Ease::OutBack);
     }
   } else if (auto* bg = ShieldBg.get()) {
-    bg->setAlpha(0);
-    engine::tweenFade(*bg, 0.75f, kWinDuration);
+    engine::Tweens::killTarget(static_cast<const engine::Component*>(bg));
+    Utils::FadeIn(*bg, ShieldAlpha);
   }
   auto done = [h = engine::Handle<Window>(this)] {
     if (auto* w = h.get()) w->ShowCallBack();
   };
-  if (auto* panel = Panel.get())
-    PopShow(panel->transform(), done);
-  else
+  if (auto* panel = Panel.get()) {
+    // A close still shrinking the panel ends here: its hide never runs on the reopened window, which can be
+    // closed again.
+    engine::Tweens::killTarget(&panel->transform());
+    IsCloseClicked = false;
+    Utils::PopShowWindow(panel->transform(), {}, {}, done);
+  } else {
     done();
+  }
 }
 
 void Window::ShowCallBack() {
@@ -116,16 +103,15 @@ void Window::CloseWindow() {
   IsCloseClicked = true;
   if (useShowAction) {
     if (UsingImageShield) {
-      if (auto* img = ShieldImg.get())
-        engine::tweenScale(img->gameObject()->transform(), 0.4f, kWinDuration).ease(engine::Ease::InBack);
+      if (auto* img = ShieldImg.get()) Utils::PopHideWindow(img->gameObject()->transform());
     } else if (auto* bg = ShieldBg.get()) {
-      engine::tweenFade(*bg, 0.0f, kWinDuration).ease(engine::Ease::Linear);
+      Utils::FadeOut(*bg, 0);
     }
     auto done = [h = engine::Handle<Window>(this)] {
       if (auto* w = h.get()) w->CloseWindowCallBack();
     };
     if (auto* panel = Panel.get())
-      PopHide(panel->transform(), done);
+      Utils::PopHideWindow(panel->transform(), done);
     else
       done();
   } else {

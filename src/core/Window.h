@@ -25,6 +25,7 @@ class Window : public engine::Component {
   bool IsWindowShowed = false;
 
   // Settings of the window object.
+  static constexpr float ShieldAlpha = 0.75f;  // of the dimming backdrop when shown
   bool useShowAction = false;        // animate opening and closing
   bool CanClickShieldClose = true;   // a tap on the backdrop closes the window
   bool UsingImageShield = false;     // the image backdrop instead of the dimming one

@@ -1,5 +1,6 @@
 #include "SoundManager.h"
 
+#include "ButtonEx.h"
 #include "FrameMusic.h"
 #include "ResourcesFixture.h"
 #include "Time.h"
@@ -172,6 +173,25 @@ TEST_F(SoundManagerTest, ServesTheDataLayerAndStartUpUntilDestroyed) {
   EXPECT_EQ(SoundManager::Instance, nullptr);
   GameServices::PlayEffect("ui_pay");  // nothing installed: no crash, nothing played
   EXPECT_EQ(engine::Trace::names(engine::TraceKind::SoundPlayed).size(), 2u);
+}
+
+TEST_F(SoundManagerTest, ButtonClicksPlayTheirSoundWhileTheManagerLives) {
+  auto* obj = engine::RectTransform::create("Buy")->gameObject();
+  auto* button = obj->addComponent<ButtonEx>();
+  button->soundName = SoundName::ui_pay;
+  runtime.step(0.02);
+  button->simulateClick();
+  button->interactable = false;
+  button->simulateClick();  // a refused tap sounds the error clip, which this catalogue lacks
+  button->interactable = true;
+  button->soundName = SoundName::clickbtn;
+  button->simulateClick();
+  EXPECT_EQ(engine::Trace::names(engine::TraceKind::SoundPlayed), (std::vector<std::string>{"ui_pay", "clickbtn"}));
+  engine::destroy(sound->gameObject());
+  runtime.step(2);
+  button->simulateClick();
+  EXPECT_EQ(engine::Trace::names(engine::TraceKind::SoundPlayed).size(), 2u);
+  EXPECT_TRUE(ButtonEx::ButtonClickSound.empty()) << "unsubscribed when destroyed";
 }
 
 }  // namespace

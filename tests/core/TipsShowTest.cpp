@@ -1,9 +1,11 @@
 // The floating tip: a translated key that rises from below its parent's middle and goes after 1.1 s.
 #include "TipsShow.h"
 
+#include "CoreFixture.h"
 #include "Log.h"
 #include "ResourcesFixture.h"
 #include "Templates.h"
+#include "UIManager.h"
 
 namespace {
 
@@ -63,6 +65,19 @@ TEST_F(TipsShowTest, NoParentIsAnErrorAndShowsNothing) {
   engine::Log::Capture log;
   EXPECT_EQ(TipsShow::ShowTips(nullptr, "key_136"), nullptr);
   EXPECT_TRUE(log.contains("TipsShow: no parent"));
+}
+
+class TipsShowGameTest : public CoreFixture {};
+
+TEST_F(TipsShowGameTest, GameShipsTheTipTemplate) {
+  ASSERT_TRUE(StartGame());
+  auto* canvas = UIManager::Instance ? UIManager::Instance->GetUICanvas() : nullptr;
+  ASSERT_NE(canvas, nullptr);
+  auto* tip = TipsShow::ShowTips(canvas, "key_136");
+  ASSERT_NE(tip, nullptr);
+  ASSERT_NE(tip->TextEx.get(), nullptr);
+  EXPECT_EQ(tip->TextEx->Languagekey, "key_136");
+  EXPECT_GT(tip->gameObject()->getComponent<engine::RectTransform>()->rect().height, 0);
 }
 
 }  // namespace

@@ -110,6 +110,39 @@ TEST_F(WindowTest, ShowFillsAtOnceAndAppearsAfterTwoHundredthsOfASecond) {
   }
 }
 
+TEST_F(WindowTest, AnimatedWindowPopsItsPanelAndFadesItsBackdropThroughTheSharedTweens) {
+  Start(true);
+  auto* w = ProbeWindow::Instance;
+  auto* panel = w->Panel.get();
+  auto* bg = w->ShieldBg.get();
+  ASSERT_TRUE(panel && bg);
+  panel->setActive(false);  // a panel left hidden by its content still pops open
+  panel->transform().setLocalPosition({40, 10, 0});
+  w->ShowWindow(WindowArgs{});
+  ASSERT_TRUE(runtime->runUntil(0.1, [w] { return w->IsWindowShowed; }));
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(panel->transform().localPosition(), (engine::Vec3{0, 0, 0}));
+  EXPECT_LT(panel->transform().localScale().x, 0.7f);  // popping from half size
+  EXPECT_LT(bg->alpha(), 0.1f);
+  Run(0.4);
+  EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1);
+  EXPECT_FLOAT_EQ(bg->alpha(), Window::ShieldAlpha);
+  w->CloseWindow();
+  Run(0.2);
+  // Reopened while the close is shrinking the panel: the close's hide never comes.
+  w->ShowWindow(WindowArgs{});
+  Run(0.6);
+  EXPECT_TRUE(w->gameObject()->activeSelf());
+  EXPECT_TRUE(w->IsWindowShowed);
+  EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1);
+  EXPECT_FLOAT_EQ(bg->alpha(), Window::ShieldAlpha) << "the close's fade-out is over too";
+  w->CloseWindow();  // and it closes again
+  Run(0.4);
+  EXPECT_FALSE(w->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(bg->alpha(), 0);
+  EXPECT_FLOAT_EQ(panel->transform().localScale().x, 0.4f);
+}
+
 TEST_F(WindowTest, SettingsButtonSlidesBackOnlyWhenTheLastWindowCloses) {
   Start(false);
   ProbeWindow::Instance->ShowWindow();
