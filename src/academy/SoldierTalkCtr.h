@@ -1,0 +1,28 @@
+// The speech bubble over a soldier, a teacher or a tutorial figure: pops in with its text, holds, shrinks away and
+// deactivates itself. A new text while it shows starts it again from nothing.
+#pragma once
+
+#include <string>
+
+#include "Component.h"
+#include "Handle.h"
+#include "TextEx.h"
+#include "Tween.h"
+
+class SoldierTalkCtr : public engine::Component {
+ public:
+  // Scale units per second of the grow and the shrink.
+  static constexpr double ScaleSpeed = 6;
+
+  engine::Handle<TextEx> tTalk;
+  float hideTime = 2.5f;
+
+  void SetData(const std::string& msg);
+
+ protected:
+  void onDestroyed() override;
+
+ private:
+  void Shrink();
+  engine::Tween tween_;
+};
