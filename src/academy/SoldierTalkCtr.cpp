@@ -10,7 +10,7 @@ void SoldierTalkCtr::SetData(const std::string& msg) {
   transform().setLocalScale({0, 0, 0});
   if (auto* label = tTalk.get()) {
     label->gameObject()->setActive(!msg.empty());
-    label->setText(msg);
+    label->text = msg;
   }
   engine::Layout::rebuildNow(getComponent<engine::RectTransform>());
   engine::Tweens::killTarget(&transform());

@@ -6,7 +6,7 @@
 
 #include "Component.h"
 #include "Handle.h"
-#include "TextEx.h"
+#include "Ui.h"
 #include "Tween.h"
 
 class SoldierTalkCtr : public engine::Component {
@@ -14,7 +14,8 @@ class SoldierTalkCtr : public engine::Component {
   // Scale units per second of the grow and the shrink.
   static constexpr double ScaleSpeed = 6;
 
-  engine::Handle<TextEx> tTalk;
+  // A plain label: the text comes localised, a translating label would look it up again on its start.
+  engine::Handle<engine::Text> tTalk;
   float hideTime = 2.5f;
 
   void SetData(const std::string& msg);

@@ -101,7 +101,7 @@ class StaffFixture : public AcademyFixture {
     engine::BuildScope scope;
     auto* bubble = engine::GameObject::create("talk", t->gameObject());
     auto* talk = bubble->addComponent<SoldierTalkCtr>();
-    talk->tTalk = engine::GameObject::create("tTalk", bubble)->addComponent<TextEx>();
+    talk->tTalk = engine::GameObject::create("tTalk", bubble)->addComponent<engine::Text>();
     t->talkCtr = talk;
     return t;
   }
