@@ -5,6 +5,7 @@
 #include "DataRunes.h"
 #include "Datas.h"
 #include "GameObject.h"
+#include "RoomItemBase.h"
 #include "Time.h"
 #include "WalkFixture.h"
 
@@ -288,6 +289,76 @@ TEST_F(PlayerBaseTest, TheCharacterTakesTheSourceOnItsObjectOrAddsOneAndLeavesIt
   w->UnQueue();
   EXPECT_FALSE(w->IsInQueue());
   EXPECT_EQ(q->GetQueueCount(), 0);
+}
+
+// A seat and a bed at the character's side, as a room would hand them over.
+template <class Place>
+Place* MakePlace(const char* name, int flipX, int flipY) {
+  auto* place = engine::GameObject::create(name)->addComponent<Place>();
+  place->trainingData.flipX = flipX;
+  place->trainingData.flipY = flipY;
+  return place;
+}
+
+TEST_F(PlayerBaseTest, ClearingASeatOrABedFreesThatPlaceOnlyAndTheSaveNamesTheSeatBeforeTheBed) {
+  auto* w = MakeWalker({0, 0});
+  auto* seat = MakePlace<RoomItemControl>("seat", 1, 1);
+  auto* bed = MakePlace<RoomBedControl>("bed", 1, 1);
+  EXPECT_EQ(w->GetSaveFacility(), nullptr);
+  seat->SetUse(true);
+  bed->SetUse(true);
+  w->SetBedFacility(bed);
+  EXPECT_EQ(w->GetSaveFacility(), bed);
+  EXPECT_TRUE(w->IsUsedDorm());
+  w->SetFacility(seat);
+  EXPECT_EQ(w->GetFacility(), seat);
+  EXPECT_EQ(w->GetSaveFacility(), seat);
+
+  w->ClearFacility();
+  EXPECT_FALSE(seat->IsUse());
+  EXPECT_EQ(w->GetFacility(), nullptr);
+  EXPECT_TRUE(bed->IsUse());  // the bed stays held
+  EXPECT_EQ(w->GetSaveFacility(), bed);
+  w->ClearFacility();  // nothing held: nothing to free
+  w->ClearBedFacility();
+  EXPECT_FALSE(bed->IsUse());
+  EXPECT_FALSE(w->IsUsedDorm());
+  EXPECT_EQ(w->GetSaveFacility(), nullptr);
+
+  // A destroyed place is simply no longer held.
+  w->SetFacility(seat);
+  engine::destroy(seat->gameObject());
+  Step();
+  EXPECT_EQ(w->GetFacility(), nullptr);
+  w->ClearFacility();
+}
+
+TEST_F(PlayerBaseTest, APlaceTurnsItsHolderAndABedAlsoPutsItToSleepWithoutPlayingAnythingForASeat) {
+  auto* w = MakeWalker({0, 0});
+  w->SetSkeletonAnimation(PlayerAnimEnum::Idle, true);
+  w->SetToFacilityDir();  // nothing held: unchanged
+  EXPECT_EQ(w->GetBodyScaleX(), 1);
+  EXPECT_EQ(w->FlipY, 1);
+
+  w->SetFacility(MakePlace<RoomItemControl>("seat", -1, 0));
+  w->SetToFacilityDir();
+  EXPECT_EQ(w->GetBodyScaleX(), -1);
+  EXPECT_EQ(w->FlipY, -1);
+  EXPECT_EQ(Body(w)->currentName(0), "idle_f");  // turned, nothing played
+
+  w->SetBedFacility(MakePlace<RoomBedControl>("bed", 1, 1));
+  w->SetToBedFacilityDir();
+  EXPECT_EQ(w->GetBodyScaleX(), 1);
+  EXPECT_EQ(w->FlipY, 1);
+  EXPECT_EQ(Body(w)->currentName(0), "sleep_f");
+  EXPECT_TRUE(Body(w)->current(0)->loop);
+
+  // A place without an X keeps the side the body faces.
+  w->SetFacility(MakePlace<RoomItemControl>("seat2", 0, 0));
+  w->SetPlayerDir2({-1, 1});
+  w->SetToFacilityDir();
+  EXPECT_EQ(w->GetBodyScaleX(), -1);
+  EXPECT_EQ(w->FlipY, -1);
 }
 
 }  // namespace
