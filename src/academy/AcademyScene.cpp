@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "AcademyKinds.h"
 #include "BuildLockCtr.h"
 #include "BuildMgr.h"
 #include "Camera.h"
@@ -18,9 +19,19 @@
 
 namespace {
 
-std::map<RoomKind, AcademyScene::RoomFactory>& Kinds() {
-  static std::map<RoomKind, AcademyScene::RoomFactory> kinds;
+struct Kind {
+  AcademyScene::RoomFactory factory;
+  AcademyScene::RoomWiring wire;
+};
+
+std::map<RoomKind, Kind>& Kinds() {
+  static std::map<RoomKind, Kind> kinds;
   return kinds;
+}
+
+std::map<std::string, AcademyScene::RoomsBuilt>& RoomsBuiltHooks() {
+  static std::map<std::string, AcademyScene::RoomsBuilt> hooks;
+  return hooks;
 }
 
 AcademyLayout::Report& Report() {
@@ -109,7 +120,7 @@ void BuildPlace(AcademyLayout& layout, const LayoutNode& node, engine::GameObjec
 
 RoomBase* MakeRoomComponent(RoomKind kind, engine::GameObject& obj) {
   auto& kinds = Kinds();
-  if (auto it = kinds.find(kind); it != kinds.end() && it->second) return it->second(obj);
+  if (auto it = kinds.find(kind); it != kinds.end() && it->second.factory) return it->second.factory(obj);
   if (kind == RoomKind::Office) return obj.addComponent<OfficeRoomMgr>();
   return obj.addComponent<PlaceholderRoom>();
 }
@@ -143,6 +154,7 @@ void BuildRoom(AcademyLayout& layout, const LayoutNode& node, int group, Academy
   for (auto* d : layout.ChildrenWithPrefix(node, "Booth_")) PlaceTree(layout, *d, obj);
   PlaceChild(layout, node, "enterPoint", obj, false);
   if (obj->getComponent<engine::AudioSource>() == nullptr) obj->addComponent<engine::AudioSource>();
+  if (auto it = Kinds().find(role.kind); it != Kinds().end() && it->second.wire) it->second.wire(*room, layout, node);
 }
 
 engine::Vec2 Point(AcademyLayout& layout, const LayoutNode* parent, const char* name, engine::Vec2 fallback) {
@@ -155,8 +167,14 @@ engine::Vec2 Point(AcademyLayout& layout, const LayoutNode* parent, const char* 
 
 namespace AcademyScene {
 
-void RegisterKind(RoomKind kind, RoomFactory factory) { Kinds()[kind] = std::move(factory); }
-void ClearKinds() { Kinds().clear(); }
+void RegisterKind(RoomKind kind, RoomFactory factory, RoomWiring wire) {
+  Kinds()[kind] = {std::move(factory), std::move(wire)};
+}
+void OnRoomsBuilt(const std::string& name, RoomsBuilt hook) { RoomsBuiltHooks()[name] = std::move(hook); }
+void ClearKinds() {
+  Kinds().clear();
+  RoomsBuiltHooks().clear();
+}
 const AcademyLayout::Report& LastReport() { return Report(); }
 
 std::string RoomNodeName(int buildGroup) { return "Room_" + std::to_string(buildGroup); }
@@ -246,6 +264,8 @@ void Build(engine::GameObject& uiRoot) {
         BuildRoom(layout, *node, row.Group, *role, roomsObj);
     }
   }
+  for (auto& [name, hook] : RoomsBuiltHooks())
+    if (hook) hook(*roomsObj);
 
   // The touch mask lies over the interface while the camera is locked.
   auto* canvas = uiRoot.find("Canvas");
@@ -271,6 +291,7 @@ void Build(engine::GameObject& uiRoot) {
 }
 
 void Register() {
+  AcademyKinds::Register();
   GameScenes::AddToGameScene([](engine::GameObject& uiRoot) { Build(uiRoot); });
 }
 

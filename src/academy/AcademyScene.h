@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "AcademyLayout.h"
 #include "RoomBase.h"
@@ -45,8 +46,17 @@ void Register();
 void Build(engine::GameObject& uiRoot);
 
 using RoomFactory = std::function<RoomBase*(engine::GameObject& roomObject)>;
+// Gives a kind's room its scene values from what the scene built under it (places, desks, bars, points). Runs once
+// the room's content stands, before any created hook; `node` is the room's layout node, for content of the kind's
+// own.
+using RoomWiring = std::function<void(RoomBase& room, AcademyLayout& layout, const LayoutNode& node)>;
 // The component a kind's rooms get; unset kinds get a PlaceholderRoom (the office an OfficeRoomMgr).
-void RegisterKind(RoomKind kind, RoomFactory factory);
+void RegisterKind(RoomKind kind, RoomFactory factory, RoomWiring wire = {});
+// Runs once every room stands, before the build manager is made: what spans several rooms. A second hook of the
+// same name replaces the first.
+using RoomsBuilt = std::function<void(engine::GameObject& rooms)>;
+void OnRoomsBuilt(const std::string& name, RoomsBuilt hook);
+// Forgets the kinds and the hooks.
 void ClearKinds();
 
 // The kind and served tree of a building group; none for a building that is no room (tavern, statue, the magic

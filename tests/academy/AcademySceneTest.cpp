@@ -3,6 +3,13 @@
 #include <set>
 
 #include "AcademyFixture.h"
+#include "AdvancedS1Manager.h"
+#include "DiningMgr.h"
+#include "DormMgr.h"
+#include "DressingRoomManager.h"
+#include "LobbyManager.h"
+#include "RoomManager.h"
+#include "WireFixture.h"
 #include "AcademyLayout.h"
 #include "AcademyScene.h"
 #include "BuildLockCtr.h"
@@ -62,18 +69,7 @@ TEST(AcademyLayout, AMalformedFileIsAnErrorNamingTheFileAndThePlace) {
   EXPECT_THROW(AcademyLayout::Load("layout/NoSuchLayout"), LayoutError);
 }
 
-class AcademySceneTest : public AcademyFixture {
- protected:
-  engine::GameObject* BuildAcademy() {
-    auto* ui = engine::GameObject::create("UIManager");
-    engine::RectTransform::create("Canvas", ui);
-    {
-      engine::BuildScope scope;
-      AcademyScene::Build(*ui);
-    }
-    return engine::GameObject::findGlobal("Academy");
-  }
-};
+class AcademySceneTest : public wiretests::WireFixture {};
 
 TEST_F(AcademySceneTest, TheShippedLayoutHoldsEveryRoomOfTheBuildingTableAndNothingElse) {
   engine::Log::Capture log;
@@ -118,6 +114,148 @@ TEST_F(AcademySceneTest, TheShippedLayoutHoldsEveryRoomOfTheBuildingTableAndNoth
   EXPECT_NE(BuildMgr::Instance->GameCamera(), nullptr);
 }
 
+// Every room stands as its kind, holding the places, desks and bars the scene built under it.
+TEST_F(AcademySceneTest, EveryRoomStandsAsItsKindWiredToWhatTheSceneBuiltUnderIt) {
+  engine::Log::Capture log;
+  BuildAcademy();
+  const auto& data = *DatasManager::GetUserData<DataBuilder>();
+  std::vector<int> dorms;
+  for (const ::Builder& row : data.GetAllBuilder()) {
+    auto role = AcademyScene::RoleOf(row.Group);
+    if (!role) continue;
+    SCOPED_TRACE(row.Group);
+    RoomBase* room = BuildMgr::Instance->GetBuild(row.Group);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(dynamic_cast<PlaceholderRoom*>(room) != nullptr, role->kind == RoomKind::Battlefield);
+    auto* obj = room->gameObject();
+    auto count = [&](const char* prefix) {
+      int n = 0;
+      for (int i = 0; i < obj->childCount(); ++i) n += obj->child(i)->name().rfind(prefix, 0) == 0;
+      return n;
+    };
+    auto allBars = [](const RoomDesks::Bars& bars) {
+      for (auto& b : bars)
+        if (!b) return false;
+      return !bars.empty();
+    };
+    switch (role->kind) {
+      case RoomKind::Lobby: {
+        auto* r = dynamic_cast<LobbyManager*>(room);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(int(r->itemLv.size()), count("Desk_"));
+        EXPECT_EQ(r->i_progress.size(), r->itemLv.size());
+        EXPECT_TRUE(allBars(r->i_progress));
+        EXPECT_FALSE(RoomDesks::Holder(*r->i_progress[0])->activeSelf());  // hidden at creation
+        EXPECT_TRUE(r->enterPoints.alive());
+        break;
+      }
+      case RoomKind::DressingRoom: {
+        auto* r = dynamic_cast<DressingRoomManager*>(room);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(int(r->itemLv.size()), count("Booth_"));
+        EXPECT_TRUE(allBars(r->i_progress));
+        EXPECT_TRUE(r->enterPoint.alive());
+        break;
+      }
+      case RoomKind::Classroom: {
+        auto* r = dynamic_cast<RoomManager*>(room);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(int(r->roomItemControls.size()), count("Station_"));
+        EXPECT_GT(r->roomItemControls.size(), 0u);
+        break;
+      }
+      case RoomKind::AdvancedHall: {
+        auto* r = dynamic_cast<AdvancedS1Manager*>(room);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(int(r->roomItemControls.size()), count("Seat_"));
+        EXPECT_EQ(r->i_progress.size(), 1u);
+        EXPECT_TRUE(allBars(r->i_progress));
+        break;
+      }
+      case RoomKind::Dormitory: {
+        auto* r = dynamic_cast<DormMgr*>(room);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(int(r->roomItemControls.size()), count("Bed_"));
+        EXPECT_EQ(r->groupIdHead, std::to_string(row.Group));
+        dorms.push_back(row.Group);
+        break;
+      }
+      case RoomKind::Dining: {
+        auto* r = dynamic_cast<DiningMgr*>(room);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(int(r->roomItemControls.size()), count("Place_"));
+        EXPECT_EQ(r->groupIdHead, std::to_string(row.Group));
+        break;
+      }
+      case RoomKind::DormCheck: {
+        auto* r = dynamic_cast<DormCheckControl*>(room);
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->iProgress.alive());
+        break;
+      }
+      case RoomKind::Office: EXPECT_NE(dynamic_cast<OfficeRoomMgr*>(room), nullptr); break;
+      case RoomKind::Battlefield: break;
+    }
+  }
+  // The registry lists the desk, which serves every dormitory in the table's order.
+  ASSERT_NE(DormCheckMgr::Instance, nullptr);
+  ASSERT_EQ(DormCheckMgr::Instance->controls.size(), 1u);
+  std::vector<int> served;
+  for (auto& d : DormCheckMgr::Instance->controls[0]->dormList) served.push_back(d->buildId);
+  EXPECT_EQ(served, dorms);
+  EXPECT_GE(dorms.size(), 2u);
+  EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+}
+
+// The rooms work as the soldiers will use them: stations open with the seat number, a built dormitory's beds are
+// handed out through the desk, the hall's bar fills.
+TEST_F(AcademySceneTest, TheWiredRoomsOpenTheirPlacesAndTheDeskHandsOutBedsOfItsBuiltDormitoriesInOrder) {
+  engine::Log::Capture log;
+  BuildAcademy();
+  Step(0.05);
+  auto* classroom = RoomOf<RoomManager>(5);
+  ASSERT_NE(classroom, nullptr);
+  int seats = Chapter().GetHasSeatNumber(5);
+  ASSERT_GT(seats, 0);
+  for (int i = 0; i < int(classroom->roomItemControls.size()); ++i) {
+    EXPECT_EQ(classroom->roomItemControls[i]->IsUnlock(), i < seats) << i;
+    EXPECT_EQ(classroom->roomItemControls[i]->GetRoomBase(), classroom);
+  }
+  EXPECT_EQ(classroom->GetRoom(), classroom->roomItemControls[0].get());
+
+  auto* desk = RoomOf<DormCheckControl>(2);
+  ASSERT_NE(desk, nullptr);
+  auto* dorm = RoomOf<DormMgr>(desk->dormList[0]->buildId);
+  auto* second = RoomOf<DormMgr>(desk->dormList[1]->buildId);
+  ASSERT_NE(dorm, nullptr);
+  ASSERT_NE(second, nullptr);
+  for (auto* d : {dorm, second}) {
+    Chapter().SetBuilderHasBuilded(d->buildId, true);
+    Chapter().SetHasSeatNumber(d->buildId, 2);
+    d->RefreshLvAdorn();
+  }
+  ASSERT_GT(dorm->GetAllPlaceCount(), 0);
+  EXPECT_EQ(dorm->roomItemControls[0]->GroupId(), std::to_string(dorm->buildId) + "01");
+  // The first dormitory's beds go first, then the second's.
+  std::vector<RoomItemBase*> taken;
+  while (RoomItemBase* bed = desk->GetRoom()) {
+    bed->SetUse(true);
+    taken.push_back(bed);
+    if (taken.size() > 64) break;
+  }
+  ASSERT_EQ(int(taken.size()), dorm->GetAllPlaceCount() + second->GetAllPlaceCount());
+  EXPECT_EQ(taken.front()->GetRoomBase(), dorm);
+  EXPECT_EQ(taken.back()->GetRoomBase(), second);
+  EXPECT_FALSE(desk->HasEmptyPlace());
+  EXPECT_EQ(DormCheckMgr::Instance->GetDormUseCount(2), int(taken.size()));
+
+  auto* hall = RoomOf<AdvancedS1Manager>(9);
+  ASSERT_NE(hall, nullptr);
+  hall->SetProgress(0, 2, 8);
+  EXPECT_FLOAT_EQ(hall->GetProgressFillAmount(0), 0.25f);
+  EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(AcademySceneTest, ARoomBuiltFromItsFlagInTheSceneIsPresentedAndShowsItsBuiltLook) {
   BuildAcademy();
   Step(0.05);
@@ -150,7 +288,9 @@ TEST(AcademySceneStart, TheStartUpReachesAGameSceneWithTheBuildManagerAndItsRoom
   ASSERT_TRUE(runtime->runUntil(20, [] { return engine::Scenes::activeName() == "Game_0" && BuildMgr::Instance; }));
   std::size_t rooms = BuildMgr::Instance->buildList.size();
   EXPECT_GT(rooms, 4u);
-  EXPECT_NE(BuildMgr::Instance->GetBuild(1), nullptr);
+  EXPECT_NE(dynamic_cast<LobbyManager*>(BuildMgr::Instance->GetBuild(1)), nullptr);
+  EXPECT_NE(dynamic_cast<DormCheckControl*>(BuildMgr::Instance->GetBuild(2)), nullptr);
+  EXPECT_NE(DormCheckMgr::Instance, nullptr);
   int beats = 0;
   BuildMgr::ActionTimerRefreshForSecond().connect([&] { ++beats; });
   runtime->runUntil(2.5, [] { return false; });
