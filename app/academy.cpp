@@ -8,6 +8,7 @@
 
 #include "Clock.h"
 #include "AcademyScene.h"
+#include "SoldierScene.h"
 #include "DatasManager.h"
 #include "GameScenes.h"
 #include "Json.h"
@@ -73,6 +74,7 @@ int run(const RunnerOptions& opt) {
   // goes through "Loading" to "Game_0". No guide runs headless, so the bridge marks the tutorial as done; that
   // also keeps the loading screen from emptying the store, and a second run continues the saved game.
   AcademyScene::Register();
+  SoldierScene::Register();
   GameScenes::Register(StartSettings{.isSkipGuide = true});
   engine::Scenes::load("Star");
   // Start-up frames take no simulated time: the chapter is loaded before t=0 is reported.
