@@ -12,6 +12,7 @@
 #include "SoldierRooms.h"
 #include "SoldierScene.h"
 #include "SoldierTasks.h"
+#include "BuildMgr.h"
 #include "Ui.h"
 #include "WorldAmbience.h"
 
@@ -198,6 +199,73 @@ TEST(SoldierTreeAssets, EveryShippedTreeLoadsAndNumbersItsTasksFromOne) {
     EXPECT_NE(tree->nodes().front().kind, engine::TaskKind::Action) << name << ": a step task is numbered 0";
   }
   engine::Trees::clear();
+}
+
+}  // namespace soldiertaskstests
+
+namespace soldiertaskstests {
+
+// Small trees of single tasks on the soldier template.
+class SoldierTaskRulesTest : public SoldierFixture {
+ protected:
+  SoldierTaskRulesTest() {
+    SoldierTasks::Register();
+    OpeningAnimMgr::IsRunOpeningAnim = true;
+    BuildMgr::IsUseDrinkBuild = false;
+  }
+  ~SoldierTaskRulesTest() override {
+    OpeningAnimMgr::IsRunOpeningAnim = false;
+    BuildMgr::IsUseDrinkBuild = false;
+  }
+  static void Tree(const std::string& name, const std::string& root) {
+    engine::Trees::loadText(R"({"name":")" + name + R"(","root":)" + root + "}", name + ".json");
+  }
+};
+
+TEST_F(SoldierTaskRulesTest, TheDrinkLockAdmitsOneSoldierUntilItIsReleased) {
+  // Takes the lock (or fails at once), holds it 1 s, releases it; records the outcome in the tree's last status.
+  Tree("S1Room1", R"({"task":"Sequence","children":[{"task":"IsUseDrinkBuild"},{"task":"Wait","fields":{"waitTime":1}},
+      {"task":"IsUseDrinkBuild","fields":{"IsRelease":true}},{"task":"Wait","fields":{"waitTime":1000}}]})");
+  auto* mgr = MakeManager();
+  Step();
+  engine::Handle<SoldierControl> first = mgr->CreateSoldier(engine::Vec3{0, 0, 0}, SoldierRank::Rank0, false, false);
+  Step(2);
+  EXPECT_TRUE(BuildMgr::IsUseDrinkBuild);
+  engine::Handle<SoldierControl> second = mgr->CreateSoldier(engine::Vec3{1, 0, 0}, SoldierRank::Rank0, false, false);
+  Step(2);
+  auto* secondTree = engine::BehaviorTree::find(*second->gameObject(), "S1Room1");
+  ASSERT_NE(secondTree, nullptr);
+  EXPECT_FALSE(secondTree->isRunning());  // refused while the first holds it
+  StepSeconds(1.1);
+  EXPECT_FALSE(BuildMgr::IsUseDrinkBuild);
+  EXPECT_TRUE(engine::BehaviorTree::find(*first->gameObject(), "S1Room1")->isRunning());
+}
+
+TEST_F(SoldierTaskRulesTest, TheTreeSwitchSendsABedHolderToLeaveDormAndKeepsItsBedInTheRecord) {
+  Tree("S1Room1", R"({"task":"SetSoldierTree","fields":{"treeName":"Leave"}})");
+  auto* mgr = MakeManager();
+  Step();
+  auto* bedObj = engine::GameObject::create("Bed_1");
+  auto* bed = bedObj->addComponent<RoomBedControl>();
+  engine::Handle<SoldierControl> s;
+  {
+    engine::BuildScope scope;
+    s = mgr->CreateSoldier(engine::Vec3{0, 0, 0}, SoldierRank::Rank0, false, false);
+    s->SetBedFacility(bed);
+    s->sBean.bedFacilityId = 3;
+    s->sBean.dormBuildId = 14;
+    s->sBean.treeStep = 7;
+    s->sBean.trainState = 1;
+    s->Timer = 4;
+  }
+  Step(3);
+  EXPECT_EQ(s->CurrentTree, SoldierTreeName::LeaveDorm);
+  EXPECT_EQ(RunningTrees(s.get()), std::vector<std::string>{"LeaveDorm"});
+  EXPECT_EQ(s->sBean.treeStep, 0);
+  EXPECT_EQ(s->sBean.trainState, -1);
+  EXPECT_EQ(s->Timer, 0);
+  EXPECT_EQ(s->sBean.bedFacilityId, 3);
+  EXPECT_EQ(s->sBean.dormBuildId, 14);
 }
 
 }  // namespace soldiertaskstests
