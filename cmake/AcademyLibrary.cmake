@@ -13,6 +13,17 @@ function(academy_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  academy_precompile(${name})
+endfunction()
+
+# The heavy standard and JSON headers once per target instead of once per source file: it halves a clean build.
+function(academy_precompile target)
+  if(ACADEMY_FUZZ)
+    return()  # the fuzz build uses clang; keep it plain
+  endif()
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <unordered_map> <vector>
+    <nlohmann/json.hpp> ${ARGN})
 endfunction()
 
 # academy_tests(<folder> LIBS <lib>...): tests/<folder>/*.cpp into one gtest program, labelled by folder.
@@ -29,5 +40,6 @@ function(academy_tests folder)
   target_compile_definitions(${target} PRIVATE
     ACADEMY_SOURCE_ASSETS="${ACADEMY_SOURCE_ASSETS}"
     ACADEMY_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  academy_precompile(${target} <gtest/gtest.h>)
   gtest_discover_tests(${target} PROPERTIES LABELS ${folder} DISCOVERY_TIMEOUT 60)
 endfunction()
