@@ -8,6 +8,7 @@
 
 #include "Clock.h"
 #include "AcademyScene.h"
+#include "SoldierManager.h"
 #include "SoldierScene.h"
 #include "DatasManager.h"
 #include "GameScenes.h"
@@ -96,6 +97,12 @@ int run(const RunnerOptions& opt) {
         .add("honor", number(DatasManager::PlayerHonor()))
         .add("soul", number(DatasManager::PlayerSoliderSoul()))
         .add("runes", number(DatasManager::PlayerRunes()));
+  });
+  reporters.push_back([](StatusLine& line) {
+    // Soldiers on the academy map; the list keeps handles of those already gone.
+    int alive = 0;
+    for (const auto& soldier : SoldierManager::SoldierList) alive += soldier.alive() ? 1 : 0;
+    line.add("soldiers", alive);
   });
 
   // Frames of 1/60 s, counted in ticks so that the status times are exact.
