@@ -35,6 +35,9 @@ class GameObject {
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
+  // Layer number 0..31 for masks (sight lines, hit tests); 0 by default.
+  int layer() const { return layer_; }
+  void setLayer(int layer) { layer_ = layer; }
 
   void setActive(bool active);
   bool activeSelf() const { return activeSelf_; }
@@ -134,6 +137,7 @@ class GameObject {
 
   std::string name_;
   std::string tag_ = "Untagged";
+  int layer_ = 0;
   bool activeSelf_ = true;
   bool cachedActive_ = false;  // activeInHierarchy as last synchronised with the hooks
   bool lasting_ = false;       // kept across scene loads (roots only)

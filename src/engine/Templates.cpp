@@ -50,6 +50,7 @@ GameObject* RuntimeAccess::cloneTree(const GameObject& o, GameObject* parent, Cl
                                      std::vector<Component*>& made, bool top) {
   GameObject* n = GameObject::create(top ? o.name_ + "(Clone)" : o.name_, parent);
   n->tag_ = o.tag_;
+  n->layer_ = o.layer_;
   n->activeSelf_ = o.activeSelf_;
   n->cachedActive_ = n->activeInHierarchy();
   n->transform_.localPosition_ = o.transform_.localPosition_;

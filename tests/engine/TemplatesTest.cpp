@@ -94,11 +94,13 @@ TEST_F(TemplatesTest, CloneCopiesCurrentStateAndRemapsReferencesIntoItsTree) {
   tip->outside = other;
   original->transform().setLocalPosition({3, 4, 0});
   original->setTag("Player");
+  original->setLayer(5);
   log.clear();
 
   GameObject* copy = instantiate(*original);
   EXPECT_EQ(copy->name(), "Tips(Clone)");
   EXPECT_EQ(copy->tag(), "Player");
+  EXPECT_EQ(copy->layer(), 5);
   EXPECT_EQ(copy->transform().localPosition(), (Vec3{3, 4, 0}));
   auto* ctip = copy->getComponent<Tip>();
   ASSERT_NE(ctip, tip);
