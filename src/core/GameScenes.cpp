@@ -8,7 +8,9 @@
 #include "GameObject.h"
 #include "GameTips.h"
 #include "NativeBridge.h"
+#include "ResourcesManager.h"
 #include "SceneLoading.h"
+#include "SoundManager.h"
 #include "TipsShow.h"
 #include "Scenes.h"
 #include "UIManager.h"
@@ -29,6 +31,9 @@ void BuildStar(StartSettings settings) {
   auto* root = engine::GameObject::create(GameScenes::LastingRootName);
   root->addComponent<GameManager>();
   root->addComponent<DatasManager>();
+  // Texts and sounds live as long as the process: every scene's labels, clicks and music go through them.
+  root->addComponent<ResourcesManager>();
+  root->addComponent<SoundManager>();
   root->addComponent<NativeBridge>(settings.isSkipGuide);
   for (auto& b : extensions().lasting) b(*root);
 }

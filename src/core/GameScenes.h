@@ -1,6 +1,7 @@
-// The game's scenes, built by code: "Star" (the lasting root with the game manager, the data manager and the host
-// bridge), "Loading" (the loading screen) and "Game_0" (the game scene). Later parts of the game add their objects
-// to the game scene and their windows under "Canvas/WindowLists" through the extension lists below.
+// The game's scenes, built by code: "Star" (the lasting root with the game manager, the data manager, the text and
+// sound services and the host bridge), "Loading" (the loading screen) and "Game_0" (the game scene). Later parts of
+// the game add their objects to the game scene and their windows under "Canvas/WindowLists" through the extension
+// lists below.
 #pragma once
 
 #include <functional>

@@ -76,7 +76,10 @@ class CoreFixture : public ::testing::Test {
   bool StartGame(StartSettings settings = {.isSkipGuide = true}) {
     GameScenes::Register(settings);
     engine::Scenes::load("Star");
-    return runtime->runUntil(10, [] { return engine::Scenes::activeName() == "Game_0"; });
+    bool started = runtime->runUntil(10, [] { return engine::Scenes::activeName() == "Game_0"; });
+    // The lasting root's sound manager took the sound service when it was made; the tests listen in its place.
+    GameServices::InstallSound(&effects);
+    return started;
   }
 
   // A new process: the old runtime goes, a fresh one comes; the store is the caller's.
