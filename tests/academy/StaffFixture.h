@@ -3,6 +3,7 @@
 // in use or not.
 #pragma once
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,8 +49,8 @@ class StaffFixture : public AcademyFixture {
     engine::Random::shared().setSeed(11);
     StaffTasks::Register();
     engine::Trees::clear();
-    engine::Trees::loadFolder(std::string(ACADEMY_SOURCE_ASSETS) + "/trees/teacher");
-    engine::Trees::loadFolder(std::string(ACADEMY_SOURCE_ASSETS) + "/trees/admin");
+    engine::Trees::loadFolder(std::filesystem::path(ACADEMY_SOURCE_ASSETS) / "trees" / "teacher");
+    engine::Trees::loadFolder(std::filesystem::path(ACADEMY_SOURCE_ASSETS) / "trees" / "admin");
   }
   ~StaffFixture() override { engine::Trees::clear(); }
 
