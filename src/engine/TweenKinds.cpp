@@ -95,7 +95,7 @@ Tween tweenJump(Transform& t, Vec3 to, float height, int count, double d) {
     v.y += float(4 * height * phase * (1 - phase));
     p->setPosition(v);
   };
-  hooks.distance = [p, start, to] { return Vec3::distance(*start, to); };
+  hooks.distance = [start, to] { return Vec3::distance(*start, to); };
   return Tweens::make(std::move(hooks), d, targetOf(t)).ease(Ease::Linear);
 }
 
