@@ -1,4 +1,4 @@
-#include "RunnerOptions.h"
+#include "app/RunnerOptions.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,15 +4,15 @@
 
 #include <filesystem>
 
-#include "BeanEntity.h"
-#include "Clock.h"
-#include "DataEntity.h"
-#include "DataScenes.h"
-#include "Log.h"
-#include "Prefs.h"
-#include "Resources.h"
-#include "Runtime.h"
-#include "SqlitePrefs.h"
+#include "data/records/BeanEntity.h"
+#include "engine/kernel/Clock.h"
+#include "data/tables/DataEntity.h"
+#include "data/tables/DataScenes.h"
+#include "engine/kernel/Log.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/Resources.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/store/SqlitePrefs.h"
 
 namespace {
 

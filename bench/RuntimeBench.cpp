@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "GameObject.h"
-#include "Runtime.h"
-#include "Time.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/kernel/Time.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Frame time of 300 characters each running a 20-node behaviour tree (and, separately, walking agents).
 #include <benchmark/benchmark.h>
 
-#include "BehaviorTree.h"
-#include "GameObject.h"
-#include "NavAgent2D.h"
-#include "Runtime.h"
-#include "Trees.h"
+#include "engine/ai/BehaviorTree.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/nav/NavAgent2D.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/ai/Trees.h"
 
 namespace {
 

@@ -1,17 +1,31 @@
-# academy_library(<name> [DEPS <lib>...]): one static library per src/ folder, sources globbed.
-# Dependencies are declared here explicitly so an include across the layering fails to build.
+# academy_include_root(<target> <scope> <folder>): includes are written from the folder's parent
+# ("engine/kernel/Runtime.h"), but a target sees only the folders of what it links: each folder gets an include
+# root of its own in the build tree, holding one link named after the folder. An include across the layering
+# therefore fails to build instead of creeping in.
+function(academy_include_root target scope folder)
+  get_filename_component(name ${folder} NAME)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  if(NOT EXISTS ${root}/${name})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# academy_library(<name> [DEPS <lib>...]): one static library per src/ folder, sources globbed from its subfolders.
+# Dependencies are declared here explicitly; with the include roots above, they are the only headers in reach.
 function(academy_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     # Headers only, so far.
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    academy_include_root(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  academy_include_root(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   academy_precompile(${name})
 endfunction()
@@ -35,7 +49,6 @@ function(academy_tests folder)
   endif()
   set(target ${folder}_tests)
   add_executable(${target} ${sources})
-  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} test_support GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE
     ACADEMY_SOURCE_ASSETS="${ACADEMY_SOURCE_ASSETS}"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Json.h"
+#include "engine/values/Json.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "BeanChapter.h"
-#include "BeanPlayerInfo.h"
-#include "BeanShop.h"
-#include "BeanSolider.h"
-#include "BeanSystemInfo.h"
-#include "Json.h"
-#include "Log.h"
-#include "Prefs.h"
+#include "data/records/BeanChapter.h"
+#include "data/records/BeanPlayerInfo.h"
+#include "data/records/BeanShop.h"
+#include "data/records/BeanSolider.h"
+#include "data/records/BeanSystemInfo.h"
+#include "engine/values/Json.h"
+#include "engine/kernel/Log.h"
+#include "engine/store/Prefs.h"
 
 namespace {
 template <class Attr>

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "DataBuilder.h"
-#include "DataScenes.h"
-#include "DataShop.h"
-#include "DataSolider.h"
-#include "Json.h"
+#include "data/buildings/DataBuilder.h"
+#include "data/tables/DataScenes.h"
+#include "data/tables/DataShop.h"
+#include "data/tables/DataSolider.h"
+#include "engine/values/Json.h"
 
 namespace {
 template <class Row>

@@ -1,12 +1,12 @@
-#include "AdjustTokens.h"
+#include "bridge/AdjustTokens.h"
 
 #include <map>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "Log.h"
-#include "Resources.h"
+#include "engine/kernel/Log.h"
+#include "engine/store/Resources.h"
 
 namespace AdjustTokens {
 namespace {

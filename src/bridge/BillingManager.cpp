@@ -1,4 +1,4 @@
-#include "BillingManager.h"
+#include "bridge/BillingManager.h"
 
 #include <climits>
 #include <cmath>
@@ -7,13 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AdjustTokens.h"
-#include "BridgeServices.h"
-#include "Host.h"
-#include "Log.h"
-#include "OrvMgr.h"
-#include "PlayerState.h"
-#include "Resources.h"
+#include "bridge/AdjustTokens.h"
+#include "bridge/BridgeServices.h"
+#include "bridge/Host.h"
+#include "engine/kernel/Log.h"
+#include "bridge/OrvMgr.h"
+#include "bridge/PlayerState.h"
+#include "engine/store/Resources.h"
 
 namespace {
 

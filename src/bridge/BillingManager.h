@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Signal.h"
+#include "engine/kernel/Signal.h"
 
 enum class PurchaserType { Once = 0, Persistent = 1 };
 

@@ -1,4 +1,4 @@
-#include "BridgeServices.h"
+#include "bridge/BridgeServices.h"
 
 namespace BridgeServices {
 namespace {

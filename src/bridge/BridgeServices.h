@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "DateTime.h"
+#include "engine/values/DateTime.h"
 
 class IBridgeProfile {
  public:

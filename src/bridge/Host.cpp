@@ -1,6 +1,6 @@
-#include "Host.h"
+#include "bridge/Host.h"
 
-#include "Json.h"
+#include "engine/values/Json.h"
 
 std::string HostArg::describe() const {
   struct V {

@@ -1,17 +1,17 @@
-#include "NativeBridge.h"
+#include "bridge/NativeBridge.h"
 
 #include <nlohmann/json.hpp>
 
-#include "AdjustTokens.h"
-#include "BillingManager.h"
-#include "BridgeServices.h"
-#include "Clock.h"
-#include "Culture.h"
-#include "Device.h"
-#include "HostChannel.h"
-#include "Json.h"
-#include "Log.h"
-#include "Prefs.h"
+#include "bridge/AdjustTokens.h"
+#include "bridge/BillingManager.h"
+#include "bridge/BridgeServices.h"
+#include "engine/kernel/Clock.h"
+#include "engine/values/Culture.h"
+#include "engine/presentation/Device.h"
+#include "engine/kernel/HostChannel.h"
+#include "engine/values/Json.h"
+#include "engine/kernel/Log.h"
+#include "engine/store/Prefs.h"
 
 namespace GameSwitches {
 namespace {

@@ -1,14 +1,14 @@
-#include "OrvMgr.h"
+#include "bridge/OrvMgr.h"
 
 #include <array>
 #include <climits>
 #include <cmath>
 #include <typeinfo>
 
-#include "AdjustTokens.h"
-#include "Json.h"
-#include "PlayerState.h"
-#include "Prefs.h"
+#include "bridge/AdjustTokens.h"
+#include "engine/values/Json.h"
+#include "bridge/PlayerState.h"
+#include "engine/store/Prefs.h"
 
 namespace {
 

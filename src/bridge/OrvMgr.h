@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "Host.h"
+#include "bridge/Host.h"
 
 enum class AdjustType { User = 0, Count = 1 };
 

@@ -1,4 +1,4 @@
-#include "PlayerState.h"
+#include "bridge/PlayerState.h"
 
 namespace PlayerState {
 namespace {

@@ -1,4 +1,4 @@
-#include "RecordingHost.h"
+#include "bridge/RecordingHost.h"
 
 RecordingHost::RecordingHost() : previous_(Hosts::Installed()) { Hosts::Install(this); }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Host.h"
+#include "bridge/Host.h"
 
 class RecordingHost : public IHost {
  public:

@@ -1,15 +1,15 @@
-#include "StandInHost.h"
+#include "bridge/StandInHost.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "BillingManager.h"
-#include "HostChannel.h"
-#include "Json.h"
-#include "NativeBridge.h"
-#include "Runtime.h"
+#include "bridge/BillingManager.h"
+#include "engine/kernel/HostChannel.h"
+#include "engine/values/Json.h"
+#include "bridge/NativeBridge.h"
+#include "engine/kernel/Runtime.h"
 
 StandInHost::StandInHost(Options options) : options_(std::move(options)) {
   if (options_.analyticsLog.empty()) return;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Host.h"
+#include "bridge/Host.h"
 
 class StandInHost : public IHost {
  public:

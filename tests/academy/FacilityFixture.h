@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "AcademyFixture.h"
-#include "FacilityServices.h"
-#include "Log.h"
-#include "Ui.h"
+#include "tests/academy/AcademyFixture.h"
+#include "academy/scene/FacilityServices.h"
+#include "engine/kernel/Log.h"
+#include "engine/ui/Ui.h"
 
 namespace facility_fixture {
 

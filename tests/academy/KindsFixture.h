@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "AcademyFixture.h"
-#include "EffectMgr.h"
-#include "Skeleton.h"
-#include "Ui.h"
+#include "tests/academy/AcademyFixture.h"
+#include "core/effects/EffectMgr.h"
+#include "engine/presentation/Skeleton.h"
+#include "engine/ui/Ui.h"
 
 namespace kindtests {
 

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "AcademyFixture.h"
-#include "BehaviorTree.h"
-#include "ChapterRunes.h"
-#include "ObjectPool.h"
-#include "SoldierControl.h"
-#include "SoldierManager.h"
-#include "SoldierServices.h"
-#include "Task.h"
-#include "Trees.h"
-#include "WorldAmbience.h"
+#include "tests/academy/AcademyFixture.h"
+#include "engine/ai/BehaviorTree.h"
+#include "data/economy/ChapterRunes.h"
+#include "engine/presentation/ObjectPool.h"
+#include "academy/soldiers/SoldierControl.h"
+#include "academy/soldiers/SoldierManager.h"
+#include "academy/soldiers/SoldierServices.h"
+#include "engine/ai/Task.h"
+#include "engine/ai/Trees.h"
+#include "core/effects/WorldAmbience.h"
 
 // Own namespace: other academy tests have fixtures of their own in the same program.
 namespace soldiertests {

@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "AcademyFixture.h"
-#include "AdminCtr.h"
-#include "BehaviorTree.h"
-#include "BuildMgr.h"
-#include "GameObject.h"
-#include "Log.h"
-#include "NavAgent2D.h"
-#include "Random.h"
-#include "Skeleton.h"
-#include "SoldierTalkCtr.h"
-#include "StaffTasks.h"
-#include "TeacherControl.h"
-#include "TeacherMgr.h"
-#include "Trees.h"
+#include "tests/academy/AcademyFixture.h"
+#include "academy/staff/AdminCtr.h"
+#include "engine/ai/BehaviorTree.h"
+#include "academy/build/BuildMgr.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
+#include "engine/nav/NavAgent2D.h"
+#include "engine/values/Random.h"
+#include "engine/presentation/Skeleton.h"
+#include "academy/soldiers/SoldierTalkCtr.h"
+#include "academy/staff/StaffTasks.h"
+#include "academy/staff/TeacherControl.h"
+#include "academy/staff/TeacherMgr.h"
+#include "engine/ai/Trees.h"
 
 // Own namespace: other academy fixtures have rooms and walkers of their own in the same test program.
 namespace stafftests {

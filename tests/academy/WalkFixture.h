@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "ChapterRunes.h"
-#include "GameObject.h"
-#include "GuideState.h"
-#include "Log.h"
-#include "NavAgent2D.h"
-#include "PlayerBase.h"
-#include "Prefs.h"
-#include "QueueForDoPath.h"
-#include "Random.h"
-#include "Runtime.h"
+#include "data/economy/ChapterRunes.h"
+#include "engine/kernel/GameObject.h"
+#include "academy/scene/GuideState.h"
+#include "engine/kernel/Log.h"
+#include "engine/nav/NavAgent2D.h"
+#include "academy/soldiers/PlayerBase.h"
+#include "engine/store/Prefs.h"
+#include "academy/rooms/QueueForDoPath.h"
+#include "engine/values/Random.h"
+#include "engine/kernel/Runtime.h"
 
 // Own namespace: other academy test fixtures have walkers of their own in the same test program.
 namespace walktests {

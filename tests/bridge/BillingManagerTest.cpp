@@ -1,15 +1,15 @@
 // Products, payments, purchase reports, restore and lifetime value.
-#include "BillingManager.h"
+#include "bridge/BillingManager.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "BridgeFixture.h"
-#include "Culture.h"
-#include "Log.h"
-#include "PlayerState.h"
-#include "Resources.h"
+#include "tests/bridge/BridgeFixture.h"
+#include "engine/values/Culture.h"
+#include "engine/kernel/Log.h"
+#include "bridge/PlayerState.h"
+#include "engine/store/Resources.h"
 
 namespace {
 

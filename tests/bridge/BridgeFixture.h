@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "AdjustTokens.h"
-#include "BillingManager.h"
-#include "BridgeServices.h"
-#include "Clock.h"
-#include "GameObject.h"
-#include "HostChannel.h"
-#include "NativeBridge.h"
-#include "Prefs.h"
-#include "RecordingHost.h"
-#include "Runtime.h"
+#include "bridge/AdjustTokens.h"
+#include "bridge/BillingManager.h"
+#include "bridge/BridgeServices.h"
+#include "engine/kernel/Clock.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/HostChannel.h"
+#include "bridge/NativeBridge.h"
+#include "engine/store/Prefs.h"
+#include "bridge/RecordingHost.h"
+#include "engine/kernel/Runtime.h"
 
 struct FakeProfile : IBridgeProfile {
   bool noAds = false;

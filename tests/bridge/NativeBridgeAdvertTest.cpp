@@ -1,8 +1,8 @@
 // Rewarded adverts through the bridge: offers, play, the host's callbacks and the ad-free entitlement.
 #include <gtest/gtest.h>
 
-#include "BridgeFixture.h"
-#include "Log.h"
+#include "tests/bridge/BridgeFixture.h"
+#include "engine/kernel/Log.h"
 
 namespace {
 

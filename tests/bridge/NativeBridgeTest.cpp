@@ -1,4 +1,4 @@
-#include "NativeBridge.h"
+#include "bridge/NativeBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AdjustTokens.h"
-#include "GameObject.h"
-#include "Log.h"
-#include "Prefs.h"
-#include "RecordingHost.h"
-#include "Resources.h"
-#include "Runtime.h"
-#include "StandInHost.h"
+#include "bridge/AdjustTokens.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
+#include "engine/store/Prefs.h"
+#include "bridge/RecordingHost.h"
+#include "engine/store/Resources.h"
+#include "engine/kernel/Runtime.h"
+#include "bridge/StandInHost.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "OrvMgr.h"
+#include "bridge/OrvMgr.h"
 
 #include <gtest/gtest.h>
 
-#include "AdjustTokens.h"
-#include "PlayerState.h"
-#include "Prefs.h"
-#include "RecordingHost.h"
+#include "bridge/AdjustTokens.h"
+#include "bridge/PlayerState.h"
+#include "engine/store/Prefs.h"
+#include "bridge/RecordingHost.h"
 
 namespace {
 

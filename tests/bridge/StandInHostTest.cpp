@@ -1,5 +1,5 @@
 // The runner's host answering the bridge through the host channel: adverts, payments and the history.
-#include "StandInHost.h"
+#include "bridge/StandInHost.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "BridgeFixture.h"
+#include "tests/bridge/BridgeFixture.h"
 
 namespace {
 

@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "ChangeNotify.h"
-#include "Clock.h"
-#include "DatasManager.h"
-#include "GameScenes.h"
-#include "GameServices.h"
-#include "GuideServices.h"
-#include "HudServices.h"
-#include "Prefs.h"
-#include "RecordingHost.h"
-#include "Resources.h"
-#include "Runtime.h"
-#include "Scenes.h"
-#include "Trace.h"
+#include "data/economy/ChangeNotify.h"
+#include "engine/kernel/Clock.h"
+#include "data/economy/DatasManager.h"
+#include "core/startup/GameScenes.h"
+#include "data/economy/GameServices.h"
+#include "core/services/GuideServices.h"
+#include "core/services/HudServices.h"
+#include "engine/store/Prefs.h"
+#include "bridge/RecordingHost.h"
+#include "engine/store/Resources.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/kernel/Scenes.h"
+#include "engine/kernel/Trace.h"
 
 struct FakeMenuPanel : IMenuPanel {
   bool exists = true;

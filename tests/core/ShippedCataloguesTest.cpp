@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ResourcesFixture.h"
-#include "SoundName.h"
+#include "tests/core/ResourcesFixture.h"
+#include "core/audio/SoundName.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <set>
 #include <string>
 
-#include "BuildingTablesSupport.h"
-#include "CellLists.h"
-#include "DataBuilder.h"
-#include "DataFacility.h"
-#include "DataRunes.h"
-#include "DataScenes.h"
-#include "Log.h"
+#include "tests/data/BuildingTablesSupport.h"
+#include "data/tables/CellLists.h"
+#include "data/buildings/DataBuilder.h"
+#include "data/buildings/DataFacility.h"
+#include "data/buildings/DataRunes.h"
+#include "data/tables/DataScenes.h"
+#include "engine/kernel/Log.h"
 
 using engine::Log;
 using engine::LogLevel;

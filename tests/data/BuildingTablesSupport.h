@@ -4,10 +4,10 @@
 
 #include <map>
 
-#include "ChapterRunes.h"
-#include "DataRunes.h"
-#include "IncomeAdditions.h"
-#include "Resources.h"
+#include "data/economy/ChapterRunes.h"
+#include "data/buildings/DataRunes.h"
+#include "data/economy/IncomeAdditions.h"
+#include "engine/store/Resources.h"
 
 namespace buildingtests {
 

@@ -4,16 +4,16 @@
 #include <map>
 #include <vector>
 
-#include "BeanChapter.h"
-#include "DataBuilder.h"
-#include "DataFacility.h"
-#include "DataFixture.h"
-#include "DataPublicity.h"
-#include "DataScenes.h"
-#include "DataStaff.h"
-#include "DataTasks.h"
-#include "DatasManager.h"
-#include "GameObject.h"
+#include "data/records/BeanChapter.h"
+#include "data/buildings/DataBuilder.h"
+#include "data/buildings/DataFacility.h"
+#include "tests/data/DataFixture.h"
+#include "data/buildings/DataPublicity.h"
+#include "data/tables/DataScenes.h"
+#include "data/buildings/DataStaff.h"
+#include "data/tables/DataTasks.h"
+#include "data/economy/DatasManager.h"
+#include "engine/kernel/GameObject.h"
 
 namespace {
 

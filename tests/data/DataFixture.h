@@ -10,16 +10,16 @@
 #include <utility>
 #include <vector>
 
-#include "AdjustTokens.h"
-#include "ChangeNotify.h"
-#include "Clock.h"
-#include "DateTime.h"
-#include "GameServices.h"
-#include "Log.h"
-#include "Prefs.h"
-#include "RecordingHost.h"
-#include "Resources.h"
-#include "Runtime.h"
+#include "bridge/AdjustTokens.h"
+#include "data/economy/ChangeNotify.h"
+#include "engine/kernel/Clock.h"
+#include "engine/values/DateTime.h"
+#include "data/economy/GameServices.h"
+#include "engine/kernel/Log.h"
+#include "engine/store/Prefs.h"
+#include "bridge/RecordingHost.h"
+#include "engine/store/Resources.h"
+#include "engine/kernel/Runtime.h"
 
 struct RecordingSound : ISoundService {
   std::vector<std::string> played;

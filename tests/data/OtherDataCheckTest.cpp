@@ -7,20 +7,20 @@
 #include <map>
 #include <set>
 
-#include "CellLists.h"
-#include "ChapterRunes.h"
-#include "DataAdventure.h"
-#include "DataBuilder.h"
-#include "DataCarriage.h"
-#include "DataFacility.h"
-#include "DataMonster.h"
-#include "DataPublicity.h"
-#include "DataRunes.h"
-#include "DataScenes.h"
-#include "DataSolider.h"
-#include "DataStaff.h"
-#include "DataTasks.h"
-#include "Resources.h"
+#include "data/tables/CellLists.h"
+#include "data/economy/ChapterRunes.h"
+#include "data/tables/DataAdventure.h"
+#include "data/buildings/DataBuilder.h"
+#include "data/tables/DataCarriage.h"
+#include "data/buildings/DataFacility.h"
+#include "data/tables/DataMonster.h"
+#include "data/buildings/DataPublicity.h"
+#include "data/buildings/DataRunes.h"
+#include "data/tables/DataScenes.h"
+#include "data/tables/DataSolider.h"
+#include "data/buildings/DataStaff.h"
+#include "data/tables/DataTasks.h"
+#include "engine/store/Resources.h"
 
 namespace {
 

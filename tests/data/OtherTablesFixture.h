@@ -5,9 +5,9 @@
 #include <map>
 #include <memory>
 
-#include "ChapterRunes.h"
-#include "DataRunes.h"
-#include "Resources.h"
+#include "data/economy/ChapterRunes.h"
+#include "data/buildings/DataRunes.h"
+#include "engine/store/Resources.h"
 
 namespace otherdata {
 

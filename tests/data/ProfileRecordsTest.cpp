@@ -1,11 +1,11 @@
-#include "BeanPlayerInfo.h"
-#include "ChapterRunes.h"
-#include "BeanShop.h"
-#include "BeanSolider.h"
-#include "BeanSystemInfo.h"
-#include "DataEntity.h"
-#include "DataFixture.h"
-#include "Device.h"
+#include "data/records/BeanPlayerInfo.h"
+#include "data/economy/ChapterRunes.h"
+#include "data/records/BeanShop.h"
+#include "data/records/BeanSolider.h"
+#include "data/records/BeanSystemInfo.h"
+#include "data/tables/DataEntity.h"
+#include "tests/data/DataFixture.h"
+#include "engine/presentation/Device.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <filesystem>
 #include <set>
 
-#include "ChapterRunes.h"
-#include "DataAdvert.h"
-#include "DataBuilder.h"
-#include "DataPublicity.h"
-#include "DataRunes.h"
-#include "DataScenes.h"
-#include "DataShop.h"
-#include "DataSignIn.h"
-#include "DataStaff.h"
-#include "DataTeacher.h"
-#include "Resources.h"
+#include "data/economy/ChapterRunes.h"
+#include "data/tables/DataAdvert.h"
+#include "data/buildings/DataBuilder.h"
+#include "data/buildings/DataPublicity.h"
+#include "data/buildings/DataRunes.h"
+#include "data/tables/DataScenes.h"
+#include "data/tables/DataShop.h"
+#include "data/tables/DataSignIn.h"
+#include "data/buildings/DataStaff.h"
+#include "data/buildings/DataTeacher.h"
+#include "engine/store/Resources.h"
 
 namespace {
 

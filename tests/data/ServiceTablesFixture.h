@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <map>
 
-#include "ChapterRunes.h"
-#include "DataScenes.h"
-#include "Datas.h"
-#include "Resources.h"
+#include "data/economy/ChapterRunes.h"
+#include "data/tables/DataScenes.h"
+#include "data/tables/Datas.h"
+#include "engine/store/Resources.h"
 
 class ServiceResources {
  public:

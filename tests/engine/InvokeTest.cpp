@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "Component.h"
-#include "GameObject.h"
-#include "Log.h"
-#include "Runtime.h"
-#include "Time.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/kernel/Time.h"
 
 using namespace engine;
 

@@ -1,12 +1,12 @@
 // Animator, particles, timeline and renderer state: the observable stand-ins.
 #include <gtest/gtest.h>
 
-#include "Animator.h"
-#include "GameObject.h"
-#include "ParticleSystem.h"
-#include "Rendering.h"
-#include "Runtime.h"
-#include "Timeline.h"
+#include "engine/presentation/Animator.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/presentation/ParticleSystem.h"
+#include "engine/presentation/Rendering.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/presentation/Timeline.h"
 
 namespace {
 

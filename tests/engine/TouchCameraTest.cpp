@@ -1,10 +1,10 @@
-#include "Camera.h"
+#include "engine/presentation/Camera.h"
 
 #include <gtest/gtest.h>
 
-#include "GameObject.h"
-#include "Input.h"
-#include "Runtime.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/ui/Input.h"
+#include "engine/kernel/Runtime.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "NavGeometry.h"
+#include "engine/nav/NavGeometry.h"
 
 namespace {
 

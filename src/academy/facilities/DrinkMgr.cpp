@@ -1,0 +1,63 @@
+#include "academy/facilities/DrinkMgr.h"
+
+#include "academy/scene/AcademyServices.h"
+#include "data/records/BeanChapter.h"
+#include "academy/build/BuildMgr.h"
+#include "data/economy/DatasManager.h"
+#include "academy/scene/FacilityServices.h"
+#include "data/economy/GameServices.h"
+#include "bridge/OrvMgr.h"
+#include "engine/kernel/Time.h"
+#include "core/effects/ZoomInOut.h"
+
+DrinkMgr::~DrinkMgr() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void DrinkMgr::onCreated() {
+  Instance = this;
+  if (auto* bubble = iGetGold.get()) bubble->setActive(false);
+}
+
+void DrinkMgr::onDestroyed() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void DrinkMgr::onUpdate() {
+  if (AcademyServices::IsRunGuide()) return;
+  _timer += engine::Time::deltaTime();
+  if (_timer >= IncomeSeconds) {
+    _timer = 0;
+    AddEarning();
+  }
+}
+
+void DrinkMgr::AddEarning() {
+  if (auto* bubble = iGetGold.get(); bubble && !bubble->activeSelf()) bubble->setActive(true);
+  if (auto* chapter = DatasManager::GetUserData<BeanChapter>()) _earning += chapter->GetFacilityIncome(buildId);
+}
+
+void DrinkMgr::SetCamLook() {
+  auto* target = camLookPos.get();
+  auto* zoom = ZoomInOut::Instance;
+  if (!target || !zoom) return;
+  zoom->FocusTargetWithScale(target->transform(), (zoom->GetCameraMinSize() + zoom->GetCameraMaxSize()) / 2);
+}
+
+void DrinkMgr::onTap() {
+  if (BuildMgr::IsCantClick()) return;
+  AcademyServices::SendGuideEvent("ClickBar");
+  auto* bubble = iGetGold.get();
+  if (bubble && bubble->activeSelf()) {
+    bubble->setActive(false);
+    const double amount = _earning;
+    DatasManager::SetPlayerGold(DatasManager::PlayerGold() + amount);
+    GameServices::PlayEffect("getcoins");
+    OrvMgr::Event_coin_get(ResType::tavern, amount, AdsPage::None);
+    FacilityServices::ShowPayment(amount, transform().position(), true);
+    _earning = 0;
+    return;
+  }
+  AcademyServices::ShowWindow("TavernWindow", {buildId});
+  GameServices::PlayEffect("clickbtn");
+}

@@ -1,0 +1,77 @@
+#include "academy/facilities/RewardCountdown.h"
+
+#include "academy/build/BuildMgr.h"
+#include "engine/kernel/Clock.h"
+#include "data/economy/DatasManager.h"
+#include "engine/kernel/Log.h"
+#include "engine/store/Prefs.h"
+
+namespace {
+engine::DateTime AddMinutes(engine::DateTime t, int minutes) {
+  const auto room = engine::DateTime::maxValue() - t;
+  const auto span = engine::TimeSpan(std::int64_t(minutes) * engine::TimeSpan::TicksPerMinute);
+  return span >= room ? engine::DateTime::maxValue() : t + span;
+}
+}  // namespace
+
+void RewardCountdown::onStarted() { startRoutine(Start()); }
+
+engine::Routine RewardCountdown::Start() {
+  co_await engine::endOfFrame();
+  ReadStartValues();
+  const std::string text = engine::Prefs::current().getString(Key(), "0");
+  if (auto stored = engine::DateTime::parseTickText(text)) {
+    _dtGetRewarde = *stored;
+  } else {
+    // A damaged value must not pay at once: the countdown starts afresh.
+    engine::Log::error(std::string(Key()) + ": \"" + text + "\" is no date-time tick count; the countdown restarts");
+    _dtGetRewarde = AddMinutes(engine::Clock::now(), IntervalMinutes());
+  }
+  _loaded = true;
+  BuildMgr::ActionTimerRefreshForSecond().connect(this, [this] { Refresh(); });
+  Refresh();
+}
+
+void RewardCountdown::onDestroyed() { BuildMgr::ActionTimerRefreshForSecond().disconnect(this); }
+
+void RewardCountdown::WriteCountdown() {
+  if (auto* label = timer.get()) label->text = CountdownText(_span);
+}
+
+void RewardCountdown::Refresh() {
+  if (_canGetRewarde) return;
+  _span = _dtGetRewarde - engine::Clock::now();
+  WriteCountdown();
+  auto* ready = viewRewarde.get();
+  auto* countdown = viewTimer.get();
+  if (_span.totalSeconds() <= 0) {
+    _canGetRewarde = true;
+    OnReady();
+    if (ready) ready->setActive(true);
+    if (countdown) countdown->setActive(false);
+  } else if (ready && ready->activeSelf()) {
+    ready->setActive(false);
+    if (countdown) countdown->setActive(true);
+  }
+}
+
+void RewardCountdown::Restart() {
+  _canGetRewarde = false;
+  _dtGetRewarde = AddMinutes(engine::Clock::now(), IntervalMinutes());
+  _span = _dtGetRewarde - engine::Clock::now();
+  WriteCountdown();
+  if (auto* ready = viewRewarde.get()) ready->setActive(false);
+  if (auto* countdown = viewTimer.get()) countdown->setActive(true);
+}
+
+void RewardCountdown::StoreNextReady(bool fullSave) {
+  if (!_loaded) return;
+  auto& prefs = engine::Prefs::current();
+  prefs.setString(Key(), _dtGetRewarde.toTickText());
+  try {
+    if (fullSave && DatasManager::Instance) DatasManager::Instance->SaveBeanEntity();
+    prefs.save();
+  } catch (const engine::PrefsError& e) {
+    engine::Log::error(e.what());  // the writes stay pending for the next save
+  }
+}

@@ -1,0 +1,16 @@
+// The dining hall: table places that open in pairs with the hall's seat number, and bought decorations.
+#pragma once
+
+#include <string>
+
+#include "academy/rooms/BedRoomBase.h"
+
+class DiningMgr : public BedRoomBase {
+ public:
+  bool HasEmptyPlace() override { return GetEmptyPlaceCount() > 0; }
+  int GetPlayerIndex(PlayerBase*) override { NotImplemented("GetPlayerIndex"); }
+  engine::GameObject* GetPoint() override { NotImplemented("GetPoint"); }
+  void RefreshLvAdorn() override;
+  void OnClick() override;
+  void TaskOpen(int taskType, int targetIndex, const std::string& facilityGroup) override;
+};

@@ -1,0 +1,373 @@
+#include "academy/soldiers/PlayerBase.h"
+
+#include "data/records/BeanSolider.h"
+#include "data/buildings/DataRunes.h"
+#include "data/tables/DataSolider.h"
+#include "data/economy/DatasManager.h"
+#include "core/audio/FxSound.h"
+#include "academy/scene/GuideState.h"
+#include "engine/kernel/Log.h"
+#include "academy/rooms/QueueForDoPath.h"
+#include "engine/values/Random.h"
+#include "engine/kernel/Templates.h"
+#include "engine/kernel/Time.h"
+
+using engine::Vec2;
+
+namespace {
+// Facing values of 2 mean "either way": an integer draw 0..99 below 50 gives -1.
+int ResolveFlip(float x) {
+  if (int(x) == 2) return engine::Random::shared().range(0, 100) < 50 ? -1 : 1;
+  return int(x);
+}
+}  // namespace
+
+PlayerBase::~PlayerBase() = default;
+
+const engine::MethodTable* PlayerBase::methodTable() const {
+  static const auto table = engine::MethodTable::of<PlayerBase>({{"ResetFlash", &PlayerBase::ResetFlash}});
+  return &table;
+}
+
+void PlayerBase::onCreated() {
+  if (_playerAnim.anim_walk.empty()) _playerAnim = _playerAnimForward;
+  sortingGroup = getComponent<engine::SortingGroup>();
+  mpb = engine::MaterialPropertyBlock();
+  auto* source = getComponent<engine::AudioSource>();
+  if (!source) source = gameObject()->addComponent<engine::AudioSource>();
+  source->setLoop(false);
+  source->setPlayOnAwake(false);
+  ASource = source;
+}
+
+void PlayerBase::onStarted() {
+  if (auto* agent = NavAgent())
+    reachedConnection_.c = agent->onDestinationReached.connect(this, [this] { _onReached = true; });
+  if (auto* body = skeletonAnimation.get())
+    eventConnection_.c = body->eventFired.connect(
+        this, [this](const engine::TrackEntry&, const engine::AnimationEventData& e) { OnAnimationEvent(e.name); });
+}
+
+void PlayerBase::onDestroyed() {
+  reachedConnection_.c.disconnect();
+  eventConnection_.c.disconnect();
+}
+
+void PlayerBase::onCloned(const engine::CloneMap& map) {
+  skeletonAnimation = map.remap(skeletonAnimation.get());
+  skeletonFace = map.remap(skeletonFace.get());
+  skeletonFace2 = map.remap(skeletonFace2.get());
+  skeletonMeshRenderer = map.remap(skeletonMeshRenderer.get());
+  sortingGroup = map.remap(sortingGroup.get());
+  ASource = map.remap(ASource.get());
+}
+
+void PlayerBase::OnAnimationEvent(const std::string& eventName) {
+  if (eventName == "sheji" && _target.alive()) ShootTarget();
+  if (eventName == "sing") PlaySound(fxSing);
+  if (!PlayerActionHandle.empty()) {
+    if (playerType == PlayerType::Enemy)
+      PlayerActionHandle.raise(eventName, 3, 1, fxHit);
+    else if (playerType == PlayerType::Player)
+      PlayerActionHandle.raise(eventName, int(rank), 1, fxHit);
+  }
+  if (eventName == "gongji") PlaySound(fxNearAtt);
+  if (eventName == "sheji") PlaySound(fxFarAtt);
+}
+
+void PlayerBase::onUpdate() {
+  auto* agent = NavAgent();
+  if (!agent || !agent->hasPath()) return;
+  Vec2 d = agent->movingDirection();
+  if (d.x > 0.1f || d.x < -0.1f) SetBodyScaleX(d.x < 0 ? 1.f : -1.f);  // the body art faces left
+  if (d.y > 0.1f || d.y < -0.1f) {
+    FlipY = d.y < 0 ? 1 : -1;  // moving down is toward the viewer
+    CopySetForFlipY();
+    PlayWalkOrRun();
+  }
+}
+
+void PlayerBase::DestroySelf() { engine::destroy(gameObject()); }
+
+// ---- Animation ----
+
+void PlayerBase::SetSkeletonAnimation(std::string_view actionName, bool loops) {
+  if (actionName == tempActionName) return;
+  if (auto* body = skeletonAnimation.get()) body->setAnimation(0, actionName, loops);
+  tempActionName = std::string(actionName);
+}
+
+void PlayerBase::SetSkeletonAnimation(PlayerAnimEnum animEnum, bool loops) {
+  const PlayerAnim& a = _playerAnim;
+  switch (animEnum) {
+    case PlayerAnimEnum::Walk: return SetSkeletonAnimation(a.anim_walk, true);
+    case PlayerAnimEnum::Run: return SetSkeletonAnimation(a.anim_run, true);
+    case PlayerAnimEnum::Dead: return SetSkeletonAnimation(a.anim_dead, false);
+    case PlayerAnimEnum::Advanced: return SetAddSkeletonAnimation(a.anim_readyAdvanced, a.anim_advanced);
+    case PlayerAnimEnum::Attack: return SetSkeletonAnimation(GetRandomAtt(), loops);
+    case PlayerAnimEnum::Beat: return SetSkeletonAnimation(a.anim_beat, loops);
+    case PlayerAnimEnum::Defense: return SetSkeletonAnimation(a.anim_defense, loops);
+    case PlayerAnimEnum::Win: return SetSkeletonAnimation(a.anim_win, loops);
+    case PlayerAnimEnum::Shoot: return SetSkeletonAnimation(a.animShoot, loops);
+    case PlayerAnimEnum::Provoke: return SetSkeletonAnimation(a.animProvoke, loops);
+    case PlayerAnimEnum::Dajian: return SetSkeletonAnimation(a.animDajian, loops);
+    case PlayerAnimEnum::Sing: return SetSkeletonAnimation(a.animSing, loops);
+    case PlayerAnimEnum::Sleep: return SetSkeletonAnimation(a.animSleep, loops);
+    case PlayerAnimEnum::Eat: return SetSkeletonAnimation(a.animEat, loops);
+    case PlayerAnimEnum::SuccessTraining: return SetSkeletonAnimation(a.animSuccTraining, loops);
+    case PlayerAnimEnum::FailTraining: return SetSkeletonAnimation(a.animFailTraining, loops);
+    default: return SetSkeletonAnimation(a.anim_idle, true);
+  }
+}
+
+// The pair form maps Idle, Advanced, Defense and Win of the first to idle, and Advanced, Defense and Win of the
+// second to idle, as the game does.
+std::string PlayerBase::NameOf(PlayerAnimEnum e, bool firstOfPair) const {
+  const PlayerAnim& a = _playerAnim;
+  switch (e) {
+    case PlayerAnimEnum::Walk: return a.anim_walk;
+    case PlayerAnimEnum::Idle: return a.anim_idle;
+    case PlayerAnimEnum::Attack: return GetRandomAtt();
+    case PlayerAnimEnum::Beat: return a.anim_beat;
+    case PlayerAnimEnum::Run: return a.anim_run;
+    case PlayerAnimEnum::Dead: return a.anim_dead;
+    case PlayerAnimEnum::Shoot: return a.animShoot;
+    case PlayerAnimEnum::Provoke: return a.animProvoke;
+    case PlayerAnimEnum::Dajian: return a.animDajian;
+    case PlayerAnimEnum::Sing: return a.animSing;
+    case PlayerAnimEnum::Sleep: return a.animSleep;
+    case PlayerAnimEnum::Eat: return a.animEat;
+    case PlayerAnimEnum::SuccessTraining: return a.animSuccTraining;
+    case PlayerAnimEnum::FailTraining: return a.animFailTraining;
+    default: return a.anim_idle;
+  }
+  (void)firstOfPair;
+}
+
+void PlayerBase::SetSkeletonAnimation(PlayerAnimEnum animEnum, PlayerAnimEnum animEnum2) {
+  SetAddSkeletonAnimation(NameOf(animEnum, true), NameOf(animEnum2, false));
+}
+
+void PlayerBase::SetAddSkeletonAnimation(std::string_view actionName1, std::string_view actionName2) {
+  if (auto* body = skeletonAnimation.get()) {
+    body->setAnimation(0, actionName1, false);
+    body->addAnimation(0, actionName2, true, 0);
+  }
+  tempActionName = std::string(actionName2);
+}
+
+std::string PlayerBase::GetRandomAtt() const {
+  int r = int(rank);
+  if (r < 0 || r >= int(_playerAnim.anim_att.size())) return "";
+  const auto& atts = _playerAnim.anim_att[std::size_t(r)].atts;
+  if (atts.empty()) return "";
+  return atts[std::size_t(engine::Random::shared().range(0, int(atts.size())))];
+}
+
+void PlayerBase::SetPlayerAttack() { SetAddSkeletonAnimation(GetRandomAtt(), _playerAnim.anim_idle); }
+
+void PlayerBase::SetSkeletonSkin(std::string_view skinName) {
+  if (auto* body = skeletonAnimation.get()) {
+    body->setSkin(skinName);
+    body->setSlotsToSetupPose();
+  }
+}
+
+void PlayerBase::SetAdvanced(int r) { SetSkeletonSkin(r == 0 ? "kr_04" : "kr_01"); }
+
+void PlayerBase::SetSkeletonSpeed(float timeScale) {
+  if (auto* body = skeletonAnimation.get()) body->setTimeScale(timeScale);
+}
+
+void PlayerBase::SetSkeletonColor(engine::Color color) {
+  if (auto* body = skeletonAnimation.get()) body->setColor(color);
+}
+
+void PlayerBase::SetSkeletonFade(float fade) {
+  if (auto* body = skeletonAnimation.get()) body->setAlpha(fade);
+}
+
+void PlayerBase::SetSkeletonFlash() {
+  mpb.setColor(ColorPropertyName, {1, 1, 1, 1});
+  if (auto* r = skeletonMeshRenderer.get()) r->setPropertyBlock(mpb);
+  invoke("ResetFlash", 0.1);
+}
+
+void PlayerBase::ResetFlash() {
+  mpb.setColor(ColorPropertyName, {0, 0, 0, 1});
+  if (auto* r = skeletonMeshRenderer.get()) r->setPropertyBlock(mpb);
+}
+
+// ---- Facing ----
+
+void PlayerBase::SetBodyScaleX(float x) {
+  auto& t = skeletonAnimation.alive() ? skeletonAnimation->transform() : transform();
+  t.setLocalScaleX(x);
+}
+
+int PlayerBase::GetBodyScaleX() const {
+  const auto& t = skeletonAnimation.alive() ? skeletonAnimation->transform() : transform();
+  return int(t.localScale().x);
+}
+
+void PlayerBase::CopySetForFlipY() { _playerAnim = FlipY == 1 ? _playerAnimForward : _playerAnimBack; }
+
+void PlayerBase::PlayWalkOrRun() { SetSkeletonAnimation(_isRun ? _playerAnim.anim_run : _playerAnim.anim_walk, true); }
+
+void PlayerBase::SetPlayerDir2(Vec2 flip) {
+  SetBodyScaleX(float(ResolveFlip(flip.x)));
+  SetPlayerFlipY(flip.y == 1 ? 1 : -1);
+}
+
+void PlayerBase::SetPlayerDir(Vec2 flip, PlayerAnimEnum animEnum) {
+  SetPlayerDir2(flip);
+  SetSkeletonAnimation(animEnum, true);
+}
+
+void PlayerBase::SetPlayerFlipY(int flipY) {
+  FlipY = flipY == 1 ? 1 : -1;
+  CopySetForFlipY();
+}
+
+void PlayerBase::SetSkeletonFlipX(int filpX) { SetBodyScaleX(float(ResolveFlip(float(filpX)))); }
+
+void PlayerBase::UpdateDir() {
+  CopySetForFlipY();
+  PlayWalkOrRun();
+}
+
+// ---- Movement ----
+
+engine::NavAgent2D* PlayerBase::NavAgent() { return getComponent<engine::NavAgent2D>(); }
+
+void PlayerBase::SetSpeed(float speed) {
+  if (auto* agent = NavAgent()) agent->maxSpeed = speed;
+}
+
+void PlayerBase::SetDestination(Vec2 pos, ArrivalHandler callBack, bool isRun) {
+  isQueueReached = false;
+  StartMove(pos, std::move(callBack), isRun);
+}
+
+void PlayerBase::SetQueuePosition(Vec2 pos, ArrivalHandler callBack) { StartMove(pos, std::move(callBack), false); }
+
+void PlayerBase::StartMove(Vec2 pos, ArrivalHandler callBack, bool isRun) {
+  _isRun = isRun;
+  _onReached = false;
+  auto* agent = NavAgent();
+  if (!agent) {
+    engine::Log::error("PlayerBase: " + gameObject()->name() + " has no navigation agent");
+    return;
+  }
+  // End the move in progress first: its handler (false) may play idle, and must not undo the walk below.
+  if (agent->hasPath()) agent->stop();
+  PlayWalkOrRun();
+  tempDestinationCallback = std::move(callBack);
+  engine::Handle<PlayerBase> self(this);
+  auto cb = tempDestinationCallback;
+  agent->setDestination(pos, [self, cb](bool done) {
+    if (auto* p = self.get()) p->OnReached(done);
+    if (cb) cb(done);
+  });
+}
+
+// ---- Hit points and combat ----
+
+void PlayerBase::SetPlayerHp(int _hp) {
+  hp = float(_hp);
+  HpMax = float(_hp);
+  UpdateHpProgress();
+}
+
+int PlayerBase::GetLv() const {
+  if (playerType != PlayerType::Player) return 1;
+  auto* soldiers = DatasManager::GetUserData<BeanSolider>();
+  if (!soldiers) return 1;
+  return soldiers->GetSoliderLv(int(rank));
+}
+
+int PlayerBase::GetPlayerHpMax() const {
+  auto* table = DatasManager::GetUserData<DataSolider>();
+  if (!table) throw NullReferenceException("DataSolider is not loaded");
+  return int(table->SoliderHp(int(rank), GetLv()));
+}
+
+void PlayerBase::SetPlayerBeHit(std::string_view, int attGroup, int attLv,
+                                const std::vector<engine::AudioClipPtr>& hitClips) {
+  if (hp <= 0) return;
+  SetSkeletonFlash();
+  PlaySound(hitClips);
+  if (Damage) {
+    if (playerType == PlayerType::Enemy)
+      hp -= float(Damage(attGroup, attLv, 3, GetLv(), true));
+    else if (playerType == PlayerType::Player)
+      hp -= float(Damage(attGroup, attLv, int(rank), GetLv(), false));
+  }
+  UpdateHpProgress();
+  if (hp <= 0) {
+    gameObject()->setTag("Untagged");  // no longer found as a target
+    if (auto* agent = NavAgent()) agent->stop();
+    PlaySound(fxDead);
+    SetTreeEnable(SoldierTreeName::Dead);
+  }
+}
+
+void PlayerBase::ShootTarget() {
+  if (_target.alive()) ShootArrow();
+}
+
+void PlayerBase::PlayBattle() { PlaySound(fxBattle); }
+void PlayerBase::PlayBlock() { PlaySound(fxBlock); }
+void PlayerBase::PlaySound(const engine::AudioClipPtr& clip) { FxSound::PlaySound(ASource.get(), clip); }
+void PlayerBase::PlaySound(const std::vector<engine::AudioClipPtr>& clips) {
+  FxSound::PlaySound(ASource.get(), clips);
+}
+
+// ---- Queue state ----
+
+void PlayerBase::OnEnqueue(QueueForDoPath* queue) { CurrQueuePath = queue; }
+
+void PlayerBase::OnDequeue() {
+  CurrQueuePath.reset();
+  isTailReached = false;
+}
+
+void PlayerBase::UnQueue() {
+  if (auto* q = CurrQueuePath.get()) q->RemoveItem(this);
+}
+
+bool PlayerBase::IsQueueFirst() const {
+  auto* q = CurrQueuePath.get();
+  return !q || q->IsFirst(this);
+}
+
+void PlayerBase::ResetWaitQueueTime() {
+  // Rune 8's bonus counts in ten-thousandths here, not in percent.
+  _waitQueueTime = WaitQueueTimeBase * float(1 + DataRunes::ChapterBonus(8) / 10000);
+}
+
+bool PlayerBase::IsWaitQueue() {
+  if (GuideState::IsRunGuide()) return false;
+  if (isAngerCuntDown) _waitQueueTime -= engine::Time::deltaTime();
+  return _waitQueueTime <= 0;
+}
+
+// ---- Sorting ----
+
+void PlayerBase::SetSortingLayer(int layerId, int orderId) {
+  if (auto* g = sortingGroup.get()) {
+    g->sortingLayerID = layerId;
+    g->sortingOrder = orderId;
+  }
+}
+
+void PlayerBase::SetSortingLayer(std::string_view layerName, int orderId) {
+  if (auto* g = sortingGroup.get()) {
+    g->sortingLayerName = std::string(layerName);
+    g->sortingOrder = orderId;
+  }
+}
+
+void PlayerBase::SetOrderId(int orderId) {
+  if (auto* g = sortingGroup.get()) g->sortingOrder = orderId;
+}

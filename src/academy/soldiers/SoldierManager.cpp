@@ -1,0 +1,277 @@
+#include "academy/soldiers/SoldierManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "academy/scene/AcademyServices.h"
+#include "data/records/BeanChapter.h"
+#include "data/economy/ChangeNotify.h"
+#include "data/buildings/DataPublicity.h"
+#include "data/buildings/DataRunes.h"
+#include "data/economy/DatasManager.h"
+#include "engine/values/Format.h"
+#include "engine/values/Json.h"
+#include "engine/kernel/Log.h"
+#include "bridge/NativeBridge.h"
+#include "engine/presentation/ObjectPool.h"
+#include "bridge/OrvMgr.h"
+#include "engine/store/Prefs.h"
+#include "academy/soldiers/SoldierServices.h"
+#include "engine/kernel/Time.h"
+#include "core/effects/WorldAmbience.h"
+
+namespace {
+constexpr int SpeedRune = 2;
+
+engine::GameObject* PointOf(engine::Handle<engine::GameObject> PointsManager::*member) {
+  auto* p = PointsManager::instance;
+  return p ? (p->*member).get() : nullptr;
+}
+
+// Guide1 is the step that runs.
+bool IsFirstGuideStepRunning() {
+  return AcademyServices::IsRunGuide() && AcademyServices::CurrGuideStep() == GuideStep::Guide1;
+}
+}  // namespace
+
+// ---- PointsManager ----
+
+PointsManager::~PointsManager() {
+  if (instance == this) instance = nullptr;
+}
+engine::GameObject* PointsManager::PSpawn() { return PointOf(&PointsManager::transSpawnP); }
+engine::GameObject* PointsManager::PGuideSpawn() { return PointOf(&PointsManager::transGuideSpawnP); }
+engine::GameObject* PointsManager::PLeave() { return PointOf(&PointsManager::transLeaveP); }
+
+// ---- SoldierManager ----
+
+SoldierManager::~SoldierManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+const engine::MethodTable* SoldierManager::methodTable() const {
+  static const auto table = engine::MethodTable::of<SoldierManager>({
+      {"SpawnGuideSoldier", &SoldierManager::SpawnGuideSoldier},
+      {"SpawnFirstGuideSoldier", &SoldierManager::SpawnFirstGuideSoldier},
+      {"InitGuideSoldiers", &SoldierManager::InitGuideSoldiers},
+  });
+  return &table;
+}
+
+void SoldierManager::onCreated() { Instance = this; }
+
+void SoldierManager::onStarted() {
+  SoldierList.clear();
+  createSoldierTimer = 0.1f;
+  InitTime();
+  LoadSoldier();
+  ChangeNotify::DataModifyHandleSingle().connect(this, [this](ChangeNotifys kind) {
+    if (kind == ChangeNotifys::PublicityLv || kind == ChangeNotifys::PublicitySelectType) InitTime();
+    if (kind == ChangeNotifys::RunesLvUp) SetAllSoldierSpeed();
+  });
+}
+
+void SoldierManager::onUpdate() {
+  if (OpeningAnimMgr::IsRunOpeningAnim) return;
+  if (AcademyServices::IsRunGuide() && !SoldierServices::IsSpawnSoldier) return;
+  createSoldierTimer -= engine::Time::deltaTime();
+  if (createSoldierTimer <= 0) {
+    createSoldierTimer = createSoldierTimerMax;
+    CreateSoldier(PointsManager::PSpawn(), SoldierRank::Normal, false, false);
+  }
+}
+
+void SoldierManager::onFocus(bool hasFocus) {
+  if (!hasFocus) SaveData();
+}
+
+void SoldierManager::onQuit() { SaveData(); }
+
+// ---- Speed and interval ----
+
+float SoldierManager::GetSoldierSpeedPlus() const { return float(DataRunes::ChapterBonus(SpeedRune) / 100); }
+
+float SoldierManager::GetSoliderSpeed() const { return soldierMoveSpeedBase * (1 + GetSoldierSpeedPlus()); }
+
+void SoldierManager::ApplySpeed(SoldierControl& s, bool allowGuideSpeed) const {
+  if (allowGuideSpeed && IsFirstGuideStepRunning()) {
+    s.SetSpeed(GuideMoveSpeed);
+    s.SetSkeletonSpeed(GuideTimeScale);
+    return;
+  }
+  const float plus = GetSoldierSpeedPlus();
+  s.SetSpeed(soldierMoveSpeedBase * (1 + plus));
+  s.SetSkeletonSpeed(1 + plus);
+}
+
+void SoldierManager::SetAllSoldierSpeed() {
+  for (auto& h : SoldierList)
+    if (auto* s = dynamic_cast<SoldierControl*>(h.get())) ApplySpeed(*s, false);
+}
+
+void SoldierManager::InitTime() {
+  auto* table = DatasManager::GetUserData<DataPublicity>();
+  auto* chapter = DatasManager::GetUserData<BeanChapter>();
+  if (!table || !chapter) {
+    engine::Log::error("SoldierManager: no recruitment-office table or chapter record; the interval stays " +
+                       engine::toText(createSoldierTimerMax));
+    return;
+  }
+  const double r = table->RecruitAddtion(DataPublicity::RecruitOfficeGroup, chapter->GetPublicityLv(),
+                                         chapter->GetPublicityAdmissionsLv());
+  // A rate of 0 or below would stop recruiting for good or recruit every frame.
+  if (!(r > 0)) {
+    engine::Log::error("SoldierManager: recruiting rate " + engine::toText(r) + " is not above 0; the interval stays " +
+                       engine::toText(createSoldierTimerMax));
+    return;
+  }
+  createSoldierTimerMax = float(60 / r);
+}
+
+int SoldierManager::SoldierIndex() const { return engine::Prefs::current().getInt(SoldierIndexKey, 0); }
+void SoldierManager::SetSoldierIndex(int v) { engine::Prefs::current().setInt(SoldierIndexKey, v); }
+
+int SoldierManager::GetSoldierInBattlefieldCount() const {
+  auto* battle = SoldierServices::Battle();
+  return battle ? battle->SoldierInBattlefieldCount() : 0;
+}
+
+// ---- Creating ----
+
+SoldierControl* SoldierManager::SpawnCopy() {
+  auto* original = preSoldier.get();
+  if (!original) {
+    engine::Log::error("SoldierManager: no soldier template");
+    return nullptr;
+  }
+  auto* obj = engine::ObjectPool::shared().spawn(original->gameObject(), gameObject());
+  auto* s = obj ? obj->getComponent<SoldierControl>() : nullptr;
+  if (!s) engine::Log::error("SoldierManager: the soldier template's copy has no SoldierControl");
+  return s;
+}
+
+void SoldierManager::NameNext(SoldierControl& s) {
+  // Stored at once: names keep counting across restarts and crashes.
+  const int index = SoldierIndex() + 1;
+  SetSoldierIndex(index);
+  s.gameObject()->setName("tSoldier_" + std::to_string(index));
+}
+
+SoldierControl* SoldierManager::CreateSoldier(const engine::GameObject* spawnPos, SoldierRank rank,
+                                              bool isGuideSoldier, bool isFight) {
+  if (!spawnPos) {
+    engine::Log::error("SoldierManager: no spawn point; the soldier starts at the origin");
+    return CreateSoldier(engine::Vec3{}, rank, isGuideSoldier, isFight);
+  }
+  return CreateSoldier(spawnPos->transform().position(), rank, isGuideSoldier, isFight);
+}
+
+SoldierControl* SoldierManager::CreateSoldier(engine::Vec3 spawnPos, SoldierRank rank, bool isGuideSoldier,
+                                              bool isFight) {
+  auto* s = SpawnCopy();
+  if (!s) return nullptr;
+  s->IsGuideSoldier = isGuideSoldier;
+  s->transform().setPosition(spawnPos);
+  ApplySpeed(*s, true);
+  s->gameObject()->setActive(true);
+  s->SetPlayerRank(rank);
+  const int r = int(rank);
+  if (isFight) {
+    s->SetTreeEnable(SoldierTreeName::Fight);
+  } else if (r == 0) {
+    s->SetTreeEnable(SoldierTreeName::S1Room1);
+  } else if (r == 1) {
+    s->SetTreeEnable(SoldierTreeName::S1Room3);
+  } else if (r < 2 || r > 6) {
+    s->SetPlayerRank(SoldierRank::Normal);
+    s->SetTreeEnable(SoldierTreeName::CheckIn);
+  }  // ranks 2..6: the caller chooses the tree
+  NameNext(*s);
+  SoldierList.emplace_back(s);
+  return s;
+}
+
+void SoldierManager::InitGuideSoldiers() {
+  SoldierServices::IsSpawnSoldier = true;
+  CreateSoldier(PointsManager::PGuideSpawn(), SoldierRank::Normal, true, false);
+  invoke("SpawnGuideSoldier", 1);
+  invoke("SpawnGuideSoldier", 2);
+  createSoldierTimer = createSoldierTimerMax;
+}
+
+void SoldierManager::SpawnGuideSoldier() {
+  CreateSoldier(PointsManager::PGuideSpawn(), SoldierRank::Normal, false, false);
+}
+
+void SoldierManager::SpawnFirstGuideSoldier() {
+  CreateSoldier(PointsManager::PGuideSpawn(), SoldierRank::Normal, true, false);
+}
+
+void SoldierManager::SpawnGuideFSoldier(SoldierRank rank) {
+  auto* battle = SoldierServices::Battle();
+  if (!battle) {
+    engine::Log::error("SoldierManager.SpawnGuideFSoldier: no battle to send the fighter to");
+    return;
+  }
+  CreateSoldier(battle->DispatchPoint(), rank, false, true);
+}
+
+// ---- Saving and loading ----
+
+void SoldierManager::SaveData() {
+  auto& prefs = engine::Prefs::current();
+  const bool skip = NativeBridge::Instance && NativeBridge::Instance->isSkipGuide;
+  if (!skip && prefs.getInt(Guide1Key, 0) != 1) return;
+  prefs.setFloat(CreateSoldierTimerKey, createSoldierTimer);
+  SaveSoldier();
+  OrvMgr::Evnet_UserSet(UserSet::last_coin, DatasManager::PlayerGold());
+  OrvMgr::Evnet_UserSet(UserSet::last_rank, DatasManager::PlayerHonor());
+}
+
+void SoldierManager::SaveSoldier() {
+  std::vector<SoldierSaveState> states;
+  for (auto& h : SoldierList) {
+    auto* p = h.get();
+    if (!p || p->gameObject()->isDestroying() || p->CurrentTree == SoldierTreeName::Fight) continue;
+    if (auto s = p->GetSoldierSaveState()) states.push_back(*s);
+  }
+  auto& prefs = engine::Prefs::current();
+  prefs.setString(SoldierStateKey, engine::json::write(states));
+  prefs.save();
+}
+
+void SoldierManager::LoadSoldier() {
+  auto& prefs = engine::Prefs::current();
+  createSoldierTimer = prefs.getFloat(CreateSoldierTimerKey, 0.1f);
+  const std::string text = prefs.getString(SoldierStateKey);
+  if (text.empty()) return;
+  nlohmann::json list;
+  try {
+    list = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    engine::Log::error(std::string("SoldierManager: \"SoldierState\" is not readable, no soldier loaded: ") + e.what());
+    return;
+  }
+  if (!list.is_array()) {
+    engine::Log::error("SoldierManager: \"SoldierState\" is not a list, no soldier loaded");
+    return;
+  }
+  // Record by record: one unreadable entry costs that soldier only.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    SoldierSaveState state;
+    try {
+      state = engine::json::parse<SoldierSaveState>(list[i].dump(), "SoldierState[" + std::to_string(i) + "]");
+    } catch (const std::exception& e) {
+      engine::Log::error(std::string("SoldierManager: skipped a saved soldier: ") + e.what());
+      continue;
+    }
+    auto* s = SpawnCopy();
+    if (!s) return;
+    s->LoadSoldierSave(state);
+    s->gameObject()->setActive(true);
+    ApplySpeed(*s, false);
+    NameNext(*s);
+    SoldierList.emplace_back(s);
+    if (state.treeState == int(SoldierTreeName::DressingRoom))
+      if (auto* rooms = SoldierServices::Rooms()) rooms->AddInDressingTreeCount(1);
+  }
+}

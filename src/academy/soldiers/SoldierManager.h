@@ -1,0 +1,91 @@
+// The owner of every soldier on the academy map: recruits at the gate at the recruitment office's rate, the
+// tutorial's and the airship's soldiers, the rune speed bonus, and the soldiers' save under "SoldierState" with
+// the recruit timer, written on focus loss and quit once the first tutorial step is done.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/kernel/Component.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Handle.h"
+#include "academy/soldiers/SoldierControl.h"
+#include "academy/soldiers/SoldierTreeName.h"
+#include "engine/values/Vector.h"
+
+// The three fixed points of the map: gate, tutorial gate, exit.
+class PointsManager : public engine::Component {
+ public:
+  static inline PointsManager* instance = nullptr;
+  engine::Handle<engine::GameObject> transSpawnP, transGuideSpawnP, transLeaveP;
+
+  // Null while no points are laid out.
+  static engine::GameObject* PSpawn();
+  static engine::GameObject* PGuideSpawn();
+  static engine::GameObject* PLeave();
+
+  ~PointsManager() override;
+
+ protected:
+  void onCreated() override { instance = this; }
+};
+
+class SoldierManager : public engine::Component {
+ public:
+  static constexpr const char* SoldierStateKey = "SoldierState";
+  static constexpr const char* CreateSoldierTimerKey = "createSoldierTimer";
+  static constexpr const char* SoldierIndexKey = "_soldierIndex";
+  static constexpr const char* Guide1Key = "Guide1";
+  // Tutorial walking while its first step runs.
+  static constexpr float GuideMoveSpeed = 2.25f;
+  static constexpr float GuideTimeScale = 1.5f;
+
+  static inline SoldierManager* Instance = nullptr;
+  // Every soldier on the map in creation order; destroyed ones read as gone.
+  static inline std::vector<engine::Handle<PlayerBase>> SoldierList;
+
+  engine::Handle<SoldierControl> preSoldier;
+  float createSoldierTimer = 0;
+  float createSoldierTimerMax = 2;
+  std::string sprSoldierBlue, sprSoldierRed;
+  float soldierMoveSpeedBase = 1.3f;
+
+  ~SoldierManager() override;
+
+  // A soldier at `spawnPos` (the origin, with an error, when there is none); its first tree follows from the
+  // fight flag and the rank.
+  SoldierControl* CreateSoldier(const engine::GameObject* spawnPos, SoldierRank rank, bool isGuideSoldier,
+                                bool isFight);
+  SoldierControl* CreateSoldier(engine::Vec3 spawnPos, SoldierRank rank, bool isGuideSoldier, bool isFight);
+
+  void InitGuideSoldiers();
+  void SpawnGuideSoldier();
+  void SpawnFirstGuideSoldier();
+  void SpawnGuideFSoldier(SoldierRank rank);
+
+  void SetAllSoldierSpeed();
+  float GetSoliderSpeed() const;
+  float GetSoldierSpeedPlus() const;
+  // createSoldierTimerMax := 60 / recruiting rate of the office's level and running campaign.
+  void InitTime();
+  int SoldierIndex() const;
+  void SetSoldierIndex(int v);
+  int GetSoldierInBattlefieldCount() const;
+
+  void SaveData();
+  void SaveSoldier();
+  void LoadSoldier();
+
+ protected:
+  void onCreated() override;
+  void onStarted() override;
+  void onUpdate() override;
+  void onFocus(bool hasFocus) override;
+  void onQuit() override;
+  const engine::MethodTable* methodTable() const override;
+
+ private:
+  SoldierControl* SpawnCopy();
+  void ApplySpeed(SoldierControl& s, bool allowGuideSpeed) const;
+  void NameNext(SoldierControl& s);
+};

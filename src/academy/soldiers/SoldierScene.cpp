@@ -1,0 +1,120 @@
+#include "academy/soldiers/SoldierScene.h"
+
+#include <algorithm>
+
+#include "engine/ai/BehaviorTree.h"
+#include "engine/kernel/GameObject.h"
+#include "core/startup/GameScenes.h"
+#include "engine/kernel/Log.h"
+#include "engine/nav/NavAgent2D.h"
+#include "engine/store/Resources.h"
+#include "engine/presentation/Skeleton.h"
+#include "academy/soldiers/SoldierControl.h"
+#include "academy/soldiers/SoldierManager.h"
+#include "academy/soldiers/SoldierRooms.h"
+#include "academy/soldiers/SoldierServices.h"
+#include "academy/soldiers/SoldierTasks.h"
+#include "engine/ai/Trees.h"
+#include "engine/ui/Ui.h"
+
+namespace {
+
+engine::GameObject* Point(engine::GameObject* points, const char* name) {
+  auto* p = points ? points->find(name) : nullptr;
+  if (!p) engine::Log::error(std::string("soldiers: the layout has no point Academy/Points/") + name);
+  return p;
+}
+
+}  // namespace
+
+namespace SoldierScene {
+
+int LoadTrees(const std::filesystem::path& folder) {
+  static bool resolverInstalled = false;
+  SoldierTasks::Register();
+  if (!resolverInstalled) {
+    SoldierTasks::InstallResolver();
+    resolverInstalled = true;
+  }
+  const auto dir = folder.empty() ? engine::Resources::root() / "trees" / "soldier" : folder;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) {
+    engine::Log::error("soldiers: no tree folder " + dir.string());
+    return 0;
+  }
+  std::vector<std::filesystem::path> files;
+  for (auto& e : std::filesystem::directory_iterator(dir, ec))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  int loaded = 0;
+  for (auto& f : files) {
+    try {
+      engine::Trees::load(f);
+      ++loaded;
+    } catch (const engine::TreeError& e) {
+      engine::Log::error(e.what());
+    }
+  }
+  return loaded;
+}
+
+SoldierControl* MakeTemplate(engine::GameObject* parent) {
+  engine::BuildScope scope;
+  auto* obj = engine::GameObject::create("preSoldier", parent);
+  obj->addComponent<engine::NavAgent2D>();
+  auto* body = engine::GameObject::create("body", obj);
+  auto* skeleton = body->addComponent<engine::Skeleton>();
+  auto* hpBack = engine::GameObject::create("hpBack", obj);
+  auto* fill = engine::GameObject::create("fill", hpBack)->addComponent<engine::Image>();
+  auto* sleep = engine::GameObject::create("spxSleep", obj);
+  auto* yan = engine::GameObject::create("effSkeletonYan", obj)->addComponent<engine::Skeleton>();
+  auto* s = obj->addComponent<SoldierControl>();
+  s->skeletonAnimation = skeleton;
+  s->hpBack = hpBack;
+  s->hpProgress = fill;
+  s->spxSleep = sleep;
+  s->effSkeletonYan = yan;
+  auto& a = s->_playerAnimForward;
+  a.anim_idle = "idle";
+  a.anim_walk = "walk";
+  a.anim_run = "run";
+  a.animSleep = "sleep";
+  a.animEat = "eat";
+  a.animSuccTraining = "succ_training";
+  a.animFailTraining = "fail_training";
+  s->_playerAnimBack = a;
+  s->_playerAnim = a;
+  for (int i = 0; i < SoldierTreeNameCount; ++i) {
+    std::string name(EnumName(SoldierTreeName(i)));
+    if (engine::Trees::has(name)) obj->addComponent<engine::BehaviorTree>(name);
+  }
+  obj->setActive(false);
+  return s;
+}
+
+void Build(engine::GameObject& /*uiRoot*/) {
+  auto* academy = engine::GameObject::findGlobal("Academy", true);
+  if (!academy) {
+    engine::Log::error("soldiers: the game scene has no Academy object");
+    return;
+  }
+  LoadTrees();
+  SoldierServices::InstallRooms(&SoldierRooms::Shared());
+  auto* pointsObj = academy->find("Points");
+  auto* points = (pointsObj ? pointsObj : academy)->addComponent<PointsManager>();
+  points->transSpawnP = Point(pointsObj, "transSpawnP");
+  points->transGuideSpawnP = Point(pointsObj, "transGuideSpawnP");
+  points->transLeaveP = Point(pointsObj, "transLeaveP");
+  auto* mgrObj = engine::GameObject::create("SoldierManager", academy);
+  auto* tpl = MakeTemplate(mgrObj);
+  auto* mgr = mgrObj->addComponent<SoldierManager>();
+  mgr->preSoldier = tpl;
+  mgr->sprSoldierBlue = "sprSoldierBlue";
+  mgr->sprSoldierRed = "sprSoldierRed";
+}
+
+void Register() {
+  GameScenes::AddToGameScene([](engine::GameObject& uiRoot) { Build(uiRoot); });
+}
+
+}  // namespace SoldierScene

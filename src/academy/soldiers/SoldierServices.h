@@ -1,0 +1,49 @@
+// What the soldiers and their manager use of the room kinds (dressing-room count, dormitory beds, seat ids), of
+// the battle (its soldier lists and dispatch point) and of the tutorial's spawn flag. The owners install their
+// implementations while they live; until then a call does nothing and finds nothing.
+#pragma once
+
+#include <optional>
+
+#include "engine/values/Vector.h"
+
+class PlayerBase;
+class RoomItemBase;
+
+// Index of a place and the building group of its room.
+struct FacilityRef {
+  int index = -1;
+  int buildId = -1;
+};
+
+class ISoldierRooms {
+ public:
+  virtual ~ISoldierRooms() = default;
+  // DressingRoomManager.InDressingTreeCount += delta.
+  virtual void AddInDressingTreeCount(int delta) = 0;
+  // The place's index and its room's group; none for a place outside a room.
+  virtual std::optional<FacilityRef> FacilityRefOf(const RoomItemBase* facility) const = 0;
+  // The check-in desk of the dormitory `dormBuildId` gives the bed `bedFacilityId`: marked used, shown occupied
+  // and held by the soldier as its AppointBedFacility. False when there is no such desk or bed.
+  virtual bool RestoreBed(PlayerBase& soldier, int dormBuildId, int bedFacilityId) = 0;
+};
+
+class IBattleSoldiers {
+ public:
+  virtual ~IBattleSoldiers() = default;
+  // Out of the battle's soldier list and its enemies' target list.
+  virtual void RemoveSoldier(PlayerBase* soldier) = 0;
+  // Where the tutorial's fighters appear.
+  virtual engine::Vec3 DispatchPoint() const = 0;
+  virtual int SoldierInBattlefieldCount() const = 0;
+};
+
+namespace SoldierServices {
+void InstallRooms(ISoldierRooms* s);  // null uninstalls
+void InstallBattle(IBattleSoldiers* s);
+ISoldierRooms* Rooms();
+IBattleSoldiers* Battle();
+
+// GuideMgr.IsSpawnSoldier: recruiting goes on during a tutorial step once the tutorial's spawn task set it.
+inline bool IsSpawnSoldier = false;
+}  // namespace SoldierServices

@@ -1,6 +1,0 @@
-// A marker component set on flying-icon objects in the scenes; it has no state and no behaviour.
-#pragma once
-
-#include "Component.h"
-
-class IconFlying : public engine::Component {};

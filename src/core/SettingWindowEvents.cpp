@@ -1,6 +1,0 @@
-#include "SettingWindowEvents.h"
-
-engine::Signal<SlideButtonType, bool, bool>& SettingWindowEvents::FuncOnOff() {
-  static engine::Signal<SlideButtonType, bool, bool> signal;
-  return signal;
-}

@@ -1,0 +1,32 @@
+#include "core/services/GuideServices.h"
+
+std::string GuideStepName(GuideStep step) {
+  switch (step) {
+    case GuideStep::Guide1:
+      return "Guide1";
+    case GuideStep::GuideBuildS1Room2:
+      return "GuideBuildS1Room2";
+    case GuideStep::GuideRecruit:
+      return "GuideRecruit";
+    case GuideStep::GuideHolywater:
+      return "GuideHolywater";
+    case GuideStep::GuideAdvanced:
+      return "GuideAdvanced";
+    case GuideStep::GuideBattlefield:
+      return "GuideBattlefield";
+    case GuideStep::GuideBar:
+      return "GuideBar";
+    case GuideStep::GuideTeacher:
+      return "GuideTeacher";
+  }
+  return std::to_string(int(step));
+}
+
+namespace {
+IGuide* g_guide = nullptr;
+}
+
+namespace GuideServices {
+void Install(IGuide* guide) { g_guide = guide; }
+IGuide* Guide() { return g_guide; }
+}  // namespace GuideServices

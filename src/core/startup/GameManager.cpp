@@ -1,0 +1,86 @@
+#include "core/startup/GameManager.h"
+
+#include "data/economy/DatasManager.h"
+#include "engine/values/DateTime.h"
+#include "engine/kernel/Clock.h"
+#include "engine/values/Format.h"
+#include "engine/kernel/GameObject.h"
+#include "core/services/HudServices.h"
+#include "engine/kernel/Log.h"
+#include "bridge/OrvMgr.h"
+#include "engine/store/Prefs.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/kernel/Scenes.h"
+#include "engine/kernel/Time.h"
+#include "engine/presentation/Tween.h"
+#include "core/windows/UIManager.h"
+
+GameManager::~GameManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::LoadScene(SceneName scene) {
+  engine::Tweens::killAll();
+  CurrentScene = SceneNameText(scene);
+  engine::Scenes::load(SceneNameText(SceneName::Loading));
+}
+
+void GameManager::onCreated() {
+  engine::Runtime::current().setTargetFrameRate(120);
+  Instance = this;
+  engine::Scenes::keepAcrossLoads(gameObject()->root());
+  // The bridge may have been created first; it hands its switches on from now on.
+  IsSkipGuide = NativeBridge::SkipGuide();
+  GameSwitches::Install(this);
+}
+
+void GameManager::onDestroyed() {
+  GameSwitches::Install(nullptr);
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::onStarted() { startRoutine(StartRoutine()); }
+
+engine::Routine GameManager::StartRoutine() {
+  if (NativeBridge::Instance) NativeBridge::Instance->CallOnDebug();
+  OrvMgr::Evnet_UserSet(UserSet::last_start_date, static_cast<long long>(NativeBridge::GetTimeStamp()));
+  co_await engine::endOfFrame();
+  // Only chapter 1 has a scene of its own; any other number would name no game scene.
+  auto scene = SceneNameOf(DatasManager::CurrentScene);
+  if (!scene || *scene == SceneName::Loading || *scene == SceneName::Star) {
+    engine::Log::warning("No game scene for chapter " + std::to_string(DatasManager::CurrentScene) +
+                       "; loading Game_0");
+    scene = SceneName::Game_0;
+  }
+  LoadScene(*scene);
+  if (auto* console = DebugConsole.get()) console->setActive(ShowDebug);
+}
+
+void GameManager::onUpdate() {
+  DeltaTime += 0.1f * (engine::Time::unscaledDeltaTime() - DeltaTime);
+  FPS = engine::format("{0:0.} fps ({1:0.0} ms)", DeltaTime > 0 ? 1.0 / double(DeltaTime) : 0.0,
+                       double(DeltaTime) * 1000.0);
+  if (!UIManager::Instance) return;
+  auto* debug = HudServices::DebugWindow();
+  if (!debug || !debug->IsWindowShowed()) return;
+  if (Count < 6) {
+    ++Count;
+  } else {
+    Count = 0;
+    debug->SetFps(FPS);
+    ++Count;
+  }
+}
+
+void GameManager::onFocus(bool hasFocus) {
+  if (hasFocus) return;
+  if (engine::Scenes::activeName().find("Game") != std::string::npos && DatasManager::Instance)
+    DatasManager::Instance->SaveBeanEntity();
+  if (HudServices::MenuPanelExists()) {
+    auto ticks = engine::Clock::now().toTickText();
+    auto& prefs = engine::Prefs::current();
+    prefs.setString("offlinetime", ticks);
+    prefs.save();
+    engine::Log::info("Begin Offline Time:" + ticks);
+  }
+}

@@ -1,0 +1,45 @@
+// The lasting root's game manager: caps the frame rate, keeps its object across scene loads, runs the start
+// routine that sends the game through the loading screen, keeps the frame-rate line and saves on focus loss.
+#pragma once
+
+#include <string>
+
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Handle.h"
+#include "bridge/NativeBridge.h"
+#include "core/startup/SceneName.h"
+
+class GameManager : public engine::Component, public IGameSwitches {
+ public:
+  static inline GameManager* Instance = nullptr;
+  // The host's debug switch, asked once at start.
+  static inline bool ShowDebug = false;
+  // Set by the host bridge; read by the tutorial.
+  static inline bool IsSkipGuide = false;
+  // The scene the loading screen loads next.
+  static inline std::string CurrentScene;
+  static inline std::string FPS;
+
+  ~GameManager() override;
+
+  // Kills every tween, remembers the scene and goes to the loading screen at once.
+  static void LoadScene(SceneName scene);
+
+  // The debug console of the scene, may be absent.
+  engine::Handle<engine::GameObject> DebugConsole;
+  float DeltaTime = 0;
+  int Count = 0;
+
+  void SetSkipGuide(bool skip) override { IsSkipGuide = skip; }
+  void SetShowDebug(bool show) override { ShowDebug = show; }
+
+ protected:
+  void onCreated() override;
+  void onStarted() override;
+  void onUpdate() override;
+  void onFocus(bool hasFocus) override;
+  void onDestroyed() override;
+
+ private:
+  engine::Routine StartRoutine();
+};

@@ -1,0 +1,117 @@
+#include "core/startup/GameScenes.h"
+
+#include <vector>
+
+#include "data/economy/DatasManager.h"
+#include "core/effects/EffectMgr.h"
+#include "core/startup/GameManager.h"
+#include "engine/kernel/GameObject.h"
+#include "core/windows/GameTips.h"
+#include "bridge/NativeBridge.h"
+#include "core/texts/ResourcesManager.h"
+#include "core/startup/SceneLoading.h"
+#include "core/audio/SoundManager.h"
+#include "core/windows/TipsShow.h"
+#include "engine/kernel/Scenes.h"
+#include "core/windows/UIManager.h"
+#include "engine/ui/Ui.h"
+#include "core/effects/WorldAmbience.h"
+
+namespace {
+
+struct Extensions {
+  std::vector<std::function<void(engine::GameObject&)>> lasting, game, windows;
+};
+Extensions& extensions() {
+  static Extensions e;
+  return e;
+}
+
+void BuildStar(StartSettings settings) {
+  auto* root = engine::GameObject::create(GameScenes::LastingRootName);
+  root->addComponent<GameManager>();
+  root->addComponent<DatasManager>();
+  // Texts and sounds live as long as the process: every scene's labels, clicks and music go through them.
+  root->addComponent<ResourcesManager>();
+  root->addComponent<SoundManager>();
+  root->addComponent<NativeBridge>(settings.isSkipGuide);
+  for (auto& b : extensions().lasting) b(*root);
+}
+
+void BuildLoading() {
+  auto* root = engine::GameObject::create(GameScenes::LoadingRootName);
+  auto* loading = root->addComponent<SceneLoading>();
+  auto* canvas = engine::RectTransform::create("Canvas", root)->gameObject();
+  auto* progress = engine::RectTransform::create("Progress", canvas)->gameObject();
+  loading->Progress = progress->addComponent<engine::Slider>();
+  auto* tips = engine::RectTransform::create("Tips", canvas)->gameObject();
+  loading->Tips = tips->addComponent<engine::Text>();
+}
+
+// The toast template under the canvas, hidden: a title line and an info line, each with an icon, and a button over
+// the whole toast.
+engine::GameObject* BuildToastTemplate(engine::GameObject* canvas) {
+  auto* obj = engine::RectTransform::create("GameTips", canvas)->gameObject();
+  auto* tips = obj->addComponent<GameTips>();
+  tips->SelfBtn = obj->addComponent<engine::Button>();
+  auto line = [obj](const char* name, engine::Handle<engine::GameObject>& line, engine::Handle<engine::Text>& text,
+                    engine::Handle<engine::Image>& icon) {
+    line = engine::RectTransform::create(name, obj)->gameObject();
+    text = engine::RectTransform::create(std::string(name) + "Txt", line.get())->gameObject()->addComponent<engine::Text>();
+    icon = engine::RectTransform::create(std::string(name) + "Icon", line.get())->gameObject()->addComponent<engine::Image>();
+  };
+  line("Title", tips->Title, tips->TitleTxt, tips->TitleIcon);
+  line("Info", tips->Info, tips->InfoTxt, tips->InfoIcon);
+  // In the order of the icon enumerations.
+  tips->TitleSprite = tips->InfoSprite = {"currency_coins", "currency_gems", "currency_soul", "currency_runes",
+                                          "currency_honor"};
+  obj->setActive(false);
+  return obj;
+}
+
+void BuildGame() {
+  auto* ui = engine::GameObject::create(GameScenes::UIRootName);
+  auto* canvas = engine::RectTransform::create("Canvas", ui)->gameObject();
+  auto* windows = engine::RectTransform::create("WindowLists", canvas)->gameObject();
+  auto* mask = engine::RectTransform::create("FullMask", canvas)->gameObject();
+  mask->addComponent<engine::Image>();
+  auto* toast = BuildToastTemplate(canvas);
+  for (auto& b : extensions().windows) b(*windows);
+  // Added last so that its created hook finds every window already in place.
+  auto* manager = ui->addComponent<UIManager>();
+  manager->UICanvas = canvas;
+  manager->FullMask = mask;
+  manager->GameTips = toast;
+
+  auto* world = engine::GameObject::create("GameSceneMgr");
+  world->addComponent<GameSceneMgr>();
+  engine::GameObject::create("OpeningAnimMgr")->addComponent<OpeningAnimMgr>();
+  engine::GameObject::create("CloudManager")->addComponent<CloudManager>();
+  engine::GameObject::create("EffectMgr")->addComponent<EffectMgr>();
+  auto* clicks = engine::GameObject::create("ClickScreenMgr");
+  clicks->addComponent<ClickScreenMgr>();
+
+  for (auto& b : extensions().game) b(*ui);
+}
+
+}  // namespace
+
+namespace GameScenes {
+
+void Register(const StartSettings& settings) {
+  engine::Scenes::add("Star", [settings] { BuildStar(settings); });
+  engine::Scenes::add("Loading", BuildLoading);
+  engine::Scenes::add("Game_0", BuildGame);
+  TipsShow::RegisterTemplate();
+}
+
+void AddToLastingRoot(std::function<void(engine::GameObject&)> builder) {
+  extensions().lasting.push_back(std::move(builder));
+}
+void AddToGameScene(std::function<void(engine::GameObject&)> builder) {
+  extensions().game.push_back(std::move(builder));
+}
+void AddWindow(std::function<void(engine::GameObject&)> builder) { extensions().windows.push_back(std::move(builder)); }
+void ClearExtensions() { extensions() = {}; }
+
+}  // namespace GameScenes

@@ -1,0 +1,45 @@
+// The loading screen: loads the chapter's tables and save records, checks the main tasks, rotates tips while a
+// bar fills over about one second, then lets the held game scene replace it.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Handle.h"
+#include "engine/kernel/Scenes.h"
+#include "engine/ui/Ui.h"
+
+class SceneLoading : public engine::Component {
+ public:
+  static inline SceneLoading* Instance = nullptr;
+
+  ~SceneLoading() override;
+
+  // Set by the scene.
+  engine::Handle<engine::Slider> Progress;
+  engine::Handle<engine::Text> Tips;
+
+  engine::RoutineHandle ShowTipsCoroutine;
+  std::shared_ptr<engine::SceneLoad> Async;
+  const std::array<std::string, 6> TipsStr{"key_150", "key_151", "key_152", "key_153", "key_154", "key_155"};
+
+  // Runs the loading routine again (a scene control may bind it).
+  void LoadScene();
+
+  // The error that stopped the routine (a missing table, a bad save text); empty while none did.
+  const std::string& Failure() const { return failure_; }
+
+ protected:
+  void onStarted() override;
+  void onDestroyed() override;
+
+ private:
+  engine::Routine LoadingRoutine();
+  engine::Routine ShowTips();
+  void SetProgress(float value);
+  void FirstTick();
+
+  std::string failure_;
+};

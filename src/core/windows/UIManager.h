@@ -1,0 +1,48 @@
+// The game scene's UI root: lists the windows under "Canvas/WindowLists", answers whether one is open, closes them
+// all for the tutorial, and runs the auto-save.
+#pragma once
+
+#include <vector>
+
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Handle.h"
+#include "core/windows/Window.h"
+
+class UIManager : public engine::Component {
+ public:
+  static inline UIManager* Instance = nullptr;
+  // Seconds between two auto-saves.
+  static constexpr double AutoSaveSeconds = 300;
+
+  ~UIManager() override;
+
+  // Set by the scene.
+  engine::Handle<engine::GameObject> UICamera;
+  engine::Handle<engine::GameObject> UICanvas;
+  engine::Handle<engine::GameObject> MenuPanel;
+  engine::Handle<engine::GameObject> BattleMenu;
+  engine::Handle<engine::GameObject> TaskTips;
+  engine::Handle<engine::GameObject> GameTips;
+  engine::Handle<engine::GameObject> FullMask;
+  std::string matGray = "matGray";
+
+  // Built when created, in child order.
+  std::vector<engine::Handle<Window>> WindowsLists;
+
+  engine::GameObject* GetUICamera() const { return UICamera.get(); }
+  engine::GameObject* GetUICanvas() const { return UICanvas.get(); }
+  engine::GameObject* GetMenuPanel() const { return MenuPanel.get(); }
+  engine::GameObject* GetTaskTips() const { return TaskTips.get(); }
+
+  bool IsOpenWindow() const;
+  static void HideAllWindow();
+  static void FullMaskShowHiden(bool show);
+
+  // Forever: every 300 s, save the records when there are any.
+  engine::Routine AutoSave();
+
+ protected:
+  void onCreated() override;
+  void onStarted() override;
+  void onDestroyed() override;
+};

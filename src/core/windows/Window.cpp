@@ -1,0 +1,147 @@
+#include "core/windows/Window.h"
+
+#include "data/records/BeanSolider.h"
+#include "data/economy/DatasManager.h"
+#include "engine/kernel/GameObject.h"
+#include "data/economy/GameServices.h"
+#include "core/services/GuideServices.h"
+#include "core/services/HudServices.h"
+#include "engine/kernel/Trace.h"
+#include "engine/presentation/Tween.h"
+#include "engine/presentation/TweenKinds.h"
+#include "core/util/Utils.h"
+
+int WindowArgInt(const WindowArgs& args, std::size_t index, int fallback) {
+  if (index >= args.size()) return fallback;
+  if (auto* i = std::any_cast<int>(&args[index])) return *i;
+  return fallback;
+}
+
+const engine::MethodTable* Window::methodTable() const {
+  static const auto table = engine::MethodTable::of<Window>({{"Show", &Window::Show}});
+  return &table;
+}
+
+const std::string& Window::WindowName() const { return gameObject()->name(); }
+
+void Window::onStarted() {
+  auto* self = gameObject();
+  if (auto* bg = self->find("ShieldBg")) {
+    ShieldBg = bg->getComponent<engine::Image>();
+    ShieldCloseBtn = bg->getComponent<engine::Button>();
+  }
+  if (auto* img = self->find("ShieldImg")) {
+    ShieldImg = img->getComponent<engine::Image>();
+    ShieldImgCloseBtn = img->getComponent<engine::Button>();
+  }
+  Panel = self->find("Panel");
+  for (auto* btn : {ShieldCloseBtn.get(), ShieldImgCloseBtn.get()})
+    if (btn) btn->onClick.addListener([h = engine::Handle<Window>(this)] {
+      if (auto* w = h.get()) w->OnShieldClick();
+    });
+  ShieldCloseClicked = false;
+  if (auto* bg = ShieldBg.get()) bg->gameObject()->setActive(!UsingImageShield);
+  if (auto* btn = ShieldImgCloseBtn.get()) btn->gameObject()->setActive(UsingImageShield);
+  // Subscribed for the window's whole life, hidden or not; the connection ends with the window.
+  ChangeNotify::DataModifyHandleSingle().connect(lifetime(), [this](ChangeNotifys kind) { OnDataModifyNotify(kind); });
+  self->setActive(false);
+}
+
+void Window::ShowWindow(std::function<void()> action, const WindowArgs& args) {
+  NoParaAction = std::move(action);
+  ShowWindow(args);
+}
+
+void Window::ShowWindow(const WindowArgs& args) {
+  if (auto* menu = HudServices::MenuPanel()) menu->AddOpenWindow(WindowName());
+  if (auto* icons = HudServices::MenuIconManager()) icons->HideSettingButton();
+  OnShowSetData(args);
+  invoke("Show", 0.02);
+}
+
+void Window::Show() {
+  gameObject()->setActive(true);
+  IsWindowShowed = true;
+  engine::Trace::record(engine::TraceKind::WindowOpened, WindowName(), WindowName());
+  if (!useShowAction) {
+    ShowCallBack();
+    return;
+  }
+  if (UsingImageShield) {
+    // The image backdrop pops in where it stands (no position reset).
+    if (auto* img = ShieldImg.get()) {
+      auto& t = img->gameObject()->transform();
+      engine::Tweens::killTarget(&t);
+      t.setLocalScale(engine::Vec3::one() * 0.5f);
+      engine::tweenScale(t, 1.0f, Utils::DO_WIN_DURATION).ease(engine::Ease::OutBack);
+    }
+  } else if (auto* bg = ShieldBg.get()) {
+    engine::Tweens::killTarget(static_cast<const engine::Component*>(bg));
+    Utils::FadeIn(*bg, ShieldAlpha);
+  }
+  auto done = [h = engine::Handle<Window>(this)] {
+    if (auto* w = h.get()) w->ShowCallBack();
+  };
+  if (auto* panel = Panel.get()) {
+    // A close still shrinking the panel ends here: its hide never runs on the reopened window, which can be
+    // closed again.
+    engine::Tweens::killTarget(&panel->transform());
+    IsCloseClicked = false;
+    Utils::PopShowWindow(panel->transform(), {}, {}, done);
+  } else {
+    done();
+  }
+}
+
+void Window::ShowCallBack() {
+  ShieldCloseClicked = false;
+  WindowShowed();
+}
+
+void Window::CloseWindow() {
+  if (!IsWindowShowed || IsCloseClicked) return;
+  IsCloseClicked = true;
+  if (useShowAction) {
+    if (UsingImageShield) {
+      if (auto* img = ShieldImg.get()) Utils::PopHideWindow(img->gameObject()->transform());
+    } else if (auto* bg = ShieldBg.get()) {
+      Utils::FadeOut(*bg, 0);
+    }
+    auto done = [h = engine::Handle<Window>(this)] {
+      if (auto* w = h.get()) w->CloseWindowCallBack();
+    };
+    if (auto* panel = Panel.get())
+      Utils::PopHideWindow(panel->transform(), done);
+    else
+      done();
+  } else {
+    CloseWindowCallBack();
+  }
+  if (auto* menu = HudServices::MenuPanel()) {
+    menu->RemoveCloseWindow(WindowName());
+    if (menu->IsOpenWindowEmpty())
+      if (auto* icons = HudServices::MenuIconManager()) icons->ShowSettingButton();
+  }
+  OnBeforeHide({});
+}
+
+void Window::CloseWindowCallBack() {
+  gameObject()->setActive(false);
+  if (auto* guide = GuideServices::Guide(); guide && DatasManager::PlayerGold() >= 3000)
+    guide->DoStartGuide(GuideStep::GuideBuildS1Room2);
+  if (auto* guide = GuideServices::Guide()) {
+    auto* soldiers = DatasManager::GetUserData<BeanSolider>();
+    if (soldiers && soldiers->GetSoliderIsUnlock(2)) guide->DoStartGuide(GuideStep::GuideBattlefield);
+  }
+  IsCloseClicked = false;
+  IsWindowShowed = false;
+  engine::Trace::record(engine::TraceKind::WindowClosed, WindowName(), WindowName());
+  WindowHided();
+}
+
+void Window::OnShieldClick() {
+  if (!CanClickShieldClose || ShieldCloseClicked) return;
+  ShieldCloseClicked = true;
+  GameServices::PlayEffect("ClickBack");
+  CloseWindow();
+}

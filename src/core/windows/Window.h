@@ -1,0 +1,77 @@
+// The popup window protocol shared by every window: opened by class with a list of arguments, it fills itself,
+// pops in over a backdrop, hears change notifications for its whole life and pops out on CloseWindow.
+// BaseWindow<T> adds the one live instance per window class.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/economy/ChangeNotify.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Handle.h"
+#include "engine/ui/Ui.h"
+
+// Opening arguments, boxed: mostly integers (building group, task type, tab, target index).
+using WindowArgs = std::vector<std::any>;
+
+// The integer at `index`, or `fallback` when the list is shorter or the entry holds no integer.
+int WindowArgInt(const WindowArgs& args, std::size_t index, int fallback = 0);
+
+class Window : public engine::Component {
+ public:
+  // True from the moment the window is shown until its close has finished.
+  bool IsWindowShowed = false;
+
+  // Settings of the window object.
+  static constexpr float ShieldAlpha = 0.75f;  // of the dimming backdrop when shown
+  bool useShowAction = false;        // animate opening and closing
+  bool CanClickShieldClose = true;   // a tap on the backdrop closes the window
+  bool UsingImageShield = false;     // the image backdrop instead of the dimming one
+
+  // Found when started.
+  engine::Handle<engine::Image> ShieldBg;
+  engine::Handle<engine::Image> ShieldImg;
+  engine::Handle<engine::GameObject> Panel;
+  engine::Handle<engine::Button> ShieldCloseBtn;
+  engine::Handle<engine::Button> ShieldImgCloseBtn;
+
+  // Handed over by the opener; a window may call it when its task is done.
+  std::function<void()> NoParaAction;
+  bool ShieldCloseClicked = false;
+
+  bool GetIsCloseClicked() const { return IsCloseClicked; }
+
+  // Adds the name to the HUD's open windows, slides the settings button out, fills the view at once and shows
+  // the window 0.02 s later. A second call repeats every step.
+  void ShowWindow(const WindowArgs& args = {});
+  void ShowWindow(std::function<void()> action, const WindowArgs& args = {});
+
+  // Ignored unless shown and not already closing. A window that overrides it calls this one.
+  virtual void CloseWindow();
+  // Bound to both backdrop buttons: counts once until the window has shown again.
+  void OnShieldClick();
+
+ protected:
+  Window() = default;
+
+  virtual void OnShowSetData(const WindowArgs& /*args*/) {}
+  virtual void WindowShowed() {}
+  virtual void OnBeforeHide(const WindowArgs& /*args*/) {}
+  virtual void WindowHided() {}
+  // The window's handler of single-kind change notifications.
+  virtual void OnDataModifyNotify(ChangeNotifys kind) = 0;
+
+  // A window with its own steps calls these.
+  void onStarted() override;
+  const engine::MethodTable* methodTable() const override;
+
+  bool IsCloseClicked = false;
+
+ private:
+  void Show();
+  void ShowCallBack();
+  void CloseWindowCallBack();
+  const std::string& WindowName() const;
+};

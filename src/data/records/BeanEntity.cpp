@@ -1,0 +1,26 @@
+#include "data/records/BeanEntity.h"
+
+#include "data/records/BeanChapter.h"
+#include "data/records/BeanPlayerInfo.h"
+#include "data/records/BeanShop.h"
+#include "data/records/BeanSolider.h"
+#include "data/records/BeanSystemInfo.h"
+
+BeanEntity::BeanEntity(int chapter) {
+  // Holders built before a failure die with this set and take their registry entries with them.
+  BeanPlayerInfo = std::make_unique<::BeanPlayerInfo>();
+  BeanSystemInfo = std::make_unique<::BeanSystemInfo>();
+  BeanSolider = std::make_unique<::BeanSolider>();
+  BeanShop = std::make_unique<::BeanShop>();
+  BeanChapter = std::make_unique<::BeanChapter>(chapter);
+}
+
+BeanEntity::~BeanEntity() = default;
+
+void BeanEntity::Save() {
+  BeanPlayerInfo->Save();
+  BeanSystemInfo->Save();
+  BeanSolider->Save();
+  BeanShop->Save();
+  BeanChapter->Save();
+}

@@ -1,0 +1,93 @@
+// Save record holders: each keeps one record (or a list or dictionary of them) as one JSON text under its own
+// preference key, created from the new-game defaults when the key is empty.
+//
+//   class BeanShop : public Beans<BeanShop> {
+//    public:
+//     static constexpr const char* ClassName = "BeanShop";
+//     BeanShop() : ShopAttrs(LoadAttribute<std::vector<ShopAttr>>("BeanShop")) { RegisterSelf(); }
+//     void InitAttribute(std::vector<ShopAttr>& attr);  // new-game defaults, called by LoadAttribute
+//   };
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+
+#include "data/records/IAttr.h"
+#include "engine/values/Json.h"
+#include "engine/store/Prefs.h"
+
+// Registry of the holders of the latest load, by holder class name (BeanEntity.DataDictionary).
+struct BeanEntry {
+  std::type_index type;
+  void* bean;
+};
+std::map<std::string, BeanEntry>& BeanRegistry();
+
+namespace BeanStore {
+// Text that does not read as the record is moved aside under a free backup key ("<key>.corrupt", then
+// "<key>.corrupt2", ...) and flushed, so nothing is lost; an error line names both keys. Returns the backup key.
+std::string MoveAside(std::string_view key, const std::string& text, std::string_view reason);
+}  // namespace BeanStore
+
+template <class T>
+class Beans {
+ public:
+  Beans() = default;
+  Beans(const Beans&) = delete;
+  Beans& operator=(const Beans&) = delete;
+  virtual ~Beans() {
+    // A later load may already have replaced the entry; remove it only while it is still this holder.
+    // (The derived part is gone here, so compare with the pointer kept at registration.)
+    auto& reg = BeanRegistry();
+    auto it = reg.find(T::ClassName);
+    if (registered_ && it != reg.end() && it->second.bean == registered_) reg.erase(it);
+  }
+
+  // Writes the record's JSON text under the key, then flushes the store.
+  template <class TAttr>
+  void SaveAttribute(std::string_view key, const TAttr& attr) {
+    auto& prefs = engine::Prefs::current();
+    prefs.setString(key, engine::json::write(attr));
+    prefs.save();
+  }
+
+ protected:
+  // The stored record, or a new one with the holder's defaults, written at once.
+  template <class TAttr>
+  TAttr LoadAttribute(std::string_view key) {
+    std::string text = engine::Prefs::current().getString(key);
+    if (!text.empty()) {
+      try {
+        return engine::json::parse<TAttr>(text, key);
+      } catch (const engine::json::Error& e) {
+        BeanStore::MoveAside(key, text, e.what());
+      }
+    }
+    TAttr attr{};
+    static_cast<T*>(this)->InitAttribute(attr);
+    SaveAttribute(key, attr);
+    return attr;
+  }
+
+  // Last step of every holder's constructor; a later load replaces the entry.
+  void RegisterSelf() {
+    registered_ = static_cast<T*>(this);
+    BeanRegistry().insert_or_assign(T::ClassName, BeanEntry{typeid(T), registered_});
+  }
+
+ private:
+  void* registered_ = nullptr;
+};
+
+// The registered holder of class T; null when the latest load built none; an entry of another type throws.
+template <class T>
+T* FindBean() {
+  auto& reg = BeanRegistry();
+  auto it = reg.find(T::ClassName);
+  if (it == reg.end()) return nullptr;
+  if (it->second.type != std::type_index(typeid(T))) throw std::bad_cast();
+  return static_cast<T*>(it->second.bean);
+}

@@ -1,0 +1,108 @@
+// The behaviour-tree component: one tree asset per component, several per object, each enabled or
+// disabled by name. An enabled tree ticks once per frame in its owner's update slot.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/kernel/Component.h"
+#include "engine/ai/Task.h"
+#include "engine/ai/Trees.h"
+
+namespace engine {
+
+class BehaviorTree : public Component {
+ public:
+  BehaviorTree() = default;
+  explicit BehaviorTree(std::string treeName) : treeName_(std::move(treeName)) {}
+  // A cloned component names the same tree; its tasks are made afresh, disabled.
+  BehaviorTree(const BehaviorTree& o) : Component(o), treeName_(o.treeName_) {}
+  ~BehaviorTree() override;
+
+  // The first tree of that name on the object, or null.
+  static BehaviorTree* find(const GameObject& owner, const std::string& treeName);
+
+  const std::string& treeName() const { return treeName_; }
+  // Chooses the asset by name; a running tree is stopped first and the tasks are made afresh.
+  void setTree(std::string treeName);
+
+  // Starts the tree at its root (a no-op while it runs). The first enable wakes every task; a later one
+  // resets the tasks and puts back the authored field and variable values. Scene references are resolved.
+  // Called during this tree's own tick, the request applies after the tick.
+  void enable();
+  // Stops the tree: running tasks end. Called during this tree's own tick, the tick stops at once.
+  void disable();
+  bool isEnabled() const { return enabled_; }
+  bool isRunning() const { return running_; }
+
+  // Reaches the tasks registered for the name at this moment; an event nobody waits for is dropped.
+  void sendEvent(const std::string& name);
+  void registerEvent(const std::string& name, Task* task, std::function<void()> handler);
+  void unregisterEvent(const std::string& name, Task* task);
+
+  // The task with the reference number, or null.
+  Task* findTask(int id);
+  template <class T>
+  T* findTask() {
+    instantiate();
+    for (auto& t : tasks_)
+      if (auto* p = dynamic_cast<T*>(t.get())) return p;
+    return nullptr;
+  }
+  std::size_t taskCount() const { return tasks_.size(); }
+
+  // A tree variable by name; null when absent or of another type.
+  Variable* variable(const std::string& name);
+  template <class T>
+  T* variable(const std::string& name) {
+    Variable* v = variable(name);
+    if (!v || v->type() != typeid(T)) return nullptr;
+    return &static_cast<TypedVariable<T>*>(v)->value;
+  }
+
+  GameObject* owner() const { return gameObject(); }
+  const TreeAsset* asset() const { return asset_.get(); }
+
+  // One tick at game time `now`; `frame` tells frames apart so a tree enabled during another tree's tick
+  // waits for the next frame. The update hook calls it with the runtime's time.
+  void tick(double now, long long frame);
+  // The owner went inactive or came back: running tasks are told, and the tree resumes where it was.
+  void pause(bool paused, double now);
+
+  double time() const { return now_; }
+  bool halting() const { return halting_; }
+
+ protected:
+  void onUpdate() override;
+  void onEnabled() override;
+  void onDisabled() override;
+  void onDestroyed() override;
+
+ private:
+  bool instantiate();
+  void start();
+  void stop();
+  void endTree();
+  void applyRequests();
+
+  std::string treeName_;
+  std::shared_ptr<const TreeAsset> asset_;
+  std::vector<std::unique_ptr<Task>> tasks_;
+  std::vector<std::shared_ptr<Variable>> vars_;
+  std::map<std::string, std::vector<std::pair<Task*, std::function<void()>>>> handlers_;
+  double now_ = 0;
+  long long frame_ = -1;
+  long long skipFrame_ = -2;
+  bool enabled_ = false;
+  bool running_ = false;
+  bool awoken_ = false;
+  bool paused_ = false;
+  bool ticking_ = false;
+  bool halting_ = false;
+  bool restartRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,554 @@
+#include "engine/kernel/Runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/values/DateTime.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/RuntimeInternal.h"
+#include "engine/kernel/Time.h"
+
+namespace engine {
+namespace {
+
+Runtime* g_current = nullptr;
+
+// Resets the frame flag even when a hook throws.
+struct FrameGuard {
+  Runtime::Impl& im;
+  ~FrameGuard() {
+    im.inFrame = false;
+    im.inFixed = false;
+    im.phase = Phase::Destroy;
+  }
+};
+
+void preorder(GameObject* o, std::vector<GameObject*>& out) {
+  out.push_back(o);
+  for (int i = 0; i < o->childCount(); ++i) preorder(o->child(i), out);
+}
+
+}  // namespace
+
+// ---- runtime ----
+
+Runtime::Runtime() : impl_(std::make_unique<Impl>()) {
+  if (g_current) throw std::logic_error("engine::Runtime: a runtime already exists");
+  g_current = this;
+  impl_->clockBase = DateTime::fromParts(2024, 1, 1, 8, 0, 0).ticks();
+}
+
+Runtime::~Runtime() {
+  auto& im = *impl_;
+  try {
+    im.pendingLoad.reset();
+    im.asyncLoads.clear();
+    for (auto& r : im.roots) im.destroyObjs.push_back(r.get());
+    RuntimeAccess::runDestroyPass(im, false);
+  } catch (const std::exception& e) {
+    Log::error(std::string("engine::Runtime: a destroyed hook failed at shutdown: ") + e.what());
+  }
+  for (auto& r : im.routines) RuntimeAccess::killFrame(r.get());
+  im.routines.clear();
+  im.invokes.clear();
+  im.roots.clear();
+  im.order.clear();
+  // Services go in reverse order of creation, after every object.
+  while (!im.services.empty()) im.services.pop_back();
+  g_current = nullptr;
+}
+
+Runtime& Runtime::current() {
+  if (!g_current) throw std::logic_error("engine: no Runtime exists");
+  return *g_current;
+}
+bool Runtime::exists() { return g_current != nullptr; }
+
+void* Runtime::findService(std::type_index t) {
+  for (auto& [k, v] : impl_->services)
+    if (k == t) return v.get();
+  return nullptr;
+}
+void Runtime::addService(std::type_index t, std::shared_ptr<void> s) { impl_->services.emplace_back(t, std::move(s)); }
+
+std::vector<GameObject*> Runtime::objects() const { return impl_->order; }
+std::size_t Runtime::objectCount() const { return impl_->order.size(); }
+
+void Runtime::setTargetFrameRate(int fps) { impl_->targetFps = fps; }
+int Runtime::targetFrameRate() const { return impl_->targetFps; }
+bool Runtime::quitRequested() const { return impl_->quit; }
+Phase Runtime::phase() const { return impl_->phase; }
+bool Runtime::inFrame() const { return impl_->inFrame; }
+
+int Runtime::addPhaseHook(Phase phase, std::function<void()> fn) {
+  int id = impl_->nextHookId++;
+  impl_->hooks.push_back({id, phase, std::move(fn)});
+  return id;
+}
+void Runtime::removePhaseHook(int id) {
+  std::erase_if(impl_->hooks, [id](const PhaseHook& h) { return h.id == id; });
+}
+
+void Runtime::focus(bool hasFocus) {
+  auto& im = *impl_;
+  for (std::size_t i = 0; i < im.order.size(); ++i) {
+    GameObject* o = im.order[i];
+    for (int j = 0; j < o->componentCount(); ++j) {
+      Component* c = o->component(j);
+      if (c->hookEnabled_) c->onFocus(hasFocus);
+    }
+  }
+  focusChanged.raise(hasFocus);
+}
+
+void Runtime::quit() {
+  auto& im = *impl_;
+  im.quit = true;
+  for (std::size_t i = 0; i < im.order.size(); ++i) {
+    GameObject* o = im.order[i];
+    for (int j = 0; j < o->componentCount(); ++j) {
+      Component* c = o->component(j);
+      if (c->hookEnabled_) c->onQuit();
+    }
+  }
+  quitting.raise();
+}
+
+bool Runtime::runUntil(double maxSeconds, const std::function<bool()>& cond, double dt) {
+  if (cond()) return true;
+  const std::int64_t end = impl_->unscaled + Time::toTicks(maxSeconds);
+  while (impl_->unscaled < end) {
+    step(dt);
+    if (cond()) return true;
+  }
+  return false;
+}
+
+void Runtime::step(double dtSeconds) {
+  auto& im = *impl_;
+  if (im.inFrame) throw std::logic_error("engine::Runtime::step called inside a frame");
+  im.dt = std::max<std::int64_t>(0, Time::toTicks(dtSeconds));
+  im.scaledDt = std::llround(double(im.dt) * double(im.timeScale));
+  im.unscaled += im.dt;
+  im.scaled += im.scaledDt;
+  im.frame += 1;
+  im.inFrame = true;
+  FrameGuard guard{im};
+
+  auto runHooks = [&](Phase p) {
+    // Copy: a hook may add or remove hooks.
+    auto hooks = im.hooks;
+    for (auto& h : hooks)
+      if (h.phase == p) h.fn();
+  };
+  auto eachStarted = [&](auto&& fn) {
+    for (std::size_t i = 0; i < im.order.size(); ++i) {
+      GameObject* o = im.order[i];
+      for (int j = 0; j < o->componentCount(); ++j) {
+        Component* c = o->component(j);
+        if (c->started_ && c->hookEnabled_) fn(c);
+      }
+    }
+  };
+
+  // 0
+  im.phase = Phase::HostMessages;
+  runHooks(Phase::HostMessages);
+
+  // 1
+  im.phase = Phase::SceneActivation;
+  if (!im.asyncLoads.empty()) {
+    auto op = im.asyncLoads.front();
+    if (op->allowActivation_) {
+      im.asyncLoads.pop_front();
+      RuntimeAccess::switchScene(im, op->scene_);
+      op->progress_ = 1;
+      op->done_ = true;
+      op->completed.raise();
+    } else {
+      op->progress_ = 0.9f;
+    }
+  }
+  runHooks(Phase::SceneActivation);
+
+  // 2
+  im.phase = Phase::Start;
+  {
+    const std::uint64_t limit = im.nextSeq;
+    for (std::size_t i = 0; i < im.order.size(); ++i) {
+      GameObject* o = im.order[i];
+      for (int j = 0; j < o->componentCount(); ++j) {
+        Component* c = o->component(j);
+        if (c->seq_ < limit && !c->started_ && c->hookEnabled_ && !c->tearing_) {
+          c->started_ = true;
+          c->onStarted();
+        }
+      }
+    }
+  }
+  runHooks(Phase::Start);
+
+  // 3
+  im.phase = Phase::Fixed;
+  {
+    const std::int64_t fixedDt = Time::toTicks(Time::FixedDeltaSeconds);
+    while (im.fixedTime + fixedDt <= im.scaled) {
+      im.fixedTime += fixedDt;
+      im.inFixed = true;
+      eachStarted([](Component* c) { c->onFixedUpdate(); });
+      im.inFixed = false;
+      im.fixedCount += 1;
+      std::vector<RoutineEntry*> due;
+      for (auto& r : im.routines)
+        if (!r->finished && !r->running && r->state.kind == detail::WaitKind::FixedStep &&
+            r->state.fixedCount < im.fixedCount)
+          due.push_back(r.get());
+      std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->state.seq < b->state.seq; });
+      for (auto* r : due) {
+        im.inFixed = true;
+        if (!r->finished && r->state.kind == detail::WaitKind::FixedStep) RuntimeAccess::resume(im, r);
+        im.inFixed = false;
+      }
+    }
+  }
+  runHooks(Phase::Fixed);
+
+  // 4
+  im.phase = Phase::Update;
+  eachStarted([](Component* c) { c->onUpdate(); });
+  runHooks(Phase::Update);
+
+  // 5
+  im.phase = Phase::Scheduled;
+  {
+    struct Due {
+      std::int64_t due;
+      std::uint64_t seq;
+      RoutineEntry* routine;
+      InvokeEntry* invoke;
+      std::int64_t k;
+    };
+    std::vector<Due> due;
+    for (auto& r : im.routines) {
+      if (r->finished || r->running) continue;
+      auto& st = r->state;
+      const bool laterFrame = st.stamp / 16 < im.frame;
+      if (!laterFrame) continue;
+      switch (st.kind) {
+        case detail::WaitKind::Scaled:
+          if (st.due <= im.scaled) due.push_back({st.due, st.seq, r.get(), nullptr, 0});
+          break;
+        case detail::WaitKind::Realtime:
+          if (st.due <= im.unscaled) due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
+          break;
+        case detail::WaitKind::NextFrame: due.push_back({im.scaled, st.seq, r.get(), nullptr, 0}); break;
+        case detail::WaitKind::Until:
+          if (!st.until || st.until()) due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
+          break;
+        default: break;
+      }
+    }
+    for (auto& inv : im.invokes) {
+      if (inv->cancelled) continue;
+      for (std::int64_t k = inv->k;; ++k) {
+        std::int64_t d = inv->base + k * inv->period;
+        if (d > im.scaled) break;
+        due.push_back({d, inv->seq, nullptr, inv.get(), k});
+        if (inv->period == 0) break;
+      }
+    }
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+    for (auto& d : due) {
+      if (d.routine) {
+        RoutineEntry* r = d.routine;
+        if (!r->finished && !r->running && r->state.seq == d.seq) RuntimeAccess::resume(im, r);
+      } else {
+        InvokeEntry* inv = d.invoke;
+        if (inv->cancelled || inv->k != d.k) continue;
+        if (inv->period == 0) inv->cancelled = true;
+        else inv->k += 1;
+        Component* c = inv->owner;
+        const MethodTable* table = c->methodTable();
+        if (auto* m = table ? table->find(inv->name) : nullptr) (*m)(*c);
+      }
+    }
+    std::erase_if(im.invokes, [](const auto& i) { return i->cancelled; });
+    std::erase_if(im.routines, [](const auto& r) { return r->finished; });
+  }
+  runHooks(Phase::Scheduled);
+
+  // 6
+  im.phase = Phase::Tweens;
+  runHooks(Phase::Tweens);
+
+  // 7
+  im.phase = Phase::LateUpdate;
+  eachStarted([](Component* c) { c->onLateUpdate(); });
+  runHooks(Phase::LateUpdate);
+
+  // 8
+  im.phase = Phase::EndOfFrame;
+  {
+    const std::int64_t now = im.stamp();
+    std::vector<RoutineEntry*> due;
+    for (auto& r : im.routines)
+      if (!r->finished && !r->running && r->state.kind == detail::WaitKind::EndOfFrame && r->state.stamp < now)
+        due.push_back(r.get());
+    std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->state.seq < b->state.seq; });
+    for (auto* r : due)
+      if (!r->finished && r->state.kind == detail::WaitKind::EndOfFrame) RuntimeAccess::resume(im, r);
+  }
+  runHooks(Phase::EndOfFrame);
+
+  // 9
+  im.phase = Phase::Destroy;
+  RuntimeAccess::runDestroyPass(im, true);
+  if (im.pendingLoad) {
+    std::string name = *im.pendingLoad;
+    im.pendingLoad.reset();
+    RuntimeAccess::switchScene(im, name);
+  }
+  std::erase_if(im.routines, [](const auto& r) { return r->finished; });
+  runHooks(Phase::Destroy);
+}
+
+// ---- hooks and activation ----
+
+void RuntimeAccess::syncComponent(Component* c) {
+  GameObject* o = c->owner_;
+  if (!c->created_ && !c->deferred_ && !c->tearing_ && !o->tearing_ && o->activeInHierarchy()) {
+    c->created_ = true;
+    c->onCreated();
+  }
+  const bool want = c->created_ && !c->tearing_ && !o->tearing_ && c->enabled_ && o->activeInHierarchy();
+  if (want && !c->hookEnabled_) {
+    c->hookEnabled_ = true;
+    c->onEnabled();
+  } else if (!want && c->hookEnabled_) {
+    c->hookEnabled_ = false;
+    c->onDisabled();
+  }
+}
+
+void RuntimeAccess::syncTree(GameObject* o) {
+  const bool active = o->activeInHierarchy() && !o->tearing_;
+  const bool was = o->cachedActive_;
+  o->cachedActive_ = active;
+  for (int j = 0; j < o->componentCount(); ++j) syncComponent(o->component(j));
+  if (was && !active && Runtime::exists()) {
+    auto& im = RuntimeAccess::im();
+    for (int j = 0; j < o->componentCount(); ++j) stopRoutinesOf(im, o->component(j));
+  }
+  for (int i = 0; i < o->childCount(); ++i) syncTree(o->child(i));
+}
+
+void RuntimeAccess::flushBatch(Runtime::Impl& im) {
+  std::vector<Component*> pending = std::move(im.deferred);
+  im.deferred.clear();
+  // New objects of the batch go into the update order in pre-order of their trees.
+  const std::size_t start = std::min(im.batchStart, im.order.size());
+  std::unordered_set<GameObject*> fresh(im.order.begin() + long(start), im.order.end());
+  std::vector<GameObject*> tail;
+  tail.reserve(fresh.size());
+  std::unordered_set<GameObject*> placed;
+  std::function<void(GameObject*)> walk = [&](GameObject* o) {
+    if (fresh.count(o) && placed.insert(o).second) tail.push_back(o);
+    for (int i = 0; i < o->childCount(); ++i) walk(o->child(i));
+  };
+  for (std::size_t i = start; i < im.order.size(); ++i) {
+    GameObject* o = im.order[i];
+    if (!o->parent() || !fresh.count(o->parent())) walk(o);
+  }
+  // Anything not reached (moved under an old object) keeps creation order.
+  for (std::size_t i = start; i < im.order.size(); ++i)
+    if (!placed.count(im.order[i])) tail.push_back(im.order[i]);
+  im.order.resize(start);
+  im.order.insert(im.order.end(), tail.begin(), tail.end());
+
+  std::unordered_map<const GameObject*, std::size_t> pos;
+  for (std::size_t i = 0; i < im.order.size(); ++i) pos[im.order[i]] = i;
+  std::stable_sort(pending.begin(), pending.end(), [&](const Component* a, const Component* b) {
+    auto pa = pos[a->owner_], pb = pos[b->owner_];
+    return pa != pb ? pa < pb : a->seq_ < b->seq_;
+  });
+  for (auto* c : pending) c->deferred_ = false;
+  // Created (and enabled) hooks of the whole batch, in that order.
+  for (auto* c : pending) syncComponent(c);
+  for (auto* c : pending) c->owner_->cachedActive_ = c->owner_->activeInHierarchy();
+}
+
+// ---- routines ----
+
+namespace detail {
+void parkRoutine(RoutineState& st, WaitKind kind, double seconds, std::function<bool()> until) {
+  auto& im = RuntimeAccess::im();
+  st.kind = kind;
+  st.stamp = im.stamp();
+  st.fixedCount = im.fixedCount;
+  st.seq = im.scheduleSeq++;
+  st.until = std::move(until);
+  switch (kind) {
+    case WaitKind::Scaled: st.due = im.scaled + std::max<std::int64_t>(0, Time::toTicks(seconds)); break;
+    case WaitKind::Realtime: st.due = im.unscaled + std::max<std::int64_t>(0, Time::toTicks(seconds)); break;
+    default: st.due = 0; break;
+  }
+}
+}  // namespace detail
+
+void RuntimeAccess::killFrame(RoutineEntry* r) {
+  if (r->top) r->top.destroy();
+  r->top = {};
+  r->finished = true;
+  r->state.kind = detail::WaitKind::None;
+}
+
+void RuntimeAccess::resume(Runtime::Impl&, RoutineEntry* r) {
+  r->running = true;
+  r->state.kind = detail::WaitKind::None;
+  auto leaf = r->state.leaf;
+  leaf.resume();
+  r->running = false;
+  if (r->top.done()) {
+    auto error = r->top.promise().error;
+    killFrame(r);
+    if (error) std::rethrow_exception(error);
+  } else if (r->stopped || r->state.kind == detail::WaitKind::None) {
+    // Stopped while it ran, or suspended on something that is not an engine wait.
+    killFrame(r);
+  }
+}
+
+void RuntimeAccess::stopRoutinesOf(Runtime::Impl& im, const Component* c) {
+  for (auto& r : im.routines) {
+    if (r->owner != c || r->finished) continue;
+    if (r->running) r->stopped = true;
+    else killFrame(r.get());
+  }
+}
+
+void RuntimeAccess::cancelInvokesOf(Runtime::Impl& im, const Component* c) {
+  for (auto& i : im.invokes)
+    if (i->owner == c) i->cancelled = true;
+}
+
+// ---- destroy ----
+
+std::unique_ptr<GameObject> RuntimeAccess::detach(Runtime::Impl& im, GameObject* o) {
+  auto& list = o->parent_ ? o->parent_->children_ : im.roots;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() == o) {
+      std::unique_ptr<GameObject> p = std::move(*it);
+      list.erase(it);
+      o->parent_ = nullptr;
+      return p;
+    }
+  }
+  return nullptr;
+}
+
+void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
+  std::vector<GameObject*> doomed;
+  std::vector<Component*> doomedComps;
+  auto teardown = [](Component* c) {
+    c->tearing_ = true;
+    if (c->hookEnabled_) {
+      c->hookEnabled_ = false;
+      c->onDisabled();
+    }
+    if (c->created_) c->onDestroyed();
+  };
+  for (;;) {
+    std::vector<Handle<GameObject>> objs = std::move(im.destroyObjs);
+    std::vector<Handle<Component>> comps = std::move(im.destroyComps);
+    im.destroyObjs.clear();
+    im.destroyComps.clear();
+    if (includeDelayed) {
+      for (auto it = im.delayed.begin(); it != im.delayed.end();) {
+        if (it->due <= im.scaled) {
+          if (it->obj.alive()) objs.push_back(it->obj);
+          if (it->comp.alive()) comps.push_back(it->comp);
+          it = im.delayed.erase(it);
+        } else {
+          ++it;
+        }
+      }
+    }
+    if (objs.empty() && comps.empty()) break;
+    std::vector<GameObject*> batch;
+    for (auto& h : objs) {
+      GameObject* o = h.get();
+      if (!o || o->tearing_) continue;
+      std::vector<GameObject*> sub;
+      preorder(o, sub);
+      for (auto* s : sub)
+        if (!s->tearing_) {
+          s->tearing_ = true;
+          batch.push_back(s);
+        }
+    }
+    std::vector<Component*> batchComps;
+    for (auto& h : comps) {
+      Component* c = h.get();
+      if (!c || c->tearing_ || c->owner_->tearing_) continue;
+      c->tearing_ = true;
+      batchComps.push_back(c);
+    }
+    for (auto* o : batch)
+      for (int j = 0; j < o->componentCount(); ++j) teardown(o->component(j));
+    for (auto* c : batchComps) teardown(c);
+    doomed.insert(doomed.end(), batch.begin(), batch.end());
+    doomedComps.insert(doomedComps.end(), batchComps.begin(), batchComps.end());
+  }
+  if (doomed.empty() && doomedComps.empty()) return;
+
+  // Free: first single components, then the topmost doomed objects with everything now below them.
+  for (auto* c : doomedComps) {
+    stopRoutinesOf(im, c);
+    cancelInvokesOf(im, c);
+    auto& list = c->owner_->components_;
+    std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+  }
+  std::unordered_set<GameObject*> doomedSet(doomed.begin(), doomed.end());
+  std::vector<GameObject*> tops;
+  for (auto* o : doomed)
+    if (!o->parent_ || !doomedSet.count(o->parent_)) tops.push_back(o);
+  std::unordered_set<GameObject*> freed;
+  for (auto* t : tops) {
+    std::vector<GameObject*> sub;
+    preorder(t, sub);
+    for (auto* s : sub) {
+      freed.insert(s);
+      s->life_.end();
+      for (int j = 0; j < s->componentCount(); ++j) {
+        Component* c = s->component(j);
+        c->life_.end();
+        stopRoutinesOf(im, c);
+        cancelInvokesOf(im, c);
+      }
+    }
+  }
+  std::erase_if(im.order, [&](GameObject* o) { return freed.count(o) > 0; });
+  std::erase_if(im.deferred, [&](Component* c) { return freed.count(c->owner_) > 0; });
+  std::erase_if(im.invokes, [](const auto& i) { return i->cancelled; });
+  for (auto* t : tops) detach(im, t).reset();
+}
+
+void RuntimeAccess::switchScene(Runtime::Impl& im, const std::string& name) {
+  auto it = im.scenes.find(name);
+  if (it == im.scenes.end()) {
+    Log::error("Scene '" + name + "' is not registered");
+    return;
+  }
+  for (auto& r : im.roots)
+    if (!r->lasting_) im.destroyObjs.push_back(r.get());
+  runDestroyPass(im, false);
+  im.activeScene = name;
+  Scenes::Builder builder = it->second;  // the builder may re-register scenes
+  BuildScope scope;
+  builder();
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+// The headless engine loop. One Runtime exists at a time; the static facades (Time, Clock, Scenes, Templates,
+// GameObject::create) act on it. Tests make a fresh one each and drive time by hand with step(dt).
+//
+// One frame, in order:
+//   0 HostMessages     queued host messages and simulated input (phase hooks)
+//   1 SceneActivation  an asynchronous scene load whose activation was released
+//   2 Start            started hooks of every enabled component added before this phase began
+//   3 Fixed            fixed steps of 0.02 s (0..n per frame), then fixed-step waits
+//   4 Update           update (behaviour trees tick in their owner's slot)
+//   5 Scheduled        due routines and invokes, by due time then scheduling order; next-frame waits
+//   6 Tweens           (phase hooks)
+//   7 LateUpdate       late update
+//   8 EndOfFrame       end-of-frame waits
+//   9 Destroy          deferred destroys, delayed destroys that are due, then a requested scene load
+// Within a phase: objects of a loaded scene in pre-order, then objects made at run time in creation order;
+// components in the order they were added. Only components that have started get updates.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/kernel/Signal.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class Phase { HostMessages, SceneActivation, Start, Fixed, Update, Scheduled, Tweens, LateUpdate, EndOfFrame, Destroy };
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // Throws std::logic_error when no runtime exists.
+  static Runtime& current();
+  static bool exists();
+
+  void step(double dt);
+  // Steps until cond holds or maxSeconds of unscaled simulated time passed; true when cond held. cond is checked
+  // before the first step and after each one.
+  bool runUntil(double maxSeconds, const std::function<bool()>& cond, double dt = 1.0 / 60);
+
+  // Delivered at once to every active and enabled component, then to the signals' handlers.
+  void focus(bool hasFocus);
+  void quit();
+  bool quitRequested() const;
+  Signal<bool> focusChanged;
+  Signal<> quitting;
+
+  // The game asks for a frame rate; headless runs as fast as it can, so the value is only kept.
+  void setTargetFrameRate(int fps);
+  int targetFrameRate() const;
+
+  // Work of engine subsystems (host messages, tweens, input) run in their phase, after the phase's own work,
+  // in the order added.
+  int addPhaseHook(Phase phase, std::function<void()> fn);
+  void removePhaseHook(int id);
+  // Phase being run; Destroy after the last, between frames.
+  Phase phase() const;
+  bool inFrame() const;
+
+  // One instance of T per runtime (an engine subsystem's state), made on first use, destroyed with the runtime
+  // after every object.
+  template <class T>
+  T& service() {
+    if (auto* p = findService(typeid(T))) return *static_cast<T*>(p);
+    auto owned = std::make_shared<T>();
+    T* raw = owned.get();
+    addService(typeid(T), std::shared_ptr<void>(owned, raw));
+    return *raw;
+  }
+
+  // Every live object in update order.
+  std::vector<GameObject*> objects() const;
+  std::size_t objectCount() const;
+
+  struct Impl;
+  Impl& impl() { return *impl_; }
+
+ private:
+  void* findService(std::type_index t);
+  void addService(std::type_index t, std::shared_ptr<void> s);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+// Engine-internal state of a Runtime, shared by the kernel's sources. Game code never includes this.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/kernel/Component.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Handle.h"
+#include "engine/kernel/Routine.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/kernel/Scenes.h"
+#include "engine/kernel/Templates.h"
+
+namespace engine {
+
+struct RoutineEntry {
+  std::uint64_t id = 0;
+  Component* owner = nullptr;
+  Routine::Handle top;
+  detail::RoutineState state;
+  bool running = false;   // inside resume
+  bool stopped = false;   // stop requested while running; frame destroyed when it parks
+  bool finished = false;  // frame destroyed
+};
+
+struct InvokeEntry {
+  Component* owner = nullptr;
+  std::string name;
+  std::int64_t base = 0;    // due of the first call, scaled ticks
+  std::int64_t period = 0;  // 0: once
+  std::int64_t k = 0;       // next call is due at base + k * period
+  std::uint64_t seq = 0;
+  bool cancelled = false;
+  std::int64_t due() const { return base + k * period; }
+};
+
+struct DelayedDestroy {
+  Handle<GameObject> obj;
+  Handle<Component> comp;
+  std::int64_t due = 0;
+};
+
+struct PhaseHook {
+  int id;
+  Phase phase;
+  std::function<void()> fn;
+};
+
+struct Runtime::Impl {
+  // Time, in ticks.
+  std::int64_t unscaled = 0, scaled = 0, fixedTime = 0;
+  std::int64_t dt = 0, scaledDt = 0;
+  std::int64_t fixedCount = 0;
+  float timeScale = 1;
+  int frame = 0;
+  bool inFixed = false;
+  Phase phase = Phase::Destroy;
+  bool inFrame = false;
+  // Clock: now = clockBase + unscaled simulated time, in DateTime ticks.
+  std::int64_t clockBase = 0;
+
+  std::vector<std::unique_ptr<GameObject>> roots;
+  std::vector<GameObject*> order;  // update order
+  std::uint64_t nextSeq = 1;
+  int batchDepth = 0;
+  std::size_t batchStart = 0;
+  std::vector<Component*> deferred;
+
+  std::vector<Handle<GameObject>> destroyObjs;
+  std::vector<Handle<Component>> destroyComps;
+  std::vector<DelayedDestroy> delayed;
+
+  std::vector<std::unique_ptr<RoutineEntry>> routines;
+  std::uint64_t nextRoutineId = 1;
+  std::vector<std::unique_ptr<InvokeEntry>> invokes;
+  std::uint64_t scheduleSeq = 1;
+
+  std::map<std::string, Scenes::Builder, std::less<>> scenes;
+  std::string activeScene;
+  std::optional<std::string> pendingLoad;
+  std::deque<std::shared_ptr<SceneLoad>> asyncLoads;
+  std::map<std::string, TemplateBuilder, std::less<>> templates;
+
+  std::vector<PhaseHook> hooks;
+  int nextHookId = 1;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services;
+  int targetFps = -1;
+  bool quit = false;
+
+  // Frame and phase as one ordered number; between frames it is past the last phase.
+  std::int64_t stamp() const { return std::int64_t(frame) * 16 + (inFrame ? int(phase) : 15); }
+};
+
+// Kernel operations on objects and components, with access to their engine state.
+struct RuntimeAccess {
+  static Runtime::Impl& im() { return Runtime::current().impl(); }
+
+  // Brings hooks in line with the active flags of o and its subtree (created, enabled, disabled).
+  static void syncTree(GameObject* o);
+  static void syncComponent(Component* c);
+  static void flushBatch(Runtime::Impl& im);
+
+  static void resume(Runtime::Impl& im, RoutineEntry* r);
+  static void killFrame(RoutineEntry* r);
+  static void stopRoutinesOf(Runtime::Impl& im, const Component* c);
+  static void cancelInvokesOf(Runtime::Impl& im, const Component* c);
+
+  // Runs disabled and destroyed hooks of everything queued (and of what those hooks queue), then frees it.
+  static void runDestroyPass(Runtime::Impl& im, bool includeDelayed);
+  static void switchScene(Runtime::Impl& im, const std::string& name);
+
+  static void markQueued(GameObject* o) { o->destroyQueued_ = true; }
+  static void markQueued(Component* c) { c->destroyQueued_ = true; }
+  static bool queued(const Component* c) { return c->destroyQueued_ || c->tearing_; }
+  static void undefer(Component* c) { c->deferred_ = false; }
+  static void keep(GameObject* root) {
+    root->lasting_ = true;
+    root->scene_ = "DontDestroyOnLoad";
+  }
+  static void cloned(Component* c, const CloneMap& map) { c->onCloned(map); }
+
+  static std::unique_ptr<GameObject> detach(Runtime::Impl& im, GameObject* o);
+  static GameObject* cloneTree(const GameObject& o, GameObject* parent, CloneMap& map,
+                               std::vector<Component*>& made, bool top);
+};
+
+}  // namespace engine

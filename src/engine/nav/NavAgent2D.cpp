@@ -1,0 +1,98 @@
+#include "engine/nav/NavAgent2D.h"
+
+#include <algorithm>
+
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
+#include "engine/nav/NavGeometry.h"
+#include "engine/kernel/Time.h"
+
+namespace engine {
+
+void NavAgent2D::endMove(bool completed) {
+  if (!moving_) return;
+  moving_ = false;
+  route_.clear();
+  along_.clear();
+  Done done = std::move(done_);
+  done_ = nullptr;
+  if (done) done(completed);
+}
+
+void NavAgent2D::setDestination(Vec2 pos, Done onDone) {
+  if (ending_) {
+    // A completion handler of a cut-off move tried to start another: refuse it rather than lose a call.
+    Log::error("NavAgent2D: a move was started from the completion of a cut-off move; it was refused");
+    if (onDone) onDone(false);
+    return;
+  }
+  ending_ = true;
+  endMove(false);
+  ending_ = false;
+
+  Vec2 from = transform().position().xy();
+  std::vector<Vec2> corners = WalkableSpace::current().route(from, pos);
+  destination_ = pos;
+  if (corners.empty()) {
+    Log::warning("NavAgent2D: no walkable route to (" + std::to_string(pos.x) + ", " + std::to_string(pos.y) + ")");
+    if (onDone) onDone(false);
+    return;
+  }
+  route_.clear();
+  along_.clear();
+  route_.push_back(from);
+  along_.push_back(0);
+  for (Vec2 c : corners) {
+    along_.push_back(along_.back() + Vec2::distance(route_.back(), c));
+    route_.push_back(c);
+  }
+  travelled_ = 0;
+  done_ = std::move(onDone);
+  moving_ = true;
+  for (std::size_t i = 1; i < route_.size(); ++i) {
+    Vec2 d = route_[i] - route_[i - 1];
+    if (d.sqrLength() > 0) {
+      direction_ = d.normalized();
+      break;
+    }
+  }
+}
+
+void NavAgent2D::stop() { endMove(false); }
+
+void NavAgent2D::warp(Vec2 pos) {
+  endMove(false);
+  Vec3 p = transform().position();
+  transform().setPosition({pos.x, pos.y, p.z});
+}
+
+std::vector<Vec2> NavAgent2D::corners() const {
+  std::vector<Vec2> out;
+  for (std::size_t i = 1; i < route_.size(); ++i)
+    if (along_[i] > travelled_) out.push_back(route_[i]);
+  return out;
+}
+
+void NavAgent2D::onUpdate() {
+  if (!moving_) return;
+  const double total = along_.back();
+  travelled_ += double(maxSpeed) * double(Time::deltaTime());
+  // Distance is summed in double so a long walk arrives on the frame it should, not one late.
+  const double stopAt = std::max(0.0, total - double(stoppingDistance));
+  const bool arrived = travelled_ >= stopAt - 1e-6;
+  double at = arrived ? stopAt : travelled_;
+  if (arrived && stoppingDistance <= 0) at = total;
+  std::size_t i = 1;
+  while (i + 1 < route_.size() && along_[i] < at) ++i;
+  double seg = along_[i] - along_[i - 1];
+  double k = seg > 0 ? std::clamp((at - along_[i - 1]) / seg, 0.0, 1.0) : 1.0;
+  Vec2 p = arrived && stoppingDistance <= 0 ? route_.back() : Vec2::lerp(route_[i - 1], route_[i], float(k));
+  if (seg > 0) direction_ = (route_[i] - route_[i - 1]).normalized();
+  Vec3 old = transform().position();
+  transform().setPosition({p.x, p.y, old.z});
+  if (!arrived) return;
+  endMove(true);
+  onDestinationReached.raise();
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// A walking agent on the plane: moves its object toward a destination at its maximum speed, around walls by
+// the walkable space's waypoints, and reports the end of every move exactly once.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Signal.h"
+#include "engine/values/Vector.h"
+
+namespace engine {
+
+class NavAgent2D : public Component {
+ public:
+  using Done = std::function<void(bool completed)>;
+
+  NavAgent2D() = default;
+  // A cloned agent keeps its settings, not its move.
+  NavAgent2D(const NavAgent2D& o)
+      : Component(o), maxSpeed(o.maxSpeed), stoppingDistance(o.stoppingDistance), direction_(o.direction_) {}
+
+  // Ends a move in progress with false (inside this call, before the new move is set up; that handler must
+  // not start a move itself), then walks to `pos`. On arrival the agent snaps to the target (when the
+  // stopping distance is 0), calls onDone(true) and then raises onDestinationReached, once each.
+  // A destination equal to the current position arrives at the next update. No route: onDone(false) at once.
+  void setDestination(Vec2 pos, Done onDone = nullptr);
+  // Ends the move (completion false); has-path turns false.
+  void stop();
+  // Puts the object on `pos` at once; a move in progress ends with false.
+  void warp(Vec2 pos);
+
+  bool hasPath() const { return moving_; }
+  Vec2 destination() const { return destination_; }
+  // Direction of the current stretch; kept after arrival, for facing.
+  Vec2 movingDirection() const { return direction_; }
+  // The corners still ahead, ending at the destination.
+  std::vector<Vec2> corners() const;
+
+  float maxSpeed = 3.5f;
+  float stoppingDistance = 0;
+  Signal<> onDestinationReached;
+
+ protected:
+  void onUpdate() override;
+
+ private:
+  void endMove(bool completed);
+
+  std::vector<Vec2> route_;  // start point first, then the corners
+  std::vector<double> along_;  // distance from the start to each route point
+  double travelled_ = 0;
+  Vec2 destination_{};
+  Vec2 direction_{};
+  Done done_;
+  bool moving_ = false;
+  bool ending_ = false;  // a false completion is being delivered
+};
+
+}  // namespace engine

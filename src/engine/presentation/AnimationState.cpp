@@ -1,0 +1,202 @@
+#include "engine/presentation/AnimationState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/kernel/Log.h"
+
+namespace engine {
+namespace {
+constexpr double kEps = 1e-9;
+}
+
+AnimationState::AnimationState(const SkeletonData* data, std::string owner) : data_(data), owner_(std::move(owner)) {}
+
+std::shared_ptr<TrackEntry> AnimationState::makeEntry(int track, std::string_view name, bool loop) {
+  auto e = std::make_shared<TrackEntry>();
+  e->track = track;
+  e->animation = std::string(name);
+  e->loop = loop;
+  const AnimationClipData* clip = data_ ? data_->find(name) : nullptr;
+  if (clip) {
+    e->duration = clip->length;
+  } else {
+    Log::warning("Animation not found: " + std::string(name) + (owner_.empty() ? "" : " (" + owner_ + ")"));
+  }
+  return e;
+}
+
+std::shared_ptr<const TrackEntry> AnimationState::setAnimation(int track, std::string_view name, bool loop) {
+  Track& t = tracks_[track];
+  auto old = t.current;
+  t.queue.clear();
+  t.current = makeEntry(track, name, loop);
+  if (old && listener.end) listener.end(*old);
+  return tracks_[track].current;
+}
+
+std::shared_ptr<const TrackEntry> AnimationState::addAnimation(int track, std::string_view name, bool loop,
+                                                               double delay) {
+  Track& t = tracks_[track];
+  auto e = makeEntry(track, name, loop);
+  const TrackEntry* last = !t.queue.empty() ? t.queue.back().get() : t.current.get();
+  if (!last) {
+    // An empty track: the entry waits `delay` seconds, then plays.
+    e->startAt = std::max(0.0, delay);
+    t.emptyTime = 0;
+    t.queue.push_back(e);
+    return e;
+  }
+  if (delay <= 0) {
+    double d = last->duration;
+    if (d > kEps) {
+      if (last->loop) delay += d * (1 + std::floor(last->trackTime / d + kEps));
+      else delay += std::max(d, last->trackTime);
+    } else {
+      delay += last->trackTime;
+    }
+  }
+  e->startAt = std::max(0.0, delay);
+  t.queue.push_back(e);
+  return e;
+}
+
+void AnimationState::clearTrack(int track) {
+  auto it = tracks_.find(track);
+  if (it == tracks_.end()) return;
+  auto old = it->second.current;
+  tracks_.erase(it);
+  if (old && listener.end) listener.end(*old);
+}
+
+void AnimationState::clearTracks() {
+  auto old = std::move(tracks_);
+  tracks_.clear();
+  for (auto& [i, t] : old)
+    if (t.current && listener.end) listener.end(*t.current);
+}
+
+const TrackEntry* AnimationState::current(int track) const {
+  auto it = tracks_.find(track);
+  return it == tracks_.end() ? nullptr : it->second.current.get();
+}
+
+std::string AnimationState::currentName(int track) const {
+  const TrackEntry* e = current(track);
+  return e ? e->animation : std::string();
+}
+
+bool AnimationState::hasQueued(int track) const {
+  auto it = tracks_.find(track);
+  return it != tracks_.end() && !it->second.queue.empty();
+}
+
+bool AnimationState::fire(Track& t, TrackEntry& e, const std::function<void(const TrackEntry&)>& f) {
+  if (f) {
+    auto keep = t.current;  // a listener may replace the entry; keep it alive while we look at it
+    f(e);
+  }
+  auto it = tracks_.find(e.track);
+  return it != tracks_.end() && it->second.current.get() == &e;
+}
+
+void AnimationState::fireEvents(Track& t, TrackEntry& e, double from, double to, bool fromInclusive, bool& replaced) {
+  if (!data_ || replaced) return;
+  const AnimationClipData* clip = data_->find(e.animation);
+  if (!clip) return;
+  auto keep = t.current;
+  for (const auto& ev : clip->events) {
+    bool after = fromInclusive ? ev.time >= from - kEps : ev.time > from + kEps;
+    if (!after || ev.time > to + kEps) continue;
+    if (listener.event) listener.event(e, ev);
+    auto it = tracks_.find(e.track);
+    if (it == tracks_.end() || it->second.current.get() != &e) {
+      replaced = true;
+      return;
+    }
+  }
+}
+
+bool AnimationState::advance(Track& t, TrackEntry& e, double dt) {
+  bool replaced = false;
+  if (!e.started) {
+    e.started = true;
+    if (!fire(t, e, listener.start)) return false;
+  }
+  const double d = e.duration;
+  if (d <= kEps) {
+    // Unknown or empty animation: completes once, at its first update.
+    bool first = e.completions == 0;
+    e.trackTime += dt;
+    if (first) {
+      ++e.completions;
+      if (!fire(t, e, listener.complete)) return false;
+    }
+    return true;
+  }
+  double remaining = dt;
+  for (;;) {
+    double local = e.trackTime - d * e.completions;
+    if (!e.loop && e.completions > 0) {  // holding the last pose
+      e.trackTime += remaining;
+      return true;
+    }
+    double toEnd = d - local;
+    bool atCycleStart = local <= kEps;
+    if (remaining < toEnd - kEps) {
+      fireEvents(t, e, local, local + remaining, atCycleStart, replaced);
+      if (replaced) return false;
+      e.trackTime += remaining;
+      return true;
+    }
+    fireEvents(t, e, local, d, atCycleStart, replaced);
+    if (replaced) return false;
+    e.trackTime += std::max(0.0, toEnd);
+    remaining = std::max(0.0, remaining - toEnd);
+    ++e.completions;
+    if (!fire(t, e, listener.complete)) return false;
+    if (e.loop && remaining <= kEps) return true;
+  }
+}
+
+void AnimationState::update(double dt) {
+  if (dt < 0) dt = 0;
+  std::vector<int> order;
+  for (auto& [i, t] : tracks_) order.push_back(i);
+  for (int index : order) {
+    auto it = tracks_.find(index);
+    if (it == tracks_.end()) continue;
+    Track* t = &it->second;
+    double step = dt;
+    if (!t->current) {
+      if (t->queue.empty()) continue;
+      t->emptyTime += step;
+      auto next = t->queue.front();
+      if (t->emptyTime < next->startAt - kEps) continue;
+      step = t->emptyTime - next->startAt;
+      t->queue.erase(t->queue.begin());
+      t->current = next;
+    }
+    auto entry = t->current;
+    if (!advance(*t, *entry, step)) continue;
+    // Hand over to queued entries whose time has come; the left-over time plays on in the next one.
+    for (;;) {
+      it = tracks_.find(index);
+      if (it == tracks_.end()) break;
+      t = &it->second;
+      if (t->current != entry || t->queue.empty()) break;
+      auto next = t->queue.front();
+      if (entry->trackTime < next->startAt - kEps) break;
+      double left = std::max(0.0, entry->trackTime - next->startAt);
+      t->queue.erase(t->queue.begin());
+      t->current = next;
+      if (listener.end) listener.end(*entry);
+      it = tracks_.find(index);
+      if (it == tracks_.end() || it->second.current != next) break;
+      entry = next;
+      if (!advance(it->second, *entry, left)) break;
+    }
+  }
+}
+
+}  // namespace engine

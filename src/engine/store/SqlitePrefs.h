@@ -1,0 +1,37 @@
+// The preference store kept in a SQLite file: the game's backend.
+//
+// The whole store is read when the file opens; save() writes the changes since the last save in one transaction,
+// in WAL mode with full sync, so a crash at any instant leaves the last saved state whole. A file that does not open,
+// is not a preference store or is damaged gives a PrefsError naming it and is left as it is.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/store/Prefs.h"
+
+struct sqlite3;
+
+namespace engine {
+
+class SqlitePrefs : public Prefs {
+ public:
+  // Opens the store at `file`, creating the file (and its folder) when absent. Throws PrefsError.
+  explicit SqlitePrefs(const std::filesystem::path& file);
+  ~SqlitePrefs() override;
+
+  const std::filesystem::path& file() const { return file_; }
+
+ protected:
+  void commit(const Changes& changes, const Entries& all) override;
+
+ private:
+  [[noreturn]] void fail(std::string_view what) const;
+  void exec(const char* sql);
+  void prepareSchema();
+  Entries readAll();
+
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,326 @@
+#include "engine/ui/Ui.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Templates.h"
+
+namespace engine {
+
+// ---- RectTransform ----
+
+RectTransform* RectTransform::create(std::string name, GameObject* parent) {
+  GameObject* obj = GameObject::create(std::move(name), parent);
+  return obj->addComponent<RectTransform>();
+}
+
+void RectTransform::stretch() {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  sizeDelta = {0, 0};
+  anchoredPosition = {0, 0};
+}
+
+RectTransform* RectTransform::parentRect() const {
+  GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
+  return p ? p->getComponent<RectTransform>() : nullptr;
+}
+
+// The parent's rectangle in the parent's own units, relative to its pivot; for a root, the screen.
+Rect RectTransform::parentLocalRect(Frame& parentFrame) const {
+  if (RectTransform* p = parentRect(); p && !getComponent<Canvas>()) {
+    parentFrame = p->frame();
+    return p->rect();
+  }
+  parentFrame = Frame{};
+  return Rect{0, 0, float(Screen::width()), float(Screen::height())};
+}
+
+Vec2 RectTransform::size() const {
+  if (getComponent<Canvas>() && !parentRect()) return {float(Screen::width()), float(Screen::height())};
+  Frame pf;
+  Rect pr = parentLocalRect(pf);
+  return {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+void RectTransform::setSize(Vec2 s) {
+  Vec2 now = size();
+  sizeDelta = sizeDelta + (s - now);
+}
+
+Rect RectTransform::rect() const {
+  Vec2 s = size();
+  return Rect{-s.x * pivot.x, -s.y * pivot.y, s.x, s.y};
+}
+
+RectTransform::Frame RectTransform::frame() const {
+  Frame pf;
+  Vec3 scale3 = gameObject() ? gameObject()->transform().localScale() : Vec3::one();
+  Vec2 scale{scale3.x, scale3.y};
+  if (getComponent<Canvas>() && !parentRect()) {
+    // A canvas root covers the screen; its pivot is the screen's centre.
+    return Frame{{Screen::width() * 0.5f, Screen::height() * 0.5f}, {1, 1}};
+  }
+  Rect pr = parentLocalRect(pf);
+  Vec2 refMin{pr.x + pr.width * anchorMin.x, pr.y + pr.height * anchorMin.y};
+  Vec2 refMax{pr.x + pr.width * anchorMax.x, pr.y + pr.height * anchorMax.y};
+  Vec2 pivotLocal{refMin.x + (refMax.x - refMin.x) * pivot.x + anchoredPosition.x,
+                  refMin.y + (refMax.y - refMin.y) * pivot.y + anchoredPosition.y};
+  Frame f;
+  f.origin = {pf.origin.x + pf.scale.x * pivotLocal.x, pf.origin.y + pf.scale.y * pivotLocal.y};
+  f.scale = {pf.scale.x * scale.x, pf.scale.y * scale.y};
+  return f;
+}
+
+Rect RectTransform::worldRect() const {
+  Frame f = frame();
+  Rect r = rect();
+  float x0 = f.origin.x + f.scale.x * r.x, x1 = f.origin.x + f.scale.x * r.xMax();
+  float y0 = f.origin.y + f.scale.y * r.y, y1 = f.origin.y + f.scale.y * r.yMax();
+  return Rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+}
+
+Vec3 RectTransform::position() const {
+  Frame f = frame();
+  float z = gameObject() ? gameObject()->transform().localPosition().z : 0;
+  return {f.origin.x, f.origin.y, z};
+}
+
+void RectTransform::setPosition(Vec3 screen) {
+  Frame f = frame();
+  Frame pf;
+  parentLocalRect(pf);
+  float sx = pf.scale.x != 0 ? pf.scale.x : 1, sy = pf.scale.y != 0 ? pf.scale.y : 1;
+  anchoredPosition.x += (screen.x - f.origin.x) / sx;
+  anchoredPosition.y += (screen.y - f.origin.y) / sy;
+}
+
+Vec2 RectTransform::screenToLocal(Vec2 screen) const {
+  Frame f = frame();
+  float sx = f.scale.x != 0 ? f.scale.x : 1, sy = f.scale.y != 0 ? f.scale.y : 1;
+  return {(screen.x - f.origin.x) / sx, (screen.y - f.origin.y) / sy};
+}
+
+Vec2 RectTransform::localToScreen(Vec2 local) const {
+  Frame f = frame();
+  return {f.origin.x + f.scale.x * local.x, f.origin.y + f.scale.y * local.y};
+}
+
+// ---- Image and sprites ----
+
+namespace {
+std::map<std::string, Vec2, std::less<>>& sprites() {
+  static std::map<std::string, Vec2, std::less<>> m;
+  return m;
+}
+int& rebuilds() {
+  static int n = 0;
+  return n;
+}
+}  // namespace
+
+void SpriteCatalogue::add(std::string sprite, Vec2 size) { sprites()[std::move(sprite)] = size; }
+bool SpriteCatalogue::find(std::string_view sprite, Vec2& size) {
+  auto it = sprites().find(sprite);
+  if (it == sprites().end()) return false;
+  size = it->second;
+  return true;
+}
+void SpriteCatalogue::clear() { sprites().clear(); }
+
+void Image::setFillAmount(float v) { fillAmount_ = std::clamp(v, 0.0f, 1.0f); }
+
+void Image::setNativeSize() {
+  Vec2 s;
+  RectTransform* rt = rectTransform();
+  if (!rt || !SpriteCatalogue::find(sprite, s)) return;
+  rt->setSize(s);
+}
+
+// ---- Selectables ----
+
+bool Selectable::isInteractable() const {
+  if (!interactable) return false;
+  for (GameObject* o = gameObject(); o; o = o->parent()) {
+    for (auto* g : o->getComponents<CanvasGroup>()) {
+      if (!g->enabled()) continue;
+      if (!g->interactable) return false;
+      if (g->ignoreParentGroups) return true;
+    }
+  }
+  return true;
+}
+
+void Button::simulateClick() {
+  PointerEvent e;
+  if (auto* rt = getComponent<RectTransform>()) {
+    Vec3 p = rt->position();
+    e.position = e.pressPosition = {p.x, p.y};
+  }
+  pointerDown(e);
+  pointerUp(e);
+  pointerClick(e);
+}
+
+void Button::pointerDown(const PointerEvent& e) { onPointerDown.invoke(e); }
+void Button::pointerUp(const PointerEvent& e) { onPointerUp.invoke(e); }
+void Button::pointerExit(const PointerEvent& e) { onPointerExit.invoke(e); }
+
+void Button::pointerClick(const PointerEvent&) {
+  if (!isActiveAndEnabled() || !isInteractable()) return;
+  onClick.invoke();
+}
+
+void Slider::setValueWithoutNotify(float v) { value_ = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue)); }
+
+void Slider::setValue(float v) {
+  float old = value_;
+  setValueWithoutNotify(v);
+  if (value_ != old) onValueChanged.invoke(value_);
+}
+
+float Slider::normalizedValue() const {
+  return maxValue == minValue ? 0.f : (value_ - minValue) / (maxValue - minValue);
+}
+
+void Toggle::setIsOnWithoutNotify(bool v) {
+  if (isOn_ == v) return;
+  isOn_ = v;
+  if (v && group_) group_->turnedOn(this);
+}
+
+void Toggle::setIsOn(bool v) {
+  if (isOn_ == v) return;
+  if (!v && group_ && !group_->allowSwitchOff && isOn_) {
+    // The last toggle of a group that must keep one on stays on.
+    bool other = false;
+    for (Toggle* t : group_->toggles_) other |= t != this && t->isOn_;
+    if (!other) return;
+  }
+  isOn_ = v;
+  if (v && group_) group_->turnedOn(this);
+  onValueChanged.invoke(isOn_);
+}
+
+void Toggle::notify() { onValueChanged.invoke(isOn_); }
+
+void Toggle::setGroup(ToggleGroup* g) {
+  if (group_ == g) return;
+  if (group_) group_->remove(this);
+  group_ = g;
+  if (group_) {
+    group_->add(this);
+    if (isOn_) group_->turnedOn(this);
+  }
+}
+
+void Toggle::pointerClick(const PointerEvent&) {
+  if (!isActiveAndEnabled() || !isInteractable()) return;
+  setIsOn(!isOn_);
+}
+
+void Toggle::onCloned(const CloneMap& map) {
+  ToggleGroup* g = group_ ? map.remap(group_) : nullptr;
+  group_ = nullptr;
+  if (g) {
+    group_ = g;
+    g->add(this);
+  }
+}
+
+void Toggle::onDestroyed() {
+  if (group_) group_->remove(this);
+  group_ = nullptr;
+}
+
+bool ToggleGroup::anyTogglesOn() const {
+  return std::any_of(toggles_.begin(), toggles_.end(), [](Toggle* t) { return t->isOn_; });
+}
+
+void ToggleGroup::add(Toggle* t) {
+  if (std::find(toggles_.begin(), toggles_.end(), t) == toggles_.end()) toggles_.push_back(t);
+}
+void ToggleGroup::remove(Toggle* t) { std::erase(toggles_, t); }
+
+void ToggleGroup::turnedOn(Toggle* on) {
+  auto list = toggles_;
+  for (Toggle* t : list)
+    if (t != on && t->isOn_) {
+      t->isOn_ = false;
+      t->onValueChanged.invoke(false);
+    }
+}
+
+void ToggleGroup::onDestroyed() {
+  for (Toggle* t : toggles_) t->group_ = nullptr;
+  toggles_.clear();
+}
+
+void Dropdown::setValueWithoutNotify(int v) {
+  int last = std::max(0, int(options.size()) - 1);
+  value_ = std::clamp(v, 0, last);
+}
+
+void Dropdown::setValue(int v) {
+  int old = value_;
+  setValueWithoutNotify(v);
+  if (value_ != old) onValueChanged.invoke(value_);
+}
+
+// ---- ScrollView ----
+
+ScrollView* ScrollView::create(std::string name, GameObject* parent) {
+  RectTransform* root = RectTransform::create(std::move(name), parent);
+  RectTransform* viewport = RectTransform::create("Viewport", root->gameObject());
+  viewport->stretch();
+  RectTransform* content = RectTransform::create("Content", viewport->gameObject());
+  content->anchorMin = {0, 1};
+  content->anchorMax = {1, 1};
+  content->pivot = {0.5f, 1};
+  content->sizeDelta = {0, 0};
+  auto* view = root->gameObject()->addComponent<ScrollView>();
+  view->viewport = viewport;
+  view->content = content;
+  return view;
+}
+
+namespace {
+// How far the content can travel inside the viewport along one axis.
+float travel(float contentSize, float viewSize) { return std::max(0.0f, contentSize - viewSize); }
+}  // namespace
+
+float ScrollView::verticalNormalizedPosition() const {
+  if (!content || !viewport) return 0;
+  float range = travel(content->size().y, viewport->size().y);
+  return range <= 0 ? 1 : 1 - std::clamp(content->anchoredPosition.y / range, 0.0f, 1.0f);
+}
+
+void ScrollView::setVerticalNormalizedPosition(float v) {
+  if (!content || !viewport) return;
+  float range = travel(content->size().y, viewport->size().y);
+  content->anchoredPosition.y = (1 - std::clamp(v, 0.0f, 1.0f)) * range;
+}
+
+float ScrollView::horizontalNormalizedPosition() const {
+  if (!content || !viewport) return 0;
+  float range = travel(content->size().x, viewport->size().x);
+  return range <= 0 ? 0 : std::clamp(-content->anchoredPosition.x / range, 0.0f, 1.0f);
+}
+
+void ScrollView::setHorizontalNormalizedPosition(float v) {
+  if (!content || !viewport) return;
+  float range = travel(content->size().x, viewport->size().x);
+  content->anchoredPosition.x = -std::clamp(v, 0.0f, 1.0f) * range;
+}
+
+void ScrollView::onCloned(const CloneMap& map) {
+  viewport = map.remap(viewport);
+  content = map.remap(content);
+}
+
+void Layout::rebuildNow(RectTransform*) { ++rebuilds(); }
+int Layout::rebuildCount() { return rebuilds(); }
+
+}  // namespace engine

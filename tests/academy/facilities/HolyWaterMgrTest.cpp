@@ -1,0 +1,158 @@
+#include "academy/facilities/HolyWaterMgr.h"
+
+#include "data/buildings/DataBuilder.h"
+#include "tests/academy/FacilityFixture.h"
+
+namespace holy_water_mgr_test {
+
+class HolyWaterMgrTest : public facility_fixture::FacilityFixture {
+ protected:
+  HolyWaterMgrTest() {
+    Chapter().SetBuilderLevel(28, 1);
+    manager->SaveBeanEntity();
+    perMinute = DatasManager::GetUserData<DataBuilder>()->SpecialBuildGetNumber(28, 1);
+    cap = DatasManager::GetUserData<DataBuilder>()->SpecialBuildGetNumberMax(28, 1);
+  }
+
+  HolyWaterMgr* MakeFountain() {
+    engine::BuildScope scope;
+    auto* obj = engine::GameObject::create("Fountain");
+    auto* f = obj->addComponent<HolyWaterMgr>();
+    button = View("collect", false);
+    bar = engine::GameObject::create("bar")->addComponent<engine::Image>();
+    label = Label("value");
+    f->iGetRewarde = button;
+    f->imgProgress = bar;
+    f->tValue = label;
+    return f;
+  }
+  // The scene ends: the fountain stores its earning.
+  void EndScene(HolyWaterMgr* f) {
+    engine::destroy(f->gameObject());
+    runtime->step(1.0 / 60);
+  }
+  void SetGuideDone() {
+    engine::Prefs::current().setInt("GuideHolywater", 1);
+    engine::Prefs::current().save();
+  }
+
+  double perMinute = 0, cap = 0;
+  engine::GameObject* button = nullptr;
+  engine::Image* bar = nullptr;
+  engine::Text* label = nullptr;
+};
+
+TEST_F(HolyWaterMgrTest, DoesNotFillBeforeItsTutorialStepIsDone) {
+  auto* f = MakeFountain();
+  Step(120);
+  EXPECT_EQ(f->Earning(), 0);
+  EXPECT_FALSE(button->activeSelf());
+  f->onTap();
+  EXPECT_TRUE(windows.opened.empty());
+}
+
+TEST_F(HolyWaterMgrTest, FillsASixtiethOfTheMinuteProductionEverySecondUpToTheCap) {
+  ASSERT_GT(perMinute, 0);
+  SetGuideDone();
+  auto* f = MakeFountain();
+  Step(30.5);  // the first step at start, then one a second
+  EXPECT_NEAR(f->Earning(), 31 * perMinute / 60, 1e-4);
+  EXPECT_FALSE(button->activeSelf());
+  Step(31);
+  EXPECT_TRUE(button->activeSelf());  // a minute's production has gathered
+  Step(1);
+  EXPECT_NEAR(bar->fillAmount(), f->Earning() / cap, 1e-4);  // the bar follows in 0.2 s
+  EXPECT_EQ(label->text, "+0");
+
+  EndScene(f);
+  engine::Prefs::current().setFloat("HolyWaterEarning", float(cap - 0.001));
+  auto* again = MakeFountain();
+  Step(5);
+  EXPECT_FLOAT_EQ(again->Earning(), float(cap));
+  EXPECT_EQ(label->text, "+" + std::to_string(int(cap)));
+}
+
+TEST_F(HolyWaterMgrTest, EarningOutlastsARestartAndIsCollectedOnce) {
+  SetGuideDone();
+  auto* f = MakeFountain();
+  Step(100);
+  const float before = f->Earning();
+  ASSERT_GT(before, 0);
+  EndScene(f);
+  Restart();
+  f = MakeFountain();
+  runtime->step(1.0 / 60);
+  const float resumed = f->Earning();
+  EXPECT_GE(resumed, before);  // continues from the stored earning
+  EXPECT_LT(resumed, before + 2 * perMinute / 60);
+  Step(300);
+  const auto whole = std::int64_t(f->Earning());
+  ASSERT_GE(whole, 1);
+  const double runes = DatasManager::PlayerRunes();
+  f->ClickGetRewarde();
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerRunes(), runes + double(whole));  // the fraction is dropped
+  EXPECT_EQ(f->Earning(), 0);
+  EXPECT_EQ(bar->fillAmount(), 0);
+  EXPECT_FALSE(button->activeSelf());
+  EXPECT_EQ(facility_fixture::Tail(host.calls("Event_rune_get"), 2), "\"fountain\"," + engine::json::formatDouble(double(whole)));
+  EXPECT_EQ(guide.events, (std::vector<std::string>{"ClickHolywater"}));
+
+  // The process dies before the scene ends: the runes stay and the emptied fountain does not pay them again.
+  Restart();
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerRunes(), runes + double(whole));
+  f = MakeFountain();
+  runtime->step(1.0 / 60);
+  EXPECT_LT(f->Earning(), 2 * perMinute / 60);
+}
+
+TEST_F(HolyWaterMgrTest, ButtonAtStartNeedsMoreThanAMinutesProduction) {
+  SetGuideDone();
+  engine::Prefs::current().setFloat("HolyWaterEarning", float(perMinute) + 0.01f);
+  auto* f = MakeFountain();
+  runtime->step(1.0 / 60);
+  EXPECT_TRUE(button->activeSelf());
+  EndScene(f);
+
+  engine::Prefs::current().setInt("GuideHolywater", 0);
+  engine::Prefs::current().setFloat("HolyWaterEarning", 30);
+  MakeFountain();
+  runtime->step(1.0 / 60);
+  EXPECT_FALSE(button->activeSelf());  // the tutorial flag is needed too
+}
+
+TEST_F(HolyWaterMgrTest, TutorialFillsToAHundredAtOnce) {
+  auto* f = MakeFountain();
+  runtime->step(1.0 / 60);
+  f->AddEarning(true);
+  EXPECT_EQ(f->Earning(), 100);
+  EXPECT_TRUE(button->activeSelf());
+  EXPECT_EQ(label->text, "+100");
+  runtime->step(0.3);
+  EXPECT_EQ(bar->fillAmount(), 1);
+}
+
+TEST_F(HolyWaterMgrTest, UpgradeChangesTheRateButNotTheEarning) {
+  auto* f = MakeFountain();
+  runtime->step(1.0 / 60);
+  f->AddEarning(true);
+  Chapter().SetBuilderLevel(28, 2);
+  ChangeNotify::OnDataModifyHandle(ChangeNotifys::UpgradeWater);
+  auto* builder = DatasManager::GetUserData<DataBuilder>();
+  EXPECT_FLOAT_EQ(f->CurrRunesValue(), float(builder->SpecialBuildGetNumber(28, 2)));
+  EXPECT_FLOAT_EQ(f->ResultNumMax(), float(builder->SpecialBuildGetNumberMax(28, 2)));
+  EXPECT_EQ(f->Earning(), 100);
+}
+
+TEST_F(HolyWaterMgrTest, TapOpensTheSpecialWindowOnceTheStepIsDone) {
+  SetGuideDone();
+  auto* f = MakeFountain();
+  BuildMgr::IsFighting = true;
+  f->onTap();
+  EXPECT_TRUE(windows.opened.empty());
+  BuildMgr::IsFighting = false;
+  f->onTap();
+  EXPECT_EQ(windows.opened, (std::vector<OpenedWindow>{{"SpecialWindow", {28}}}));
+  EXPECT_EQ(sounds.count("clickbtn"), 1);
+}
+
+}  // namespace holy_water_mgr_test

@@ -1,0 +1,152 @@
+#include "academy/facilities/MagicTreeMgr.h"
+
+#include "data/buildings/DataBuilder.h"
+#include "tests/academy/FacilityFixture.h"
+
+namespace magic_tree_mgr_test {
+
+class MagicTreeMgrTest : public facility_fixture::FacilityFixture {
+ protected:
+  MagicTreeMgrTest() {
+    Chapter().SetBuilderLevel(27, 1);
+    manager->SaveBeanEntity();
+  }
+  MagicTreeMgr* MakeTree() {
+    engine::BuildScope scope;
+    MakeBuildMgr();
+    auto* tree = engine::GameObject::create("Tree")->addComponent<MagicTreeMgr>();
+    countdown = View("timer", true);
+    ready = View("ready", false);
+    text = Label("timerText");
+    value = Label("value");
+    tree->viewTimer = countdown;
+    tree->viewRewarde = ready;
+    tree->timer = text;
+    tree->tValue = value;
+    return tree;
+  }
+  void EndScene(MagicTreeMgr* tree) {
+    engine::destroy(tree->gameObject());
+    runtime->step(1.0 / 60);
+  }
+  std::string Stored() const { return engine::Prefs::current().getString("_dtGetMagicTreeRewarde", "<none>"); }
+
+  engine::GameObject *countdown = nullptr, *ready = nullptr;
+  engine::Text *text = nullptr, *value = nullptr;
+};
+
+TEST_F(MagicTreeMgrTest, FirstStartIsReadyAtOnce) {
+  auto* tree = MakeTree();
+  runtime->step(1.0 / 60);
+  EXPECT_TRUE(tree->CanGetRewarde());
+  EXPECT_TRUE(ready->activeSelf());
+  EXPECT_FALSE(countdown->activeSelf());
+  EXPECT_EQ(value->text, "+5");
+}
+
+TEST_F(MagicTreeMgrTest, CollectionPaysAndCountsTheIntervalDownOnTheHeartbeat) {
+  auto* tree = MakeTree();
+  runtime->step(1.0 / 60);
+  ASSERT_EQ(tree->TimeInterval(), 120);
+  const double soul = DatasManager::PlayerSoliderSoul();
+  tree->GetRewarde();
+  tree->GetRewarde();  // the control pressed twice pays once
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerSoliderSoul(), soul + 5);
+  EXPECT_EQ(host.count("Event_essence_get"), 1u);
+  EXPECT_EQ(facility_fixture::Tail(host.calls("Event_essence_get"), 2), "\"rune_tree\",5.0");
+  EXPECT_EQ(text->text, "02:00:00");
+  EXPECT_FALSE(ready->activeSelf());
+  EXPECT_TRUE(countdown->activeSelf());
+  Step(2);
+  EXPECT_EQ(text->text, "01:59:58");
+  engine::Clock::advance(engine::TimeSpan::fromMinutes(119));
+  Step(1);
+  EXPECT_FALSE(tree->CanGetRewarde());
+  engine::Clock::advance(engine::TimeSpan::fromMinutes(1));
+  Step(1);
+  EXPECT_TRUE(tree->CanGetRewarde());
+  EXPECT_TRUE(ready->activeSelf());
+}
+
+TEST_F(MagicTreeMgrTest, RestartKeepsTheCountdownAndABackwardClockNeverPaysEarly) {
+  auto* tree = MakeTree();
+  runtime->step(1.0 / 60);
+  tree->GetRewarde();
+  const auto nextReady = tree->DtGetRewarde();
+  const double soul = DatasManager::PlayerSoliderSoul();
+  // The process dies without ending the scene: the reward and its new time were stored together.
+  Restart();
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerSoliderSoul(), soul);
+  EXPECT_EQ(Stored(), nextReady.toTickText());
+  engine::Clock::set(nextReady.addHours(-3));  // an hour earlier than at the collection
+  tree = MakeTree();
+  Step(2);
+  EXPECT_FALSE(tree->CanGetRewarde());
+  EXPECT_EQ(tree->DtGetRewarde(), nextReady);
+  EXPECT_EQ(text->text.substr(0, 3), "02:");  // 3 h to go, the hours component only
+  engine::Clock::advance(engine::TimeSpan::fromMinutes(179));
+  Step(1);
+  EXPECT_FALSE(tree->CanGetRewarde());
+  engine::Clock::advance(engine::TimeSpan::fromMinutes(2));
+  Step(1);
+  EXPECT_TRUE(tree->CanGetRewarde());
+  EndScene(tree);
+  EXPECT_EQ(Stored(), nextReady.toTickText());
+}
+
+TEST_F(MagicTreeMgrTest, CountdownShowsNoDays) {
+  engine::Prefs::current().setString("_dtGetMagicTreeRewarde",
+                                     engine::Clock::now().addHours(25).addSeconds(30).toTickText());
+  auto* tree = MakeTree();
+  runtime->step(1.0 / 60);
+  EXPECT_FALSE(tree->CanGetRewarde());
+  EXPECT_EQ(text->text.substr(0, 6), "01:00:");
+}
+
+TEST_F(MagicTreeMgrTest, DamagedStoredTimeRestartsTheCountdownInsteadOfPaying) {
+  engine::Prefs::current().setString("_dtGetMagicTreeRewarde", "soon");
+  engine::Log::Capture log;
+  auto* tree = MakeTree();
+  runtime->step(1.0 / 60);
+  EXPECT_FALSE(tree->CanGetRewarde());
+  EXPECT_EQ(text->text, "02:00:00");
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "_dtGetMagicTreeRewarde"));
+}
+
+TEST_F(MagicTreeMgrTest, EndedBeforeItReadItsTimeLeavesTheStoredTime) {
+  const auto later = engine::Clock::now().addMinutes(50).toTickText();
+  engine::Prefs::current().setString("_dtGetMagicTreeRewarde", later);
+  auto* tree = MakeTree();
+  engine::destroy(tree->gameObject());
+  runtime->step(1.0 / 60);
+  EXPECT_EQ(Stored(), later);
+}
+
+TEST_F(MagicTreeMgrTest, UpgradeRaisesTheRewardAtOnceAndTheIntervalAtTheNextStart) {
+  auto* tree = MakeTree();
+  runtime->step(1.0 / 60);
+  Chapter().SetBuilderLevel(27, 2);
+  auto* builder = DatasManager::GetUserData<DataBuilder>();
+  EXPECT_EQ(tree->GetRewardeValue(), int(builder->SpecialBuildGetNumber(27, 2)));
+  EXPECT_EQ(tree->TimeInterval(), 120);
+  tree->GetRewarde();
+  EXPECT_EQ(text->text, "02:00:00");
+  EndScene(tree);
+  tree = MakeTree();
+  runtime->step(1.0 / 60);
+  EXPECT_EQ(tree->TimeInterval(), builder->SpecialBuildTimeInterval(27, 2));
+}
+
+TEST_F(MagicTreeMgrTest, TapOpensTheSpecialWindowWhetherOrNotTheRewardWaits) {
+  auto* tree = MakeTree();
+  runtime->step(1.0 / 60);
+  tree->onTap();
+  tree->GetRewarde();
+  tree->onTap();
+  BuildMgr::IsFighting = true;
+  tree->onTap();
+  EXPECT_EQ(windows.opened, (std::vector<OpenedWindow>{{"SpecialWindow", {27}}, {"SpecialWindow", {27}}}));
+  EXPECT_EQ(sounds.count("clickbtn"), 2);
+}
+
+}  // namespace magic_tree_mgr_test

@@ -1,0 +1,364 @@
+#include "academy/soldiers/PlayerBase.h"
+
+#include <set>
+
+#include "data/buildings/DataRunes.h"
+#include "data/tables/Datas.h"
+#include "engine/kernel/GameObject.h"
+#include "academy/rooms/RoomItemBase.h"
+#include "engine/kernel/Time.h"
+#include "tests/academy/WalkFixture.h"
+
+namespace {
+
+using namespace walktests;
+using engine::Vec2;
+
+class PlayerBaseTest : public WalkFixture {
+ protected:
+  ~PlayerBaseTest() override { PlayerBase::Damage = nullptr; }
+  engine::Skeleton* Body(TestWalker* w) { return w->skeletonAnimation.get(); }
+};
+
+TEST_F(PlayerBaseTest, AskingForTheAnimationAlreadyPlayingDoesNotRestartItButAQueuedPairAlwaysDoes) {
+  auto* w = MakeWalker({0, 0});
+  w->SetSkeletonAnimation("idle_f", true);
+  auto first = Body(w)->current(0);
+  w->SetSkeletonAnimation("idle_f", true);
+  EXPECT_EQ(Body(w)->current(0), first) << "same entry: not restarted";
+  w->SetAddSkeletonAnimation("beat_f", "idle_f");
+  EXPECT_EQ(Body(w)->currentName(0), "beat_f");
+  EXPECT_EQ(w->tempActionName, "idle_f");
+  auto beat = Body(w)->current(0);
+  w->SetAddSkeletonAnimation("beat_f", "idle_f");
+  EXPECT_NE(Body(w)->current(0), beat) << "the first of a pair is always restarted";
+}
+
+TEST_F(PlayerBaseTest, NamedAnimationsPlayTheEntryOfTheCurrentSet) {
+  struct Case {
+    PlayerAnimEnum anim;
+    const char* name;
+    bool loop;
+  };
+  const Case cases[] = {
+      {PlayerAnimEnum::Walk, "walk_f", true},   {PlayerAnimEnum::Run, "run_f", true},
+      {PlayerAnimEnum::Dead, "dead_f", false},  {PlayerAnimEnum::Beat, "beat_f", false},
+      {PlayerAnimEnum::Sleep, "sleep_f", false}, {PlayerAnimEnum::Idle, "idle_f", true},
+      {PlayerAnimEnum::Advanced, "ready_f", false},
+  };
+  for (const auto& c : cases) {
+    auto* w = MakeWalker({0, 0});
+    w->SetSkeletonAnimation(c.anim, false);
+    ASSERT_NE(Body(w)->current(0), nullptr);
+    EXPECT_EQ(Body(w)->currentName(0), c.name);
+    EXPECT_EQ(Body(w)->current(0)->loop, c.loop) << c.name;
+  }
+  auto* w = MakeWalker({0, 0});
+  w->SetSkeletonAnimation(PlayerAnimEnum::Advanced, false);
+  EXPECT_EQ(w->tempActionName, "adv_f") << "the ceremony loops after the ready animation";
+}
+
+TEST_F(PlayerBaseTest, AttacksAreDrawnFromTheEntryOfTheRankAndARankWithoutOneGivesNone) {
+  auto* w = MakeWalker({0, 0});
+  w->rank = SoldierRank::Rank1;
+  std::set<std::string> seen;
+  for (int i = 0; i < 40; ++i) seen.insert(w->GetRandomAtt());
+  EXPECT_EQ(seen, (std::set<std::string>{"att1a_f", "att1b_f"}));
+  w->rank = SoldierRank::Normal;
+  EXPECT_EQ(w->GetRandomAtt(), "");
+  w->rank = SoldierRank::Rank6;
+  EXPECT_EQ(w->GetRandomAtt(), "");
+}
+
+TEST_F(PlayerBaseTest, FacingTwoIsEitherWayAndAnyYOtherThanOneTakesTheBackSet) {
+  auto* w = MakeWalker({0, 0});
+  std::set<int> xs;
+  for (int i = 0; i < 40; ++i) {
+    w->SetPlayerDir2({2, 1});
+    xs.insert(w->GetBodyScaleX());
+  }
+  EXPECT_EQ(xs, (std::set<int>{-1, 1}));
+  w->SetPlayerDir({-1, 0}, PlayerAnimEnum::Idle);
+  EXPECT_EQ(w->GetBodyScaleX(), -1);
+  EXPECT_EQ(w->FlipY, -1);
+  EXPECT_EQ(w->_playerAnim.anim_idle, "idle_b");
+  EXPECT_EQ(Body(w)->currentName(0), "idle_b");
+  w->SetPlayerFlipY(1);
+  EXPECT_EQ(w->_playerAnim.anim_walk, "walk_f");
+}
+
+TEST_F(PlayerBaseTest, WalkingTurnsTheBodyAndPicksTheSetByTheDirection) {
+  auto* w = MakeWalker({0, 0});
+  Step();
+  w->SetDestination({0, 5}, nullptr, false);  // up: away from the viewer
+  Step(2);
+  EXPECT_EQ(w->FlipY, -1);
+  EXPECT_EQ(Body(w)->currentName(0), "walk_b");
+  w->SetDestination({6, 5}, nullptr, true);  // right: the left-facing art is mirrored; y unchanged
+  Step(2);
+  EXPECT_EQ(w->GetBodyScaleX(), -1);
+  EXPECT_EQ(w->FlipY, -1);
+  EXPECT_EQ(Body(w)->currentName(0), "run_b");
+  w->SetDestination({-6, -3}, nullptr, false);  // down-left
+  Step(2);
+  EXPECT_EQ(w->GetBodyScaleX(), 1);
+  EXPECT_EQ(w->FlipY, 1);
+  EXPECT_EQ(Body(w)->currentName(0), "walk_f");
+}
+
+TEST_F(PlayerBaseTest, AMoveReportsArrivalOnceThroughTheCharacterAndTheHandlerAndSetsTheFlag) {
+  auto* w = MakeWalker({0, 0});
+  Step();
+  std::vector<bool> handler;
+  w->isQueueReached = true;
+  w->SetDestination({1.3f, 0}, [&](bool ok) { handler.push_back(ok); }, false);
+  EXPECT_FALSE(w->isQueueReached) << "a destination clears the line-head flag";
+  EXPECT_FALSE(w->IsPathComplete());
+  EXPECT_EQ(Body(w)->currentName(0), "walk_f");
+  ASSERT_TRUE(RunUntil(2, [&] { return !handler.empty(); }));
+  EXPECT_NEAR(engine::Time::time(), 1.0, 2 * Dt) << "1.3 units at 1.3 units/s";
+  EXPECT_EQ(handler, std::vector<bool>{true});
+  EXPECT_EQ(w->reached, std::vector<bool>{true});
+  EXPECT_TRUE(w->IsPathComplete());
+  EXPECT_EQ(Body(w)->currentName(0), "idle_f") << "the character idles after a move";
+  RunUntil(1, [] { return false; });
+  EXPECT_EQ(handler.size(), 1u);
+}
+
+TEST_F(PlayerBaseTest, AMoveInsideALineKeepsTheHeadFlagAndAnInterruptedMoveEndsNotDoneButStillWalks) {
+  auto* w = MakeWalker({0, 0});
+  Step();
+  std::vector<bool> first;
+  w->isQueueReached = true;
+  w->SetQueuePosition({5, 0}, [&](bool ok) { first.push_back(ok); });
+  EXPECT_TRUE(w->isQueueReached);
+  Step(3);
+  w->SetQueuePosition({-5, 0}, nullptr);
+  EXPECT_EQ(first, std::vector<bool>{false});
+  EXPECT_EQ(Body(w)->currentName(0), "walk_f") << "the idle of the ended move does not stop the walk";
+  EXPECT_TRUE(w->NavAgent()->hasPath());
+}
+
+TEST_F(PlayerBaseTest, PatienceIsTwentyFiveSecondsRaisedByRuneEightInTenThousandths) {
+  auto* w = MakeWalker({0, 0});
+  FakeRuneLevelsA levels;
+  w->ResetWaitQueueTime();
+  EXPECT_FLOAT_EQ(w->_waitQueueTime, 25);
+  // Rune 8 at level 2 with a bonus of 2000: 25 * 1.2.
+  DataRunes runes;
+  Runes r;
+  r.Group = 8;
+  r.MaxLevel = 2;
+  r.AttrAdd = "1000;2000";
+  runes.AllDataRunes = {r};
+  DataTableRegistry().insert_or_assign(DataRunes::ClassName, DataTableEntry{typeid(DataRunes), &runes});
+  levels.levels[8] = 2;
+  w->ResetWaitQueueTime();
+  DataTableRegistry().erase(DataRunes::ClassName);
+  EXPECT_FLOAT_EQ(w->_waitQueueTime, 30);
+}
+
+TEST_F(PlayerBaseTest, PatienceRunsOnlyWhileTheCountdownIsOnAndNeverDuringATutorialStep) {
+  FakeGuideState guide;
+  auto* w = MakeWalker({0, 0});
+  w->ResetWaitQueueTime();
+  Step();
+  for (int i = 0; i < 60; ++i) {
+    EXPECT_FALSE(w->IsWaitQueue());
+    Step();
+  }
+  EXPECT_FLOAT_EQ(w->_waitQueueTime, 25) << "not counting before the member stands in line";
+  w->isAngerCuntDown = true;
+  guide.running = true;
+  for (int i = 0; i < 3000; ++i) {
+    ASSERT_FALSE(w->IsWaitQueue());
+    Step();
+  }
+  EXPECT_FLOAT_EQ(w->_waitQueueTime, 25) << "a tutorial step holds patience";
+  guide.running = false;
+  int frames = 0;
+  while (!w->IsWaitQueue() && frames < 3000) {
+    Step();
+    ++frames;
+  }
+  EXPECT_NEAR(frames * Dt, 25, 2 * Dt);
+}
+
+TEST_F(PlayerBaseTest, AHitOnADeadCharacterChangesNothingAndATowerFlashesAndSoundsButLosesNothing) {
+  PlayerBase::Damage = [](int, int, int, int, bool) { return 10.0; };
+  auto hit = std::vector<engine::AudioClipPtr>{engine::makeClip("hit", 0.5)};
+  auto* dead = MakeWalker({0, 0});
+  Step();
+  dead->hp = 0;
+  dead->SetPlayerBeHit("", 1, 1, hit);
+  EXPECT_EQ(dead->hpUpdates, 0);
+  EXPECT_EQ(dead->ASource->playCount(), 0);
+  EXPECT_EQ(dead->skeletonMeshRenderer->propertyBlockSets(), 0);
+  EXPECT_TRUE(dead->trees.empty());
+
+  auto* tower = MakeWalker({0, 0});
+  tower->playerType = PlayerType::Tower;
+  Step();
+  tower->SetPlayerHp(50);
+  tower->SetPlayerBeHit("", 1, 1, hit);
+  EXPECT_FLOAT_EQ(tower->hp, 50);
+  EXPECT_EQ(tower->ASource->playCount(), 1);
+  EXPECT_FLOAT_EQ(tower->ASource->volume(), 0.7f);
+  auto& block = tower->skeletonMeshRenderer->propertyBlock();
+  EXPECT_EQ(block.getColor("_Black"), (engine::Color{1, 1, 1, 1}));
+  RunUntil(0.2, [] { return false; });
+  EXPECT_EQ(tower->skeletonMeshRenderer->propertyBlock().getColor("_Black"), (engine::Color{0, 0, 0, 1}));
+}
+
+TEST_F(PlayerBaseTest, DamageFollowsTheCharacterKindAndAtZeroTheCharacterDiesOnce) {
+  std::vector<std::vector<int>> asked;
+  PlayerBase::Damage = [&](int ag, int al, int dg, int dl, bool person) {
+    asked.push_back({ag, al, dg, dl, person ? 1 : 0});
+    return 30.0;
+  };
+  auto* enemy = MakeWalker({0, 0});
+  enemy->playerType = PlayerType::Enemy;
+  enemy->gameObject()->setTag("Enemy");
+  enemy->fxDead = engine::makeClip("dead", 1);
+  Step();
+  enemy->SetPlayerHp(50);
+  enemy->SetDestination({9, 0}, nullptr, false);
+  enemy->SetPlayerBeHit("", 4, 2, {});
+  EXPECT_FLOAT_EQ(enemy->hp, 20);
+  EXPECT_TRUE(enemy->trees.empty());
+  enemy->SetPlayerBeHit("", 4, 2, {});
+  EXPECT_TRUE(enemy->IsDead());
+  EXPECT_EQ(enemy->gameObject()->tag(), "Untagged");
+  EXPECT_FALSE(enemy->NavAgent()->hasPath());
+  EXPECT_EQ(enemy->trees, std::vector<SoldierTreeName>{SoldierTreeName::Dead});
+  EXPECT_EQ(enemy->ASource->clip()->name, "dead");
+  enemy->SetPlayerBeHit("", 4, 2, {});
+  EXPECT_EQ(enemy->trees.size(), 1u);
+  EXPECT_EQ(asked, (std::vector<std::vector<int>>{{4, 2, 3, 1, 1}, {4, 2, 3, 1, 1}}));
+
+  asked.clear();
+  auto* soldier = MakeWalker({0, 0});
+  soldier->rank = SoldierRank::Rank2;
+  soldier->playerType = PlayerType::Player;
+  soldier->SetPlayerHp(100);
+  soldier->SetPlayerBeHit("", 1, 3, {});
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0][2], 2) << "a soldier defends as its rank";
+  EXPECT_EQ(asked[0][4], 0);
+}
+
+TEST_F(PlayerBaseTest, BodyEventsAreForwardedWithTheAttackerGroupAndSoundTheirClips) {
+  auto* w = MakeWalker({0, 0});
+  w->rank = SoldierRank::Rank3;
+  w->fxNearAtt = {engine::makeClip("near", 0.2)};
+  w->fxSing = {engine::makeClip("song", 0.2)};
+  Step();
+  std::vector<std::pair<std::string, int>> got;
+  w->PlayerActionHandle.connect([&](const std::string& e, int g, int lv, const auto&) {
+    got.emplace_back(e, g);
+    EXPECT_EQ(lv, 1);
+  });
+  engine::AnimationEventData ev;
+  ev.name = "gongji";
+  Body(w)->eventFired.raise(engine::TrackEntry{}, ev);
+  EXPECT_EQ(w->ASource->clip()->name, "near");
+  ev.name = "sing";
+  Body(w)->eventFired.raise(engine::TrackEntry{}, ev);
+  EXPECT_EQ(w->ASource->clip()->name, "song");
+  EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{{"gongji", 3}, {"sing", 3}}));
+
+  w->playerType = PlayerType::Tower;
+  Body(w)->eventFired.raise(engine::TrackEntry{}, ev);
+  EXPECT_EQ(got.size(), 2u) << "a tower forwards nothing";
+  w->playerType = PlayerType::Enemy;
+  Body(w)->eventFired.raise(engine::TrackEntry{}, ev);
+  EXPECT_EQ(got.back(), (std::pair<std::string, int>{"sing", 3}));
+}
+
+TEST_F(PlayerBaseTest, TheCharacterTakesTheSourceOnItsObjectOrAddsOneAndLeavesItsLineThroughUnQueue) {
+  auto* w = MakeWalker({0, 0});
+  ASSERT_TRUE(w->ASource.alive());
+  EXPECT_FALSE(w->ASource->loop());
+  EXPECT_FALSE(w->ASource->playOnAwake());
+  EXPECT_TRUE(w->IsQueueFirst()) << "in no line counts as first";
+  w->UnQueue();  // harmless in none
+  auto* q = MakeLine(1, {0, 0});
+  Step();
+  q->Enqueue(w, false, true);
+  EXPECT_EQ(w->GetQueue(), q);
+  w->UnQueue();
+  EXPECT_FALSE(w->IsInQueue());
+  EXPECT_EQ(q->GetQueueCount(), 0);
+}
+
+// A seat and a bed at the character's side, as a room would hand them over.
+template <class Place>
+Place* MakePlace(const char* name, int flipX, int flipY) {
+  auto* place = engine::GameObject::create(name)->addComponent<Place>();
+  place->trainingData.flipX = flipX;
+  place->trainingData.flipY = flipY;
+  return place;
+}
+
+TEST_F(PlayerBaseTest, ClearingASeatOrABedFreesThatPlaceOnlyAndTheSaveNamesTheSeatBeforeTheBed) {
+  auto* w = MakeWalker({0, 0});
+  auto* seat = MakePlace<RoomItemControl>("seat", 1, 1);
+  auto* bed = MakePlace<RoomBedControl>("bed", 1, 1);
+  EXPECT_EQ(w->GetSaveFacility(), nullptr);
+  seat->SetUse(true);
+  bed->SetUse(true);
+  w->SetBedFacility(bed);
+  EXPECT_EQ(w->GetSaveFacility(), bed);
+  EXPECT_TRUE(w->IsUsedDorm());
+  w->SetFacility(seat);
+  EXPECT_EQ(w->GetFacility(), seat);
+  EXPECT_EQ(w->GetSaveFacility(), seat);
+
+  w->ClearFacility();
+  EXPECT_FALSE(seat->IsUse());
+  EXPECT_EQ(w->GetFacility(), nullptr);
+  EXPECT_TRUE(bed->IsUse());  // the bed stays held
+  EXPECT_EQ(w->GetSaveFacility(), bed);
+  w->ClearFacility();  // nothing held: nothing to free
+  w->ClearBedFacility();
+  EXPECT_FALSE(bed->IsUse());
+  EXPECT_FALSE(w->IsUsedDorm());
+  EXPECT_EQ(w->GetSaveFacility(), nullptr);
+
+  // A destroyed place is simply no longer held.
+  w->SetFacility(seat);
+  engine::destroy(seat->gameObject());
+  Step();
+  EXPECT_EQ(w->GetFacility(), nullptr);
+  w->ClearFacility();
+}
+
+TEST_F(PlayerBaseTest, APlaceTurnsItsHolderAndABedAlsoPutsItToSleepWithoutPlayingAnythingForASeat) {
+  auto* w = MakeWalker({0, 0});
+  w->SetSkeletonAnimation(PlayerAnimEnum::Idle, true);
+  w->SetToFacilityDir();  // nothing held: unchanged
+  EXPECT_EQ(w->GetBodyScaleX(), 1);
+  EXPECT_EQ(w->FlipY, 1);
+
+  w->SetFacility(MakePlace<RoomItemControl>("seat", -1, 0));
+  w->SetToFacilityDir();
+  EXPECT_EQ(w->GetBodyScaleX(), -1);
+  EXPECT_EQ(w->FlipY, -1);
+  EXPECT_EQ(Body(w)->currentName(0), "idle_f");  // turned, nothing played
+
+  w->SetBedFacility(MakePlace<RoomBedControl>("bed", 1, 1));
+  w->SetToBedFacilityDir();
+  EXPECT_EQ(w->GetBodyScaleX(), 1);
+  EXPECT_EQ(w->FlipY, 1);
+  EXPECT_EQ(Body(w)->currentName(0), "sleep_f");
+  EXPECT_TRUE(Body(w)->current(0)->loop);
+
+  // A place without an X keeps the side the body faces.
+  w->SetFacility(MakePlace<RoomItemControl>("seat2", 0, 0));
+  w->SetPlayerDir2({-1, 1});
+  w->SetToFacilityDir();
+  EXPECT_EQ(w->GetBodyScaleX(), -1);
+  EXPECT_EQ(w->FlipY, -1);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include "core/windows/Window.h"
+
+#include <gtest/gtest.h>
+
+#include "core/windows/BaseWindow.h"
+#include "data/records/BeanSolider.h"
+#include "tests/core/CoreFixture.h"
+#include "core/windows/UIManager.h"
+
+namespace {
+
+// A window that writes down the steps it hears.
+class ProbeWindow : public BaseWindow<ProbeWindow> {
+ public:
+  std::vector<std::string> steps;
+  std::vector<ChangeNotifys> heard;
+
+ protected:
+  void OnShowSetData(const WindowArgs& args) override { steps.push_back("set" + std::to_string(WindowArgInt(args, 0))); }
+  void WindowShowed() override { steps.push_back("showed"); }
+  void OnBeforeHide(const WindowArgs&) override { steps.push_back("beforeHide"); }
+  void WindowHided() override { steps.push_back("hided"); }
+  void OnDataModifyNotify(ChangeNotifys kind) override { heard.push_back(kind); }
+};
+
+class OtherWindow : public BaseWindow<OtherWindow> {
+ protected:
+  void OnDataModifyNotify(ChangeNotifys) override {}
+};
+
+void BuildWindow(engine::GameObject& lists, const char* name, bool animated, auto tag) {
+  auto* obj = engine::RectTransform::create(name, &lists)->gameObject();
+  auto* bg = engine::RectTransform::create("ShieldBg", obj)->gameObject();
+  bg->addComponent<engine::Image>();
+  bg->addComponent<engine::Button>();
+  auto* img = engine::RectTransform::create("ShieldImg", obj)->gameObject();
+  img->addComponent<engine::Image>();
+  img->addComponent<engine::Button>();
+  engine::RectTransform::create("Panel", obj);
+  auto* w = obj->addComponent<typename decltype(tag)::type>();
+  w->useShowAction = animated;
+}
+
+template <class T>
+struct Tag {
+  using type = T;
+};
+
+class WindowTest : public CoreFixture {
+ protected:
+  void Start(bool animated) {
+    HudServices::InstallMenuPanel(&menu);
+    HudServices::InstallMenuIconManager(&icons);
+    GameScenes::AddWindow([animated](engine::GameObject& l) { BuildWindow(l, "ProbeWindow", animated, Tag<ProbeWindow>{}); });
+    GameScenes::AddWindow([animated](engine::GameObject& l) { BuildWindow(l, "OtherWindow", animated, Tag<OtherWindow>{}); });
+    ASSERT_TRUE(StartGame());
+    runtime->step(1.0 / 60);  // the windows' started hooks have hidden them
+    ASSERT_NE(ProbeWindow::Instance, nullptr);
+  }
+  void Run(double s) { runtime->runUntil(s, [] { return false; }); }
+  FakeMenuPanel menu;
+  FakeIconManager icons;
+};
+
+TEST_F(WindowTest, WindowsStartHiddenAndAreListedInChildOrder) {
+  Start(false);
+  EXPECT_FALSE(ProbeWindow::Instance->gameObject()->activeSelf());
+  ASSERT_EQ(UIManager::Instance->WindowsLists.size(), 2u);
+  EXPECT_EQ(UIManager::Instance->WindowsLists[0].get(), ProbeWindow::Instance);
+  EXPECT_EQ(UIManager::Instance->WindowsLists[1].get(), OtherWindow::Instance);
+  EXPECT_FALSE(UIManager::Instance->IsOpenWindow());
+}
+
+TEST_F(WindowTest, ShowFillsAtOnceAndAppearsAfterTwoHundredthsOfASecond) {
+  for (bool animated : {false, true}) {
+    SCOPED_TRACE(animated);
+    Start(animated);
+    auto* w = ProbeWindow::Instance;
+    w->ShowWindow({7});
+    EXPECT_EQ((std::vector<std::string>{"set7"}), w->steps);
+    EXPECT_FALSE(w->IsWindowShowed);
+    EXPECT_EQ((std::vector<std::string>{"ProbeWindow"}), menu.open);
+    Run(0.02);
+    EXPECT_TRUE(w->IsWindowShowed);
+    EXPECT_TRUE(w->gameObject()->activeSelf());
+    EXPECT_TRUE(UIManager::Instance->IsOpenWindow());
+    Run(0.4);
+    EXPECT_EQ((std::vector<std::string>{"set7", "showed"}), w->steps);
+    w->steps.clear();
+    w->CloseWindow();
+    w->CloseWindow();  // a second close while closing is ignored
+    if (!animated) {
+      EXPECT_EQ((std::vector<std::string>{"hided", "beforeHide"}), w->steps);
+    } else {
+      EXPECT_EQ((std::vector<std::string>{"beforeHide"}), w->steps);
+      EXPECT_TRUE(w->IsWindowShowed);
+      Run(0.4);
+      EXPECT_EQ((std::vector<std::string>{"beforeHide", "hided"}), w->steps);
+    }
+    EXPECT_FALSE(w->IsWindowShowed);
+    EXPECT_FALSE(w->gameObject()->activeSelf());
+    EXPECT_TRUE(menu.open.empty());
+    w->steps.clear();
+    w->CloseWindow();  // not shown: nothing
+    EXPECT_TRUE(w->steps.empty());
+    NewProcess();
+    prefs = &engine::Prefs::useMemory();
+    menu.open.clear();
+    GameScenes::ClearExtensions();
+  }
+}
+
+TEST_F(WindowTest, AnimatedWindowPopsItsPanelAndFadesItsBackdropThroughTheSharedTweens) {
+  Start(true);
+  auto* w = ProbeWindow::Instance;
+  auto* panel = w->Panel.get();
+  auto* bg = w->ShieldBg.get();
+  ASSERT_TRUE(panel && bg);
+  panel->setActive(false);  // a panel left hidden by its content still pops open
+  panel->transform().setLocalPosition({40, 10, 0});
+  w->ShowWindow(WindowArgs{});
+  ASSERT_TRUE(runtime->runUntil(0.1, [w] { return w->IsWindowShowed; }));
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(panel->transform().localPosition(), (engine::Vec3{0, 0, 0}));
+  EXPECT_LT(panel->transform().localScale().x, 0.7f);  // popping from half size
+  EXPECT_LT(bg->alpha(), 0.1f);
+  Run(0.4);
+  EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1);
+  EXPECT_FLOAT_EQ(bg->alpha(), Window::ShieldAlpha);
+  w->CloseWindow();
+  Run(0.2);
+  // Reopened while the close is shrinking the panel: the close's hide never comes.
+  w->ShowWindow(WindowArgs{});
+  Run(0.6);
+  EXPECT_TRUE(w->gameObject()->activeSelf());
+  EXPECT_TRUE(w->IsWindowShowed);
+  EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1);
+  EXPECT_FLOAT_EQ(bg->alpha(), Window::ShieldAlpha) << "the close's fade-out is over too";
+  w->CloseWindow();  // and it closes again
+  Run(0.4);
+  EXPECT_FALSE(w->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(bg->alpha(), 0);
+  EXPECT_FLOAT_EQ(panel->transform().localScale().x, 0.4f);
+}
+
+TEST_F(WindowTest, SettingsButtonSlidesBackOnlyWhenTheLastWindowCloses) {
+  Start(false);
+  ProbeWindow::Instance->ShowWindow();
+  OtherWindow::Instance->ShowWindow();
+  Run(0.05);
+  EXPECT_EQ((std::vector<std::string>{"hide", "hide"}), icons.calls);
+  ProbeWindow::Instance->CloseWindow();
+  EXPECT_EQ(icons.calls.size(), 2u);
+  OtherWindow::Instance->CloseWindow();
+  EXPECT_EQ((std::vector<std::string>{"hide", "hide", "show"}), icons.calls);
+}
+
+TEST_F(WindowTest, ClosingAsksTheGuideForItsStepsByGoldAndSoldierTwo) {
+  Start(false);
+  FakeGuide guide;
+  GuideServices::Install(&guide);
+  auto cycle = [&] {
+    ProbeWindow::Instance->ShowWindow();
+    Run(0.05);
+    ProbeWindow::Instance->CloseWindow();
+  };
+  DatasManager::SetPlayerGold(2999);
+  cycle();
+  EXPECT_TRUE(guide.asked.empty());
+  DatasManager::SetPlayerGold(3000);
+  cycle();
+  EXPECT_EQ((std::vector<GuideStep>{GuideStep::GuideBuildS1Room2}), guide.asked);
+  guide.asked.clear();
+  DatasManager::GetUserData<BeanSolider>()->SetSoliderIsUnlock(2, true);
+  cycle();
+  EXPECT_EQ((std::vector<GuideStep>{GuideStep::GuideBuildS1Room2, GuideStep::GuideBattlefield}), guide.asked);
+}
+
+TEST_F(WindowTest, BackdropTapClosesOnceWithTheBackSoundAndNotificationsReachHiddenWindows) {
+  Start(true);
+  auto* w = ProbeWindow::Instance;
+  ChangeNotify::OnDataModifyHandle(ChangeNotifys::GoldChange);
+  EXPECT_EQ((std::vector<ChangeNotifys>{ChangeNotifys::GoldChange}), w->heard);
+  w->ShowWindow();
+  Run(0.5);
+  w->OnShieldClick();
+  w->OnShieldClick();
+  EXPECT_EQ((std::vector<std::string>{"ClickBack"}), effects.played);
+  Run(0.5);
+  EXPECT_FALSE(w->IsWindowShowed);
+  w->CanClickShieldClose = false;
+  w->ShowWindow();
+  Run(0.5);
+  w->OnShieldClick();
+  EXPECT_TRUE(w->IsWindowShowed);
+  UIManager::HideAllWindow();
+  Run(0.5);
+  EXPECT_FALSE(w->IsWindowShowed);
+}
+
+}  // namespace

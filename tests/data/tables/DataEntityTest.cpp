@@ -1,0 +1,111 @@
+#include "data/tables/DataEntity.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/tables/DataAdvert.h"
+#include "data/buildings/DataBuilder.h"
+#include "tests/data/DataFixture.h"
+#include "data/tables/DataScenes.h"
+#include "data/tables/DataShop.h"
+#include "data/tables/DataSolider.h"
+
+namespace {
+
+std::vector<std::string> CataloguePaths(int chapter) {
+  const std::string c = "Datas/DataChapter_" + std::to_string(chapter) + "/";
+  std::vector<std::string> paths = {"Datas/Scenes/Scenes"};
+  for (const char* f : {"Solider", "AttributeRating", "Builder", "BaseBuilder", "FuncBuilderInfo", "FuncBuilderSeat",
+                        "FuncBuilderServerTime", "FuncBuilderAttributes", "AdvancedBuilder", "AdvancedModel",
+                        "SpecialBuild", "RallyBuild", "Facility", "Publicity", "Staff", "Monster", "MonsterChests",
+                        "Teacher", "Runes", "MainTask", "Adventure", "AdvMonster", "Carriage"})
+    paths.push_back(c + f);
+  for (const char* g : {"Shop", "Advert", "SignIn"}) paths.push_back(std::string("Datas/") + g + "/" + g);
+  return paths;
+}
+
+using DataEntityTest = DataFixture;
+
+TEST_F(DataEntityTest, ReadsTheChapterAndGlobalFilesInCatalogueOrder) {
+  for (int chapter : {1, 2}) {
+    SCOPED_TRACE(chapter);
+    engine::Resources::Capture reads;
+    DataEntity data(chapter);
+    EXPECT_EQ(reads.paths(), CataloguePaths(chapter));
+    EXPECT_EQ(reads.paths().size(), 27u);
+  }
+}
+
+TEST_F(DataEntityTest, EveryTableIsRegisteredUnderItsClassNameAndKeptInItsField) {
+  DataEntity data(1);
+  EXPECT_EQ(DataEntity::DataDictionary().size(), 15u);
+  EXPECT_EQ(DataEntity::GetData<DataBuilder>(), data.DataBuilder.get());
+  EXPECT_EQ(DataEntity::GetData<DataShop>(), data.DataShop.get());
+  EXPECT_EQ(DataEntity::GetData<DataScenes>()->ScenesList.size(), 2u);
+}
+
+TEST_F(DataEntityTest, ALaterLoadReplacesTheEntriesAndADroppedSetLeavesNoneBehind) {
+  auto first = std::make_unique<DataEntity>(1);
+  DataEntity second(2);
+  EXPECT_EQ(DataEntity::GetData<DataSolider>(), second.DataSolider.get());
+  EXPECT_EQ(DataEntity::GetData<DataSolider>()->GetAllSoliders().size(), 1u);  // chapter 2's own rows
+  first.reset();  // the older set must not take the newer set's entries with it
+  EXPECT_EQ(DataEntity::GetData<DataSolider>(), second.DataSolider.get());
+  {
+    DataEntity third(1);
+  }
+  EXPECT_EQ(DataEntity::GetData<DataSolider>(), nullptr);
+}
+
+struct NotATable {
+  static constexpr const char* ClassName = "NotATable";
+};
+struct FakeShop {
+  static constexpr const char* ClassName = "DataShop";
+};
+
+TEST_F(DataEntityTest, AClassThatIsNoTableFindsNothingAndAnEntryOfAnotherTypeIsAnInvalidCast) {
+  DataEntity data(1);
+  EXPECT_EQ(DataEntity::GetData<NotATable>(), nullptr);
+  EXPECT_THROW(DataEntity::GetData<FakeShop>(), std::bad_cast);
+}
+
+struct MissingFileCase {
+  const char* remove;
+  const char* error;
+  friend void PrintTo(const MissingFileCase& c, std::ostream* os) { *os << c.remove; }
+};
+
+class DataEntityMissingFile : public DataFixture, public ::testing::WithParamInterface<MissingFileCase> {};
+
+TEST_P(DataEntityMissingFile, StopsAtTheFirstMissingFileWithItsNameAndRegistersNothing) {
+  auto dir = UseFixtureCopy();
+  std::filesystem::remove(dir / (std::string(GetParam().remove) + ".json"));
+  try {
+    DataEntity data(1);
+    FAIL() << "loaded without " << GetParam().remove;
+  } catch (const NullReferenceException& e) {
+    EXPECT_STREQ(e.what(), GetParam().error);
+  }
+  EXPECT_TRUE(DataEntity::DataDictionary().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DataEntityMissingFile,
+    ::testing::Values(MissingFileCase{"Datas/Shop/Shop", "'Shop'not found"},
+                      MissingFileCase{"Datas/Scenes/Scenes", "'Scenes'not found"},
+                      MissingFileCase{"Datas/DataChapter_1/Builder", "Datas/DataChapter_1/Builder not found"},
+                      MissingFileCase{"Datas/DataChapter_1/Carriage", "Datas/DataChapter_1/Carriage not found"}));
+
+TEST_F(DataEntityTest, UnreadableTableTextRaisesTheReadersErrorNamingTheFile) {
+  auto dir = UseFixtureCopy();
+  std::ofstream(dir / "Datas/DataChapter_1/Runes.json") << R"([{"Group":"nine"}])";
+  try {
+    DataEntity data(1);
+    FAIL();
+  } catch (const engine::json::Error& e) {
+    EXPECT_NE(std::string(e.what()).find("Datas/DataChapter_1/Runes"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "engine/nav/NavAgent2D.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
+#include "engine/nav/NavGeometry.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/kernel/Time.h"
+
+namespace {
+
+using namespace engine;
+
+struct Walker {
+  Runtime runtime;
+  GameObject* obj = GameObject::create("walker");
+  NavAgent2D* agent = obj->addComponent<NavAgent2D>();
+  std::vector<bool> calls;
+  int reached = 0;
+  Walker() {
+    runtime.step(1.0 / 60);  // the agent starts
+    agent->onDestinationReached.connect([this] { ++reached; });
+  }
+  NavAgent2D::Done record() {
+    return [this](bool ok) { calls.push_back(ok); };
+  }
+  Vec2 pos() const { return obj->transform().position().xy(); }
+};
+
+TEST(NavAgent2D, ReachesAPointThirteenUnitsAwayAtSpeedOnePointThreeInTenSeconds) {
+  Walker w;
+  w.agent->maxSpeed = 1.3f;
+  w.agent->setDestination({13, 0}, w.record());
+  EXPECT_TRUE(w.agent->hasPath());
+  int frames = 0;
+  while (w.calls.empty() && frames < 1000) {
+    w.runtime.step(1.0 / 60);
+    ++frames;
+  }
+  EXPECT_NEAR(frames / 60.0, 10.0, 1.0 / 60 + 1e-9);
+  EXPECT_EQ(w.calls, (std::vector<bool>{true}));
+  EXPECT_EQ(w.reached, 1);
+  EXPECT_EQ(w.pos(), (Vec2{13, 0}));
+  EXPECT_FALSE(w.agent->hasPath());
+  EXPECT_EQ(w.agent->movingDirection(), (Vec2{1, 0}));  // kept after arrival, for facing
+  for (int i = 0; i < 120; ++i) w.runtime.step(1.0 / 60);
+  EXPECT_EQ(w.calls.size(), 1u);
+  EXPECT_EQ(w.reached, 1);
+}
+
+TEST(NavAgent2D, ANewDestinationBeforeArrivalEndsTheOldMoveAsNotCompleted) {
+  Walker w;
+  std::vector<std::string> order;
+  w.agent->setDestination({10, 0}, [&](bool ok) { order.push_back(std::string("first:") + (ok ? "true" : "false")); });
+  w.runtime.step(1.0 / 60);
+  w.agent->setDestination({0, 1}, [&](bool ok) { order.push_back(std::string("second:") + (ok ? "true" : "false")); });
+  EXPECT_EQ(order, (std::vector<std::string>{"first:false"}));  // delivered inside the call
+  EXPECT_TRUE(w.agent->hasPath());
+  w.runtime.runUntil(5, [&] { return order.size() == 2; });
+  EXPECT_EQ(order, (std::vector<std::string>{"first:false", "second:true"}));
+  EXPECT_EQ(w.reached, 1);  // only the completed move raises the reached event
+}
+
+TEST(NavAgent2D, StopAndWarpEndTheMoveOnceAndLeaveNoPath) {
+  Walker w;
+  w.agent->setDestination({10, 0}, w.record());
+  w.runtime.step(1.0 / 60);
+  w.agent->stop();
+  EXPECT_FALSE(w.agent->hasPath());
+  EXPECT_EQ(w.calls, (std::vector<bool>{false}));
+  w.agent->stop();
+  Vec2 stoppedAt = w.pos();
+  for (int i = 0; i < 30; ++i) w.runtime.step(1.0 / 60);
+  EXPECT_EQ(w.pos(), stoppedAt);
+
+  w.agent->setDestination({10, 0}, w.record());
+  w.agent->warp({-3, 2});
+  EXPECT_EQ(w.pos(), (Vec2{-3, 2}));
+  EXPECT_FALSE(w.agent->hasPath());
+  EXPECT_EQ(w.calls, (std::vector<bool>{false, false}));
+  EXPECT_EQ(w.reached, 0);
+}
+
+TEST(NavAgent2D, ADestinationAtTheCurrentPositionArrivesAtTheNextUpdate) {
+  Walker w;
+  w.agent->warp({2, 2});
+  w.agent->setDestination({2, 2}, w.record());
+  EXPECT_TRUE(w.calls.empty());
+  w.runtime.step(1.0 / 60);
+  EXPECT_EQ(w.calls, (std::vector<bool>{true}));
+  EXPECT_EQ(w.reached, 1);
+}
+
+TEST(NavAgent2D, ACompletionMayStartTheNextMoveButACutOffOneMayNot) {
+  Walker w;
+  // A queue member walks to the tail, then on arrival on to its place.
+  w.agent->setDestination({1, 0}, [&](bool ok) {
+    w.calls.push_back(ok);
+    w.agent->setDestination({1, 1}, w.record());
+  });
+  w.runtime.runUntil(5, [&] { return w.calls.size() == 2; });
+  EXPECT_EQ(w.calls, (std::vector<bool>{true, true}));
+  EXPECT_EQ(w.pos(), (Vec2{1, 1}));
+
+  w.calls.clear();
+  Log::Capture log;
+  w.agent->setDestination({5, 5}, [&](bool ok) {
+    w.calls.push_back(ok);
+    if (!ok) w.agent->setDestination({9, 9}, w.record());
+  });
+  w.agent->setDestination({0, 0}, w.record());
+  // The cut-off handler's own move is refused with its single false call; the new move stands.
+  EXPECT_EQ(w.calls, (std::vector<bool>{false, false}));
+  EXPECT_EQ(log.count(LogLevel::Error), 1u);
+  EXPECT_EQ(w.agent->destination(), (Vec2{0, 0}));
+  EXPECT_TRUE(w.agent->hasPath());
+}
+
+TEST(NavAgent2D, WalksAroundWallsByTheLayoutsWaypoints) {
+  auto& space = WalkableSpace::current();
+  space.clear();
+  space.addWall({5, -2}, {5, 2});
+  space.addWaypoint({5, 3});
+  Walker w;
+  w.agent->maxSpeed = 5;
+  w.agent->setDestination({10, 0}, w.record());
+  ASSERT_EQ(w.agent->corners().size(), 2u);
+  bool crossedAboveTheWall = false;
+  while (w.calls.empty() && Time::time() < 10) {
+    Vec2 before = w.pos();
+    w.runtime.step(1.0 / 60);
+    EXPECT_TRUE(space.clearLine(before, w.pos()));
+    if (std::abs(w.pos().x - 5) < 0.2f) crossedAboveTheWall = w.pos().y > 2;
+  }
+  EXPECT_TRUE(crossedAboveTheWall);
+  EXPECT_EQ(w.calls, (std::vector<bool>{true}));
+  EXPECT_EQ(w.pos(), (Vec2{10, 0}));
+  space.addWall({8, -100}, {8, 100});
+  w.agent->setDestination({0, 0}, w.record());  // cut off from everything
+  EXPECT_EQ(w.calls, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(w.agent->hasPath());
+  space.clear();
+}
+
+}  // namespace

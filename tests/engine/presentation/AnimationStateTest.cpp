@@ -1,0 +1,149 @@
+#include "engine/presentation/AnimationState.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/kernel/Log.h"
+
+namespace {
+
+using engine::AnimationState;
+
+engine::SkeletonData fighter() {
+  engine::SkeletonData d;
+  d.animations["atk"].length = 0.6;
+  d.animations["atk"].events.push_back({"gongji", 0.3, 0, 0, ""});
+  d.animations["idle"].length = 1.0;
+  d.animations["spin"].length = 0.5;
+  d.animations["spin"].events.push_back({"tick", 0.0, 0, 0, ""});
+  return d;
+}
+
+struct Recorder {
+  std::vector<std::string> log;
+  int frame = 0;
+  void attach(AnimationState& s) {
+    s.listener.start = [this](const engine::TrackEntry& e) { add("start " + e.animation); };
+    s.listener.complete = [this](const engine::TrackEntry& e) { add("complete " + e.animation); };
+    s.listener.end = [this](const engine::TrackEntry& e) { add("end " + e.animation); };
+    s.listener.event = [this](const engine::TrackEntry&, const engine::AnimationEventData& ev) { add(ev.name); };
+  }
+  void add(const std::string& what) { log.push_back(std::to_string(frame) + " " + what); }
+};
+
+TEST(AnimationState, OneShotThenQueuedLoopFiresEventsAndCompletionsOnTime) {
+  struct Case {
+    double timeScale;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {1.0,
+       {"1 start atk", "18 gongji", "36 complete atk", "36 end atk", "36 start idle", "96 complete idle",
+        "156 complete idle"}},
+      {2.0,  // twice as fast: every time halves
+       {"1 start atk", "9 gongji", "18 complete atk", "18 end atk", "18 start idle", "48 complete idle",
+        "78 complete idle", "108 complete idle", "138 complete idle"}},
+  };
+  auto data = fighter();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.timeScale);
+    AnimationState state(&data);
+    Recorder rec;
+    rec.attach(state);
+    state.setAnimation(0, "atk", false);
+    state.addAnimation(0, "idle", true, 0);
+    for (rec.frame = 1; rec.frame <= 160; ++rec.frame) state.update(c.timeScale / 60);
+    EXPECT_EQ(rec.log, c.expected);
+    EXPECT_EQ(state.currentName(0), "idle");
+  }
+}
+
+TEST(AnimationState, QueuingAfterALoopWaitsForTheLoopInProgressToEnd) {
+  auto data = fighter();
+  AnimationState state(&data);
+  Recorder rec;
+  rec.attach(state);
+  state.setAnimation(0, "idle", true);
+  for (rec.frame = 1; rec.frame <= 90; ++rec.frame) state.update(1.0 / 60);  // 1.5 s: in the second loop
+  state.addAnimation(0, "atk", false, 0);
+  for (; rec.frame <= 130; ++rec.frame) state.update(1.0 / 60);
+  EXPECT_EQ(state.currentName(0), "atk");
+  // The switch happens at 2.0 s (frame 120), not at once.
+  EXPECT_NE(std::find(rec.log.begin(), rec.log.end(), "120 start atk"), rec.log.end());
+}
+
+TEST(AnimationState, EventsAtTimeZeroFireEveryLoopAndLargeStepsMissNone) {
+  auto data = fighter();
+  AnimationState state(&data);
+  int ticks = 0, completes = 0;
+  state.listener.event = [&](const engine::TrackEntry&, const engine::AnimationEventData&) { ++ticks; };
+  state.listener.complete = [&](const engine::TrackEntry&) { ++completes; };
+  state.setAnimation(0, "spin", true);
+  state.update(1.2);  // one big step over two loop ends
+  EXPECT_EQ(completes, 2);
+  EXPECT_EQ(ticks, 3);  // at 0, 0.5 and 1.0
+}
+
+TEST(AnimationState, SettingAgainRestartsAndDropsTheQueue) {
+  auto data = fighter();
+  AnimationState state(&data);
+  state.setAnimation(0, "atk", false);
+  state.addAnimation(0, "idle", true, 0);
+  state.update(0.5);
+  state.setAnimation(0, "atk", false);
+  EXPECT_FALSE(state.hasQueued(0));
+  EXPECT_DOUBLE_EQ(state.current(0)->trackTime, 0);
+  state.update(1.0);
+  EXPECT_EQ(state.currentName(0), "atk");  // holds its last pose, nothing queued
+}
+
+TEST(AnimationState, UnknownAnimationWarnsAndCompletesAtOnce) {
+  auto data = fighter();
+  AnimationState state(&data, "soldier");
+  engine::Log::Capture log;
+  int completes = 0;
+  state.listener.complete = [&](const engine::TrackEntry& e) { completes += e.animation == "nope"; };
+  state.setAnimation(0, "nope", true);
+  state.addAnimation(0, "idle", true, 0);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "nope"));
+  state.update(1.0 / 60);
+  EXPECT_EQ(completes, 1);
+  EXPECT_EQ(state.currentName(0), "idle");
+  state.update(5);
+  EXPECT_EQ(completes, 1);
+}
+
+TEST(AnimationState, AListenerMayReplaceTheAnimationFromItsCallback) {
+  auto data = fighter();
+  AnimationState state(&data);
+  int events = 0;
+  state.listener.complete = [&](const engine::TrackEntry& e) {
+    if (e.animation == "atk") state.setAnimation(0, "spin", false);
+  };
+  state.listener.event = [&](const engine::TrackEntry&, const engine::AnimationEventData&) { ++events; };
+  state.setAnimation(0, "atk", false);
+  state.update(0.7);
+  EXPECT_EQ(state.currentName(0), "spin");
+  EXPECT_EQ(events, 1);  // gongji; spin's own events wait for its first update
+  state.update(0.01);
+  EXPECT_EQ(events, 2);
+}
+
+TEST(AnimationState, DelayedFirstEntryOnAnEmptyTrackAndSeparateTracks) {
+  auto data = fighter();
+  AnimationState state(&data);
+  state.addAnimation(1, "idle", true, 0.5);
+  state.setAnimation(0, "atk", false);
+  state.update(0.4);
+  EXPECT_EQ(state.currentName(1), "");
+  state.update(0.2);
+  EXPECT_EQ(state.currentName(1), "idle");
+  EXPECT_NEAR(state.current(1)->trackTime, 0.1, 1e-9);
+  EXPECT_EQ(state.currentName(0), "atk");
+  state.clearTrack(1);
+  EXPECT_EQ(state.current(1), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+#include "engine/store/SqlitePrefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::PrefsError;
+using engine::SqlitePrefs;
+
+class SqlitePrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static std::atomic<int> n{0};
+    dir_ = fs::temp_directory_path() / ("academy-prefs-" + std::to_string(getpid()) + "-" + std::to_string(n++));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    file_ = dir_ / "prefs.db";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void writeBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+  // Runs `body` in a child process that is killed with SIGKILL when the body returns.
+  static void inKilledChild(const std::function<void()>& body) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      try {
+        body();
+      } catch (...) {
+        _exit(3);
+      }
+      kill(getpid(), SIGKILL);
+      _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+  }
+  // A message naming the file.
+  void expectErrorNamingFile(const fs::path& p) {
+    try {
+      SqlitePrefs store(p);
+      FAIL() << "opened " << p;
+    } catch (const PrefsError& e) {
+      EXPECT_NE(std::string(e.what()).find(p.string()), std::string::npos) << e.what();
+    }
+  }
+
+  fs::path dir_;
+  fs::path file_;
+};
+
+TEST_F(SqlitePrefsTest, SavedValuesOfEveryKindReadBackInANewStore) {
+  {
+    SqlitePrefs p(file_);
+    p.setInt("min", std::numeric_limits<std::int32_t>::min());
+    p.setInt("max", std::numeric_limits<std::int32_t>::max());
+    p.setFloat("third", 1.0f / 3.0f);
+    p.setFloat("nan", std::nanf(""));
+    p.setFloat("inf", -INFINITY);
+    p.setString("text", std::string("a'b\"c\0d; DROP TABLE prefs;--", 29));
+    p.setString("语言", "中文");
+    p.setString("empty", "");
+    p.setInt("Case", 1);
+    p.setInt("case", 2);
+    p.save();
+  }
+  SqlitePrefs p(file_);
+  EXPECT_EQ(p.getInt("min"), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(p.getInt("max"), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(p.getFloat("third"), 1.0f / 3.0f);
+  EXPECT_TRUE(std::isnan(p.getFloat("nan", 0)));
+  EXPECT_EQ(p.getFloat("inf"), -INFINITY);
+  EXPECT_EQ(p.getString("text"), std::string("a'b\"c\0d; DROP TABLE prefs;--", 29));
+  EXPECT_EQ(p.getString("语言"), "中文");
+  EXPECT_TRUE(p.hasKey("empty"));
+  EXPECT_EQ(p.getInt("Case"), 1);
+  EXPECT_EQ(p.getInt("case"), 2);
+  EXPECT_EQ(p.location(), file_.string());
+}
+
+TEST_F(SqlitePrefsTest, DeletesAndKindChangesReachTheFile) {
+  {
+    SqlitePrefs p(file_);
+    p.setInt("a", 1);
+    p.setInt("b", 2);
+    p.setInt("c", 3);
+    p.save();
+    p.deleteKey("a");
+    p.setString("b", "two");
+    p.save();
+  }
+  {
+    SqlitePrefs p(file_);
+    EXPECT_FALSE(p.hasKey("a"));
+    EXPECT_EQ(p.getString("b"), "two");
+    EXPECT_EQ(p.getInt("c"), 3);
+    p.deleteAll();
+    p.setInt("d", 4);
+    p.save();
+  }
+  SqlitePrefs p(file_);
+  EXPECT_EQ(p.entries(), (engine::Prefs::Entries{{"d", 4}}));
+}
+
+TEST_F(SqlitePrefsTest, CreatesAMissingFolder) {
+  fs::path nested = dir_ / "a" / "b" / "prefs.db";
+  {
+    SqlitePrefs p(nested);
+    p.setInt("x", 1);
+    p.save();
+  }
+  EXPECT_EQ(SqlitePrefs(nested).getInt("x"), 1);
+}
+
+TEST_F(SqlitePrefsTest, SavedValuesSurviveAKillRightAfterSave) {
+  inKilledChild([&] {
+    SqlitePrefs p(file_);
+    p.setInt("Gold", 1500);
+    p.setString("BeanPlayerInfo", "{\"Gold\":1500.0}");
+    p.save();
+    p.setInt("Gold", 9999);     // after the last save: lost
+    p.setString("later", "x");  // lost
+  });
+  SqlitePrefs p(file_);
+  EXPECT_EQ(p.getInt("Gold"), 1500);
+  EXPECT_EQ(p.getString("BeanPlayerInfo"), "{\"Gold\":1500.0}");
+  EXPECT_FALSE(p.hasKey("later"));
+}
+
+TEST_F(SqlitePrefsTest, WritesWithoutSaveAreGoneAfterAKill) {
+  {
+    SqlitePrefs p(file_);
+    p.setInt("kept", 1);
+    p.save();
+  }
+  inKilledChild([&] {
+    SqlitePrefs p(file_);
+    p.deleteAll();
+    p.setInt("new", 2);
+  });
+  SqlitePrefs p(file_);
+  EXPECT_EQ(p.entries(), (engine::Prefs::Entries{{"kept", 1}}));
+}
+
+// Saves run back to back and the child dies at an arbitrary moment: the store always opens, and holds one whole save.
+TEST_F(SqlitePrefsTest, AKillAtAnyInstantLeavesTheLastSaveWhole) {
+  int last = 0;
+  for (int round = 0; round < 6; ++round) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      try {
+        SqlitePrefs p(file_);
+        for (int i = p.getInt("a") + 1;; ++i) {
+          p.setInt("a", i);
+          p.setString("payload", std::string(2000 + i % 500, char('a' + i % 26)));
+          p.setInt("b", i);
+          p.save();
+        }
+      } catch (...) {
+        _exit(3);
+      }
+    }
+    usleep(useconds_t(20000 + round * 17000));
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+
+    SqlitePrefs p(file_);
+    int a = p.getInt("a", 0);
+    EXPECT_GE(a, last);
+    last = a;
+    EXPECT_EQ(p.getInt("b", 0), a);
+    if (a > 0) {
+      EXPECT_EQ(p.getString("payload"), std::string(2000 + a % 500, char('a' + a % 26)));
+    }
+  }
+  EXPECT_GT(last, 0) << "the child never saved";
+}
+
+TEST_F(SqlitePrefsTest, AFileThatIsNoDatabaseIsReportedAndLeftAsItIs) {
+  const std::string garbage = "{\"this is\": \"not a database\"}\n" + std::string(5000, 'x');
+  writeBytes(file_, garbage);
+  expectErrorNamingFile(file_);
+  EXPECT_EQ(readBytes(file_), garbage);
+}
+
+TEST_F(SqlitePrefsTest, ADamagedStoreIsReportedAndLeftAsItIs) {
+  {
+    SqlitePrefs p(file_);
+    for (int i = 0; i < 400; ++i) p.setString("key" + std::to_string(i), std::string(200, 'v'));
+    p.save();
+  }
+  // Checkpointed by the close; now overwrite the headers of the first table and index pages.
+  std::string bytes = readBytes(file_);
+  ASSERT_GT(bytes.size(), 16384u);
+  for (std::size_t page = 1; page < 4; ++page)
+    for (std::size_t i = 0; i < 200; ++i) bytes[page * 4096 + i] = char(0xA5);
+  writeBytes(file_, bytes);
+  expectErrorNamingFile(file_);
+  EXPECT_EQ(readBytes(file_), bytes);
+}
+
+TEST_F(SqlitePrefsTest, ADatabaseOfAnotherKindIsRefused) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE other (x); INSERT INTO other VALUES (1);", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const std::string before = readBytes(file_);
+  expectErrorNamingFile(file_);
+  EXPECT_EQ(readBytes(file_), before);
+}
+
+TEST_F(SqlitePrefsTest, AValueOfTheWrongKindInTheFileIsReported) {
+  {
+    SqlitePrefs p(file_);
+    p.setInt("Gold", 1);
+    p.save();
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 'lots' WHERE key = 'Gold'", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  try {
+    SqlitePrefs p(file_);
+    FAIL();
+  } catch (const PrefsError& e) {
+    std::string what = e.what();
+    EXPECT_NE(what.find(file_.string()), std::string::npos) << what;
+    EXPECT_NE(what.find("Gold"), std::string::npos) << what;
+  }
+}
+
+TEST_F(SqlitePrefsTest, AnUnopenablePathIsReported) {
+  // A folder where the file should be (permissions do not stop a test run as root).
+  fs::create_directories(dir_ / "folder.db");
+  expectErrorNamingFile(dir_ / "folder.db");
+}
+
+}  // namespace

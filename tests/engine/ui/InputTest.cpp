@@ -1,0 +1,174 @@
+#include "engine/ui/Input.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/presentation/Camera.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/presentation/Rendering.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/ui/Ui.h"
+
+namespace {
+
+using namespace engine;
+
+struct Scene {
+  Runtime rt;
+  RectTransform* canvas = nullptr;
+  Button* button = nullptr;
+  int clicks = 0;
+  Scene() {
+    canvas = RectTransform::create("Canvas");
+    canvas->gameObject()->addComponent<Canvas>();
+    button = makeButton("Btn", {0, 0});
+    button->onClick.addListener([this] { ++clicks; });
+    rt.step(1.0 / 60);
+  }
+  Button* makeButton(std::string name, Vec2 at) {
+    RectTransform* rt = RectTransform::create(std::move(name), canvas->gameObject());
+    rt->anchoredPosition = at;
+    rt->sizeDelta = {200, 100};
+    rt->gameObject()->addComponent<Image>();
+    return rt->gameObject()->addComponent<Button>();
+  }
+  void frame() { rt.step(1.0 / 60); }
+};
+
+TEST(Input, PressAndReleaseOverAButtonClicksOnce) {
+  Scene s;
+  Input::tap(s.button->gameObject());
+  EXPECT_EQ(s.clicks, 0);  // delivered in the next frame
+  s.frame();
+  EXPECT_EQ(s.clicks, 1);
+  s.frame();
+  EXPECT_EQ(s.clicks, 1);
+}
+
+TEST(Input, APressBegunElsewhereOrLeavingTheButtonGivesNoClick) {
+  Scene s;
+  Input::press(Vec2{100, 100});  // empty screen corner
+  Input::release(Vec2{540, 960});  // released over the button
+  s.frame();
+  EXPECT_EQ(s.clicks, 0);
+  Input::press(Vec2{540, 960});
+  Input::release(Vec2{100, 100});
+  s.frame();
+  EXPECT_EQ(s.clicks, 0);
+}
+
+TEST(Input, NonInteractableOrInactiveButtonsIgnoreTaps) {
+  Scene s;
+  s.button->interactable = false;
+  Input::tap(s.button->gameObject());
+  s.frame();
+  EXPECT_EQ(s.clicks, 0);
+  s.button->interactable = true;
+  auto* group = s.canvas->gameObject()->addComponent<CanvasGroup>();
+  group->interactable = false;
+  Input::tap(Vec2{540, 960});
+  s.frame();
+  EXPECT_EQ(s.clicks, 0);
+  group->interactable = true;
+  s.button->gameObject()->setActive(false);
+  Input::tap(Vec2{540, 960});
+  s.frame();
+  EXPECT_EQ(s.clicks, 0);
+  EXPECT_EQ(Input::raycastUI({540, 960}), nullptr);
+}
+
+TEST(Input, TheTopmostTargetWinsAndAFilterCanLetTapsThrough) {
+  Scene s;
+  // A later sibling covering the button takes the tap.
+  RectTransform* mask = RectTransform::create("Mask", s.canvas->gameObject());
+  mask->stretch();
+  auto* img = mask->gameObject()->addComponent<Image>();
+  EXPECT_EQ(Input::raycastUI({540, 960}), mask->gameObject());
+  Input::tap(Vec2{540, 960});
+  s.frame();
+  EXPECT_EQ(s.clicks, 0);
+  // A hole in the mask over the button passes taps inside it only.
+  img->raycastFilter = [](Vec2 p) { return !(Rect{440, 910, 200, 100}.contains(p.x, p.y)); };
+  Input::tap(Vec2{540, 960});
+  s.frame();
+  EXPECT_EQ(s.clicks, 1);
+  EXPECT_EQ(Input::raycastUI({10, 10}), mask->gameObject());
+  // A canvas group that does not block raycasts hides its subtree from hits.
+  mask->gameObject()->addComponent<CanvasGroup>()->blocksRaycasts = false;
+  EXPECT_EQ(Input::raycastUI({10, 10}), nullptr);
+}
+
+TEST(Input, PointerOverUIFollowsThePointerAndEachFinger) {
+  Scene s;
+  EXPECT_FALSE(Input::pointerOverUI());
+  Input::press(Vec2{540, 960}, 0);
+  s.frame();
+  EXPECT_TRUE(Input::pointerOverUI());
+  EXPECT_TRUE(Input::pointerOverUI(0));
+  EXPECT_TRUE(Input::mouseButtonDown(0));
+  EXPECT_EQ(Input::touchCount(), 1);
+  s.frame();
+  EXPECT_FALSE(Input::mouseButtonDown(0));
+  EXPECT_TRUE(Input::mouseButton(0));
+  Input::release(Vec2{10, 10}, 0);
+  s.frame();
+  EXPECT_FALSE(Input::pointerOverUI());
+  s.frame();
+  EXPECT_FALSE(Input::pointerOverUI(0));
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST(Input, MultiTouchOffIgnoresLaterFingersAndTheSnapshotChanges) {
+  Scene s;
+  Input::setMultiTouchEnabled(false);
+  std::string before = Input::snapshot();
+  Input::press(Vec2{10, 10}, 0);
+  Input::press(Vec2{20, 20}, 1);
+  s.frame();
+  EXPECT_EQ(Input::touchCount(), 1);
+  EXPECT_NE(Input::snapshot(), before);
+}
+
+struct Tapped : Component, TapHandler {
+  int taps = 0;
+  void onTap() override { ++taps; }
+};
+
+TEST(Input, WorldTapsNeedPressAndReleaseOnTheTopmostCollider) {
+  Runtime rt;
+  GameObject* camObj = GameObject::create("Main Camera");
+  camObj->setTag("MainCamera");
+  camObj->addComponent<Camera>()->orthographicSize = 5;
+  GameObject* low = GameObject::create("tavern");
+  low->addComponent<TapCollider2D>()->size = {2, 2};
+  auto* lowTaps = low->addComponent<Tapped>();
+  GameObject* high = GameObject::create("fountain");
+  high->transform().setPosition({1, 0, 0});
+  high->addComponent<TapCollider2D>()->size = {2, 2};
+  high->addComponent<Renderer>()->sortingOrder = 5;
+  auto* highTaps = high->addComponent<Tapped>();
+  rt.step(1.0 / 60);
+  Camera* cam = Camera::main();
+  auto screen = [&](float x, float y) { return cam->worldToScreen({x, y, 0}).xy(); };
+
+  Input::tap(screen(-0.5f, 0));
+  rt.step(1.0 / 60);
+  EXPECT_EQ(lowTaps->taps, 1);
+  Input::tap(screen(0.5f, 0));  // both overlap here: the higher order wins
+  rt.step(1.0 / 60);
+  EXPECT_EQ(highTaps->taps, 1);
+  EXPECT_EQ(lowTaps->taps, 1);
+  Input::press(screen(-0.8f, 0));
+  Input::release(screen(1.8f, 0));  // ended over another collider
+  rt.step(1.0 / 60);
+  EXPECT_EQ(lowTaps->taps + highTaps->taps, 2);
+  // Taps reach world objects even under UI (the game filters them).
+  RectTransform* cover = RectTransform::create("Canvas");
+  cover->gameObject()->addComponent<Canvas>();
+  cover->gameObject()->addComponent<Image>();
+  Input::tap(screen(-0.5f, 0));
+  rt.step(1.0 / 60);
+  EXPECT_EQ(lowTaps->taps, 2);
+  EXPECT_TRUE(Input::pointerOverUI());
+}
+
+}  // namespace
