@@ -8,8 +8,6 @@
 class DiningMgr : public BedRoomBase {
  public:
   bool HasEmptyPlace() override { return GetEmptyPlaceCount() > 0; }
-  int GetPlayerIndex(PlayerBase*) override { NotImplemented("GetPlayerIndex"); }
-  engine::GameObject* GetPoint() override { NotImplemented("GetPoint"); }
   void RefreshLvAdorn() override;
   void OnClick() override;
   void TaskOpen(int taskType, int targetIndex, const std::string& facilityGroup) override;

@@ -32,8 +32,6 @@ class DormCheckControl : public RoomBase {
   // Some built dormitory of the desk has a free bed.
   bool HasEmptyPlace() override;
   void SetPlayer(PlayerBase*) override {}
-  int GetPlayerIndex(PlayerBase*) override { NotImplemented("GetPlayerIndex"); }
-  engine::GameObject* GetPoint() override { NotImplemented("GetPoint"); }
   // The first free bed over the built dormitories, in list order.
   RoomItemBase* GetRoom() override;
   // In the dormitory of building roomId, the bed at roomFacilityId (a soldier's saved bed); none otherwise.

@@ -25,12 +25,7 @@ class DressingRoomManager : public RoomBase {
 
   // Room while fewer soldiers are changing than the open lines hold.
   bool HasEmptyPlace() override;
-  void SetPlayer(PlayerBase*) override { NotImplemented("SetPlayer"); }
   int GetPlayerIndex(PlayerBase*) override { return 0; }
-  engine::GameObject* GetPoint() override { NotImplemented("GetPoint"); }
-  RoomItemBase* GetRoom() override { NotImplemented("GetRoom"); }
-  RoomItemBase* GetRoom(int, int) override { NotImplemented("GetRoom"); }
-  void ActivityAdvanced() override { NotImplemented("ActivityAdvanced"); }
   void RefreshLvAdorn() override;
   void OnClick() override;
   void TaskOpen(int taskType, int targetIndex, const std::string& facilityGroup) override;

@@ -24,10 +24,6 @@ class LobbyManager : public RoomBase {
   // The queue task holds a registering soldier at its desk until the dressing room has room.
   bool HasEmptyPlace() override { return true; }
   void SetPlayer(PlayerBase*) override {}
-  int GetPlayerIndex(PlayerBase*) override { NotImplemented("GetPlayerIndex"); }
-  engine::GameObject* GetPoint() override { NotImplemented("GetPoint"); }
-  RoomItemBase* GetRoom() override { NotImplemented("GetRoom"); }
-  RoomItemBase* GetRoom(int, int) override { NotImplemented("GetRoom"); }
   void ActivityAdvanced() override {}
   void RefreshLvAdorn() override;
   void OnClick() override;

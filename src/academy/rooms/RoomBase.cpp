@@ -1,6 +1,12 @@
 #include "academy/rooms/RoomBase.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+#if __has_include(<cxxabi.h>)
+#include <cxxabi.h>
+#endif
 
 #include "academy/scene/AcademyServices.h"
 #include "data/records/BeanChapter.h"
@@ -13,6 +19,21 @@
 #include "engine/kernel/Log.h"
 #include "engine/values/Random.h"
 #include "core/effects/ZoomInOut.h"
+
+namespace {
+
+// The class name of the room's kind, readable where the compiler can demangle it.
+std::string KindName(const RoomBase& room) {
+  const char* name = typeid(room).name();
+#if __has_include(<cxxabi.h>)
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+  if (status == 0 && readable) return readable.get();
+#endif
+  return name;
+}
+
+}  // namespace
 
 RoomBase::~RoomBase() = default;
 
@@ -148,9 +169,17 @@ void RoomBase::RefreshGemAdorn() {
 }
 
 void RoomBase::NotImplemented(const char* operation) const {
-  throw NotImplementedError(std::string(operation) + " is not implemented on the room of building " +
-                            std::to_string(buildId));
+  throw NotImplementedError(std::string(operation) + " is not implemented on " + KindName(*this) +
+                            " (the room of building " + std::to_string(buildId) + ")");
 }
+
+bool RoomBase::HasEmptyPlace() { NotImplemented("HasEmptyPlace"); }
+void RoomBase::SetPlayer(PlayerBase*) { NotImplemented("SetPlayer"); }
+int RoomBase::GetPlayerIndex(PlayerBase*) { NotImplemented("GetPlayerIndex"); }
+engine::GameObject* RoomBase::GetPoint() { NotImplemented("GetPoint"); }
+RoomItemBase* RoomBase::GetRoom() { NotImplemented("GetRoom"); }
+RoomItemBase* RoomBase::GetRoom(int, int) { NotImplemented("GetRoom"); }
+void RoomBase::ActivityAdvanced() { NotImplemented("ActivityAdvanced"); }
 
 void OfficeRoomMgr::OnClick() {
   AcademyServices::SendGuideEvent("ClickTeacher");

@@ -65,14 +65,16 @@ class RoomBase : public engine::Component, public engine::TapHandler {
   virtual void OnDataModifyHandleSingle(ChangeNotifys changeNotifies);
   virtual void EnqueueGuest(PlayerBase* player, bool isToQueueLast, bool isLoad);
   virtual void EnqueueGuest(PlayerBase* player, int queueIndex, bool isToQueueLast, bool isLoad);
-  virtual bool HasEmptyPlace() = 0;
-  virtual void SetPlayer(PlayerBase* player) = 0;
-  virtual int GetPlayerIndex(PlayerBase* player) = 0;
+  // The place operations; a kind that has no use for one leaves it out, and the default raises
+  // NotImplementedError naming the kind and the operation.
+  virtual bool HasEmptyPlace();
+  virtual void SetPlayer(PlayerBase* player);
+  virtual int GetPlayerIndex(PlayerBase* player);
   virtual bool HasPlayerIn() { return false; }
-  virtual engine::GameObject* GetPoint() = 0;
-  virtual RoomItemBase* GetRoom() = 0;
-  virtual RoomItemBase* GetRoom(int roomFacilityId, int roomId) = 0;
-  virtual void ActivityAdvanced() = 0;
+  virtual engine::GameObject* GetPoint();
+  virtual RoomItemBase* GetRoom();
+  virtual RoomItemBase* GetRoom(int roomFacilityId, int roomId);
+  virtual void ActivityAdvanced();
   virtual void RefreshLvAdorn();
   // The tap hook; ignored while BuildMgr::IsCantClick holds.
   void onTap() override;
@@ -102,7 +104,7 @@ class RoomBase : public engine::Component, public engine::TapHandler {
   void onCreated() override;
   void onStarted() override;
   void onDestroyed() override;
-  // For kinds that mark an abstract operation as not theirs.
+  // Raises NotImplementedError for `operation`, naming the room's kind and building.
   [[noreturn]] void NotImplemented(const char* operation) const;
 
   // Refused while IsCantClick holds or a guide step other than Guide1 runs.
@@ -112,12 +114,6 @@ class RoomBase : public engine::Component, public engine::TapHandler {
 // The teachers' office: no places, no lines; a tap lists the teachers.
 class OfficeRoomMgr : public RoomBase {
  public:
-  bool HasEmptyPlace() override { NotImplemented("HasEmptyPlace"); }
   void SetPlayer(PlayerBase*) override {}
-  int GetPlayerIndex(PlayerBase*) override { NotImplemented("GetPlayerIndex"); }
-  engine::GameObject* GetPoint() override { NotImplemented("GetPoint"); }
-  RoomItemBase* GetRoom() override { NotImplemented("GetRoom"); }
-  RoomItemBase* GetRoom(int, int) override { NotImplemented("GetRoom"); }
-  void ActivityAdvanced() override { NotImplemented("ActivityAdvanced"); }
   void OnClick() override;
 };

@@ -23,11 +23,6 @@ class PlaceholderRoom : public RoomBase {
  public:
   bool HasEmptyPlace() override { return false; }
   void SetPlayer(PlayerBase*) override {}
-  int GetPlayerIndex(PlayerBase*) override { NotImplemented("GetPlayerIndex"); }
-  engine::GameObject* GetPoint() override { NotImplemented("GetPoint"); }
-  RoomItemBase* GetRoom() override { NotImplemented("GetRoom"); }
-  RoomItemBase* GetRoom(int, int) override { NotImplemented("GetRoom"); }
-  void ActivityAdvanced() override { NotImplemented("ActivityAdvanced"); }
 
  protected:
   // The base start, then the first refresh, as every kind does.

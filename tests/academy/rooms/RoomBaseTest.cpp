@@ -1,6 +1,13 @@
 // The room base: built look and level adornments, taps and quest entries, desk times, income, lesson odds and
 // direct entry.
+#include <functional>
+
 #include "tests/academy/AcademyFixture.h"
+#include "academy/rooms/DiningMgr.h"
+#include "academy/rooms/DormMgr.h"
+#include "academy/rooms/DressingRoomManager.h"
+#include "academy/rooms/LobbyManager.h"
+#include "academy/scene/AcademyScene.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataStaff.h"
 #include "engine/ui/Input.h"
@@ -182,6 +189,52 @@ TEST_F(RoomBaseTest, TheOfficeListsItsTeachersAndRefusesWhatItHasNot) {
   EXPECT_THROW(office->HasEmptyPlace(), NotImplementedError);
   EXPECT_THROW(office->GetRoom(), NotImplementedError);
   EXPECT_NO_THROW(office->SetPlayer(nullptr));
+}
+
+TEST_F(RoomBaseTest, AnOperationAKindLeavesOutRaisesNamingTheKindWhileSilentAnswersStay) {
+  auto* office = MakeRoom<OfficeRoomMgr>(4, SoldierTreeName::OfficeRoom);
+  auto* lobby = MakeRoom<LobbyManager>(1, SoldierTreeName::CheckIn);
+  auto* dressing = MakeRoom<DressingRoomManager>(3, SoldierTreeName::DressingRoom);
+  auto* dining = MakeRoom<DiningMgr>(12, SoldierTreeName::DiningRoom);
+  auto* desk = MakeRoom<DormCheckControl>(2, SoldierTreeName::GoDorm);
+  auto* placeholder = MakeRoom<PlaceholderRoom>(20, SoldierTreeName::Battlefield);
+  struct Case {
+    RoomBase* room;
+    std::function<void(RoomBase&)> call;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {office, [](RoomBase& r) { r.HasEmptyPlace(); },
+       "HasEmptyPlace is not implemented on OfficeRoomMgr (the room of building 4)"},
+      {office, [](RoomBase& r) { r.ActivityAdvanced(); },
+       "ActivityAdvanced is not implemented on OfficeRoomMgr (the room of building 4)"},
+      {lobby, [](RoomBase& r) { r.GetPoint(); }, "GetPoint is not implemented on LobbyManager (the room of building 1)"},
+      {lobby, [](RoomBase& r) { r.GetRoom(0, 1); },
+       "GetRoom is not implemented on LobbyManager (the room of building 1)"},
+      {dressing, [](RoomBase& r) { r.SetPlayer(nullptr); },
+       "SetPlayer is not implemented on DressingRoomManager (the room of building 3)"},
+      {dining, [](RoomBase& r) { r.GetPlayerIndex(nullptr); },
+       "GetPlayerIndex is not implemented on DiningMgr (the room of building 12)"},
+      {desk, [](RoomBase& r) { r.GetPoint(); },
+       "GetPoint is not implemented on DormCheckControl (the room of building 2)"},
+      {placeholder, [](RoomBase& r) { r.GetRoom(); },
+       "GetRoom is not implemented on PlaceholderRoom (the room of building 20)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    try {
+      c.call(*c.room);
+      ADD_FAILURE() << "no error raised";
+    } catch (const NotImplementedError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  // Kinds that answer an operation silently keep doing so.
+  EXPECT_NO_THROW(office->SetPlayer(nullptr));
+  EXPECT_NO_THROW(lobby->ActivityAdvanced());
+  EXPECT_NO_THROW(desk->SetPlayer(nullptr));
+  EXPECT_EQ(dressing->GetPlayerIndex(nullptr), 0);
+  EXPECT_FALSE(placeholder->HasEmptyPlace());
 }
 
 TEST_F(RoomBaseTest, TheBuildEffectPlaysItsSoundsAndShowsTheEffectHiddenAtStart) {
