@@ -137,27 +137,43 @@ void Runtime::step(double dtSeconds) {
   im.inFrame = true;
   FrameGuard guard{im};
 
-  auto runHooks = [&](Phase p) {
-    // Copy: a hook may add or remove hooks.
-    auto hooks = im.hooks;
-    for (auto& h : hooks)
-      if (h.phase == p) h.fn();
-  };
-  auto eachStarted = [&](auto&& fn) {
-    for (std::size_t i = 0; i < im.order.size(); ++i) {
-      GameObject* o = im.order[i];
-      for (int j = 0; j < o->componentCount(); ++j) {
-        Component* c = o->component(j);
-        if (c->started_ && c->hookEnabled_) fn(c);
-      }
+  deliverHostMessages();
+  activateReleasedScene();
+  startNewComponents();
+  runFixedSteps();
+  runUpdates();
+  runRoutinesAndInvokes();
+  runTweens();
+  runLateUpdates();
+  resumeEndOfFrameWaits();
+  destroyAndSwitchScene();
+}
+
+void Runtime::runHooks(Phase p) {
+  // Copy: a hook may add or remove hooks.
+  auto hooks = impl_->hooks;
+  for (auto& h : hooks)
+    if (h.phase == p) h.fn();
+}
+
+void Runtime::callStarted(void (Component::*hook)()) {
+  auto& im = *impl_;
+  for (std::size_t i = 0; i < im.order.size(); ++i) {
+    GameObject* o = im.order[i];
+    for (int j = 0; j < o->componentCount(); ++j) {
+      Component* c = o->component(j);
+      if (c->started_ && c->hookEnabled_) (c->*hook)();
     }
-  };
+  }
+}
 
-  // 0
-  im.phase = Phase::HostMessages;
+void Runtime::deliverHostMessages() {
+  impl_->phase = Phase::HostMessages;
   runHooks(Phase::HostMessages);
+}
 
-  // 1
+void Runtime::activateReleasedScene() {
+  auto& im = *impl_;
   im.phase = Phase::SceneActivation;
   if (!im.asyncLoads.empty()) {
     auto op = im.asyncLoads.front();
@@ -172,138 +188,143 @@ void Runtime::step(double dtSeconds) {
     }
   }
   runHooks(Phase::SceneActivation);
+}
 
-  // 2
+void Runtime::startNewComponents() {
+  auto& im = *impl_;
   im.phase = Phase::Start;
-  {
-    const std::uint64_t limit = im.nextSeq;
-    for (std::size_t i = 0; i < im.order.size(); ++i) {
-      GameObject* o = im.order[i];
-      for (int j = 0; j < o->componentCount(); ++j) {
-        Component* c = o->component(j);
-        if (c->seq_ < limit && !c->started_ && c->hookEnabled_ && !c->tearing_) {
-          c->started_ = true;
-          c->onStarted();
-        }
+  const std::uint64_t limit = im.nextSeq;
+  for (std::size_t i = 0; i < im.order.size(); ++i) {
+    GameObject* o = im.order[i];
+    for (int j = 0; j < o->componentCount(); ++j) {
+      Component* c = o->component(j);
+      if (c->seq_ < limit && !c->started_ && c->hookEnabled_ && !c->tearing_) {
+        c->started_ = true;
+        c->onStarted();
       }
     }
   }
   runHooks(Phase::Start);
+}
 
-  // 3
+void Runtime::runFixedSteps() {
+  auto& im = *impl_;
   im.phase = Phase::Fixed;
-  {
-    const std::int64_t fixedDt = Time::toTicks(Time::FixedDeltaSeconds);
-    while (im.fixedTime + fixedDt <= im.scaled) {
-      im.fixedTime += fixedDt;
+  const std::int64_t fixedDt = Time::toTicks(Time::FixedDeltaSeconds);
+  while (im.fixedTime + fixedDt <= im.scaled) {
+    im.fixedTime += fixedDt;
+    im.inFixed = true;
+    callStarted(&Component::onFixedUpdate);
+    im.inFixed = false;
+    im.fixedCount += 1;
+    std::vector<RoutineEntry*> due;
+    for (auto& r : im.routines)
+      if (!r->finished && !r->running && r->state.kind == detail::WaitKind::FixedStep &&
+          r->state.fixedCount < im.fixedCount)
+        due.push_back(r.get());
+    std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->state.seq < b->state.seq; });
+    for (auto* r : due) {
       im.inFixed = true;
-      eachStarted([](Component* c) { c->onFixedUpdate(); });
+      if (!r->finished && r->state.kind == detail::WaitKind::FixedStep) RuntimeAccess::resume(im, r);
       im.inFixed = false;
-      im.fixedCount += 1;
-      std::vector<RoutineEntry*> due;
-      for (auto& r : im.routines)
-        if (!r->finished && !r->running && r->state.kind == detail::WaitKind::FixedStep &&
-            r->state.fixedCount < im.fixedCount)
-          due.push_back(r.get());
-      std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->state.seq < b->state.seq; });
-      for (auto* r : due) {
-        im.inFixed = true;
-        if (!r->finished && r->state.kind == detail::WaitKind::FixedStep) RuntimeAccess::resume(im, r);
-        im.inFixed = false;
-      }
     }
   }
   runHooks(Phase::Fixed);
+}
 
-  // 4
-  im.phase = Phase::Update;
-  eachStarted([](Component* c) { c->onUpdate(); });
+void Runtime::runUpdates() {
+  impl_->phase = Phase::Update;
+  callStarted(&Component::onUpdate);
   runHooks(Phase::Update);
+}
 
-  // 5
+void Runtime::runRoutinesAndInvokes() {
+  auto& im = *impl_;
   im.phase = Phase::Scheduled;
-  {
-    struct Due {
-      std::int64_t due;
-      std::uint64_t seq;
-      RoutineEntry* routine;
-      InvokeEntry* invoke;
-      std::int64_t k;
-    };
-    std::vector<Due> due;
-    for (auto& r : im.routines) {
-      if (r->finished || r->running) continue;
-      auto& st = r->state;
-      const bool laterFrame = st.stamp / 16 < im.frame;
-      if (!laterFrame) continue;
-      switch (st.kind) {
-        case detail::WaitKind::Scaled:
-          if (st.due <= im.scaled) due.push_back({st.due, st.seq, r.get(), nullptr, 0});
-          break;
-        case detail::WaitKind::Realtime:
-          if (st.due <= im.unscaled) due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
-          break;
-        case detail::WaitKind::NextFrame: due.push_back({im.scaled, st.seq, r.get(), nullptr, 0}); break;
-        case detail::WaitKind::Until:
-          if (!st.until || st.until()) due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
-          break;
-        default: break;
-      }
+  struct Due {
+    std::int64_t due;
+    std::uint64_t seq;
+    RoutineEntry* routine;
+    InvokeEntry* invoke;
+    std::int64_t k;
+  };
+  std::vector<Due> due;
+  for (auto& r : im.routines) {
+    if (r->finished || r->running) continue;
+    auto& st = r->state;
+    const bool laterFrame = st.stamp / 16 < im.frame;
+    if (!laterFrame) continue;
+    switch (st.kind) {
+      case detail::WaitKind::Scaled:
+        if (st.due <= im.scaled) due.push_back({st.due, st.seq, r.get(), nullptr, 0});
+        break;
+      case detail::WaitKind::Realtime:
+        if (st.due <= im.unscaled) due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
+        break;
+      case detail::WaitKind::NextFrame: due.push_back({im.scaled, st.seq, r.get(), nullptr, 0}); break;
+      case detail::WaitKind::Until:
+        if (!st.until || st.until()) due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
+        break;
+      default: break;
     }
-    for (auto& inv : im.invokes) {
-      if (inv->cancelled) continue;
-      for (std::int64_t k = inv->k;; ++k) {
-        std::int64_t d = inv->base + k * inv->period;
-        if (d > im.scaled) break;
-        due.push_back({d, inv->seq, nullptr, inv.get(), k});
-        if (inv->period == 0) break;
-      }
-    }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
-    for (auto& d : due) {
-      if (d.routine) {
-        RoutineEntry* r = d.routine;
-        if (!r->finished && !r->running && r->state.seq == d.seq) RuntimeAccess::resume(im, r);
-      } else {
-        InvokeEntry* inv = d.invoke;
-        if (inv->cancelled || inv->k != d.k) continue;
-        if (inv->period == 0) inv->cancelled = true;
-        else inv->k += 1;
-        Component* c = inv->owner;
-        const MethodTable* table = c->methodTable();
-        if (auto* m = table ? table->find(inv->name) : nullptr) (*m)(*c);
-      }
-    }
-    std::erase_if(im.invokes, [](const auto& i) { return i->cancelled; });
-    std::erase_if(im.routines, [](const auto& r) { return r->finished; });
   }
+  for (auto& inv : im.invokes) {
+    if (inv->cancelled) continue;
+    for (std::int64_t k = inv->k;; ++k) {
+      std::int64_t d = inv->base + k * inv->period;
+      if (d > im.scaled) break;
+      due.push_back({d, inv->seq, nullptr, inv.get(), k});
+      if (inv->period == 0) break;
+    }
+  }
+  std::stable_sort(due.begin(), due.end(),
+                   [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+  for (auto& d : due) {
+    if (d.routine) {
+      RoutineEntry* r = d.routine;
+      if (!r->finished && !r->running && r->state.seq == d.seq) RuntimeAccess::resume(im, r);
+    } else {
+      InvokeEntry* inv = d.invoke;
+      if (inv->cancelled || inv->k != d.k) continue;
+      if (inv->period == 0) inv->cancelled = true;
+      else inv->k += 1;
+      Component* c = inv->owner;
+      const MethodTable* table = c->methodTable();
+      if (auto* m = table ? table->find(inv->name) : nullptr) (*m)(*c);
+    }
+  }
+  std::erase_if(im.invokes, [](const auto& i) { return i->cancelled; });
+  std::erase_if(im.routines, [](const auto& r) { return r->finished; });
   runHooks(Phase::Scheduled);
+}
 
-  // 6
-  im.phase = Phase::Tweens;
+void Runtime::runTweens() {
+  impl_->phase = Phase::Tweens;
   runHooks(Phase::Tweens);
+}
 
-  // 7
-  im.phase = Phase::LateUpdate;
-  eachStarted([](Component* c) { c->onLateUpdate(); });
+void Runtime::runLateUpdates() {
+  impl_->phase = Phase::LateUpdate;
+  callStarted(&Component::onLateUpdate);
   runHooks(Phase::LateUpdate);
+}
 
-  // 8
+void Runtime::resumeEndOfFrameWaits() {
+  auto& im = *impl_;
   im.phase = Phase::EndOfFrame;
-  {
-    const std::int64_t now = im.stamp();
-    std::vector<RoutineEntry*> due;
-    for (auto& r : im.routines)
-      if (!r->finished && !r->running && r->state.kind == detail::WaitKind::EndOfFrame && r->state.stamp < now)
-        due.push_back(r.get());
-    std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->state.seq < b->state.seq; });
-    for (auto* r : due)
-      if (!r->finished && r->state.kind == detail::WaitKind::EndOfFrame) RuntimeAccess::resume(im, r);
-  }
+  const std::int64_t now = im.stamp();
+  std::vector<RoutineEntry*> due;
+  for (auto& r : im.routines)
+    if (!r->finished && !r->running && r->state.kind == detail::WaitKind::EndOfFrame && r->state.stamp < now)
+      due.push_back(r.get());
+  std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->state.seq < b->state.seq; });
+  for (auto* r : due)
+    if (!r->finished && r->state.kind == detail::WaitKind::EndOfFrame) RuntimeAccess::resume(im, r);
   runHooks(Phase::EndOfFrame);
+}
 
-  // 9
+void Runtime::destroyAndSwitchScene() {
+  auto& im = *impl_;
   im.phase = Phase::Destroy;
   RuntimeAccess::runDestroyPass(im, true);
   if (im.pendingLoad) {

@@ -26,6 +26,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 
 enum class Phase { HostMessages, SceneActivation, Start, Fixed, Update, Scheduled, Tweens, LateUpdate, EndOfFrame, Destroy };
@@ -86,6 +87,24 @@ class Runtime {
  private:
   void* findService(std::type_index t);
   void addService(std::type_index t, std::shared_ptr<void> s);
+
+  // The phases of one frame, 0 to 9 in the list above, in the order step runs them. Each sets the current phase,
+  // does its own work and then runs the phase's hooks.
+  void deliverHostMessages();
+  void activateReleasedScene();
+  void startNewComponents();
+  void runFixedSteps();
+  void runUpdates();
+  void runRoutinesAndInvokes();
+  void runTweens();
+  void runLateUpdates();
+  void resumeEndOfFrameWaits();
+  void destroyAndSwitchScene();
+  // The hooks added for that phase, in the order added.
+  void runHooks(Phase phase);
+  // Calls the hook on every started, enabled component, in update order.
+  void callStarted(void (Component::*hook)());
+
   std::unique_ptr<Impl> impl_;
 };
 
