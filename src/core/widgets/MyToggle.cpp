@@ -1,27 +1,11 @@
-// Image by language, tab toggles and their group, the settings switch and the safe-area panel.
+#include "core/widgets/MyToggle.h"
+
 #include <stdexcept>
 
-#include "engine/presentation/Device.h"
-#include "core/widgets/ImageEx.h"
-#include "core/widgets/MyToggle.h"
-#include "core/widgets/SafeSceen.h"
-#include "engine/ui/Screen.h"
-#include "core/widgets/SlideButton.h"
-#include "engine/presentation/TweenKinds.h"
 #include "core/services/WidgetServices.h"
 
 namespace {
 constexpr const char* kClickSound = "clickbtn";
-}
-
-void ImageEx::TranslateLanguage() {
-  std::size_t index = (Language == engine::Device::kChinese || Language == engine::Device::kChineseSimplified ||
-                       Language == engine::Device::kChineseTraditional)
-                          ? 1
-                          : 0;
-  if (index >= Images.size()) index = 0;
-  if (!Images.empty()) sprite = Images[index];
-  if (CanSetNativeSize) setNativeSize();
 }
 
 // MyToggle
@@ -111,61 +95,4 @@ void MyToggleGroup::EnsureValidState() {
   }
   auto on = ActiveToggles();
   for (std::size_t i = 1; i < on.size(); ++i) on[i]->SetToggleOnOff(false);
-}
-
-// SlideButton
-
-void SlideButton::onCreated() {
-  SettingWindowEvents::FuncOnOff().connect(
-      this, [this](SlideButtonType type, bool isOn, bool init) { OnOff(type, isOn, init); });
-  SelfBtn = getComponent<engine::Button>();
-}
-
-void SlideButton::onStarted() {
-  auto* button = SelfBtn.get();
-  if (!button) return;
-  button->onClick.addListener([this] {
-    IsChange = !IsChange;
-    SetStates(false);
-    WidgetServices::PlaySound(kClickSound);
-    if (ActionChange) ActionChange(ButtonType, IsChange);
-  });
-}
-
-void SlideButton::onDestroyed() { SettingWindowEvents::FuncOnOff().disconnect(this); }
-
-void SlideButton::OnOff(SlideButtonType type, bool isOn, bool init) {
-  if (type != ButtonType) return;
-  IsChange = isOn;
-  SetStates(init);
-}
-
-void SlideButton::SetStates(bool init) {
-  if (auto* o = OnTxt.get()) o->setActive(IsChange);
-  if (auto* o = OffImg.get()) o->setActive(!IsChange);
-  if (auto* o = OffTxt.get()) o->setActive(!IsChange);
-  auto* dot = FloatDot.get();
-  if (!dot) return;
-  engine::Transform& t = dot->transform();
-  engine::Tweens::killTarget(&t);
-  const float x = IsChange ? OnX : OffX;
-  if (init) {
-    engine::Vec3 p = t.localPosition();
-    p.x = x;
-    t.setLocalPosition(p);
-  } else {
-    engine::tweenLocalMoveX(t, x, SlideSeconds);
-  }
-}
-
-// SafeSceen
-
-void SafeSceen::onLateUpdate() {
-  auto* rect = getComponent<engine::RectTransform>();
-  if (!rect) return;
-  const engine::Rect safe = engine::Screen::safeArea();
-  const float w = float(engine::Screen::width());
-  const float h = float(engine::Screen::height());
-  rect->anchorMax = {safe.xMax() / w, safe.yMax() / h};
-  rect->anchorMin = {safe.xMin() / w, 0};
 }
