@@ -18,7 +18,7 @@
 #include "academy/soldiers/SoldierServices.h"
 #include "engine/ai/Task.h"
 #include "engine/ai/Trees.h"
-#include "core/effects/WorldAmbience.h"
+#include "core/effects/OpeningAnimMgr.h"
 
 // Own namespace: other academy tests have fixtures of their own in the same program.
 namespace soldiertests {

@@ -17,7 +17,7 @@
 #include "engine/store/Prefs.h"
 #include "academy/soldiers/SoldierServices.h"
 #include "engine/kernel/Time.h"
-#include "core/effects/WorldAmbience.h"
+#include "core/effects/OpeningAnimMgr.h"
 
 namespace {
 constexpr int SpeedRune = 2;

@@ -14,7 +14,7 @@
 #include "academy/soldiers/SoldierControl.h"
 #include "academy/soldiers/SoldierTasksInternal.h"
 #include "core/effects/EffectMgr.h"
-#include "core/effects/WorldAmbience.h"
+#include "core/effects/GameSceneMgr.h"
 #include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
 #include "engine/ai/BehaviorTree.h"

@@ -14,7 +14,7 @@
 #include "engine/kernel/Time.h"
 #include "engine/presentation/Tween.h"
 #include "engine/presentation/TweenKinds.h"
-#include "core/effects/WorldAmbience.h"
+#include "core/effects/AutoDestroy.h"
 
 EffectMgr::~EffectMgr() {
   if (Instance == this) Instance = nullptr;

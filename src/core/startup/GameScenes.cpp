@@ -15,7 +15,10 @@
 #include "engine/kernel/Scenes.h"
 #include "core/windows/UIManager.h"
 #include "engine/ui/Ui.h"
-#include "core/effects/WorldAmbience.h"
+#include "core/effects/ClickScreenMgr.h"
+#include "core/effects/CloudManager.h"
+#include "core/effects/GameSceneMgr.h"
+#include "core/effects/OpeningAnimMgr.h"
 
 namespace {
 

@@ -14,7 +14,8 @@
 #include "academy/soldiers/SoldierTasks.h"
 #include "academy/build/BuildMgr.h"
 #include "engine/ui/Ui.h"
-#include "core/effects/WorldAmbience.h"
+#include "core/effects/GameSceneMgr.h"
+#include "core/effects/OpeningAnimMgr.h"
 
 namespace soldiertaskstests {
 

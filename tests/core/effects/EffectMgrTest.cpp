@@ -7,7 +7,8 @@
 #include "core/audio/FxSound.h"
 #include "tests/core/ResourcesFixture.h"
 #include "engine/kernel/Time.h"
-#include "core/effects/WorldAmbience.h"
+#include "core/effects/CloudManager.h"
+#include "core/effects/GameSceneMgr.h"
 
 namespace {
 
