@@ -28,6 +28,7 @@
 #include "academy/rooms/RoomBase.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Time.h"
+#include "tests/support/StepFor.h"
 
 struct OpenedWindow {
   std::string name;
@@ -165,9 +166,7 @@ class AcademyFixture : public ::testing::Test {
     return obj->addComponent<TestWalker>();
   }
 
-  void Step(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) runtime->step(1.0 / 60);
-  }
+  void Step(double seconds) { StepFor(*runtime, seconds); }
 
   std::optional<engine::Runtime> runtime;
   engine::MemoryPrefs* prefs;

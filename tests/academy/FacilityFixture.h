@@ -11,6 +11,7 @@
 #include "academy/scene/FacilityServices.h"
 #include "engine/kernel/Log.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/HostCallTail.h"
 
 namespace facility_fixture {
 
@@ -46,16 +47,6 @@ struct FakeTexts : ITextService {
     return key == "key_notenoughtitme" ? "Back in {0}" : std::string(key);
   }
 };
-
-// The amounts and names after the player-state row of the last call of a host method.
-inline std::string Tail(const std::vector<HostCall>& calls, std::size_t n) {
-  if (calls.empty()) return "<none>";
-  const auto& call = calls.back();
-  std::string s;
-  for (std::size_t i = call.args.size() - n; i < call.args.size(); ++i)
-    s += (s.empty() ? "" : ",") + call.args[i].describe();
-  return s;
-}
 
 class FacilityFixture : public AcademyFixture {
  protected:

@@ -9,6 +9,7 @@
 #include "core/effects/EffectMgr.h"
 #include "engine/presentation/Skeleton.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/Shown.h"
 
 namespace kindtests {
 
@@ -83,11 +84,6 @@ class KindsFixture : public AcademyFixture {
     return place;
   }
 
-  static std::vector<bool> Shown(const std::vector<engine::Handle<engine::GameObject>>& objs) {
-    std::vector<bool> out;
-    for (auto& h : objs) out.push_back(h->activeSelf());
-    return out;
-  }
   template <class Place>
   static std::vector<bool> Open(const std::vector<engine::Handle<Place>>& places) {
     std::vector<bool> out;

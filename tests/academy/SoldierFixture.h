@@ -5,13 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "tests/academy/AcademyFixture.h"
 #include "engine/ai/BehaviorTree.h"
-#include "data/economy/ChapterRunes.h"
 #include "engine/presentation/ObjectPool.h"
 #include "academy/soldiers/SoldierControl.h"
 #include "academy/soldiers/SoldierManager.h"
@@ -19,6 +17,7 @@
 #include "engine/ai/Task.h"
 #include "engine/ai/Trees.h"
 #include "core/effects/OpeningAnimMgr.h"
+#include "tests/support/FakeRuneLevels.h"
 
 // Own namespace: other academy tests have fixtures of their own in the same program.
 namespace soldiertests {
@@ -90,17 +89,6 @@ struct FakeBattle : IBattleSoldiers {
   void RemoveSoldier(PlayerBase* p) override { removed.push_back(p); }
   engine::Vec3 DispatchPoint() const override { return dispatch; }
   int SoldierInBattlefieldCount() const override { return 0; }
-};
-
-struct FakeRunes : IRuneLevels {
-  std::map<int, int> levels;
-  const IRuneLevels* previous = ChapterRunes::Installed();
-  FakeRunes() { ChapterRunes::Install(this); }
-  ~FakeRunes() override { ChapterRunes::Install(previous); }
-  int GetRunesLevel(int g) const override {
-    auto it = levels.find(g);
-    return it == levels.end() ? 0 : it->second;
-  }
 };
 
 class SoldierFixture : public AcademyFixture {

@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "data/economy/ChapterRunes.h"
 #include "engine/kernel/GameObject.h"
 #include "academy/scene/GuideState.h"
 #include "engine/kernel/Log.h"
@@ -20,6 +18,7 @@
 #include "academy/rooms/QueueForDoPath.h"
 #include "engine/values/Random.h"
 #include "engine/kernel/Runtime.h"
+#include "tests/support/FakeRuneLevels.h"
 
 // Own namespace: other academy test fixtures have walkers of their own in the same test program.
 namespace walktests {
@@ -49,16 +48,6 @@ struct FakeGuideState : IGuideState {
   bool IsRunGuide() const override { return running; }
   bool IsPauseProgress() const override { return paused; }
   void SendEvent(std::string_view e) override { events.emplace_back(e); }
-};
-
-struct FakeRuneLevelsA : IRuneLevels {
-  std::map<int, int> levels;
-  FakeRuneLevelsA() { ChapterRunes::Install(this); }
-  ~FakeRuneLevelsA() override { ChapterRunes::Install(nullptr); }
-  int GetRunesLevel(int g) const override {
-    auto it = levels.find(g);
-    return it == levels.end() ? 0 : it->second;
-  }
 };
 
 inline PlayerBase::PlayerAnim MakeSet(const std::string& view) {

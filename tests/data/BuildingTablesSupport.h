@@ -2,27 +2,14 @@
 // registered rune table that leaves the registry clean.
 #pragma once
 
-#include <map>
-
-#include "data/economy/ChapterRunes.h"
 #include "data/buildings/DataRunes.h"
 #include "data/economy/IncomeAdditions.h"
 #include "engine/store/Resources.h"
+#include "tests/support/FakeRuneLevels.h"
 
 namespace buildingtests {
 
 inline std::filesystem::path FixtureRoot() { return std::filesystem::path(ACADEMY_TEST_FIXTURES) / "tables-b"; }
-
-// Installs itself as the chapter's rune levels while it lives.
-struct FakeRuneLevels : IRuneLevels {
-  std::map<int, int> levels;
-  FakeRuneLevels() { ChapterRunes::Install(this); }
-  ~FakeRuneLevels() override { ChapterRunes::Install(nullptr); }
-  int GetRunesLevel(int rune) const override {
-    auto it = levels.find(rune);
-    return it == levels.end() ? 0 : it->second;
-  }
-};
 
 struct FakeIncomeAdditions : IIncomeAdditions {
   double online = 0;

@@ -16,6 +16,7 @@
 #include "tests/data/DataFixture.h"
 #include "data/economy/DatasManager.h"
 #include "engine/kernel/GameObject.h"
+#include "tests/support/CopyForTest.h"
 
 inline std::filesystem::path ChapterFixtureData() { return std::filesystem::path(ACADEMY_TEST_FIXTURES) / "chapter"; }
 
@@ -42,14 +43,7 @@ class ChapterFixture : public DataFixture {
   // A copy of the fixture whose table `file` (a chapter-1 table name or "Scenes/Scenes") `edit` changes; the
   // resources read from it from now on.
   void EditFixture(const std::string& file, const std::function<void(nlohmann::json&)>& edit) {
-    if (copy_.empty()) {
-      std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-      for (char& c : name)
-        if (c == '/') c = '_';
-      copy_ = std::filesystem::path(::testing::TempDir()) / ("chapter-" + name);
-      std::filesystem::remove_all(copy_);
-      std::filesystem::copy(ChapterFixtureData(), copy_, std::filesystem::copy_options::recursive);
-    }
+    if (copy_.empty()) copy_ = CopyForTest(ChapterFixtureData(), "chapter");
     const auto& dir = copy_;
     auto path = dir / "Datas" / (file.find('/') == std::string::npos ? "DataChapter_1/" + file : file);
     path += ".json";

@@ -20,6 +20,7 @@
 #include "bridge/RecordingHost.h"
 #include "engine/store/Resources.h"
 #include "engine/kernel/Runtime.h"
+#include "tests/support/CopyForTest.h"
 
 struct RecordingSound : ISoundService {
   std::vector<std::string> played;
@@ -53,12 +54,7 @@ class DataFixture : public ::testing::Test {
 
   // A copy of the fixture tables that a test may break; the resources read from it from now on.
   std::filesystem::path UseFixtureCopy() {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    auto dir = std::filesystem::path(::testing::TempDir()) / ("data-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::copy(FixtureData(), dir, std::filesystem::copy_options::recursive);
+    auto dir = CopyForTest(FixtureData(), "data");
     engine::Resources::setRoot(dir);
     return dir;
   }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <set>
 
@@ -20,34 +19,9 @@
 #include "data/tables/DataSolider.h"
 #include "data/buildings/DataStaff.h"
 #include "data/tables/DataTasks.h"
-#include "engine/store/Resources.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace {
-
-class ShippedAssets {
- public:
-  ShippedAssets() : saved_(engine::Resources::root()), registry_(DataTableRegistry()) {
-    engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
-  }
-  ~ShippedAssets() {
-    engine::Resources::setRoot(saved_);
-    DataTableRegistry() = registry_;
-  }
-  ShippedAssets(const ShippedAssets&) = delete;
-  ShippedAssets& operator=(const ShippedAssets&) = delete;
-
- private:
-  std::filesystem::path saved_;
-  std::map<std::string, DataTableEntry> registry_;
-};
-
-std::vector<int> Chapters() {
-  ShippedAssets assets;
-  std::vector<int> out;
-  DataScenes scenes;
-  for (const auto& s : scenes.GetAllScenes()) out.push_back(s.Group);
-  return out;
-}
 
 class Levels : public IRuneLevels, public ISoliderStarLevels {
  public:
@@ -96,7 +70,7 @@ bool HasBuilding(const DataBuilder& b, int group) {
 
 TEST(OtherDataCheck, EveryChapterLoadsTheseTables) {
   ShippedAssets assets;
-  auto chapters = Chapters();
+  auto chapters = ShippedChapters();
   ASSERT_GE(chapters.size(), 2u);
   for (int chapter : chapters) {
     SCOPED_TRACE(chapter);
@@ -112,7 +86,7 @@ TEST(OtherDataCheck, EveryChapterLoadsTheseTables) {
 
 TEST(OtherDataCheck, EveryMonsterLevelAndChestResolves) {
   ShippedAssets assets;
-  for (int chapter : Chapters()) {
+  for (int chapter : ShippedChapters()) {
     SCOPED_TRACE(chapter);
     DataMonster m(chapter);
     auto groups = Groups(m.GetAllMonster());
@@ -159,7 +133,7 @@ TEST(OtherDataCheck, EveryMonsterLevelAndChestResolves) {
 
 TEST(OtherDataCheck, EverySoldierStarAndLevelResolves) {
   ShippedAssets assets;
-  for (int chapter : Chapters()) {
+  for (int chapter : ShippedChapters()) {
     SCOPED_TRACE(chapter);
     DataSolider s(chapter);
     DataBuilder builder(chapter);
@@ -228,7 +202,7 @@ TEST(OtherDataCheck, EverySoldierStarAndLevelResolves) {
 // same chapter.
 TEST(OtherDataCheck, AdvancementHallsNameSoldiersOfTheirChapter) {
   ShippedAssets assets;
-  for (int chapter : Chapters()) {
+  for (int chapter : ShippedChapters()) {
     SCOPED_TRACE(chapter);
     DataSolider s(chapter);
     DataBuilder b(chapter);
@@ -249,7 +223,7 @@ TEST(OtherDataCheck, AdvancementHallsNameSoldiersOfTheirChapter) {
 
 TEST(OtherDataCheck, AdventuresResolveAndEveryCreatableOneGenerates) {
   ShippedAssets assets;
-  for (int chapter : Chapters()) {
+  for (int chapter : ShippedChapters()) {
     SCOPED_TRACE(chapter);
     DataAdventure a(chapter);
     const int limit = a.GetAdventureRefreshMaxLimit();
@@ -285,7 +259,7 @@ TEST(OtherDataCheck, AdventuresResolveAndEveryCreatableOneGenerates) {
 
 TEST(OtherDataCheck, EveryCarriageResolvesAtEveryRuneLevel) {
   ShippedAssets assets;
-  for (int chapter : Chapters()) {
+  for (int chapter : ShippedChapters()) {
     SCOPED_TRACE(chapter);
     DataCarriage c(chapter);
     DataRunes runesTable(chapter);
@@ -309,7 +283,7 @@ TEST(OtherDataCheck, EveryCarriageResolvesAtEveryRuneLevel) {
 
 TEST(OtherDataCheck, MainTasksChainAndNameWhatExists) {
   ShippedAssets assets;
-  for (int chapter : Chapters()) {
+  for (int chapter : ShippedChapters()) {
     SCOPED_TRACE(chapter);
     DataTasks t(chapter);
     DataBuilder b(chapter);

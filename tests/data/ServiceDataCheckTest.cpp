@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <set>
 
 #include "data/economy/ChapterRunes.h"
@@ -16,32 +15,9 @@
 #include "data/tables/DataSignIn.h"
 #include "data/buildings/DataStaff.h"
 #include "data/buildings/DataTeacher.h"
-#include "engine/store/Resources.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace {
-
-class ShippedAssets {
- public:
-  ShippedAssets() : saved_(engine::Resources::root()), registry_(DataTableRegistry()) {
-    engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
-  }
-  ~ShippedAssets() {
-    engine::Resources::setRoot(saved_);
-    DataTableRegistry() = registry_;
-  }
-
- private:
-  std::filesystem::path saved_;
-  std::map<std::string, DataTableEntry> registry_;
-};
-
-std::vector<int> Chapters() {
-  ShippedAssets assets;
-  std::vector<int> out;
-  DataScenes scenes;
-  for (const auto& s : scenes.GetAllScenes()) out.push_back(s.Group);
-  return out;
-}
 
 TEST(ServiceDataCheck, ChaptersAreNumberedByPositionAndEachLoads) {
   ShippedAssets assets;
@@ -73,7 +49,7 @@ TEST(ServiceDataCheck, ChaptersAreNumberedByPositionAndEachLoads) {
 
 TEST(ServiceDataCheck, EveryTeacherLevelResolves) {
   ShippedAssets assets;
-  for (int chapter : Chapters()) {
+  for (int chapter : ShippedChapters()) {
     SCOPED_TRACE(chapter);
     DataTeacher t(chapter);
     std::set<int> groups;
@@ -114,7 +90,7 @@ TEST(ServiceDataCheck, EveryTeacherLevelResolves) {
 
 TEST(ServiceDataCheck, EveryStaffLevelResolves) {
   ShippedAssets assets;
-  for (int chapter : Chapters()) {
+  for (int chapter : ShippedChapters()) {
     SCOPED_TRACE(chapter);
     DataStaff s(chapter);
     std::set<int> types;
@@ -143,7 +119,7 @@ TEST(ServiceDataCheck, EveryStaffLevelResolves) {
 
 TEST(ServiceDataCheck, EveryOfficeLevelAndCampaignResolves) {
   ShippedAssets assets;
-  for (int chapter : Chapters()) {
+  for (int chapter : ShippedChapters()) {
     SCOPED_TRACE(chapter);
     DataPublicity p(chapter);
     const int office = DataPublicity::RecruitOfficeGroup;
@@ -266,7 +242,7 @@ TEST(ServiceDataCheck, SignInDaysOneToSevenGrantKnownRewards) {
 
 TEST(ServiceDataCheck, TeachersAndDeskStaffMatchTheBuildingTable) {
   ShippedAssets assets;
-  for (int chapter : Chapters()) {
+  for (int chapter : ShippedChapters()) {
     SCOPED_TRACE(chapter);
     DataTeacher teachers(chapter);
     DataStaff staff(chapter);
@@ -306,7 +282,7 @@ TEST(ServiceDataCheck, RuneRaisedOfflineTimeAndAdvertRewardAtEveryRuneLevel) {
   DataScenes scenes;
   DataAdvert adverts;
   const double expand = adverts.GetAdvert(DataAdvert::ExpandOffer)->RewardNumber;
-  for (int chapter : Chapters()) {
+  for (int chapter : ShippedChapters()) {
     SCOPED_TRACE(chapter);
     DataRunes runes(chapter);
     RuneLevels levels;

@@ -4,37 +4,16 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 
-#include "data/economy/ChapterRunes.h"
 #include "data/tables/DataScenes.h"
 #include "data/tables/Datas.h"
 #include "engine/store/Resources.h"
+#include "tests/support/FakeRuneLevels.h"
+#include "tests/support/ResourceRoot.h"
 
-class ServiceResources {
+class ServiceResources : public ResourceRoot {
  public:
-  ServiceResources() : saved_(engine::Resources::root()), registry_(DataTableRegistry()) {
-    engine::Resources::setRoot(std::filesystem::path(ACADEMY_TEST_FIXTURES) / "service");
-  }
-  ~ServiceResources() {
-    engine::Resources::setRoot(saved_);
-    DataTableRegistry() = registry_;
-  }
-
- private:
-  std::filesystem::path saved_;
-  std::map<std::string, DataTableEntry> registry_;
-};
-
-class FakeRuneLevels : public IRuneLevels {
- public:
-  FakeRuneLevels() { ChapterRunes::Install(this); }
-  ~FakeRuneLevels() override { ChapterRunes::Install(nullptr); }
-  int GetRunesLevel(int runeGroup) const override {
-    auto it = levels.find(runeGroup);
-    return it == levels.end() ? 0 : it->second;
-  }
-  std::map<int, int> levels;
+  ServiceResources() : ResourceRoot(std::filesystem::path(ACADEMY_TEST_FIXTURES) / "service") {}
 };
 
 class FakeCurrentScene : public ICurrentScene {

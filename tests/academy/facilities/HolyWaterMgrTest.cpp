@@ -94,7 +94,7 @@ TEST_F(HolyWaterMgrTest, EarningOutlastsARestartAndIsCollectedOnce) {
   EXPECT_EQ(f->Earning(), 0);
   EXPECT_EQ(bar->fillAmount(), 0);
   EXPECT_FALSE(button->activeSelf());
-  EXPECT_EQ(facility_fixture::Tail(host.calls("Event_rune_get"), 2), "\"fountain\"," + engine::json::formatDouble(double(whole)));
+  EXPECT_EQ(Tail(host.calls("Event_rune_get"), 2), "\"fountain\"," + engine::json::formatDouble(double(whole)));
   EXPECT_EQ(guide.events, (std::vector<std::string>{"ClickHolywater"}));
 
   // The process dies before the scene ends: the runes stay and the emptied fountain does not pay them again.

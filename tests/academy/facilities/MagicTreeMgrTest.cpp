@@ -53,7 +53,7 @@ TEST_F(MagicTreeMgrTest, CollectionPaysAndCountsTheIntervalDownOnTheHeartbeat) {
   tree->GetRewarde();  // the control pressed twice pays once
   EXPECT_DOUBLE_EQ(DatasManager::PlayerSoliderSoul(), soul + 5);
   EXPECT_EQ(host.count("Event_essence_get"), 1u);
-  EXPECT_EQ(facility_fixture::Tail(host.calls("Event_essence_get"), 2), "\"rune_tree\",5.0");
+  EXPECT_EQ(Tail(host.calls("Event_essence_get"), 2), "\"rune_tree\",5.0");
   EXPECT_EQ(text->text, "02:00:00");
   EXPECT_FALSE(ready->activeSelf());
   EXPECT_TRUE(countdown->activeSelf());

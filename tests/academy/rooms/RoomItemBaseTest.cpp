@@ -6,6 +6,7 @@
 #include "academy/rooms/RoomItemBase.h"
 #include "engine/presentation/Skeleton.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/Shown.h"
 
 namespace {
 
@@ -32,11 +33,6 @@ class RoomItemBaseTest : public AcademyFixture {
     place->trainingData.iProgress =
         engine::RectTransform::create("fill", barParent->gameObject())->gameObject()->addComponent<engine::Image>();
     return place;
-  }
-  static std::vector<bool> Shown(const std::vector<engine::Handle<engine::GameObject>>& objs) {
-    std::vector<bool> out;
-    for (auto& h : objs) out.push_back(h->activeSelf());
-    return out;
   }
 
   EffectMgr* effects = nullptr;

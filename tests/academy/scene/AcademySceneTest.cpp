@@ -19,6 +19,7 @@
 #include "academy/rooms/QueueForDoPath.h"
 #include "academy/rooms/RoomItemBase.h"
 #include "engine/kernel/Scenes.h"
+#include "tests/support/ThrowsMentioning.h"
 
 namespace {
 
@@ -58,12 +59,7 @@ TEST(AcademyLayout, AMalformedFileIsAnErrorNamingTheFileAndThePlace) {
                              "$.nodes[0].children[1]: a second node named \"B\""},
                         Case{R"({"nodes": [{"name": "a/b"}]})", "$.nodes[0].name"}, Case{R"([1, 2)", "$"}}) {
     SCOPED_TRACE(c.text);
-    try {
-      AcademyLayout::Parse(c.text, "layout/Bad.json");
-      ADD_FAILURE() << "no error";
-    } catch (const LayoutError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos) << e.what();
-    }
+    EXPECT_THAT([&] { AcademyLayout::Parse(c.text, "layout/Bad.json"); }, ThrowsMentioning<LayoutError>(c.where));
   }
   engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
   EXPECT_THROW(AcademyLayout::Load("layout/NoSuchLayout"), LayoutError);

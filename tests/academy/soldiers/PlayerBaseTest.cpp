@@ -141,7 +141,7 @@ TEST_F(PlayerBaseTest, AMoveInsideALineKeepsTheHeadFlagAndAnInterruptedMoveEndsN
 
 TEST_F(PlayerBaseTest, PatienceIsTwentyFiveSecondsRaisedByRuneEightInTenThousandths) {
   auto* w = MakeWalker({0, 0});
-  FakeRuneLevelsA levels;
+  FakeRuneLevels levels;
   w->ResetWaitQueueTime();
   EXPECT_FLOAT_EQ(w->_waitQueueTime, 25);
   // Rune 8 at level 2 with a bonus of 2000: 25 * 1.2.

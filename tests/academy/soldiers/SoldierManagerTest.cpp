@@ -112,7 +112,7 @@ TEST_F(SoldierManagerTest, SoldiersAreNamedByAStoredIndexThatKeepsCountingAfterA
 }
 
 TEST_F(SoldierManagerTest, WalkingSpeedIsTheBaseRaisedByRuneTwoAndTheTutorialsFirstStepWalksFast) {
-  FakeRunes runes;
+  FakeRuneLevels runes;
   runes.levels[2] = 3;
   auto* mgr = Start();
   const double b = DatasManager::GetUserData<DataRunes>()->GetRunesAttrAdd(2, 3);

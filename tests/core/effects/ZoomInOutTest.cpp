@@ -5,16 +5,13 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Time.h"
+#include "tests/support/StepFor.h"
 
 namespace {
 
 using namespace engine;
 
 constexpr double kFrame = 1.0 / 60;
-
-void stepFor(Runtime& rt, double seconds) {
-  for (double t = 0; t < seconds - 1e-9; t += kFrame) rt.step(kFrame);
-}
 
 struct CameraScene {
   Runtime rt;
@@ -60,9 +57,9 @@ TEST(ZoomInOut, FocusMovesAndZoomsHoldingSmoothingUntilTheCallback) {
   });
   EXPECT_TRUE(s.touch->cantSmoothMove);
   EXPECT_FLOAT_EQ(s.zoom->CameraCurrentSize, 9);  // the zoom from before the focus
-  stepFor(s.rt, 0.4);
+  StepFor(s.rt, 0.4);
   EXPECT_EQ(calls, 0);
-  stepFor(s.rt, 0.45);
+  StepFor(s.rt, 0.45);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(holdAtCallback);  // the callback first, then the hold is released
   EXPECT_FALSE(s.touch->cantSmoothMove);
@@ -82,7 +79,7 @@ TEST(ZoomInOut, FocusSizeIsClampedToTheLimits) {
     CameraScene s;
     s.zoom->FocusTargetWithScale(s.room->transform(), c.asked);
     EXPECT_FLOAT_EQ(s.zoom->FocuseCameraSize, c.expected) << c.asked;
-    stepFor(s.rt, 0.9);
+    StepFor(s.rt, 0.9);
     EXPECT_FLOAT_EQ(s.touch->camZoom(), c.expected) << c.asked;
   }
 }
@@ -93,12 +90,12 @@ TEST(ZoomInOut, ASecondFocusSupersedesTheFirstWhoseCallbackNeverRuns) {
   tavern->transform().setPosition({-8, 2, 0});
   int first = 0, second = 0;
   s.zoom->FocusTargetWithScale(s.room->transform(), 14, [&] { ++first; });
-  stepFor(s.rt, 0.4);
+  StepFor(s.rt, 0.4);
   Vec3 mid = s.cameraObj->transform().position();
   EXPECT_GT(mid.x, 0);
   s.zoom->FocusTargetWithScale(tavern->transform(), 6, [&] { ++second; });
   EXPECT_FLOAT_EQ(s.zoom->CameraCurrentSize, 9);  // a chain keeps the zoom from before the first focus
-  stepFor(s.rt, 1.0);
+  StepFor(s.rt, 1.0);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
   EXPECT_FLOAT_EQ(s.cameraObj->transform().position().x, -8);
@@ -108,9 +105,9 @@ TEST(ZoomInOut, ASecondFocusSupersedesTheFirstWhoseCallbackNeverRuns) {
 TEST(ZoomInOut, UnFocusReturnsToTheRememberedZoomAndForgetsIt) {
   CameraScene s;
   s.zoom->FocusTargetWithScale(s.room->transform(), 12);
-  stepFor(s.rt, 0.9);
+  StepFor(s.rt, 0.9);
   s.zoom->UnFocusTarget();
-  stepFor(s.rt, 0.9);
+  StepFor(s.rt, 0.9);
   EXPECT_FLOAT_EQ(s.touch->camZoom(), 9);
   EXPECT_FLOAT_EQ(s.zoom->CameraCurrentSize, 0);
   EXPECT_EQ(s.zoom->TargetTransform.get(), nullptr);
@@ -119,7 +116,7 @@ TEST(ZoomInOut, UnFocusReturnsToTheRememberedZoomAndForgetsIt) {
   s.touch->cantSmoothMove = true;
   s.zoom->UnFocusTarget();
   EXPECT_FALSE(s.touch->cantSmoothMove);
-  stepFor(s.rt, 0.9);
+  StepFor(s.rt, 0.9);
   EXPECT_FLOAT_EQ(s.touch->camZoom(), 9);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/kernel/Log.h"
 #include "tests/core/ResourcesFixture.h"
+#include "tests/support/ThrowsMentioning.h"
 
 namespace {
 
@@ -95,21 +96,12 @@ TEST_F(LanguageObjectTest, LoadNamesTheMissingOrBrokenFile) {
   auto dir = std::filesystem::path(::testing::TempDir()) / "lang-load";
   std::filesystem::create_directories(dir / "lang");
   engine::Resources::setRoot(dir);
-  try {
-    LanguageObject::Load("lang/Absent");
-    FAIL() << "no error";
-  } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(), "lang/Absent not found");
-  }
+  EXPECT_THAT([&] { LanguageObject::Load("lang/Absent"); },
+              testing::ThrowsMessage<std::exception>("lang/Absent not found"));
   {
     std::ofstream(dir / "lang" / "Bad.json") << R"([{"Key": "key_1", "EnLanguage": "ok"}, {"Key": 5}, 7])";
   }
-  try {
-    LanguageObject::Load("lang/Bad");
-    FAIL() << "no error";
-  } catch (const std::exception& e) {
-    EXPECT_NE(std::string(e.what()).find("lang/Bad"), std::string::npos) << e.what();
-  }
+  EXPECT_THAT([&] { LanguageObject::Load("lang/Bad"); }, ThrowsMentioning<std::exception>("lang/Bad"));
 }
 
 }  // namespace

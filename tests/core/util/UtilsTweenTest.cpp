@@ -7,16 +7,13 @@
 #include "engine/kernel/Runtime.h"
 #include "engine/presentation/Tween.h"
 #include "core/util/Utils.h"
+#include "tests/support/StepFor.h"
 
 namespace {
 
 using namespace engine;
 
 constexpr double kFrame = 1.0 / 60;
-
-void stepFor(Runtime& rt, double seconds) {
-  for (double t = 0; t < seconds - 1e-9; t += kFrame) rt.step(kFrame);
-}
 
 struct Backdrop {
   GameObject* root;
@@ -36,7 +33,7 @@ TEST(Utils, PopShowWindowRestartsFromHalfSizeAtTheOriginAfterAPopOut) {
   auto b = makeBackdrop();
   std::vector<std::string> calls;
   Utils::PopHideWindow(*b.panel);
-  stepFor(rt, 0.5);
+  StepFor(rt, 0.5);
   EXPECT_FLOAT_EQ(b.panel->localScale().x, 0.4f);
   b.panel->setLocalPosition({30, -40, 2});
   b.panel->gameObject()->setActive(false);
@@ -49,10 +46,10 @@ TEST(Utils, PopShowWindowRestartsFromHalfSizeAtTheOriginAfterAPopOut) {
   EXPECT_EQ(b.panel->localPosition(), (Vec3{0, 0, 0}));
   EXPECT_FLOAT_EQ(b.panel->localScale().x, 0.5f);
 
-  stepFor(rt, 0.2);
+  StepFor(rt, 0.2);
   EXPECT_GT(b.panel->localScale().x, 1.0f);  // out-back overshoots before settling
   EXPECT_EQ(calls.size(), 1u);
-  stepFor(rt, 0.2);
+  StepFor(rt, 0.2);
   EXPECT_FLOAT_EQ(b.panel->localScale().x, 1.0f);
   EXPECT_EQ(calls, (std::vector<std::string>{"before", "after"}));  // immediate is never used
 }
@@ -62,12 +59,12 @@ TEST(Utils, PopHideWindowStopsAPopInAndCallsImmediateThenAfterOnceShrunk) {
   auto b = makeBackdrop();
   std::vector<std::string> calls;
   Utils::PopShowWindow(*b.panel, {}, {}, [&] { calls.push_back("shown"); });
-  stepFor(rt, 0.1);
+  StepFor(rt, 0.1);
   Utils::PopHideWindow(
       *b.panel, [&] { calls.push_back("immediate"); }, [&] { calls.push_back("after"); });
-  stepFor(rt, 0.2);
+  StepFor(rt, 0.2);
   EXPECT_TRUE(calls.empty());
-  stepFor(rt, 0.2);
+  StepFor(rt, 0.2);
   EXPECT_EQ(calls, (std::vector<std::string>{"immediate", "after"}));  // the superseded pop-in never calls back
   EXPECT_FLOAT_EQ(b.panel->localScale().x, 0.4f);
   EXPECT_TRUE(b.panel->gameObject()->activeSelf());
@@ -80,15 +77,15 @@ TEST(Utils, FadeInStartsFromZeroAndFadeOutEndsAtZeroWhateverItsAlpha) {
   int faded = 0;
   Utils::FadeIn(*b.image, 0.7f, [&] { ++faded; });
   EXPECT_FLOAT_EQ(b.image->alpha(), 0);
-  stepFor(rt, 0.4);
+  StepFor(rt, 0.4);
   EXPECT_FLOAT_EQ(b.image->alpha(), 0.7f);
   EXPECT_EQ(faded, 1);
 
   float seen = -1;
   Utils::FadeOut(*b.image, 0.3f, [&] { seen = b.image->alpha(); });
-  stepFor(rt, 0.175);
+  StepFor(rt, 0.175);
   EXPECT_NEAR(b.image->alpha(), 0.5f, 0.02f);  // linear: halfway from 0.7 to 0.3
-  stepFor(rt, 0.2);
+  StepFor(rt, 0.2);
   EXPECT_FLOAT_EQ(seen, 0);  // forced to 0 before the callback
   EXPECT_FLOAT_EQ(b.image->alpha(), 0);
 }
@@ -101,7 +98,7 @@ TEST(Utils, FadeWindowHideRunsTheCallbackOnlyWhenTheChildHasShrunk) {
   Utils::FadeWindow(true, b.root->transform(), 0.7f, [&] { ++shown; });
   EXPECT_EQ(shown, 1);  // the pop's before: at once
   EXPECT_TRUE(b.root->activeSelf());
-  stepFor(rt, 0.4);
+  StepFor(rt, 0.4);
   EXPECT_FLOAT_EQ(b.image->alpha(), 0.7f);
   EXPECT_FLOAT_EQ(b.panel->localScale().x, 1);
 
@@ -110,9 +107,9 @@ TEST(Utils, FadeWindowHideRunsTheCallbackOnlyWhenTheChildHasShrunk) {
     scaleAtCallback = b.panel->localScale().x;
     b.root->setActive(false);
   });
-  stepFor(rt, 0.3);
+  StepFor(rt, 0.3);
   EXPECT_TRUE(b.root->activeSelf());
-  stepFor(rt, 0.1);
+  StepFor(rt, 0.1);
   EXPECT_FALSE(b.root->activeSelf());
   EXPECT_FLOAT_EQ(scaleAtCallback, 0.4f);
 }
@@ -133,7 +130,7 @@ TEST(Utils, WindowTweensDieSilentlyWithTheirPanel) {
   Utils::FadeOut(*b.image, 0, [&] { ++calls; });
   rt.step(kFrame);
   destroy(b.root);
-  stepFor(rt, 0.5);
+  StepFor(rt, 0.5);
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(Tweens::activeCount(), 0);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Input.h"
 #include "engine/kernel/Runtime.h"
 #include "core/windows/UIManager.h"
+#include "tests/support/StepFor.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct ButtonScene {
   }
   void hold(double seconds) {
     Input::press(button->gameObject());
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) rt.step(kFrame);
+    StepFor(rt, seconds);
   }
   void release() {
     Input::release(button->gameObject() ? Vec2{540, 960} : Vec2{});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/kernel/Runtime.h"
+#include "tests/support/ThrowsMentioning.h"
 
 namespace {
 
@@ -116,12 +117,8 @@ TEST(MyToggle, WithoutAnActiveGroupAToggleSwitchesFreely) {
 TEST(MyToggleGroup, NotifyToggleOnRefusesAToggleOutsideItsList) {
   Tabs tabs({true, false, false});
   auto* stranger = GameObject::create("Stranger")->addComponent<MyToggle>();
-  try {
-    tabs.group->NotifyToggleOn(stranger, true);
-    FAIL() << "no error";
-  } catch (const std::invalid_argument& e) {
-    EXPECT_STREQ(e.what(), "Toggle Stranger is not part of ToggleGroup Tabs");
-  }
+  EXPECT_THAT([&] { tabs.group->NotifyToggleOn(stranger, true); },
+              testing::ThrowsMessage<std::invalid_argument>("Toggle Stranger is not part of ToggleGroup Tabs"));
   EXPECT_THROW(tabs.group->NotifyToggleOn(nullptr, true), std::invalid_argument);
   EXPECT_EQ(tabs.states(), (std::vector<bool>{true, false, false}));
 }

@@ -6,6 +6,7 @@
 #include "engine/presentation/AnimationData.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
+#include "tests/support/StepFor.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ class SkeletonUICtrTest : public ::testing::Test {
     ctr->animAnim = "wave";
   }
   ~SkeletonUICtrTest() override { engine::AnimationLibrary::clear(); }
-  void StepFor(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.1) runtime.step(0.1);
-  }
+  void StepFor(double seconds) { ::StepFor(runtime, seconds, 0.1); }
 
   engine::Runtime runtime;
   engine::SkeletonGraphic* skeleton;

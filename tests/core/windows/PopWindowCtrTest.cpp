@@ -2,6 +2,7 @@
 #include "core/windows/PopWindowCtr.h"
 
 #include "tests/core/ResourcesFixture.h"
+#include "tests/support/StepFor.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ class PopWindowCtrTest : public ResourcesFixture {
     popup->viewInfo = panel;
     runtime.step(kFrame);  // started: the backdrop tap is bound
   }
-  void StepFor(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) runtime.step(kFrame);
-  }
+  void StepFor(double seconds) { ::StepFor(runtime, seconds); }
   std::size_t ClicksHeard() const { return engine::Trace::names(engine::TraceKind::SoundPlayed).size(); }
 
   engine::Image* backImage;

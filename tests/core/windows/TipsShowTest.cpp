@@ -6,10 +6,9 @@
 #include "tests/core/ResourcesFixture.h"
 #include "engine/kernel/Templates.h"
 #include "core/windows/UIManager.h"
+#include "tests/support/StepFor.h"
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 class TipsShowTest : public ResourcesFixture {
  protected:
@@ -22,9 +21,7 @@ class TipsShowTest : public ResourcesFixture {
     canvas->addComponent<engine::Canvas>();
     engine::RectTransform::create("Other", canvas);
   }
-  void StepFor(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) runtime.step(kFrame);
-  }
+  void StepFor(double seconds) { ::StepFor(runtime, seconds); }
   engine::GameObject* canvas;
 };
 

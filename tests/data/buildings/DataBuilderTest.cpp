@@ -7,6 +7,7 @@
 #include "tests/data/BuildingTablesSupport.h"
 #include "data/tables/CellLists.h"
 #include "engine/kernel/Log.h"
+#include "tests/support/ThrowsMentioning.h"
 
 // Rows are written with designated initializers; the columns left out keep their defaults on purpose.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -92,24 +93,14 @@ TEST(DataBuilder, UpgradePriceCountsLevelsWithinTheStage) {
 TEST(DataBuilder, BrokenStageDataRaisesDataErrorNamingTableAndRow) {
   DataBuilder t = StagedBuilding();
   t.AllFuncBuilderInfos[1].LvUPCost = "100";  // one entry
-  try {
-    t.FuncBuilderLvUpCost(50, 2);
-    FAIL();
-  } catch (const DataError& e) {
-    EXPECT_NE(std::string(e.what()).find("FuncBuilderInfo row 50"), std::string::npos) << e.what();
-  }
+  EXPECT_THAT([&] { t.FuncBuilderLvUpCost(50, 2); }, ThrowsMentioning<DataError>("FuncBuilderInfo row 50"));
   t.AllFuncBuilderInfos[1].LvUPCost = "100;10;";
   EXPECT_THROW(t.FuncBuilderLvUpCost(50, 2), DataError);
 
   // More stages than levels would divide by zero.
   DataBuilder few = StagedBuilding();
   few.AllBuilders[0].MaxLevel = 2;
-  try {
-    few.FuncBuilderLvUpCost(50, 0);
-    FAIL();
-  } catch (const DataError& e) {
-    EXPECT_NE(std::string(e.what()).find("FuncBuilderInfo row 50"), std::string::npos) << e.what();
-  }
+  EXPECT_THAT([&] { few.FuncBuilderLvUpCost(50, 0); }, ThrowsMentioning<DataError>("FuncBuilderInfo row 50"));
 }
 
 TEST(DataBuilder, StageHonorGatesTheUpgradeToEachStageTopAndIsGrantedThere) {
@@ -261,12 +252,7 @@ TEST(DataBuilder, ServiceDurationNotAboveZeroIsADataError) {
   DataBuilder t = TimedBuilding();
   t.AllFuncBuilderServerTimes[0].UsingTimeAddtion = 5;  // 20 - 5 x 4 = 0 at level 5
   EXPECT_DOUBLE_EQ(t.FuncBuilderUsingTime(5, 4), 5);
-  try {
-    t.FuncBuilderUsingTime(5, 5);
-    FAIL();
-  } catch (const DataError& e) {
-    EXPECT_NE(std::string(e.what()).find("FuncBuilderServerTime row 5"), std::string::npos) << e.what();
-  }
+  EXPECT_THAT([&] { t.FuncBuilderUsingTime(5, 5); }, ThrowsMentioning<DataError>("FuncBuilderServerTime row 5"));
 }
 
 TEST(DataBuilder, ServiceTimePriceFollowsTheStageRule) {
@@ -492,12 +478,8 @@ TEST(DataBuilder, LoadsTheChapterFilesAndRegistersItself) {
   DataBuilder empty;
   EXPECT_TRUE(empty.GetAllBuilder().empty());
   EXPECT_EQ(FindDataTable<DataBuilder>(), nullptr);
-  try {
-    DataBuilder missing(9);
-    FAIL();
-  } catch (const NullReferenceException& e) {
-    EXPECT_STREQ(e.what(), "Datas/DataChapter_9/Builder not found");
-  }
+  EXPECT_THAT([&] { DataBuilder missing(9); },
+              testing::ThrowsMessage<NullReferenceException>("Datas/DataChapter_9/Builder not found"));
 }
 
 }  // namespace

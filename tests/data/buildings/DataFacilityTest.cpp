@@ -4,6 +4,7 @@
 
 #include "tests/data/BuildingTablesSupport.h"
 #include "data/tables/CellLists.h"
+#include "tests/support/ThrowsMentioning.h"
 
 using namespace buildingtests;
 
@@ -48,12 +49,7 @@ TEST(DataFacility, MissingRowAndEmptyListsRaiseNamedErrors) {
   EXPECT_EQ(t.GetFacility(70), nullptr);
   EXPECT_THROW(t.GetFacilityMaxLv(70), NullReferenceException);
   EXPECT_EQ(t.GetFacilityMaxLv(9), 1);  // an empty cell is one entry
-  try {
-    t.GetFacilityCost(9);
-    FAIL();
-  } catch (const DataError& e) {
-    EXPECT_NE(std::string(e.what()).find("Facility row 9 column Cost"), std::string::npos) << e.what();
-  }
+  EXPECT_THAT([&] { t.GetFacilityCost(9); }, ThrowsMentioning<DataError>("Facility row 9 column Cost"));
 }
 
 TEST(DataFacility, LoadsTheChapterFileAndRegistersItself) {

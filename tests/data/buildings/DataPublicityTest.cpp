@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/kernel/Log.h"
+#include "tests/support/ThrowsMentioning.h"
 
 namespace {
 
@@ -59,12 +60,7 @@ TEST(DataPublicity, CampaignPrice) {
 
 TEST(DataPublicity, UnreadablePriceIsAnErrorNamingTableAndRowNotAnAdvertCampaign) {
   auto t = Table();
-  try {
-    t.RecruitCost(7, 0, 1000);
-    FAIL() << "no error";
-  } catch (const DataError& e) {
-    EXPECT_NE(std::string(e.what()).find("Publicity row 7 column RecruitCost"), std::string::npos) << e.what();
-  }
+  EXPECT_THAT([&] { t.RecruitCost(7, 0, 1000); }, ThrowsMentioning<DataError>("Publicity row 7 column RecruitCost"));
   EXPECT_THROW(t.RecruitTime(7, 0), DataError);
 }
 

@@ -4,6 +4,7 @@
 
 #include "tests/data/BuildingTablesSupport.h"
 #include "data/tables/CellLists.h"
+#include "tests/support/ThrowsMentioning.h"
 
 using namespace buildingtests;
 
@@ -36,12 +37,7 @@ TEST(DataRunes, BonusIsZeroBelowLevelOneAndEntryLevelMinusOneAbove) {
 
 TEST(DataRunes, LevelsPastTheListsRaiseDataError) {
   DataRunes t = Table();
-  try {
-    t.GetRunesAttrAdd(3, 4);
-    FAIL();
-  } catch (const DataError& e) {
-    EXPECT_NE(std::string(e.what()).find("Runes row 3 column AttrAdd"), std::string::npos) << e.what();
-  }
+  EXPECT_THAT([&] { t.GetRunesAttrAdd(3, 4); }, ThrowsMentioning<DataError>("Runes row 3 column AttrAdd"));
   EXPECT_THROW(t.GetRunesLvCost(3, 3), DataError);
   EXPECT_THROW(t.GetRunesAttrAdd(5, 1), DataError);
   EXPECT_EQ(t.GetRunes(6), nullptr);

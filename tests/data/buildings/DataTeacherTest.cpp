@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ThrowsMentioning.h"
+
 namespace {
 
 // Teacher 1 written out of level order (2, 0, 1); teacher 2 and 3 both serve course type 4.
@@ -74,12 +76,7 @@ TEST(DataTeacher, MissingRowsAndBadPricesAreDataErrors) {
   EXPECT_THROW(t.GetInComeAddtion(1, 5), DataError);
   EXPECT_THROW(t.GetTeacherName(9), DataError);
   EXPECT_THROW(t.GetLvUpCost(2, 0), DataError);  // one part only
-  try {
-    t.GetLvUpCost(3, 0);
-    FAIL() << "no error";
-  } catch (const DataError& e) {
-    EXPECT_NE(std::string(e.what()).find("Teacher row 3 column UnlockCost"), std::string::npos) << e.what();
-  }
+  EXPECT_THAT([&] { t.GetLvUpCost(3, 0); }, ThrowsMentioning<DataError>("Teacher row 3 column UnlockCost"));
 }
 
 TEST(DataTeacher, DefaultTableIsEmptyAndUnregistered) {
@@ -107,12 +104,8 @@ TEST(DataTeacher, LoadsTheChaptersOwnFileAndRegisters) {
 
 TEST(DataTeacher, MissingChapterFileNamesThePath) {
   ServiceResources res;
-  try {
-    DataTeacher t(3);
-    FAIL() << "no error";
-  } catch (const NullReferenceException& e) {
-    EXPECT_STREQ(e.what(), "Datas/DataChapter_3/Teacher not found");
-  }
+  EXPECT_THAT([&] { DataTeacher t(3); },
+              testing::ThrowsMessage<NullReferenceException>("Datas/DataChapter_3/Teacher not found"));
 }
 
 }  // namespace

@@ -7,16 +7,9 @@
 #include "tests/data/ChapterFixture.h"
 #include "data/economy/ChapterRunes.h"
 #include "data/buildings/DataRunes.h"
+#include "tests/support/HostCallTail.h"
 
 namespace {
-
-// The own arguments of a host call (after the player-state row when it has one), joined for assertions.
-std::string Tail(const HostCall& call, std::size_t n) {
-  std::string s;
-  for (std::size_t i = call.args.size() - n; i < call.args.size(); ++i)
-    s += (s.empty() ? "" : ",") + call.args[i].describe();
-  return s;
-}
 
 struct FakeRoomCount : IRoomCount {
   std::optional<int> count;

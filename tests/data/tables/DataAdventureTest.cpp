@@ -7,6 +7,7 @@
 #include "data/tables/CellLists.h"
 #include "tests/data/OtherTablesFixture.h"
 #include "engine/values/Random.h"
+#include "tests/support/ThrowsMentioning.h"
 
 namespace {
 
@@ -204,18 +205,10 @@ TEST(DataAdventure, RowLookupsAndTheirErrors) {
   EXPECT_EQ(table.GetAdventureMonsterIcon("1"), "icon1");
   EXPECT_EQ(table.GetAdventureMonsterSceneRes(1), "scene1");
   EXPECT_EQ(table.GetAdventureMonsterGroup(1), 1);
-  try {
-    table.GetAdventure(99);
-    FAIL() << "no error";
-  } catch (const std::invalid_argument& e) {
-    EXPECT_STREQ(e.what(), "99 has not found in Adventure.json");
-  }
-  try {
-    table.GetAdventureMonsterIcon(42);
-    FAIL() << "no error";
-  } catch (const std::invalid_argument& e) {
-    EXPECT_STREQ(e.what(), "42 has not found in AdvMonster.json");
-  }
+  EXPECT_THAT([&] { table.GetAdventure(99); },
+              testing::ThrowsMessage<std::invalid_argument>("99 has not found in Adventure.json"));
+  EXPECT_THAT([&] { table.GetAdventureMonsterIcon(42); },
+              testing::ThrowsMessage<std::invalid_argument>("42 has not found in AdvMonster.json"));
   DataAdventure noRowOne({Row(2, AdventureType::Strong)}, {});
   EXPECT_THROW(noRowOne.GetAdventureRefreshTime(), std::invalid_argument);
   EXPECT_THROW(noRowOne.GetAdventureRewardMax(5), std::invalid_argument);

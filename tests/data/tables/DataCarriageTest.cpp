@@ -4,6 +4,7 @@
 
 #include "engine/kernel/Log.h"
 #include "tests/data/OtherTablesFixture.h"
+#include "tests/support/ThrowsMentioning.h"
 
 namespace {
 
@@ -66,10 +67,6 @@ TEST(DataCarriage, LoadsTheChapterFileAndRegisters) {
   DataCarriage empty;
   EXPECT_TRUE(empty.GetAllDataCarriages().empty());
   EXPECT_EQ(FindDataTable<DataCarriage>(), nullptr);
-  try {
-    DataCarriage missing(2);
-    FAIL() << "no error";
-  } catch (const NullReferenceException& e) {
-    EXPECT_STREQ(e.what(), "Datas/DataChapter_2/Carriage not found");
-  }
+  EXPECT_THAT([&] { DataCarriage missing(2); },
+              testing::ThrowsMessage<NullReferenceException>("Datas/DataChapter_2/Carriage not found"));
 }

@@ -9,6 +9,7 @@
 #include "data/tables/DataScenes.h"
 #include "data/tables/DataShop.h"
 #include "data/tables/DataSolider.h"
+#include "tests/support/ThrowsMentioning.h"
 
 namespace {
 
@@ -81,12 +82,7 @@ class DataEntityMissingFile : public DataFixture, public ::testing::WithParamInt
 TEST_P(DataEntityMissingFile, StopsAtTheFirstMissingFileWithItsNameAndRegistersNothing) {
   auto dir = UseFixtureCopy();
   std::filesystem::remove(dir / (std::string(GetParam().remove) + ".json"));
-  try {
-    DataEntity data(1);
-    FAIL() << "loaded without " << GetParam().remove;
-  } catch (const NullReferenceException& e) {
-    EXPECT_STREQ(e.what(), GetParam().error);
-  }
+  EXPECT_THAT([&] { DataEntity data(1); }, testing::ThrowsMessage<NullReferenceException>(GetParam().error));
   EXPECT_TRUE(DataEntity::DataDictionary().empty());
 }
 
@@ -100,12 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DataEntityTest, UnreadableTableTextRaisesTheReadersErrorNamingTheFile) {
   auto dir = UseFixtureCopy();
   std::ofstream(dir / "Datas/DataChapter_1/Runes.json") << R"([{"Group":"nine"}])";
-  try {
-    DataEntity data(1);
-    FAIL();
-  } catch (const engine::json::Error& e) {
-    EXPECT_NE(std::string(e.what()).find("Datas/DataChapter_1/Runes"), std::string::npos) << e.what();
-  }
+  EXPECT_THAT([&] { DataEntity data(1); }, ThrowsMentioning<engine::json::Error>("Datas/DataChapter_1/Runes"));
 }
 
 }  // namespace

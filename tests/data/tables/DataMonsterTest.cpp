@@ -5,6 +5,7 @@
 #include "data/tables/CellLists.h"
 #include "engine/kernel/Log.h"
 #include "tests/data/OtherTablesFixture.h"
+#include "tests/support/ThrowsMentioning.h"
 
 namespace {
 
@@ -117,12 +118,7 @@ TEST(DataMonster, MissingGroupOrLevelAboveTheLastStage) {
 
 TEST(DataMonster, MaxLvBelowTheRowCountIsADataError) {
   DataMonster table({Stage(5, 1, 10), Stage(5, 1, 20)}, {});
-  try {
-    table.MonsterAttack(5, 3);
-    FAIL() << "no error";
-  } catch (const DataError& e) {
-    EXPECT_NE(std::string(e.what()).find("Monster row 5 column MaxLv"), std::string::npos) << e.what();
-  }
+  EXPECT_THAT([&] { table.MonsterAttack(5, 3); }, ThrowsMentioning<DataError>("Monster row 5 column MaxLv"));
   EXPECT_DOUBLE_EQ(table.MonsterHp(5, 3), 0.0) << "hit points need no step";
 }
 
@@ -172,10 +168,6 @@ TEST(DataMonster, LoadsTheChapterFilesAndRegisters) {
   DataMonster empty;
   EXPECT_TRUE(empty.GetAllMonster().empty());
   EXPECT_EQ(FindDataTable<DataMonster>(), nullptr) << "the default construction registers nothing";
-  try {
-    DataMonster missing(3);
-    FAIL() << "no error";
-  } catch (const NullReferenceException& e) {
-    EXPECT_STREQ(e.what(), "Datas/DataChapter_3/Monster not found");
-  }
+  EXPECT_THAT([&] { DataMonster missing(3); },
+              testing::ThrowsMessage<NullReferenceException>("Datas/DataChapter_3/Monster not found"));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/kernel/Log.h"
+#include "tests/support/ThrowsMentioning.h"
 
 namespace {
 
@@ -80,12 +81,7 @@ TEST(DataShop, LoadsTheGlobalTableAndRegisters) {
 TEST(DataShop, MissingGlobalFileNamesTheRecord) {
   auto saved = engine::Resources::root();
   engine::Resources::setRoot(std::filesystem::path(ACADEMY_TEST_FIXTURES) / "no-such-folder");
-  try {
-    DataShop t;
-    ADD_FAILURE() << "no error";
-  } catch (const NullReferenceException& e) {
-    EXPECT_STREQ(e.what(), "'Shop'not found");
-  }
+  EXPECT_THAT([&] { DataShop t; }, testing::ThrowsMessage<NullReferenceException>("'Shop'not found"));
   engine::Resources::setRoot(saved);
 }
 

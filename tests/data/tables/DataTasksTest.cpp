@@ -5,6 +5,7 @@
 #include "data/tables/CellLists.h"
 #include "engine/kernel/Log.h"
 #include "tests/data/OtherTablesFixture.h"
+#include "tests/support/ThrowsMentioning.h"
 
 namespace {
 
@@ -94,12 +95,8 @@ TEST(DataTasks, AbsentTaskGivesDefaultsAndLogs) {
 }
 
 TEST(DataTasks, MarkThatIsNoIntegerFailsTheBuild) {
-  try {
-    DataTasks table({Task(1, "1", MainTaskType::InComes), Task(2, "x", MainTaskType::InComes)});
-    FAIL() << "no error";
-  } catch (const DataError& e) {
-    EXPECT_NE(std::string(e.what()).find("MainTask row 2 column Mark"), std::string::npos) << e.what();
-  }
+  EXPECT_THAT([&] { DataTasks table({Task(1, "1", MainTaskType::InComes), Task(2, "x", MainTaskType::InComes)}); },
+              ThrowsMentioning<DataError>("MainTask row 2 column Mark"));
 }
 
 TEST(DataTasks, LoadsTheChapterFileAndRegisters) {

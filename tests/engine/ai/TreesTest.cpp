@@ -9,6 +9,7 @@
 
 #include "engine/ai/BuiltinTasks.h"
 #include "engine/kernel/GameObject.h"
+#include "tests/support/ThrowsMentioning.h"
 
 namespace {
 
@@ -120,13 +121,12 @@ TEST(Trees, GameRegisteredTypesAndParsersReadTheirLiterals) {
       "root": {"task": "RegionTask", "fields": {"Region": "DressingRoom", "shared": {"var": "r"}}}})",
                            "regions.json");
   EXPECT_EQ(static_cast<TypedVariable<Region>&>(*a->variables()[0].initial).value, Region::Leave);
-  try {
-    Trees::loadText(R"({"name": "Regions2", "root": {"task": "RegionTask", "fields": {"Region": "Kitchen"}}})",
-                    "regions2.json");
-    FAIL();
-  } catch (const TreeError& e) {
-    EXPECT_NE(std::string(e.what()).find("no region \"Kitchen\""), std::string::npos) << e.what();
-  }
+  EXPECT_THAT(
+      [&] {
+        Trees::loadText(R"({"name": "Regions2", "root": {"task": "RegionTask", "fields": {"Region": "Kitchen"}}})",
+                        "regions2.json");
+      },
+      ThrowsMentioning<TreeError>("no region \"Kitchen\""));
   ValueTraits<Region>::parse = nullptr;
 }
 
@@ -147,20 +147,19 @@ TEST(Trees, VectorsReadFromArraysOrObjectsAndObjectsStartEmpty) {
   EXPECT_EQ(a->variables()[a->variableIndex("p")].initial->text(), "(1, 2, 3)");
   EXPECT_EQ(a->variables()[a->variableIndex("who")].initial->text(), "null");
   EXPECT_EQ(a->variables()[a->variableIndex("all")].initial->text(), "[]");
-  try {
-    Trees::loadText(R"({"name": "Facing2", "root": {"task": "FacingTask", "fields": {"Flip": [1]}}})", "facing2.json");
-    FAIL();
-  } catch (const TreeError& e) {
-    EXPECT_NE(std::string(e.what()).find("node 0 (FacingTask)"), std::string::npos) << e.what();
-  }
-  try {
-    Trees::loadText(R"({"name": "Facing3", "variables": {"p": {"type": "vector2"}},
+  EXPECT_THAT(
+      [&] {
+        Trees::loadText(R"({"name": "Facing2", "root": {"task": "FacingTask", "fields": {"Flip": [1]}}})",
+                        "facing2.json");
+      },
+      ThrowsMentioning<TreeError>("node 0 (FacingTask)"));
+  EXPECT_THAT(
+      [&] {
+        Trees::loadText(R"({"name": "Facing3", "variables": {"p": {"type": "vector2"}},
         "root": {"task": "FacingTask", "fields": {"point": {"var": "p"}}}})",
-                    "facing3.json");
-    FAIL();
-  } catch (const TreeError& e) {
-    EXPECT_NE(std::string(e.what()).find("wants a vector3 variable"), std::string::npos) << e.what();
-  }
+                        "facing3.json");
+      },
+      ThrowsMentioning<TreeError>("wants a vector3 variable"));
 }
 
 TEST(Trees, LoadFolderRegistersEveryFileAndReportsAMissingOne) {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Scenes.h"
+#include "tests/support/ProbeComponent.h"
 
 using namespace engine;
 
@@ -17,62 +17,25 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 using Events = std::vector<std::string>;
-Events* g_events = nullptr;
-
-// Writes "<object>.<hook>" for every hook; the hooks can be given extra work.
-class Recorder : public Component {
- public:
-  std::function<void(Recorder&)> atCreated, atStarted, atUpdate, atDestroyed;
-  int updates = 0;
-
- protected:
-  void note(const char* hook) {
-    if (g_events) g_events->push_back(gameObject()->name() + "." + hook);
-  }
-  void onCreated() override {
-    note("created");
-    if (atCreated) atCreated(*this);
-  }
-  void onEnabled() override { note("enabled"); }
-  void onStarted() override {
-    note("started");
-    if (atStarted) atStarted(*this);
-  }
-  void onFixedUpdate() override { note("fixed"); }
-  void onUpdate() override {
-    ++updates;
-    note("update");
-    if (atUpdate) atUpdate(*this);
-  }
-  void onLateUpdate() override { note("late"); }
-  void onDisabled() override { note("disabled"); }
-  void onDestroyed() override {
-    note("destroyed");
-    if (atDestroyed) atDestroyed(*this);
-  }
-};
 
 // Only created, started, update, disabled and destroyed, to keep sequences short.
-class Quiet : public Recorder {
- protected:
-  void onEnabled() override {}
-  void onFixedUpdate() override {}
-  void onLateUpdate() override {}
+class Quiet : public ProbeComponent {
+ public:
+  Quiet() : ProbeComponent(Created | Started | Update | Disabled | Destroyed) {}
 };
 
 class ComponentTest : public ::testing::Test {
  protected:
-  ComponentTest() { g_events = &events; }
-  ~ComponentTest() override { g_events = nullptr; }
   Events take() { return std::exchange(events, {}); }
 
   Events events;
   Runtime rt;
+  ProbeLog probes{events};
 };
 
 TEST_F(ComponentTest, RunTimeObjectIsCreatedAtOnceAndStartsBeforeItsFirstUpdate) {
   auto* o = GameObject::create("a");
-  o->addComponent<Recorder>();
+  o->addComponent<ProbeComponent>();
   EXPECT_EQ(take(), (Events{"a.created", "a.enabled"}));
   rt.step(kFrame);
   EXPECT_EQ(take(), (Events{"a.started", "a.update", "a.late"}));
@@ -116,10 +79,10 @@ TEST_F(ComponentTest, LoadedSceneRunsInPreOrderThenRunTimeObjectsInCreationOrder
 TEST_F(ComponentTest, ComponentMadeDuringAFrameStartsInTheNextFramesStartPhase) {
   // Made during an update and during a started hook: neither starts nor updates in that frame.
   auto* spawner = GameObject::create("spawner")->addComponent<Quiet>();
-  spawner->atUpdate = [](Recorder& r) {
+  spawner->atUpdate = [](ProbeComponent& r) {
     if (r.updates == 1) GameObject::create("fromUpdate")->addComponent<Quiet>();
   };
-  spawner->atStarted = [](Recorder&) { GameObject::create("fromStart")->addComponent<Quiet>(); };
+  spawner->atStarted = [](ProbeComponent&) { GameObject::create("fromStart")->addComponent<Quiet>(); };
   take();
   rt.step(kFrame);
   EXPECT_EQ(take(), (Events{"spawner.started", "fromStart.created", "spawner.update", "fromUpdate.created"}));
@@ -149,7 +112,7 @@ TEST_F(ComponentTest, ObjectInactiveAtLoadIsCreatedOnFirstActivationAndStartedBe
 TEST_F(ComponentTest, EnabledAndDisabledFollowTheHierarchyAndTheFlag) {
   auto* parent = GameObject::create("p");
   auto* child = GameObject::create("c", parent);
-  auto* r = child->addComponent<Recorder>();
+  auto* r = child->addComponent<ProbeComponent>();
   rt.step(kFrame);
   take();
 
@@ -175,7 +138,7 @@ TEST_F(ComponentTest, EnabledAndDisabledFollowTheHierarchyAndTheFlag) {
 
 TEST_F(ComponentTest, InactiveObjectsAndDisabledComponentsGetNoUpdatesOfAnyKind) {
   auto* o = GameObject::create("o");
-  auto* r = o->addComponent<Recorder>();
+  auto* r = o->addComponent<ProbeComponent>();
   rt.step(kFrame);
   o->setActive(false);
   take();
@@ -209,7 +172,7 @@ TEST_F(ComponentTest, DestroyIsDeferredToTheEndOfTheFrameDisabledThenDestroyedIn
   GameObject::create("a1", a)->addComponent<Quiet>();
   GameObject::create("b", root)->addComponent<Quiet>();
   auto* killer = GameObject::create("killer")->addComponent<Quiet>();
-  killer->atUpdate = [root](Recorder&) { destroy(root); };
+  killer->atUpdate = [root](ProbeComponent&) { destroy(root); };
   rt.step(kFrame);
   Events e = take();
   // Everything still updates in the frame of the request; teardown comes after.
@@ -235,13 +198,13 @@ TEST_F(ComponentTest, DestroyWithDelayHappensOnTheFirstFrameAtOrAfterIt) {
 TEST_F(ComponentTest, DestroyingOneComponentLeavesTheObject) {
   auto* o = GameObject::create("o");
   auto* first = o->addComponent<Quiet>();
-  o->addComponent<Recorder>();
-  Handle<Recorder> h = first;
+  o->addComponent<ProbeComponent>();
+  Handle<ProbeComponent> h = first;
   destroy(first);
   rt.step(kFrame);
   EXPECT_FALSE(h.alive());
   EXPECT_EQ(o->componentCount(), 1);
-  EXPECT_NE(o->getComponent<Recorder>(), nullptr);
+  EXPECT_NE(o->getComponent<ProbeComponent>(), nullptr);
 }
 
 TEST_F(ComponentTest, ObjectNeverCreatedGetsNoDestroyedHook) {
@@ -257,11 +220,11 @@ TEST_F(ComponentTest, HandlesOfDestroyedObjectsReadAsGoneAndHooksNeverSeeFreedMe
   auto* a = GameObject::create("a");
   auto* b = GameObject::create("b");
   auto* ra = a->addComponent<Quiet>();
-  Recorder* rb = b->addComponent<Quiet>();
+  ProbeComponent* rb = b->addComponent<Quiet>();
   // a's destroyed hook reads b, destroyed in the same pass: b must still be there.
   std::string seen;
-  ra->atDestroyed = [&](Recorder&) { seen = rb->gameObject()->name(); };
-  Handle<Recorder> ha = ra;
+  ra->atDestroyed = [&](ProbeComponent&) { seen = rb->gameObject()->name(); };
+  Handle<ProbeComponent> ha = ra;
   Handle<GameObject> hb = b;
   destroy(a);
   destroy(b);
@@ -277,7 +240,7 @@ TEST_F(ComponentTest, HandlesOfDestroyedObjectsReadAsGoneAndHooksNeverSeeFreedMe
 TEST_F(ComponentTest, DestroyRequestedByADestroyedHookRunsInTheSamePass) {
   auto* a = GameObject::create("a");
   auto* b = GameObject::create("b");
-  a->addComponent<Quiet>()->atDestroyed = [b](Recorder&) { destroy(b); };
+  a->addComponent<Quiet>()->atDestroyed = [b](ProbeComponent&) { destroy(b); };
   b->addComponent<Quiet>();
   destroy(a);
   rt.step(kFrame);
@@ -287,27 +250,27 @@ TEST_F(ComponentTest, DestroyRequestedByADestroyedHookRunsInTheSamePass) {
 TEST_F(ComponentTest, ComponentsAreFoundInAddingOrderAndInChildrenInPreOrder) {
   auto* root = GameObject::create("root");
   auto* r1 = root->addComponent<Quiet>();
-  auto* r2 = root->addComponent<Recorder>();
+  auto* r2 = root->addComponent<ProbeComponent>();
   auto* c = GameObject::create("c", root);
   auto* rc = c->addComponent<Quiet>();
   auto* hidden = GameObject::create("hidden", root);
   auto* rh = hidden->addComponent<Quiet>();
   hidden->setActive(false);
-  EXPECT_EQ(root->getComponent<Recorder>(), r1);
+  EXPECT_EQ(root->getComponent<ProbeComponent>(), r1);
   EXPECT_EQ(root->getComponent<Quiet>(), r1);
-  EXPECT_EQ(root->getComponents<Recorder>(), (std::vector<Recorder*>{r1, r2}));
+  EXPECT_EQ(root->getComponents<ProbeComponent>(), (std::vector<ProbeComponent*>{r1, r2}));
   EXPECT_EQ(root->getComponentsInChildren<Quiet>(), (std::vector<Quiet*>{static_cast<Quiet*>(r1), static_cast<Quiet*>(rc)}));
   EXPECT_EQ(root->getComponentsInChildren<Quiet>(true).size(), 3u);
   EXPECT_EQ(root->getComponentsInChildren<Quiet>(true).back(), rh);
-  EXPECT_EQ(rc->getComponentInParent<Recorder>(), rc);
-  EXPECT_EQ(c->getComponentInParent<Recorder>(), rc);
-  EXPECT_EQ(GameObject::create("empty", c)->getComponentInParent<Recorder>(), rc);
+  EXPECT_EQ(rc->getComponentInParent<ProbeComponent>(), rc);
+  EXPECT_EQ(c->getComponentInParent<ProbeComponent>(), rc);
+  EXPECT_EQ(GameObject::create("empty", c)->getComponentInParent<ProbeComponent>(), rc);
 }
 
 TEST_F(ComponentTest, SelfDeactivationInsideAHookIsSafe) {
   auto* o = GameObject::create("o");
   auto* r = o->addComponent<Quiet>();
-  r->atUpdate = [](Recorder& self) { self.gameObject()->setActive(false); };
+  r->atUpdate = [](ProbeComponent& self) { self.gameObject()->setActive(false); };
   auto* other = o->addComponent<Quiet>();
   rt.step(kFrame);
   EXPECT_EQ(other->updates, 0);  // deactivated before its turn

@@ -6,6 +6,7 @@
 
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
+#include "tests/support/ProbeComponent.h"
 
 using namespace engine;
 
@@ -151,15 +152,10 @@ TEST_F(GameObjectTest, LocalScaleXAloneFlipsFacing) {
 }
 
 TEST_F(GameObjectTest, ReparentingUnderAnInactiveParentDisablesAndStopsLikeDeactivation) {
-  struct Counter : Component {
-    int enabled = 0, disabled = 0;
-    void onEnabled() override { ++enabled; }
-    void onDisabled() override { ++disabled; }
-  };
   auto* hidden = GameObject::create("hidden");
   hidden->setActive(false);
   auto* o = GameObject::create("o");
-  auto* c = o->addComponent<Counter>();
+  auto* c = o->addComponent<ProbeComponent>();
   o->setParent(hidden);
   EXPECT_EQ(c->disabled, 1);
   EXPECT_FALSE(o->activeInHierarchy());

@@ -8,6 +8,7 @@
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Time.h"
+#include "tests/support/ProbeComponent.h"
 
 using namespace engine;
 
@@ -15,26 +16,19 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-std::vector<std::string>* g_log = nullptr;
-
-class PhaseProbe : public Component {
+// Records the frame phases it runs in, its routine's resumptions and an invoke.
+class PhaseProbe : public ProbeComponent {
  public:
+  PhaseProbe() : ProbeComponent(Started | FixedUpdate | Update | LateUpdate | Destroyed) {}
   bool spawnDuringUpdate = false;
   void Invoked() { note("invoke"); }
 
  protected:
-  void note(const std::string& s) {
-    if (g_log) g_log->push_back(s);
-  }
   void onStarted() override {
-    note("start");
+    ProbeComponent::onStarted();
     startRoutine(routine());
     invoke("Invoked", 0);
   }
-  void onFixedUpdate() override { note("fixed"); }
-  void onUpdate() override { note("update"); }
-  void onLateUpdate() override { note("late"); }
-  void onDestroyed() override { note("destroyed"); }
   Routine routine() {
     co_await nextFrame();
     note("routine");
@@ -49,10 +43,9 @@ class PhaseProbe : public Component {
 
 class RuntimeTest : public ::testing::Test {
  protected:
-  RuntimeTest() { g_log = &log; }
-  ~RuntimeTest() override { g_log = nullptr; }
   std::vector<std::string> log;
   Runtime rt;
+  ProbeLog probes{log};
 };
 
 TEST_F(RuntimeTest, OneFrameRunsItsPhasesInOrder) {
@@ -62,18 +55,19 @@ TEST_F(RuntimeTest, OneFrameRunsItsPhasesInOrder) {
     rt.addPhaseHook(p, [this, p] { log.push_back("hook" + std::to_string(int(p))); });
   }
   rt.step(0.02);  // exactly one fixed step
-  EXPECT_EQ(log, (std::vector<std::string>{"hook0", "start", "fixed", "update", "invoke", "hook6", "late", "hook9"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"hook0", "probe.started", "probe.fixed", "probe.update", "probe.invoke",
+                                           "hook6", "probe.late", "hook9"}));
   log.clear();
   destroy(o);
   rt.step(0.02);
-  EXPECT_EQ(log, (std::vector<std::string>{"hook0", "fixed", "update", "routine", "hook6", "late", "endOfFrame",
-                                           "destroyed", "hook9"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"hook0", "probe.fixed", "probe.update", "probe.routine", "hook6",
+                                           "probe.late", "probe.endOfFrame", "probe.destroyed", "hook9"}));
 }
 
 TEST_F(RuntimeTest, FixedStepsAccumulateZeroToManyPerFrame) {
   GameObject::create("probe")->addComponent<PhaseProbe>();
   auto fixedCount = [&] {
-    int n = int(std::count(log.begin(), log.end(), "fixed"));
+    int n = int(std::count(log.begin(), log.end(), "probe.fixed"));
     log.clear();
     return n;
   };
@@ -135,14 +129,13 @@ TEST_F(RuntimeTest, OnlyOneRuntimeAtATimeAndServicesArePerRuntime) {
 
 TEST(RuntimeLifetime, TeardownRunsDestroyedHooksAndLeavesNoRuntime) {
   std::vector<std::string> log;
-  g_log = &log;
   {
+    ProbeLog probes(log);
     Runtime rt;
     GameObject::create("probe")->addComponent<PhaseProbe>();
     rt.step(kFrame);
   }
-  g_log = nullptr;
-  EXPECT_EQ(log.back(), "destroyed");
+  EXPECT_EQ(log.back(), "probe.destroyed");
   EXPECT_FALSE(Runtime::exists());
   EXPECT_THROW(Runtime::current(), std::logic_error);
 }

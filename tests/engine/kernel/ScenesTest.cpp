@@ -8,6 +8,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
+#include "tests/support/ProbeComponent.h"
 
 using namespace engine;
 
@@ -15,20 +16,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-std::vector<std::string>* g_log = nullptr;
-
-class Marker : public Component {
+class Marker : public ProbeComponent {
  public:
-  int updates = 0;
-
- protected:
-  void note(const char* what) {
-    if (g_log) g_log->push_back(gameObject()->name() + "." + what);
-  }
-  void onCreated() override { note("created"); }
-  void onStarted() override { note("started"); }
-  void onUpdate() override { ++updates; }
-  void onDestroyed() override { note("destroyed"); }
+  Marker() : ProbeComponent(Created | Started | Destroyed) {}
 };
 
 // A static registry the game refills when its scene loads: entries live as long as their component.
@@ -49,7 +39,6 @@ class Registered : public Component {
 class ScenesTest : public ::testing::Test {
  protected:
   ScenesTest() {
-    g_log = &log;
     Scenes::add("Star", [] { GameObject::create("star")->addComponent<Marker>(); });
     Scenes::add("Loading", [] { GameObject::create("loading")->addComponent<Marker>(); });
     Scenes::add("Game_0", [] {
@@ -58,14 +47,12 @@ class ScenesTest : public ::testing::Test {
       for (int i = 0; i < 3; ++i) GameObject::create("room", root)->addComponent<Registered>();
     });
   }
-  ~ScenesTest() override {
-    g_log = nullptr;
-    Registered::all().clear();
-  }
+  ~ScenesTest() override { Registered::all().clear(); }
   std::vector<std::string> take() { return std::exchange(log, {}); }
 
   std::vector<std::string> log;
   Runtime rt;
+  ProbeLog probes{log};
 };
 
 TEST_F(ScenesTest, LoadSwitchesAtTheEndOfTheFrameAndStartsInTheNext) {

@@ -8,6 +8,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
+#include "tests/support/ProbeComponent.h"
 
 using namespace engine;
 
@@ -15,11 +16,10 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-std::vector<std::string>* g_log = nullptr;
-
 // Holds a pointer into its own tree, as a game widget holds its label.
-class Tip : public Component {
+class Tip : public ProbeComponent {
  public:
+  Tip() : ProbeComponent(Created | Started) {}
   GameObject* label = nullptr;
   GameObject* outside = nullptr;
   int count = 0;
@@ -28,10 +28,7 @@ class Tip : public Component {
  protected:
   void onCreated() override {
     sawLabelAtCreate = gameObject()->find("Label") != nullptr;
-    if (g_log) g_log->push_back(gameObject()->name() + ".created");
-  }
-  void onStarted() override {
-    if (g_log) g_log->push_back(gameObject()->name() + ".started");
+    ProbeComponent::onCreated();
   }
   void onCloned(const CloneMap& map) override {
     label = map.remap(label);
@@ -39,17 +36,14 @@ class Tip : public Component {
   }
 };
 
-class LabelPart : public Component {
- protected:
-  void onCreated() override {
-    if (g_log) g_log->push_back(gameObject()->name() + ".created");
-  }
+class LabelPart : public ProbeComponent {
+ public:
+  LabelPart() : ProbeComponent(Created) {}
 };
 
 class TemplatesTest : public ::testing::Test {
  protected:
   TemplatesTest() {
-    g_log = &log;
     Templates::add("Prefabs/Tips", [](GameObject* parent) {
       auto* root = GameObject::create("Tips", parent);
       auto* tip = root->addComponent<Tip>();  // added before its child exists
@@ -59,9 +53,9 @@ class TemplatesTest : public ::testing::Test {
       return root;
     });
   }
-  ~TemplatesTest() override { g_log = nullptr; }
   std::vector<std::string> log;
   Runtime rt;
+  ProbeLog probes{log};
 };
 
 TEST_F(TemplatesTest, InstantiateBuildsTheWholeTreeBeforeItsCreatedHooks) {

@@ -7,6 +7,7 @@
 
 #include "engine/kernel/Log.h"
 #include "engine/store/Resources.h"
+#include "tests/support/ThrowsMentioning.h"
 
 namespace {
 
@@ -49,12 +50,8 @@ TEST_F(AnimationDataTest, BadDataIsAnErrorNamingTheFileAndPath) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    try {
-      AnimationLibrary::loadText(c.text, "anim.json");
-      ADD_FAILURE() << "no error";
-    } catch (const engine::json::Error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.mention), std::string::npos) << e.what();
-    }
+    EXPECT_THAT([&] { AnimationLibrary::loadText(c.text, "anim.json"); },
+                ThrowsMentioning<engine::json::Error>(c.mention));
   }
   EXPECT_EQ(AnimationLibrary::find("a"), nullptr);  // nothing half-loaded
 }

@@ -3,23 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/kernel/Runtime.h"
+#include "tests/support/ProbeComponent.h"
 
 namespace {
 
 using namespace engine;
 
-struct Counter : Component {
-  int created = 0, started = 0, enabled = 0;
-  void onCreated() override { ++created; }
-  void onStarted() override { ++started; }
-  void onEnabled() override { ++enabled; }
-};
-
 TEST(ObjectPool, ReusesDespawnedCopiesWithoutCreatingOrStartingThemAgain) {
   Runtime rt;
   GameObject* tpl = GameObject::create("soldier");
   tpl->setActive(false);  // an inactive template runs no hooks of its own
-  tpl->addComponent<Counter>();
+  tpl->addComponent<ProbeComponent>();
   GameObject* parent = GameObject::create("Soldiers");
   auto& pool = ObjectPool::shared();
   GameObject* a = pool.spawn(tpl, parent);
@@ -27,7 +21,7 @@ TEST(ObjectPool, ReusesDespawnedCopiesWithoutCreatingOrStartingThemAgain) {
   EXPECT_TRUE(a->activeInHierarchy());
   EXPECT_EQ(a->parent(), parent);
   rt.step(1.0 / 60);
-  auto* c = a->getComponent<Counter>();
+  auto* c = a->getComponent<ProbeComponent>();
   EXPECT_EQ(c->created, 1);
   EXPECT_EQ(c->started, 1);
   pool.despawn(a);

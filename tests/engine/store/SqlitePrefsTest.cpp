@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/ThrowsMentioning.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -53,12 +55,7 @@ class SqlitePrefsTest : public ::testing::Test {
   }
   // A message naming the file.
   void expectErrorNamingFile(const fs::path& p) {
-    try {
-      SqlitePrefs store(p);
-      FAIL() << "opened " << p;
-    } catch (const PrefsError& e) {
-      EXPECT_NE(std::string(e.what()).find(p.string()), std::string::npos) << e.what();
-    }
+    EXPECT_THAT([&] { SqlitePrefs store(p); }, ThrowsMentioning<PrefsError>(p.string()));
   }
 
   fs::path dir_;
