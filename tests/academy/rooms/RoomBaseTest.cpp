@@ -2,7 +2,6 @@
 // direct entry.
 #include <functional>
 
-#include "tests/academy/AcademyFixture.h"
 #include "academy/rooms/DiningMgr.h"
 #include "academy/rooms/DormMgr.h"
 #include "academy/rooms/DressingRoomManager.h"
@@ -12,16 +11,12 @@
 #include "data/buildings/DataStaff.h"
 #include "engine/ui/Input.h"
 #include "engine/values/Random.h"
+#include "tests/academy/AcademyFixture.h"
+#include "tests/support/Shown.h"
 
 namespace {
 
 class RoomBaseTest : public AcademyFixture {};
-
-std::vector<bool> Shown(const std::vector<engine::Handle<engine::GameObject>>& objs) {
-  std::vector<bool> out;
-  for (auto& h : objs) out.push_back(h->activeSelf());
-  return out;
-}
 
 TEST_F(RoomBaseTest, AdornmentsFollowTheTenLevelBandAndTheOverrideStopsAtItsLast) {
   auto* room = MakeRoom(5, SoldierTreeName::S1Room1);
@@ -208,7 +203,8 @@ TEST_F(RoomBaseTest, AnOperationAKindLeavesOutRaisesNamingTheKindWhileSilentAnsw
        "HasEmptyPlace is not implemented on OfficeRoomMgr (the room of building 4)"},
       {office, [](RoomBase& r) { r.ActivityAdvanced(); },
        "ActivityAdvanced is not implemented on OfficeRoomMgr (the room of building 4)"},
-      {lobby, [](RoomBase& r) { r.GetPoint(); }, "GetPoint is not implemented on LobbyManager (the room of building 1)"},
+      {lobby, [](RoomBase& r) { r.GetPoint(); },
+       "GetPoint is not implemented on LobbyManager (the room of building 1)"},
       {lobby, [](RoomBase& r) { r.GetRoom(0, 1); },
        "GetRoom is not implemented on LobbyManager (the room of building 1)"},
       {dressing, [](RoomBase& r) { r.SetPlayer(nullptr); },
