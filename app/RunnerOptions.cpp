@@ -16,9 +16,12 @@ bool parseSeconds(const std::string& text, double& out) {
 
 std::filesystem::path defaultSavePath() {
   std::filesystem::path base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home) base = std::filesystem::path(home) / ".local/share";
-  else base = ".";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = std::filesystem::path(home) / ".local/share";
+  else
+    base = ".";
   return base / "academy" / "prefs.sqlite";
 }
 
@@ -65,9 +68,12 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
       double d = 0;
       if (!value(v)) return {std::nullopt, a + " needs a value"};
       if (!parseSeconds(v, d)) return {std::nullopt, a + ": '" + v + "' is not a non-negative number of seconds"};
-      if (a == "--seconds") o.seconds = d;
-      else if (d <= 0) return {std::nullopt, "--status-every must be above 0"};
-      else o.statusEvery = d;
+      if (a == "--seconds")
+        o.seconds = d;
+      else if (d <= 0)
+        return {std::nullopt, "--status-every must be above 0"};
+      else
+        o.statusEvery = d;
     } else if (a == "--save") {
       if (!value(v) || v.empty()) return {std::nullopt, "--save needs a file path"};
       o.save = v;

@@ -6,25 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/kernel/Clock.h"
 #include "academy/scene/AcademyScene.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "academy/soldiers/SoldierScene.h"
-#include "data/economy/DatasManager.h"
-#include "core/startup/GameScenes.h"
-#include "engine/values/Json.h"
+#include "app/RunnerOptions.h"
+#include "app/StatusLine.h"
 #include "bridge/NativeBridge.h"
+#include "bridge/StandInHost.h"
+#include "core/startup/GameScenes.h"
+#include "core/startup/SceneLoading.h"
+#include "data/economy/DatasManager.h"
+#include "engine/kernel/Clock.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/kernel/Scenes.h"
+#include "engine/kernel/Time.h"
+#include "engine/kernel/Trace.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Resources.h"
-#include "app/RunnerOptions.h"
-#include "engine/kernel/Trace.h"
-#include "engine/kernel/Runtime.h"
-#include "core/startup/SceneLoading.h"
-#include "engine/kernel/Scenes.h"
 #include "engine/store/SqlitePrefs.h"
-#include "bridge/StandInHost.h"
-#include "app/StatusLine.h"
-#include "engine/kernel/Time.h"
+#include "engine/values/Json.h"
 
 namespace {
 

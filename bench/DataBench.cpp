@@ -5,13 +5,13 @@
 #include <filesystem>
 
 #include "data/records/BeanEntity.h"
-#include "engine/kernel/Clock.h"
 #include "data/tables/DataEntity.h"
 #include "data/tables/DataScenes.h"
+#include "engine/kernel/Clock.h"
 #include "engine/kernel/Log.h"
+#include "engine/kernel/Runtime.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Resources.h"
-#include "engine/kernel/Runtime.h"
 #include "engine/store/SqlitePrefs.h"
 
 namespace {

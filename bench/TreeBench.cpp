@@ -2,10 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/ai/BehaviorTree.h"
-#include "engine/kernel/GameObject.h"
-#include "engine/nav/NavAgent2D.h"
-#include "engine/kernel/Runtime.h"
 #include "engine/ai/Trees.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/nav/NavAgent2D.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "data/records/BeanShop.h"
 #include "data/records/BeanSolider.h"
 #include "data/records/BeanSystemInfo.h"
-#include "engine/values/Json.h"
 #include "engine/kernel/Log.h"
 #include "engine/store/Prefs.h"
+#include "engine/values/Json.h"
 
 namespace {
 template <class Attr>

@@ -10,9 +10,9 @@
 #include "bridge/AdjustTokens.h"
 #include "bridge/BridgeServices.h"
 #include "bridge/Host.h"
-#include "engine/kernel/Log.h"
 #include "bridge/OrvMgr.h"
 #include "bridge/PlayerState.h"
+#include "engine/kernel/Log.h"
 #include "engine/store/Resources.h"
 
 namespace {
@@ -57,7 +57,8 @@ struct Catalogue {
   Catalogue() { reset(); }
   void reset() {
     idByKind.clear();
-    for (const auto& p : kProducts) idByKind[std::string(p.kind)] = std::string(kPlaceholderPrefix) + std::string(p.kind);
+    for (const auto& p : kProducts)
+      idByKind[std::string(p.kind)] = std::string(kPlaceholderPrefix) + std::string(p.kind);
     rebuild();
   }
   void rebuild() {
@@ -96,8 +97,7 @@ int CurrentMap() {
 }
 
 bool IdChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-         c == '-';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
 }
 
 long long TimeStamp() {

@@ -15,9 +15,9 @@
 enum class PurchaserType { Once = 0, Persistent = 1 };
 
 struct PurchaseData {
-  int GroupId = 0;    // shop-table group; the argument of the purchase confirmation window
-  std::string Name;   // label
-  double Price = 0;   // US-dollar list price, for revenue and lifetime value
+  int GroupId = 0;   // shop-table group; the argument of the purchase confirmation window
+  std::string Name;  // label
+  double Price = 0;  // US-dollar list price, for revenue and lifetime value
 
   PurchaseData() = default;
   PurchaseData(int groupId, std::string name, double price) : GroupId(groupId), Name(std::move(name)), Price(price) {}

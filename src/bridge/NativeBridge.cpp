@@ -6,12 +6,12 @@
 #include "bridge/BillingManager.h"
 #include "bridge/BridgeServices.h"
 #include "engine/kernel/Clock.h"
-#include "engine/values/Culture.h"
-#include "engine/presentation/Device.h"
 #include "engine/kernel/HostChannel.h"
-#include "engine/values/Json.h"
 #include "engine/kernel/Log.h"
+#include "engine/presentation/Device.h"
 #include "engine/store/Prefs.h"
+#include "engine/values/Culture.h"
+#include "engine/values/Json.h"
 
 namespace GameSwitches {
 namespace {
@@ -222,9 +222,7 @@ void WriteLtv(std::string_view key, double value) {
   prefs.save();
 }
 
-void SendUserToken(std::string_view name) {
-  OrvMgr::OnEvent("", "", AdjustTokens::Get(name), AdjustType::User);
-}
+void SendUserToken(std::string_view name) { OrvMgr::OnEvent("", "", AdjustTokens::Get(name), AdjustType::User); }
 }  // namespace
 
 double NativeBridge::LtvScore() { return ReadLtv(kLtvScore); }
@@ -250,9 +248,15 @@ void NativeBridge::OnAdsltv(const std::string& text) {
     std::string_view name;
   };
   static constexpr Milestone table[] = {
-      {3, "Adjust_iaa_ltv3"},          {2, "Adjust_iaa_ltv2"},          {1, "Adjust_iaa_ltv1"},
-      {double(0.7f), "Adjust_iaa_ltv07"}, {0.5, "Adjust_iaa_ltv05"},    {double(0.4f), "Adjust_iaa_ltv04"},
-      {double(0.3f), "Adjust_iaa_ltv03"}, {double(0.2f), "Adjust_iaa_ltv02"}, {double(0.1f), "Adjust_iaa_ltv01"},
+      {3, "Adjust_iaa_ltv3"},
+      {2, "Adjust_iaa_ltv2"},
+      {1, "Adjust_iaa_ltv1"},
+      {double(0.7f), "Adjust_iaa_ltv07"},
+      {0.5, "Adjust_iaa_ltv05"},
+      {double(0.4f), "Adjust_iaa_ltv04"},
+      {double(0.3f), "Adjust_iaa_ltv03"},
+      {double(0.2f), "Adjust_iaa_ltv02"},
+      {double(0.1f), "Adjust_iaa_ltv01"},
   };
   for (const auto& m : table) {
     if (score >= m.threshold) {
@@ -331,7 +335,9 @@ void NativeBridge::OnPurchaseHistoryResponse(const std::string& json) {
 }
 
 void NativeBridge::ContactUs() {
-  Hosts::Call({HostClass::Bridge, HostCallKind::Static, "ContactUs",
+  Hosts::Call({HostClass::Bridge,
+               HostCallKind::Static,
+               "ContactUs",
                {engine::Device::productName() + " v:" + engine::Device::appVersion()}});
 }
 

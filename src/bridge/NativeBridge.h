@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/kernel/Component.h"
 #include "bridge/Host.h"
 #include "bridge/OrvMgr.h"
+#include "engine/kernel/Component.h"
 
 // Start-up switches the bridge hands to the game manager (GameManager.IsSkipGuide, GameManager.ShowDebug).
 class IGameSwitches {

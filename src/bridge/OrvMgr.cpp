@@ -6,9 +6,9 @@
 #include <typeinfo>
 
 #include "bridge/AdjustTokens.h"
-#include "engine/values/Json.h"
 #include "bridge/PlayerState.h"
 #include "engine/store/Prefs.h"
+#include "engine/values/Json.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ std::string IntText(int v) { return std::to_string(v); }
 
 std::string_view EnumName(AdsPage v) {
   static constexpr std::array<std::string_view, 14> n = {
-      "None",         "offline_double", "subsidy",        "study",         "expand_enrollment",
-      "all_reward",   "national_recruit", "monster_invade", "battle_chest", "event_armsrace",
-      "double_income", "sign_in",        "eggbreak",       "taskreward"};
+      "None",          "offline_double",   "subsidy",        "study",        "expand_enrollment",
+      "all_reward",    "national_recruit", "monster_invade", "battle_chest", "event_armsrace",
+      "double_income", "sign_in",          "eggbreak",       "taskreward"};
   return NameOf(n, v);
 }
 std::string_view EnumName(AdsStatus v) {
@@ -122,17 +122,15 @@ std::string_view EnumName(UserSet v) {
   return NameOf(n, v);
 }
 std::string_view EnumName(UserSetOnce v) {
-  static constexpr std::array<std::string_view, 7> n = {"first_purchase_date", "first_purchase_map",
-                                                        "first_purchase_dollar", "first_purchase_id",
-                                                        "first_purchase_type",   "first_purchase_rank",
-                                                        "first_map1_date"};
+  static constexpr std::array<std::string_view, 7> n = {
+      "first_purchase_date", "first_purchase_map",  "first_purchase_dollar", "first_purchase_id",
+      "first_purchase_type", "first_purchase_rank", "first_map1_date"};
   return NameOf(n, v);
 }
 std::string_view EnumName(UserAdd v) {
   static constexpr std::array<std::string_view, 10> n = {
-      "total_iap_revenue",  "total_purcharse_count", "total_complete_ad",  "total_ad_price",
-      "total_get_gem",      "total_use_gem",         "total_get_essence",  "total_use_essence",
-      "total_get_treasure", "total_use_treasure"};
+      "total_iap_revenue", "total_purcharse_count", "total_complete_ad", "total_ad_price",     "total_get_gem",
+      "total_use_gem",     "total_get_essence",     "total_use_essence", "total_get_treasure", "total_use_treasure"};
   return NameOf(n, v);
 }
 
@@ -159,8 +157,7 @@ void OrvMgr::SendWithRow(std::string_view method, std::vector<HostArg> own) {
 
 // ---- attribution tokens ----
 
-void OrvMgr::OnEvent(std::string_view eventName, std::string_view eventValue, std::string_view token,
-                     AdjustType type) {
+void OrvMgr::OnEvent(std::string_view eventName, std::string_view eventValue, std::string_view token, AdjustType type) {
   if (token.empty()) return;
   if (type == AdjustType::User) {
     auto& prefs = engine::Prefs::current();
@@ -181,19 +178,44 @@ void SendUserToken(std::string_view tokenName) {
 void OrvMgr::OnEventBuild(int buildGroup) {
   std::string_view name;
   switch (buildGroup) {
-    case 5: name = "Adjust_build_sword_act"; break;
-    case 6: name = "Adjust_build_shield_act"; break;
-    case 7: name = "Adjust_build_monstercombat_act"; break;
-    case 8: name = "Adjust_build_rune_act"; break;
-    case 11: name = "Adjust_build_dormitory1_act"; break;
-    case 13: name = "Adjust_build_archery_act"; break;
-    case 14: name = "Adjust_build_monsterresearch_act"; break;
-    case 15: name = "Adjust_build_2swords_act"; break;
-    case 16: name = "Adjust_build_chanting_act"; break;
-    case 17: name = "Adjust_build_office_act"; break;
-    case 24: name = "Adjust_build_restaurant_act"; break;
-    case 25: name = "Adjust_build_tavern_act"; break;
-    default: break;
+    case 5:
+      name = "Adjust_build_sword_act";
+      break;
+    case 6:
+      name = "Adjust_build_shield_act";
+      break;
+    case 7:
+      name = "Adjust_build_monstercombat_act";
+      break;
+    case 8:
+      name = "Adjust_build_rune_act";
+      break;
+    case 11:
+      name = "Adjust_build_dormitory1_act";
+      break;
+    case 13:
+      name = "Adjust_build_archery_act";
+      break;
+    case 14:
+      name = "Adjust_build_monsterresearch_act";
+      break;
+    case 15:
+      name = "Adjust_build_2swords_act";
+      break;
+    case 16:
+      name = "Adjust_build_chanting_act";
+      break;
+    case 17:
+      name = "Adjust_build_office_act";
+      break;
+    case 24:
+      name = "Adjust_build_restaurant_act";
+      break;
+    case 25:
+      name = "Adjust_build_tavern_act";
+      break;
+    default:
+      break;
   }
   SendUserToken(name);
 }
@@ -211,12 +233,18 @@ void OrvMgr::OnEventBuildUpgrade(int buildGroup, int level) {
     std::string_view name;
   };
   static constexpr Milestone table[] = {
-      {5, 30, "Adjust_buildUpgrade_sword_lv30_act"},          {5, 40, "Adjust_buildUpgrade_sword_lv40_act"},
-      {6, 20, "Adjust_buildUpgrade_shield_lv20_act"},         {6, 40, "Adjust_buildUpgrade_shield_lv40_act"},
-      {7, 20, "Adjust_buildUpgrade_monstercombat_lv20_act"},  {7, 30, "Adjust_buildUpgrade_monstercombat_lv30_act"},
-      {7, 50, "Adjust_buildUpgrade_monstercombat_lv50_act"},  {8, 30, "Adjust_buildUpgrade_rune_lv30_act"},
-      {8, 60, "Adjust_buildUpgrade_rune_lv60_act"},           {13, 10, "Adjust_buildUpgrade_archery_lv10_act"},
-      {14, 20, "Adjust_buildUpgrade_monsterresearch_lv20_act"}, {15, 10, "Adjust_buildUpgrade_swords_lv10_act"},
+      {5, 30, "Adjust_buildUpgrade_sword_lv30_act"},
+      {5, 40, "Adjust_buildUpgrade_sword_lv40_act"},
+      {6, 20, "Adjust_buildUpgrade_shield_lv20_act"},
+      {6, 40, "Adjust_buildUpgrade_shield_lv40_act"},
+      {7, 20, "Adjust_buildUpgrade_monstercombat_lv20_act"},
+      {7, 30, "Adjust_buildUpgrade_monstercombat_lv30_act"},
+      {7, 50, "Adjust_buildUpgrade_monstercombat_lv50_act"},
+      {8, 30, "Adjust_buildUpgrade_rune_lv30_act"},
+      {8, 60, "Adjust_buildUpgrade_rune_lv60_act"},
+      {13, 10, "Adjust_buildUpgrade_archery_lv10_act"},
+      {14, 20, "Adjust_buildUpgrade_monsterresearch_lv20_act"},
+      {15, 10, "Adjust_buildUpgrade_swords_lv10_act"},
       {16, 10, "Adjust_buildUpgrade_chanting_lv10_act"},
   };
   std::string_view name;
@@ -312,15 +340,13 @@ void OrvMgr::Event_GuideClick(const std::optional<std::string>& step) {
 
 void OrvMgr::Event_Login(LoginType type) { SendWithRow("Event_Login", {EnumName(type)}); }
 
-void OrvMgr::Event_video_ads(AdsPage page, const std::optional<std::string>& platform, AdsStatus status,
-                             double price) {
+void OrvMgr::Event_video_ads(AdsPage page, const std::optional<std::string>& platform, AdsStatus status, double price) {
   SendWithRow("Event_video_ads",
               {EnumName(page), HostArg(platform), EnumName(status), engine::json::generalNumber(price)});
 }
 
 void OrvMgr::Event_purchase(const std::string& productId, PurchaseState state, double price,
-                            const std::string& currency, const std::string& orderId, double dollar,
-                            int purchaseType) {
+                            const std::string& currency, const std::string& orderId, double dollar, int purchaseType) {
   SendWithRow("Event_purchase", {productId, EnumName(state), price, currency, orderId, dollar, purchaseType});
 }
 
@@ -337,8 +363,7 @@ void OrvMgr::Event_levelup(LevelUpType type, int areaId, const std::string& item
 }
 
 void OrvMgr::Event_coin_get(ResType type, double amount, AdsPage page) {
-  SendWithRow("Event_coin_get",
-              {EnumName(type), amount, page == AdsPage::None ? std::string_view() : EnumName(page)});
+  SendWithRow("Event_coin_get", {EnumName(type), amount, page == AdsPage::None ? std::string_view() : EnumName(page)});
 }
 
 void OrvMgr::Event_coin_use(ResType type, double amount, int areaId) {

@@ -129,8 +129,7 @@ class OrvMgr {
  public:
   // Attribution event: an empty token sends nothing. A User token is sent once per device: its preference flag
   // (keyed by the token) is set and flushed before sending. A Count token is sent every time.
-  static void OnEvent(std::string_view eventName, std::string_view eventValue, std::string_view token,
-                      AdjustType type);
+  static void OnEvent(std::string_view eventName, std::string_view eventValue, std::string_view token, AdjustType type);
   static void OnEventBuild(int buildGroup);
   static void OnEventUnlockTeacher(int teacherGroup);
   static void OnEventBuildUpgrade(int buildGroup, int level);
@@ -147,8 +146,7 @@ class OrvMgr {
   // Behaviour events: the player-state row first, then their own values.
   static void Event_GuideClick(const std::optional<std::string>& step);
   static void Event_Login(LoginType type);
-  static void Event_video_ads(AdsPage page, const std::optional<std::string>& platform, AdsStatus status,
-                              double price);
+  static void Event_video_ads(AdsPage page, const std::optional<std::string>& platform, AdsStatus status, double price);
   static void Event_purchase(const std::string& productId, PurchaseState state, double price,
                              const std::string& currency, const std::string& orderId, double dollar, int purchaseType);
   static void Event_starup(int areaId);

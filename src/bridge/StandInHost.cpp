@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/BillingManager.h"
-#include "engine/kernel/HostChannel.h"
-#include "engine/values/Json.h"
 #include "bridge/NativeBridge.h"
+#include "engine/kernel/HostChannel.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/values/Json.h"
 
 StandInHost::StandInHost(Options options) : options_(std::move(options)) {
   if (options_.analyticsLog.empty()) return;
@@ -32,8 +32,10 @@ std::string StandInHost::JsonLine(const HostCall& call) {
     const auto& v = call.args[i].value;
     if (auto* d = std::get_if<double>(&v)) {
       // Keep the line valid JSON for values JSON cannot carry.
-      if (*d != *d || *d - *d != 0) out += "null";
-      else out += engine::json::formatDouble(*d);
+      if (*d != *d || *d - *d != 0)
+        out += "null";
+      else
+        out += engine::json::formatDouble(*d);
     } else if (auto* l = std::get_if<long long>(&v)) {
       out += std::to_string(*l);
     } else {
@@ -95,10 +97,12 @@ void StandInHost::Pay(const std::string& productId) {
   }
   auto restorable = BillingManager::RestoreList();
   bool lasting = std::find(restorable.begin(), restorable.end(), productId) != restorable.end();
-  if (lasting && std::find(lasting_.begin(), lasting_.end(), productId) == lasting_.end()) lasting_.push_back(productId);
+  if (lasting && std::find(lasting_.begin(), lasting_.end(), productId) == lasting_.end())
+    lasting_.push_back(productId);
   std::string order = "stand-in-" + std::to_string(++orders_);
   Post("PaySuccessCallBack", productId);
-  Post("OnPurchaseSuccess", "0|" + productId + "|" + engine::json::generalNumber(product->Price) + "|USD|" + order + "|" +
+  Post("OnPurchaseSuccess", "0|" + productId + "|" + engine::json::generalNumber(product->Price) + "|USD|" + order +
+                                "|" +
                                 std::to_string(lasting ? int(PurchaserType::Persistent) : int(PurchaserType::Once)));
 }
 

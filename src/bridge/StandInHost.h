@@ -15,13 +15,13 @@
 class StandInHost : public IHost {
  public:
   struct Options {
-    std::filesystem::path analyticsLog;   // JSON lines; empty: analytics calls are answered and dropped
-    bool showDebug = false;               // the "RequestConfig" answer
-    bool adverts = true;                  // whether a rewarded advert is ready
-    std::function<long long()> timeStamp; // the "GetTimeStamp" answer; none gives 0
-    bool advertsSucceed = true;           // the reward text: "success", or "failed"
+    std::filesystem::path analyticsLog;    // JSON lines; empty: analytics calls are answered and dropped
+    bool showDebug = false;                // the "RequestConfig" answer
+    bool adverts = true;                   // whether a rewarded advert is ready
+    std::function<long long()> timeStamp;  // the "GetTimeStamp" answer; none gives 0
+    bool advertsSucceed = true;            // the reward text: "success", or "failed"
     std::string advertNetwork = "stand-in";
-    double advertRevenue = 0.01;          // reported per completed advert
+    double advertRevenue = 0.01;  // reported per completed advert
   };
 
   // Opens (appends to) the log; throws std::runtime_error naming the file when it cannot be opened.

@@ -11,23 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "academy/scene/AcademyServices.h"
-#include "data/records/BeanChapter.h"
 #include "academy/build/BuildMgr.h"
-#include "data/economy/ChangeNotify.h"
-#include "engine/kernel/Clock.h"
-#include "data/economy/DatasManager.h"
-#include "engine/kernel/GameObject.h"
-#include "data/economy/GameServices.h"
-#include "core/services/GuideServices.h"
-#include "engine/nav/NavAgent2D.h"
-#include "academy/soldiers/PlayerBase.h"
-#include "engine/store/Prefs.h"
-#include "bridge/RecordingHost.h"
-#include "engine/store/Resources.h"
 #include "academy/rooms/RoomBase.h"
+#include "academy/scene/AcademyServices.h"
+#include "academy/soldiers/PlayerBase.h"
+#include "bridge/RecordingHost.h"
+#include "core/services/GuideServices.h"
+#include "data/economy/ChangeNotify.h"
+#include "data/economy/DatasManager.h"
+#include "data/economy/GameServices.h"
+#include "data/records/BeanChapter.h"
+#include "engine/kernel/Clock.h"
+#include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Time.h"
+#include "engine/nav/NavAgent2D.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/Resources.h"
 #include "tests/support/StepFor.h"
 
 struct OpenedWindow {
@@ -151,8 +151,8 @@ class AcademyFixture : public ::testing::Test {
   Room* MakeRoom(int buildId, SoldierTreeName region, engine::GameObject* parent = nullptr, int lines = 1) {
     engine::BuildScope scope;
     auto* obj = engine::GameObject::create("Room" + std::to_string(buildId), parent);
-    for (int i = 1; i <= lines; ++i) engine::GameObject::create("Queue_" + std::to_string(i), obj)
-                                         ->addComponent<QueueForDoPath>();
+    for (int i = 1; i <= lines; ++i)
+      engine::GameObject::create("Queue_" + std::to_string(i), obj)->addComponent<QueueForDoPath>();
     auto* room = obj->addComponent<Room>();
     room->buildId = buildId;
     room->roomRegion = region;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/academy/AcademyFixture.h"
 #include "academy/scene/FacilityServices.h"
 #include "engine/kernel/Log.h"
 #include "engine/ui/Ui.h"
+#include "tests/academy/AcademyFixture.h"
 #include "tests/support/HostCallTail.h"
 
 namespace facility_fixture {
@@ -72,7 +72,9 @@ class FacilityFixture : public AcademyFixture {
     obj->setActive(active);
     return obj;
   }
-  static engine::Text* Label(const char* name) { return engine::GameObject::create(name)->addComponent<engine::Text>(); }
+  static engine::Text* Label(const char* name) {
+    return engine::GameObject::create(name)->addComponent<engine::Text>();
+  }
 
   FakeActionWindows actionWindows;
   FakeDeskRatios ratios;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/academy/AcademyFixture.h"
 #include "core/effects/EffectMgr.h"
 #include "engine/presentation/Skeleton.h"
 #include "engine/ui/Ui.h"
+#include "tests/academy/AcademyFixture.h"
 #include "tests/support/Shown.h"
 
 namespace kindtests {

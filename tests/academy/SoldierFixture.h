@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/academy/AcademyFixture.h"
-#include "engine/ai/BehaviorTree.h"
-#include "engine/presentation/ObjectPool.h"
 #include "academy/soldiers/SoldierControl.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "academy/soldiers/SoldierServices.h"
+#include "core/effects/OpeningAnimMgr.h"
+#include "engine/ai/BehaviorTree.h"
 #include "engine/ai/Task.h"
 #include "engine/ai/Trees.h"
-#include "core/effects/OpeningAnimMgr.h"
+#include "engine/presentation/ObjectPool.h"
+#include "tests/academy/AcademyFixture.h"
 #include "tests/support/FakeRuneLevels.h"
 
 // Own namespace: other academy tests have fixtures of their own in the same program.

@@ -3,26 +3,26 @@
 // in use or not.
 #pragma once
 
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include <string>
 #include <vector>
 
-#include "tests/academy/AcademyFixture.h"
-#include "academy/staff/AdminCtr.h"
-#include "engine/ai/BehaviorTree.h"
 #include "academy/build/BuildMgr.h"
-#include "engine/kernel/GameObject.h"
-#include "engine/kernel/Log.h"
-#include "engine/nav/NavAgent2D.h"
-#include "engine/values/Random.h"
-#include "engine/presentation/Skeleton.h"
 #include "academy/soldiers/SoldierTalkCtr.h"
+#include "academy/staff/AdminCtr.h"
 #include "academy/staff/StaffTasks.h"
 #include "academy/staff/TeacherControl.h"
 #include "academy/staff/TeacherMgr.h"
+#include "engine/ai/BehaviorTree.h"
 #include "engine/ai/Trees.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
+#include "engine/nav/NavAgent2D.h"
+#include "engine/presentation/Skeleton.h"
+#include "engine/values/Random.h"
+#include "tests/academy/AcademyFixture.h"
 
 // Own namespace: other academy fixtures have rooms and walkers of their own in the same test program.
 namespace stafftests {

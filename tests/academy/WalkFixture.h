@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/kernel/GameObject.h"
-#include "academy/scene/GuideState.h"
-#include "engine/kernel/Log.h"
-#include "engine/nav/NavAgent2D.h"
-#include "academy/soldiers/PlayerBase.h"
-#include "engine/store/Prefs.h"
 #include "academy/rooms/QueueForDoPath.h"
-#include "engine/values/Random.h"
+#include "academy/scene/GuideState.h"
+#include "academy/soldiers/PlayerBase.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/nav/NavAgent2D.h"
+#include "engine/store/Prefs.h"
+#include "engine/values/Random.h"
 #include "tests/support/FakeRuneLevels.h"
 
 // Own namespace: other academy test fixtures have walkers of their own in the same test program.

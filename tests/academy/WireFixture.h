@@ -1,11 +1,11 @@
 // The academy built from the shipped layout with every room kind registered, as the game scene builds it.
 #pragma once
 
-#include "tests/academy/AcademyFixture.h"
 #include "academy/scene/AcademyKinds.h"
 #include "academy/scene/AcademyScene.h"
 #include "academy/soldiers/SoldierServices.h"
 #include "engine/ui/Ui.h"
+#include "tests/academy/AcademyFixture.h"
 
 namespace wiretests {
 

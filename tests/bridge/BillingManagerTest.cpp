@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/bridge/BridgeFixture.h"
-#include "engine/values/Culture.h"
-#include "engine/kernel/Log.h"
 #include "bridge/PlayerState.h"
+#include "engine/kernel/Log.h"
 #include "engine/store/Resources.h"
+#include "engine/values/Culture.h"
+#include "tests/bridge/BridgeFixture.h"
 
 namespace {
 
@@ -182,8 +182,9 @@ TEST_F(BillingManagerTest, FailedOrQuitReportsSendOnlyThePurchaseEvent) {
 
 TEST_F(BillingManagerTest, UnreadableReportsAreIgnored) {
   std::string id = Id("proppack.499");
-  for (const std::string& report : std::vector<std::string>{"0|" + id + "|4.99|USD|o", "x|" + id + "|4.99|USD|o|0", "0|" + id + "|4,99|USD|o|0",
-                                   "7|" + id + "|4.99|USD|o|0", "0|" + id + "|4.99|USD|o|t", std::string()}) {
+  for (const std::string& report :
+       std::vector<std::string>{"0|" + id + "|4.99|USD|o", "x|" + id + "|4.99|USD|o|0", "0|" + id + "|4,99|USD|o|0",
+                                "7|" + id + "|4.99|USD|o|0", "0|" + id + "|4.99|USD|o|t", std::string()}) {
     host.clear();
     engine::Log::Capture log;
     Callback("OnPurchaseSuccess", report);
@@ -265,8 +266,12 @@ TEST_F(LifetimeValueTest, ThresholdTable) {
     std::string score;
     std::string token;
   };
-  for (const auto& c : std::vector<Case>{{"0.3", "iaa_ltv02"}, {"0.31", "iaa_ltv03"}, {"0.69", "iaa_ltv05"},
-                                         {"0.7", "iaa_ltv07"}, {"2.5", "iaa_ltv2"}, {"40", "iaa_ltv3"}}) {
+  for (const auto& c : std::vector<Case>{{"0.3", "iaa_ltv02"},
+                                         {"0.31", "iaa_ltv03"},
+                                         {"0.69", "iaa_ltv05"},
+                                         {"0.7", "iaa_ltv07"},
+                                         {"2.5", "iaa_ltv2"},
+                                         {"40", "iaa_ltv3"}}) {
     prefs.deleteAll();
     host.clear();
     prefs.setString("LtvScore", c.score);

@@ -9,13 +9,13 @@
 #include "bridge/AdjustTokens.h"
 #include "bridge/BillingManager.h"
 #include "bridge/BridgeServices.h"
+#include "bridge/NativeBridge.h"
+#include "bridge/RecordingHost.h"
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/HostChannel.h"
-#include "bridge/NativeBridge.h"
-#include "engine/store/Prefs.h"
-#include "bridge/RecordingHost.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/store/Prefs.h"
 
 struct FakeProfile : IBridgeProfile {
   bool noAds = false;

@@ -1,8 +1,8 @@
 // Rewarded adverts through the bridge: offers, play, the host's callbacks and the ad-free entitlement.
 #include <gtest/gtest.h>
 
-#include "tests/bridge/BridgeFixture.h"
 #include "engine/kernel/Log.h"
+#include "tests/bridge/BridgeFixture.h"
 
 namespace {
 
@@ -51,9 +51,10 @@ TEST_F(NativeBridgeAdverts, PlayedAdvertReachesTheHandlerThatAskedWithTheHostsRe
   Callback("OnRewardGet", "success");
   EXPECT_EQ(results, std::vector<std::string>{"success"});
   EXPECT_EQ(profile.watched, 1);
-  EXPECT_EQ(VideoAds(), (std::vector<std::string>{R"(Event_video_ads("offline_double","netA","show_ad","0"))",
-                                                  R"(Event_video_ads("offline_double","netA","click_ad","0"))",
-                                                  R"(Event_video_ads("offline_double","netA","complete_ad","0.0125"))"}));
+  EXPECT_EQ(VideoAds(),
+            (std::vector<std::string>{R"(Event_video_ads("offline_double","netA","show_ad","0"))",
+                                      R"(Event_video_ads("offline_double","netA","click_ad","0"))",
+                                      R"(Event_video_ads("offline_double","netA","complete_ad","0.0125"))"}));
   EXPECT_EQ(Lines("Event_UserAdd"), std::vector<std::string>{R"(Event_UserAdd("total_complete_ad",1))"});
   EXPECT_EQ(Lines("Event_UserSet"), std::vector<std::string>{R"(Event_UserSet("last_complete_ad",1700000000000L))"});
 

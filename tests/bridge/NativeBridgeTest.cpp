@@ -8,13 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/AdjustTokens.h"
+#include "bridge/RecordingHost.h"
+#include "bridge/StandInHost.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
-#include "engine/store/Prefs.h"
-#include "bridge/RecordingHost.h"
-#include "engine/store/Resources.h"
 #include "engine/kernel/Runtime.h"
-#include "bridge/StandInHost.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/Resources.h"
 
 namespace {
 
@@ -98,8 +98,8 @@ TEST(AdjustTokens, TheShippedSettingsNameEveryEventAndAreEmpty) {
 
 TEST(AdjustTokens, UnknownNamesAndNonTextValuesAreReportedAndSkipped) {
   engine::Log::Capture log;
-  int set = AdjustTokens::LoadText(R"({"Adjust_glory_850":"ab12cd","Adjust_glory_851":"x","Adjust_glory_480":5})",
-                                   "test");
+  int set =
+      AdjustTokens::LoadText(R"({"Adjust_glory_850":"ab12cd","Adjust_glory_851":"x","Adjust_glory_480":5})", "test");
   EXPECT_EQ(set, 1);
   EXPECT_EQ(AdjustTokens::Get("Adjust_glory_850"), "ab12cd");
   EXPECT_EQ(AdjustTokens::Get("Adjust_glory_480"), "");
@@ -119,7 +119,9 @@ TEST(StandInHost, WritesEveryAnalyticsCallAsOneJsonLineAndAnswersTheBridge) {
     EXPECT_EQ(Hosts::Call({HostClass::Bridge, HostCallKind::FreshObject, "RequestConfig", {"Hi"}}), HostResult(true));
     EXPECT_EQ(Hosts::Call({HostClass::Analytics, HostCallKind::Static, "GetTimeStamp", {}}), HostResult(5LL));
     Hosts::Call({HostClass::Analytics, HostCallKind::Static, "Event_UserAdd", {"total_use_gem", 30}});
-    Hosts::Call({HostClass::Analytics, HostCallKind::Static, "Event_coin_get",
+    Hosts::Call({HostClass::Analytics,
+                 HostCallKind::Static,
+                 "Event_coin_get",
                  {1, 0, 1500.0, 0, 0, 0, "course", 1e300 * 1e300, std::nullopt}});
     Hosts::Install(previous);
   }

@@ -4,8 +4,8 @@
 
 #include "bridge/AdjustTokens.h"
 #include "bridge/PlayerState.h"
-#include "engine/store/Prefs.h"
 #include "bridge/RecordingHost.h"
+#include "engine/store/Prefs.h"
 
 namespace {
 
@@ -82,9 +82,9 @@ TEST_F(OrvMgrTest, HonorSendsTheHighestMilestoneReachedOnly) {
 TEST_F(OrvMgrTest, BuildTokensExistForTheListedBuildingsOnly) {
   for (auto name : AdjustTokens::Names()) AdjustTokens::Set(name, std::string(name.substr(7)));
   for (int g : {1, 5, 9, 11, 25, 26}) OrvMgr::OnEventBuild(g);
-  EXPECT_EQ(host.lines(), (std::vector<std::string>{R"(OnEvent("","","build_sword_act"))",
-                                                    R"(OnEvent("","","build_dormitory1_act"))",
-                                                    R"(OnEvent("","","build_tavern_act"))"}));
+  EXPECT_EQ(host.lines(),
+            (std::vector<std::string>{R"(OnEvent("","","build_sword_act"))", R"(OnEvent("","","build_dormitory1_act"))",
+                                      R"(OnEvent("","","build_tavern_act"))"}));
   host.clear();
   OrvMgr::OnEventBuildServeTime(8, 23.3f);
   OrvMgr::OnEventBuildServeTime(8, 23.31f);
@@ -104,10 +104,11 @@ TEST_F(OrvMgrTest, PropertyValuesAreTruncatedTowardZeroOrSentAsTheKindTheyNeed) 
   OrvMgr::Event_UserAdd(UserAdd::total_ad_price, 0.05);
   OrvMgr::Event_UserSetOnce(UserSetOnce::first_purchase_id, std::optional<std::string>());
   OrvMgr::Evnet_UserSet(static_cast<UserSet>(10), 1);
-  EXPECT_EQ(host.lines(), (std::vector<std::string>{
-                              R"(Event_UserSet("last_gem",7))", R"(Event_UserSet("last_coin",-2))",
-                              R"(Event_UserSet("last_start_date",1234567890123L))", R"(Event_UserAdd("total_use_gem",2))",
-                              R"(Event_UserAddD("total_ad_price",0.05))", R"(Event_UserSetOnce("first_purchase_id",null))"}));
+  EXPECT_EQ(host.lines(),
+            (std::vector<std::string>{R"(Event_UserSet("last_gem",7))", R"(Event_UserSet("last_coin",-2))",
+                                      R"(Event_UserSet("last_start_date",1234567890123L))",
+                                      R"(Event_UserAdd("total_use_gem",2))", R"(Event_UserAddD("total_ad_price",0.05))",
+                                      R"(Event_UserSetOnce("first_purchase_id",null))"}));
 }
 
 TEST_F(OrvMgrTest, AValueOfTheWrongKindIsAnInvalidCastAndSendsNothing) {
@@ -133,12 +134,11 @@ TEST_F(OrvMgrTest, BehaviourEventsSendThePlayerStateRowThenTheirOwnValues) {
   OrvMgr::Event_GuideClick(std::nullopt);
   OrvMgr::Event_video_ads(AdsPage::study, std::nullopt, AdsStatus::complete_ad, 0.25);
   const std::string row = "2,480,1500.5,7,-2,3,";
-  EXPECT_EQ(host.lines(), (std::vector<std::string>{
-                              "Event_coin_get(" + row + R"("course",1500.0,""))",
-                              "Event_coin_get(" + row + R"("ad",10.0,"subsidy"))",
-                              "Event_coin_use(" + row + R"("room_build",300.0,"6"))",
-                              "Event_Login(" + row + R"("loading_complete"))",
-                              "Event_video_ads(" + row + R"("study",null,"complete_ad","0.25"))"}));
+  EXPECT_EQ(host.lines(),
+            (std::vector<std::string>{
+                "Event_coin_get(" + row + R"("course",1500.0,""))", "Event_coin_get(" + row + R"("ad",10.0,"subsidy"))",
+                "Event_coin_use(" + row + R"("room_build",300.0,"6"))", "Event_Login(" + row + R"("loading_complete"))",
+                "Event_video_ads(" + row + R"("study",null,"complete_ad","0.25"))"}));
   for (const auto& c : host.calls()) EXPECT_EQ(c.cls, HostClass::Analytics);
 }
 

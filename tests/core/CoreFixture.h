@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "data/economy/ChangeNotify.h"
-#include "engine/kernel/Clock.h"
-#include "data/economy/DatasManager.h"
-#include "core/startup/GameScenes.h"
-#include "data/economy/GameServices.h"
+#include "bridge/RecordingHost.h"
 #include "core/services/GuideServices.h"
 #include "core/services/HudServices.h"
-#include "engine/store/Prefs.h"
-#include "bridge/RecordingHost.h"
-#include "engine/store/Resources.h"
+#include "core/startup/GameScenes.h"
+#include "data/economy/ChangeNotify.h"
+#include "data/economy/DatasManager.h"
+#include "data/economy/GameServices.h"
+#include "engine/kernel/Clock.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Scenes.h"
 #include "engine/kernel/Trace.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/Resources.h"
 
 struct FakeMenuPanel : IMenuPanel {
   bool exists = true;

@@ -10,22 +10,22 @@
 #include <vector>
 
 #include "core/audio/AudioAsset.h"
-#include "data/records/BeanSystemInfo.h"
+#include "core/audio/SoundManager.h"
+#include "core/texts/LanguageObject.h"
+#include "core/texts/ResourcesManager.h"
+#include "core/texts/SpriteAsset.h"
 #include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
-#include "engine/presentation/Device.h"
-#include "engine/kernel/GameObject.h"
 #include "data/economy/GameServices.h"
-#include "core/texts/LanguageObject.h"
-#include "engine/store/Prefs.h"
-#include "engine/values/Random.h"
-#include "core/texts/ResourcesManager.h"
-#include "engine/store/Resources.h"
+#include "data/records/BeanSystemInfo.h"
+#include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
-#include "core/audio/SoundManager.h"
-#include "core/texts/SpriteAsset.h"
 #include "engine/kernel/Trace.h"
+#include "engine/presentation/Device.h"
 #include "engine/presentation/Tween.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/Resources.h"
+#include "engine/values/Random.h"
 
 inline LanguageObj Row(std::string key, std::string en, std::string cn = "", std::string ct = "") {
   LanguageObj r;

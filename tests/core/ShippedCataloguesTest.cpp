@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/core/ResourcesFixture.h"
 #include "core/audio/SoundName.h"
+#include "tests/core/ResourcesFixture.h"
 
 namespace {
 
@@ -19,12 +19,14 @@ class ShippedCataloguesTest : public ResourcesFixture {
   // Every text cell of the shipped tables in the named columns.
   static std::set<std::string> Cells(std::initializer_list<const char*> columns) {
     std::set<std::string> out;
-    for (auto& f : std::filesystem::recursive_directory_iterator(std::filesystem::path(ACADEMY_SOURCE_ASSETS) / "Datas")) {
+    for (auto& f :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(ACADEMY_SOURCE_ASSETS) / "Datas")) {
       if (f.path().extension() != ".json") continue;
       auto rows = nlohmann::json::parse(std::ifstream(f.path()));
       for (auto& r : rows)
         for (auto* c : columns)
-          if (r.contains(c) && r[c].is_string() && !r[c].get<std::string>().empty()) out.insert(r[c].get<std::string>());
+          if (r.contains(c) && r[c].is_string() && !r[c].get<std::string>().empty())
+            out.insert(r[c].get<std::string>());
     }
     return out;
   }

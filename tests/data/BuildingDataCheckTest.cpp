@@ -8,13 +8,13 @@
 #include <set>
 #include <string>
 
-#include "tests/data/BuildingTablesSupport.h"
-#include "data/tables/CellLists.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataFacility.h"
 #include "data/buildings/DataRunes.h"
+#include "data/tables/CellLists.h"
 #include "data/tables/DataScenes.h"
 #include "engine/kernel/Log.h"
+#include "tests/data/BuildingTablesSupport.h"
 
 using engine::Log;
 using engine::LogLevel;

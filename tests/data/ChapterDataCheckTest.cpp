@@ -4,16 +4,16 @@
 #include <map>
 #include <vector>
 
-#include "data/records/BeanChapter.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataFacility.h"
-#include "tests/data/DataFixture.h"
 #include "data/buildings/DataPublicity.h"
-#include "data/tables/DataScenes.h"
 #include "data/buildings/DataStaff.h"
-#include "data/tables/DataTasks.h"
 #include "data/economy/DatasManager.h"
+#include "data/records/BeanChapter.h"
+#include "data/tables/DataScenes.h"
+#include "data/tables/DataTasks.h"
 #include "engine/kernel/GameObject.h"
+#include "tests/data/DataFixture.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
-#include "tests/data/DataFixture.h"
-#include "data/economy/DatasManager.h"
 #include "engine/kernel/GameObject.h"
+#include "tests/data/DataFixture.h"
 #include "tests/support/CopyForTest.h"
 
 inline std::filesystem::path ChapterFixtureData() { return std::filesystem::path(ACADEMY_TEST_FIXTURES) / "chapter"; }

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "bridge/AdjustTokens.h"
-#include "data/economy/ChangeNotify.h"
-#include "engine/kernel/Clock.h"
-#include "engine/values/DateTime.h"
-#include "data/economy/GameServices.h"
-#include "engine/kernel/Log.h"
-#include "engine/store/Prefs.h"
 #include "bridge/RecordingHost.h"
-#include "engine/store/Resources.h"
+#include "data/economy/ChangeNotify.h"
+#include "data/economy/GameServices.h"
+#include "engine/kernel/Clock.h"
+#include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/Resources.h"
+#include "engine/values/DateTime.h"
 #include "tests/support/CopyForTest.h"
 
 struct RecordingSound : ISoundService {

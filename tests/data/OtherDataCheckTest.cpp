@@ -6,18 +6,18 @@
 #include <map>
 #include <set>
 
-#include "data/tables/CellLists.h"
-#include "data/economy/ChapterRunes.h"
-#include "data/tables/DataAdventure.h"
 #include "data/buildings/DataBuilder.h"
-#include "data/tables/DataCarriage.h"
 #include "data/buildings/DataFacility.h"
-#include "data/tables/DataMonster.h"
 #include "data/buildings/DataPublicity.h"
 #include "data/buildings/DataRunes.h"
+#include "data/buildings/DataStaff.h"
+#include "data/economy/ChapterRunes.h"
+#include "data/tables/CellLists.h"
+#include "data/tables/DataAdventure.h"
+#include "data/tables/DataCarriage.h"
+#include "data/tables/DataMonster.h"
 #include "data/tables/DataScenes.h"
 #include "data/tables/DataSolider.h"
-#include "data/buildings/DataStaff.h"
 #include "data/tables/DataTasks.h"
 #include "tests/support/ShippedAssets.h"
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "data/economy/ChapterRunes.h"
 #include "data/buildings/DataRunes.h"
+#include "data/economy/ChapterRunes.h"
 #include "engine/store/Resources.h"
 
 namespace otherdata {

@@ -1,11 +1,11 @@
-#include "data/records/BeanPlayerInfo.h"
 #include "data/economy/ChapterRunes.h"
+#include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
 #include "data/records/BeanSolider.h"
 #include "data/records/BeanSystemInfo.h"
 #include "data/tables/DataEntity.h"
-#include "tests/data/DataFixture.h"
 #include "engine/presentation/Device.h"
+#include "tests/data/DataFixture.h"
 
 namespace {
 
@@ -75,9 +75,15 @@ INSTANTIATE_TEST_SUITE_P(Hours, BeanPlayerInfoReload,
                                            ReloadCase{-5, false, 1}));  // a clock set back is no new day
 
 TEST_F(BeanPlayerInfoTest, TheDailyResetRunsOncePerDay) {
-  { BeanPlayerInfo p; p.Save(); }
+  {
+    BeanPlayerInfo p;
+    p.Save();
+  }
   Clock::advance(TimeSpan::fromHours(49));
-  { BeanPlayerInfo p; p.Save(); }
+  {
+    BeanPlayerInfo p;
+    p.Save();
+  }
   Clock::advance(TimeSpan::fromHours(1));
   BeanPlayerInfo p;
   EXPECT_FALSE(p.IsNewDay());
@@ -118,12 +124,11 @@ TEST_F(BeanSystemInfoTest, SettingsStoreThenAnnounce) {
   engine::Lifetime owner;
   std::vector<std::string> seen;
   ChangeNotify::DataModifyHandleSingle().connect(owner, [&](ChangeNotifys k) {
-    seen.push_back(std::to_string(int(k)) + (k == ChangeNotifys::MusicChange ? (s.IsOpenMusic() ? "+" : "-")
-                                                                             : (s.IsOpenSound() ? "+" : "-")));
+    seen.push_back(std::to_string(int(k)) +
+                   (k == ChangeNotifys::MusicChange ? (s.IsOpenMusic() ? "+" : "-") : (s.IsOpenSound() ? "+" : "-")));
   });
-  ChangeNotify::LanguageModifyHandle().connect(owner, [&](int lang) {
-    seen.push_back("lang" + std::to_string(lang) + "/" + std::to_string(s.Language()));
-  });
+  ChangeNotify::LanguageModifyHandle().connect(
+      owner, [&](int lang) { seen.push_back("lang" + std::to_string(lang) + "/" + std::to_string(s.Language())); });
   s.SetIsOpenMusic(false);
   s.SetIsOpenSound(false);
   s.SetLanguage(40);

@@ -5,16 +5,16 @@
 #include <cmath>
 #include <set>
 
-#include "data/economy/ChapterRunes.h"
-#include "data/tables/DataAdvert.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataPublicity.h"
 #include "data/buildings/DataRunes.h"
+#include "data/buildings/DataStaff.h"
+#include "data/buildings/DataTeacher.h"
+#include "data/economy/ChapterRunes.h"
+#include "data/tables/DataAdvert.h"
 #include "data/tables/DataScenes.h"
 #include "data/tables/DataShop.h"
 #include "data/tables/DataSignIn.h"
-#include "data/buildings/DataStaff.h"
-#include "data/buildings/DataTeacher.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace {

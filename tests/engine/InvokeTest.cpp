@@ -87,8 +87,10 @@ class InvokeSchedules : public InvokeTest, public ::testing::WithParamInterface<
 
 TEST_P(InvokeSchedules, FireOnTheFirstFrameAtOrAfterEachDueTime) {
   const Schedule& s = GetParam();
-  if (s.period > 0) caller->invokeRepeating("Ping", s.first, s.period);
-  else caller->invoke("Ping", s.first);
+  if (s.period > 0)
+    caller->invokeRepeating("Ping", s.first, s.period);
+  else
+    caller->invoke("Ping", s.first);
   run(s.over);
   auto got = caller->times("Ping");
   ASSERT_EQ(got.size(), s.expected.size());
@@ -97,12 +99,12 @@ TEST_P(InvokeSchedules, FireOnTheFirstFrameAtOrAfterEachDueTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameUses, InvokeSchedules,
-    ::testing::Values(Schedule{0.02, 0, 1, {0.0333333333333}},    // window show at 0.02 s: frame 2 at 1/60 s
-                      Schedule{1, 0, 3, {1}},                     // "SpawnGuideSoldier" at 1 s
-                      Schedule{0, 1, 3.5, {1.0 / 60, 1, 2, 3}},   // fountain: 0 (first frame), then every 1 s
-                      Schedule{300, 300, 900, {300, 600, 900}},   // course report
-                      Schedule{10, 300, 620, {10, 310, 610}},     // skeleton UI
-                      Schedule{0.8, 0, 2, {0.8}}));               // "Deactivate"
+    ::testing::Values(Schedule{0.02, 0, 1, {0.0333333333333}},   // window show at 0.02 s: frame 2 at 1/60 s
+                      Schedule{1, 0, 3, {1}},                    // "SpawnGuideSoldier" at 1 s
+                      Schedule{0, 1, 3.5, {1.0 / 60, 1, 2, 3}},  // fountain: 0 (first frame), then every 1 s
+                      Schedule{300, 300, 900, {300, 600, 900}},  // course report
+                      Schedule{10, 300, 620, {10, 310, 610}},    // skeleton UI
+                      Schedule{0.8, 0, 2, {0.8}}));              // "Deactivate"
 
 TEST_F(InvokeTest, CancelInvokeEndsEveryPendingCallOfThatName) {
   caller->invoke("Ping", 1);

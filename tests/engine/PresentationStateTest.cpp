@@ -1,11 +1,11 @@
 // Animator, particles, timeline and renderer state: the observable stand-ins.
 #include <gtest/gtest.h>
 
-#include "engine/presentation/Animator.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/presentation/Animator.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/presentation/Rendering.h"
-#include "engine/kernel/Runtime.h"
 #include "engine/presentation/Timeline.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // What sounds, skeletons and animators leave in the trace, so game tests can read what a player would see.
 #include <gtest/gtest.h>
 
-#include "engine/presentation/Animator.h"
-#include "engine/presentation/Audio.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
-#include "engine/presentation/Skeleton.h"
 #include "engine/kernel/Trace.h"
+#include "engine/presentation/Animator.h"
+#include "engine/presentation/Audio.h"
+#include "engine/presentation/Skeleton.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "academy/build/BuildLockCtr.h"
 
-#include "academy/scene/AcademyServices.h"
-#include "data/records/BeanChapter.h"
-#include "data/records/BeanSolider.h"
 #include "academy/build/BuildMgr.h"
+#include "academy/rooms/RoomBase.h"
+#include "academy/scene/AcademyServices.h"
+#include "bridge/OrvMgr.h"
+#include "core/util/Utils.h"
+#include "core/windows/GameTips.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
-#include "core/windows/GameTips.h"
-#include "bridge/OrvMgr.h"
-#include "academy/rooms/RoomBase.h"
-#include "core/util/Utils.h"
+#include "data/records/BeanChapter.h"
+#include "data/records/BeanSolider.h"
 
 void BuildLockCtr::onCreated() {
   _data = DatasManager::GetUserData<DataBuilder>();

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/texts/NewTextEx.h"
 #include "data/economy/ChangeNotify.h"
-#include "engine/values/Color.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
-#include "core/texts/NewTextEx.h"
 #include "engine/ui/Ui.h"
+#include "engine/values/Color.h"
 #include "engine/values/Vector.h"
 
 class BeanChapter;

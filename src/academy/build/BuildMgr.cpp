@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "academy/rooms/RoomBase.h"
 #include "academy/scene/AcademyServices.h"
-#include "data/records/BeanChapter.h"
-#include "data/records/BeanSolider.h"
-#include "data/tables/DataAdvert.h"
+#include "core/effects/EffectMgr.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataTeacher.h"
 #include "data/economy/DatasManager.h"
-#include "core/effects/EffectMgr.h"
 #include "data/economy/GameServices.h"
+#include "data/records/BeanChapter.h"
+#include "data/records/BeanSolider.h"
+#include "data/tables/DataAdvert.h"
 #include "engine/kernel/Log.h"
 #include "engine/store/Prefs.h"
-#include "academy/rooms/RoomBase.h"
 
 engine::Signal<>& BuildMgr::ActionTimerRefreshForSecond() {
   static engine::Signal<> heartbeat;

@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "engine/presentation/Camera.h"
+#include "academy/soldiers/SoldierTreeName.h"
 #include "data/economy/ChangeNotify.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
-#include "engine/ui/Input.h"
 #include "engine/kernel/Routine.h"
 #include "engine/kernel/Signal.h"
-#include "academy/soldiers/SoldierTreeName.h"
+#include "engine/presentation/Camera.h"
+#include "engine/ui/Input.h"
 #include "engine/values/Vector.h"
 
 class BeanChapter;

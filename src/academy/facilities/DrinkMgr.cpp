@@ -1,14 +1,14 @@
 #include "academy/facilities/DrinkMgr.h"
 
-#include "academy/scene/AcademyServices.h"
-#include "data/records/BeanChapter.h"
 #include "academy/build/BuildMgr.h"
-#include "data/economy/DatasManager.h"
+#include "academy/scene/AcademyServices.h"
 #include "academy/scene/FacilityServices.h"
-#include "data/economy/GameServices.h"
 #include "bridge/OrvMgr.h"
-#include "engine/kernel/Time.h"
 #include "core/effects/ZoomInOut.h"
+#include "data/economy/DatasManager.h"
+#include "data/economy/GameServices.h"
+#include "data/records/BeanChapter.h"
+#include "engine/kernel/Time.h"
 
 DrinkMgr::~DrinkMgr() {
   if (Instance == this) Instance = nullptr;

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "academy/scene/AcademyServices.h"
-#include "data/records/BeanChapter.h"
 #include "academy/build/BuildMgr.h"
-#include "data/buildings/DataBuilder.h"
-#include "data/economy/DatasManager.h"
-#include "engine/values/Format.h"
-#include "data/economy/GameServices.h"
-#include "engine/kernel/Log.h"
+#include "academy/scene/AcademyServices.h"
 #include "bridge/OrvMgr.h"
-#include "engine/store/Prefs.h"
-#include "engine/presentation/TweenKinds.h"
 #include "core/effects/UIEffectMgr.h"
 #include "core/effects/ZoomInOut.h"
+#include "data/buildings/DataBuilder.h"
+#include "data/economy/DatasManager.h"
+#include "data/economy/GameServices.h"
+#include "data/records/BeanChapter.h"
+#include "engine/kernel/Log.h"
+#include "engine/presentation/TweenKinds.h"
+#include "engine/store/Prefs.h"
+#include "engine/values/Format.h"
 
 HolyWaterMgr::~HolyWaterMgr() {
   if (instance_ == this) instance_ = nullptr;

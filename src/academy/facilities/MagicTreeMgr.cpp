@@ -1,14 +1,14 @@
 #include "academy/facilities/MagicTreeMgr.h"
 
-#include "academy/scene/AcademyServices.h"
-#include "data/records/BeanChapter.h"
 #include "academy/build/BuildMgr.h"
-#include "data/buildings/DataBuilder.h"
-#include "data/economy/DatasManager.h"
-#include "engine/values/Format.h"
-#include "data/economy/GameServices.h"
+#include "academy/scene/AcademyServices.h"
 #include "bridge/OrvMgr.h"
 #include "core/effects/UIEffectMgr.h"
+#include "data/buildings/DataBuilder.h"
+#include "data/economy/DatasManager.h"
+#include "data/economy/GameServices.h"
+#include "data/records/BeanChapter.h"
+#include "engine/values/Format.h"
 
 MagicTreeMgr::~MagicTreeMgr() {
   if (Instance == this) Instance = nullptr;

@@ -1,12 +1,12 @@
 #include "academy/facilities/RecruitMgr.h"
 
-#include "academy/scene/AcademyServices.h"
-#include "data/records/BeanChapter.h"
 #include "academy/build/BuildMgr.h"
+#include "academy/scene/AcademyServices.h"
+#include "academy/scene/FacilityServices.h"
 #include "data/buildings/DataPublicity.h"
 #include "data/economy/DatasManager.h"
-#include "academy/scene/FacilityServices.h"
 #include "data/economy/GameServices.h"
+#include "data/records/BeanChapter.h"
 
 void RecruitMgr::onCreated() {
   _beanChapter = DatasManager::GetUserData<BeanChapter>();

@@ -1,8 +1,8 @@
 #include "academy/facilities/RewardCountdown.h"
 
 #include "academy/build/BuildMgr.h"
-#include "engine/kernel/Clock.h"
 #include "data/economy/DatasManager.h"
+#include "engine/kernel/Clock.h"
 #include "engine/kernel/Log.h"
 #include "engine/store/Prefs.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/kernel/Component.h"
-#include "engine/values/DateTime.h"
 #include "engine/kernel/Handle.h"
-#include "engine/ui/Input.h"
 #include "engine/kernel/Routine.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
+#include "engine/values/DateTime.h"
 
 class RewardCountdown : public engine::Component, public engine::TapHandler {
  public:

@@ -1,13 +1,13 @@
 #include "academy/facilities/SceneShopMgr.h"
 
 #include "academy/build/BuildMgr.h"
-#include "engine/kernel/Clock.h"
-#include "data/tables/DataCarriage.h"
-#include "data/economy/DatasManager.h"
 #include "academy/scene/FacilityServices.h"
-#include "engine/values/Format.h"
-#include "data/economy/GameServices.h"
 #include "core/windows/GameTips.h"
+#include "data/economy/DatasManager.h"
+#include "data/economy/GameServices.h"
+#include "data/tables/DataCarriage.h"
+#include "engine/kernel/Clock.h"
+#include "engine/values/Format.h"
 
 namespace {
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "academy/scene/AcademyServices.h"
-#include "data/records/BeanChapter.h"
-#include "data/records/BeanSolider.h"
 #include "academy/build/BuildMgr.h"
+#include "academy/scene/AcademyServices.h"
+#include "academy/soldiers/PlayerBase.h"
+#include "core/audio/FxSound.h"
+#include "core/effects/EffectMgr.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
-#include "core/effects/EffectMgr.h"
-#include "core/audio/FxSound.h"
 #include "data/economy/GameServices.h"
+#include "data/records/BeanChapter.h"
+#include "data/records/BeanSolider.h"
 #include "engine/kernel/Log.h"
-#include "academy/soldiers/PlayerBase.h"
 #include "engine/kernel/Time.h"
 
 void AdvancedS1Manager::onCreated() {

@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "engine/presentation/Audio.h"
-#include "engine/kernel/Handle.h"
-#include "engine/presentation/ParticleSystem.h"
 #include "academy/rooms/RoomBase.h"
 #include "academy/rooms/RoomDesks.h"
 #include "academy/rooms/RoomItemBase.h"
+#include "engine/kernel/Handle.h"
+#include "engine/presentation/Audio.h"
+#include "engine/presentation/ParticleSystem.h"
 
 class AdvancedS1Manager : public RoomBase {
  public:
@@ -21,8 +21,8 @@ class AdvancedS1Manager : public RoomBase {
   std::vector<engine::Handle<RoomItemControl>> roomItemControls;
   engine::AudioClipPtr fxSuccess;
 
-  float serviceTime = 0;     // seconds elapsed of the running advancement
-  float serviceTimeMax = 8;  // its length
+  float serviceTime = 0;                               // seconds elapsed of the running advancement
+  float serviceTimeMax = 8;                            // its length
   std::vector<engine::Handle<PlayerBase>> playerList;  // the running batch
   bool isActivity = false;
   bool isActivityDone = false;

@@ -1,10 +1,10 @@
 #include "academy/rooms/BedRoomBase.h"
 
+#include "academy/rooms/RoomDesks.h"
 #include "academy/scene/AcademyServices.h"
 #include "core/effects/EffectMgr.h"
-#include "engine/kernel/GameObject.h"
 #include "data/economy/GameServices.h"
-#include "academy/rooms/RoomDesks.h"
+#include "engine/kernel/GameObject.h"
 
 void BedRoomBase::onStarted() {
   RoomBase::onStarted();

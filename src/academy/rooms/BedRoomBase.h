@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/kernel/Handle.h"
 #include "academy/rooms/RoomBase.h"
 #include "academy/rooms/RoomItemBase.h"
+#include "engine/kernel/Handle.h"
 
 class BedRoomBase : public RoomBase {
  public:
@@ -38,4 +38,3 @@ class BedRoomBase : public RoomBase {
   void OpenQuest(const char* window, int taskType, int targetIndex);
   void OpenOnTap(const char* window);
 };
-

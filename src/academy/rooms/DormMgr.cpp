@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "academy/rooms/RoomDesks.h"
 #include "academy/scene/AcademyServices.h"
+#include "data/economy/GameServices.h"
 #include "data/records/BeanChapter.h"
 #include "engine/kernel/GameObject.h"
-#include "data/economy/GameServices.h"
 #include "engine/kernel/Log.h"
 #include "engine/values/Random.h"
-#include "academy/rooms/RoomDesks.h"
 
 // ---- dormitory
 

@@ -67,6 +67,4 @@ void DressingRoomManager::SetProgress(int index, float timer, float timeMax) {
   RoomDesks::SetFill(i_progress, index, timer, timeMax, *this);
 }
 
-float DressingRoomManager::GetProgressFillAmount(int index) {
-  return RoomDesks::Fill(i_progress, index, *this);
-}
+float DressingRoomManager::GetProgressFillAmount(int index) { return RoomDesks::Fill(i_progress, index, *this); }

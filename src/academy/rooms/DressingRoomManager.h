@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/kernel/Handle.h"
 #include "academy/rooms/RoomBase.h"
 #include "academy/rooms/RoomDesks.h"
+#include "engine/kernel/Handle.h"
 #include "engine/presentation/Skeleton.h"
 
 class DressingRoomManager : public RoomBase {

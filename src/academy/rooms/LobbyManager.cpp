@@ -54,4 +54,3 @@ void LobbyManager::SetProgress(int index, float timer, float timeMax) {
 }
 
 float LobbyManager::GetProgressFillAmount(int index) { return RoomDesks::Fill(i_progress, index, *this); }
-

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "academy/rooms/QueueForDoPath.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Handle.h"
-#include "academy/rooms/QueueForDoPath.h"
 
 class QueueBehaviour {
  public:

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "academy/soldiers/PlayerBase.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
-#include "academy/soldiers/PlayerBase.h"
 
 using engine::Handle;
 using engine::Vec2;

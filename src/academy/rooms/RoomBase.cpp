@@ -8,17 +8,17 @@
 #include <cxxabi.h>
 #endif
 
-#include "academy/scene/AcademyServices.h"
-#include "data/records/BeanChapter.h"
 #include "academy/build/BuildLockCtr.h"
 #include "academy/build/BuildMgr.h"
+#include "academy/scene/AcademyServices.h"
+#include "core/effects/ZoomInOut.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataStaff.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
+#include "data/records/BeanChapter.h"
 #include "engine/kernel/Log.h"
 #include "engine/values/Random.h"
-#include "core/effects/ZoomInOut.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/presentation/Audio.h"
+#include "academy/rooms/QueueBehaviour.h"
+#include "academy/soldiers/SoldierTreeName.h"
 #include "data/economy/ChangeNotify.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
+#include "engine/presentation/Audio.h"
 #include "engine/ui/Input.h"
-#include "academy/rooms/QueueBehaviour.h"
-#include "academy/soldiers/SoldierTreeName.h"
 
 class BeanChapter;
 class BuildLockCtr;

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "academy/scene/AcademyServices.h"
-#include "data/records/BeanChapter.h"
 #include "academy/build/BuildMgr.h"
-#include "engine/kernel/GameObject.h"
-#include "data/economy/GameServices.h"
-#include "engine/kernel/Log.h"
 #include "academy/rooms/RoomBase.h"
+#include "academy/scene/AcademyServices.h"
+#include "data/economy/GameServices.h"
+#include "data/records/BeanChapter.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
 
 namespace RoomDesks {
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "academy/build/BuildMgr.h"
-#include "core/effects/EffectMgr.h"
-#include "academy/soldiers/PlayerBase.h"
-#include "engine/values/Random.h"
 #include "academy/rooms/RoomBase.h"
+#include "academy/soldiers/PlayerBase.h"
+#include "core/effects/EffectMgr.h"
 #include "engine/kernel/Time.h"
+#include "engine/values/Random.h"
 
 void ShowNewAdornments(const std::vector<engine::Handle<engine::GameObject>>& adorns, const std::vector<bool>& before,
                        engine::GameObject* place, engine::GameObject* effPoint) {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/presentation/Audio.h"
 #include "data/economy/ChangeNotify.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
-#include "engine/presentation/Rendering.h"
 #include "engine/kernel/Routine.h"
+#include "engine/presentation/Audio.h"
+#include "engine/presentation/Rendering.h"
 #include "engine/presentation/Skeleton.h"
 #include "engine/ui/Ui.h"
 

@@ -1,7 +1,7 @@
 #include "academy/rooms/RoomManager.h"
 
-#include "data/records/BeanChapter.h"
 #include "core/effects/EffectMgr.h"
+#include "data/records/BeanChapter.h"
 #include "engine/kernel/GameObject.h"
 
 void RoomManager::onStarted() {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "engine/kernel/Handle.h"
-#include "engine/presentation/Rendering.h"
 #include "academy/rooms/RoomBase.h"
 #include "academy/rooms/RoomItemBase.h"
+#include "engine/kernel/Handle.h"
+#include "engine/presentation/Rendering.h"
 #include "engine/presentation/Skeleton.h"
 
 class RoomManager : public RoomBase {

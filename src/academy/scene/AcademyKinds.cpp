@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "academy/scene/AcademyScene.h"
 #include "academy/rooms/AdvancedS1Manager.h"
 #include "academy/rooms/DiningMgr.h"
 #include "academy/rooms/DormMgr.h"
 #include "academy/rooms/DressingRoomManager.h"
-#include "engine/kernel/GameObject.h"
 #include "academy/rooms/LobbyManager.h"
 #include "academy/rooms/RoomItemBase.h"
 #include "academy/rooms/RoomManager.h"
+#include "academy/scene/AcademyScene.h"
 #include "academy/soldiers/SoldierRooms.h"
+#include "engine/kernel/GameObject.h"
 #include "engine/ui/Ui.h"
 
 namespace {
@@ -123,8 +123,10 @@ void Register() {
         RoomDesks::Bars bars;
         Desks(l, n, o, "Desk_", desks, bars);
         for (std::size_t i = 0; i < bars.size(); ++i) {
-          if (i == 0) r.iProgress = bars[0];
-          else if (auto* bar = bars[i].get()) RoomDesks::Holder(*bar)->setActive(false);
+          if (i == 0)
+            r.iProgress = bars[0];
+          else if (auto* bar = bars[i].get())
+            RoomDesks::Holder(*bar)->setActive(false);
         }
       }));
   AcademyScene::OnRoomsBuilt("DormCheckMgr", MakeDormRegistry);

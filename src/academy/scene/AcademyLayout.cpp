@@ -14,8 +14,7 @@ using nlohmann::json;
 }
 
 engine::Vec2 ReadVec(const json& j, const std::string& file, const std::string& where) {
-  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-    Fail(file, where, "expected [x, y]");
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) Fail(file, where, "expected [x, y]");
   return {j[0].get<float>(), j[1].get<float>()};
 }
 
@@ -37,11 +36,16 @@ LayoutNode ReadNode(const json& j, const std::string& parentPath, const std::str
     const std::string& key = it.key();
     std::string at = where + "." + key;
     if (key == "name") continue;
-    if (key == "pos") n.pos = ReadVec(*it, file, at);
-    else if (key == "size") n.size = ReadVec(*it, file, at);
-    else if (key == "flipX") n.flipX = ReadInt(*it, file, at);
-    else if (key == "flipY") n.flipY = ReadInt(*it, file, at);
-    else if (key == "id") n.id = ReadInt(*it, file, at);
+    if (key == "pos")
+      n.pos = ReadVec(*it, file, at);
+    else if (key == "size")
+      n.size = ReadVec(*it, file, at);
+    else if (key == "flipX")
+      n.flipX = ReadInt(*it, file, at);
+    else if (key == "flipY")
+      n.flipY = ReadInt(*it, file, at);
+    else if (key == "id")
+      n.id = ReadInt(*it, file, at);
     else if (key == "points") {
       if (!it->is_array()) Fail(file, at, "expected a list of points");
       for (std::size_t i = 0; i < it->size(); ++i)

@@ -2,20 +2,20 @@
 
 #include <map>
 
-#include "academy/scene/AcademyKinds.h"
 #include "academy/build/BuildLockCtr.h"
 #include "academy/build/BuildMgr.h"
-#include "engine/presentation/Camera.h"
+#include "academy/rooms/QueueForDoPath.h"
+#include "academy/rooms/RoomItemBase.h"
+#include "academy/scene/AcademyKinds.h"
+#include "core/effects/ZoomInOut.h"
+#include "core/startup/GameScenes.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
 #include "engine/kernel/GameObject.h"
-#include "core/startup/GameScenes.h"
-#include "engine/ui/Input.h"
 #include "engine/kernel/Log.h"
-#include "academy/rooms/QueueForDoPath.h"
-#include "academy/rooms/RoomItemBase.h"
+#include "engine/presentation/Camera.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
-#include "core/effects/ZoomInOut.h"
 
 namespace {
 
@@ -181,14 +181,22 @@ std::string RoomNodeName(int buildGroup) { return "Room_" + std::to_string(build
 
 std::optional<RoomRole> RoleOf(int buildGroup) {
   switch (buildGroup) {
-    case 1: return RoomRole{RoomKind::Lobby, SoldierTreeName::CheckIn};
-    case 2: return RoomRole{RoomKind::DormCheck, SoldierTreeName::GoDorm};
-    case 3: return RoomRole{RoomKind::DressingRoom, SoldierTreeName::DressingRoom};
-    case 4: return RoomRole{RoomKind::Office, SoldierTreeName::OfficeRoom};
-    case 9: return RoomRole{RoomKind::AdvancedHall, SoldierTreeName::S1Advanced};
-    case 26: return RoomRole{RoomKind::AdvancedHall, SoldierTreeName::S1Advanced2};
-    case 10: return RoomRole{RoomKind::Battlefield, SoldierTreeName::Battlefield};
-    default: break;
+    case 1:
+      return RoomRole{RoomKind::Lobby, SoldierTreeName::CheckIn};
+    case 2:
+      return RoomRole{RoomKind::DormCheck, SoldierTreeName::GoDorm};
+    case 3:
+      return RoomRole{RoomKind::DressingRoom, SoldierTreeName::DressingRoom};
+    case 4:
+      return RoomRole{RoomKind::Office, SoldierTreeName::OfficeRoom};
+    case 9:
+      return RoomRole{RoomKind::AdvancedHall, SoldierTreeName::S1Advanced};
+    case 26:
+      return RoomRole{RoomKind::AdvancedHall, SoldierTreeName::S1Advanced2};
+    case 10:
+      return RoomRole{RoomKind::Battlefield, SoldierTreeName::Battlefield};
+    default:
+      break;
   }
   auto* data = DatasManager::GetUserData<DataBuilder>();
   if (!data) return std::nullopt;
@@ -206,9 +214,12 @@ std::optional<RoomRole> RoleOf(int buildGroup) {
       if (n >= 8) return std::nullopt;
       return RoomRole{RoomKind::Classroom, SoldierTreeName(int(SoldierTreeName::S1Room1) + n)};
     }
-    case BuildType::Dormitory: return RoomRole{RoomKind::Dormitory, SoldierTreeName::GoDorm};
-    case BuildType::DiningDall: return RoomRole{RoomKind::Dining, SoldierTreeName::DiningRoom};
-    default: return std::nullopt;
+    case BuildType::Dormitory:
+      return RoomRole{RoomKind::Dormitory, SoldierTreeName::GoDorm};
+    case BuildType::DiningDall:
+      return RoomRole{RoomKind::Dining, SoldierTreeName::DiningRoom};
+    default:
+      return std::nullopt;
   }
 }
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "academy/scene/AcademyLayout.h"
 #include "academy/rooms/RoomBase.h"
+#include "academy/scene/AcademyLayout.h"
 
 namespace engine {
 class GameObject;

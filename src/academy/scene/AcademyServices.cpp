@@ -18,9 +18,7 @@ void ShowWindow(std::string_view window, const WindowArgs& args) {
 }
 bool IsRunGuide() { return GuideState::IsRunGuide(); }
 GuideStep CurrGuideStep() { return guideStep ? guideStep->CurrGuideStep() : GuideStep::Guide1; }
-void SendGuideEvent(std::string_view name) {
-  GuideState::SendEvent(name);
-}
+void SendGuideEvent(std::string_view name) { GuideState::SendEvent(name); }
 void DoStartGuide(GuideStep step) {
   if (auto* g = GuideServices::Guide()) g->DoStartGuide(step);
 }

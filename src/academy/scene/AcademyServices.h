@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "data/tables/DataAdvert.h"
-#include "core/services/GuideServices.h"
 #include "academy/scene/GuideState.h"
+#include "core/services/GuideServices.h"
 #include "core/windows/Window.h"
+#include "data/tables/DataAdvert.h"
 
 class IAcademyWindows {
  public:

@@ -8,8 +8,8 @@
 class IGuideState {
  public:
   virtual ~IGuideState() = default;
-  virtual bool IsRunGuide() const = 0;        // GuideMgr.IsRunGuide
-  virtual bool IsPauseProgress() const = 0;   // GuideMgr.IsPauseProgress
+  virtual bool IsRunGuide() const = 0;                     // GuideMgr.IsRunGuide
+  virtual bool IsPauseProgress() const = 0;                // GuideMgr.IsPauseProgress
   virtual void SendEvent(std::string_view eventName) = 0;  // GuideMgr.SendEvent
 };
 

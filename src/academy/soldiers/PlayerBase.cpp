@@ -1,16 +1,16 @@
 #include "academy/soldiers/PlayerBase.h"
 
-#include "data/records/BeanSolider.h"
-#include "data/buildings/DataRunes.h"
-#include "data/tables/DataSolider.h"
-#include "data/economy/DatasManager.h"
-#include "core/audio/FxSound.h"
-#include "academy/scene/GuideState.h"
-#include "engine/kernel/Log.h"
 #include "academy/rooms/QueueForDoPath.h"
-#include "engine/values/Random.h"
+#include "academy/scene/GuideState.h"
+#include "core/audio/FxSound.h"
+#include "data/buildings/DataRunes.h"
+#include "data/economy/DatasManager.h"
+#include "data/records/BeanSolider.h"
+#include "data/tables/DataSolider.h"
+#include "engine/kernel/Log.h"
 #include "engine/kernel/Templates.h"
 #include "engine/kernel/Time.h"
+#include "engine/values/Random.h"
 
 using engine::Vec2;
 
@@ -100,23 +100,40 @@ void PlayerBase::SetSkeletonAnimation(std::string_view actionName, bool loops) {
 void PlayerBase::SetSkeletonAnimation(PlayerAnimEnum animEnum, bool loops) {
   const PlayerAnim& a = _playerAnim;
   switch (animEnum) {
-    case PlayerAnimEnum::Walk: return SetSkeletonAnimation(a.anim_walk, true);
-    case PlayerAnimEnum::Run: return SetSkeletonAnimation(a.anim_run, true);
-    case PlayerAnimEnum::Dead: return SetSkeletonAnimation(a.anim_dead, false);
-    case PlayerAnimEnum::Advanced: return SetAddSkeletonAnimation(a.anim_readyAdvanced, a.anim_advanced);
-    case PlayerAnimEnum::Attack: return SetSkeletonAnimation(GetRandomAtt(), loops);
-    case PlayerAnimEnum::Beat: return SetSkeletonAnimation(a.anim_beat, loops);
-    case PlayerAnimEnum::Defense: return SetSkeletonAnimation(a.anim_defense, loops);
-    case PlayerAnimEnum::Win: return SetSkeletonAnimation(a.anim_win, loops);
-    case PlayerAnimEnum::Shoot: return SetSkeletonAnimation(a.animShoot, loops);
-    case PlayerAnimEnum::Provoke: return SetSkeletonAnimation(a.animProvoke, loops);
-    case PlayerAnimEnum::Dajian: return SetSkeletonAnimation(a.animDajian, loops);
-    case PlayerAnimEnum::Sing: return SetSkeletonAnimation(a.animSing, loops);
-    case PlayerAnimEnum::Sleep: return SetSkeletonAnimation(a.animSleep, loops);
-    case PlayerAnimEnum::Eat: return SetSkeletonAnimation(a.animEat, loops);
-    case PlayerAnimEnum::SuccessTraining: return SetSkeletonAnimation(a.animSuccTraining, loops);
-    case PlayerAnimEnum::FailTraining: return SetSkeletonAnimation(a.animFailTraining, loops);
-    default: return SetSkeletonAnimation(a.anim_idle, true);
+    case PlayerAnimEnum::Walk:
+      return SetSkeletonAnimation(a.anim_walk, true);
+    case PlayerAnimEnum::Run:
+      return SetSkeletonAnimation(a.anim_run, true);
+    case PlayerAnimEnum::Dead:
+      return SetSkeletonAnimation(a.anim_dead, false);
+    case PlayerAnimEnum::Advanced:
+      return SetAddSkeletonAnimation(a.anim_readyAdvanced, a.anim_advanced);
+    case PlayerAnimEnum::Attack:
+      return SetSkeletonAnimation(GetRandomAtt(), loops);
+    case PlayerAnimEnum::Beat:
+      return SetSkeletonAnimation(a.anim_beat, loops);
+    case PlayerAnimEnum::Defense:
+      return SetSkeletonAnimation(a.anim_defense, loops);
+    case PlayerAnimEnum::Win:
+      return SetSkeletonAnimation(a.anim_win, loops);
+    case PlayerAnimEnum::Shoot:
+      return SetSkeletonAnimation(a.animShoot, loops);
+    case PlayerAnimEnum::Provoke:
+      return SetSkeletonAnimation(a.animProvoke, loops);
+    case PlayerAnimEnum::Dajian:
+      return SetSkeletonAnimation(a.animDajian, loops);
+    case PlayerAnimEnum::Sing:
+      return SetSkeletonAnimation(a.animSing, loops);
+    case PlayerAnimEnum::Sleep:
+      return SetSkeletonAnimation(a.animSleep, loops);
+    case PlayerAnimEnum::Eat:
+      return SetSkeletonAnimation(a.animEat, loops);
+    case PlayerAnimEnum::SuccessTraining:
+      return SetSkeletonAnimation(a.animSuccTraining, loops);
+    case PlayerAnimEnum::FailTraining:
+      return SetSkeletonAnimation(a.animFailTraining, loops);
+    default:
+      return SetSkeletonAnimation(a.anim_idle, true);
   }
 }
 
@@ -125,21 +142,36 @@ void PlayerBase::SetSkeletonAnimation(PlayerAnimEnum animEnum, bool loops) {
 std::string PlayerBase::NameOf(PlayerAnimEnum e, bool firstOfPair) const {
   const PlayerAnim& a = _playerAnim;
   switch (e) {
-    case PlayerAnimEnum::Walk: return a.anim_walk;
-    case PlayerAnimEnum::Idle: return a.anim_idle;
-    case PlayerAnimEnum::Attack: return GetRandomAtt();
-    case PlayerAnimEnum::Beat: return a.anim_beat;
-    case PlayerAnimEnum::Run: return a.anim_run;
-    case PlayerAnimEnum::Dead: return a.anim_dead;
-    case PlayerAnimEnum::Shoot: return a.animShoot;
-    case PlayerAnimEnum::Provoke: return a.animProvoke;
-    case PlayerAnimEnum::Dajian: return a.animDajian;
-    case PlayerAnimEnum::Sing: return a.animSing;
-    case PlayerAnimEnum::Sleep: return a.animSleep;
-    case PlayerAnimEnum::Eat: return a.animEat;
-    case PlayerAnimEnum::SuccessTraining: return a.animSuccTraining;
-    case PlayerAnimEnum::FailTraining: return a.animFailTraining;
-    default: return a.anim_idle;
+    case PlayerAnimEnum::Walk:
+      return a.anim_walk;
+    case PlayerAnimEnum::Idle:
+      return a.anim_idle;
+    case PlayerAnimEnum::Attack:
+      return GetRandomAtt();
+    case PlayerAnimEnum::Beat:
+      return a.anim_beat;
+    case PlayerAnimEnum::Run:
+      return a.anim_run;
+    case PlayerAnimEnum::Dead:
+      return a.anim_dead;
+    case PlayerAnimEnum::Shoot:
+      return a.animShoot;
+    case PlayerAnimEnum::Provoke:
+      return a.animProvoke;
+    case PlayerAnimEnum::Dajian:
+      return a.animDajian;
+    case PlayerAnimEnum::Sing:
+      return a.animSing;
+    case PlayerAnimEnum::Sleep:
+      return a.animSleep;
+    case PlayerAnimEnum::Eat:
+      return a.animEat;
+    case PlayerAnimEnum::SuccessTraining:
+      return a.animSuccTraining;
+    case PlayerAnimEnum::FailTraining:
+      return a.animFailTraining;
+    default:
+      return a.anim_idle;
   }
   (void)firstOfPair;
 }
@@ -319,9 +351,7 @@ void PlayerBase::ShootTarget() {
 void PlayerBase::PlayBattle() { PlaySound(fxBattle); }
 void PlayerBase::PlayBlock() { PlaySound(fxBlock); }
 void PlayerBase::PlaySound(const engine::AudioClipPtr& clip) { FxSound::PlaySound(ASource.get(), clip); }
-void PlayerBase::PlaySound(const std::vector<engine::AudioClipPtr>& clips) {
-  FxSound::PlaySound(ASource.get(), clips);
-}
+void PlayerBase::PlaySound(const std::vector<engine::AudioClipPtr>& clips) { FxSound::PlaySound(ASource.get(), clips); }
 
 // ---- Queue state ----
 

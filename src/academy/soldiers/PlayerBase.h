@@ -10,17 +10,17 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/presentation/Audio.h"
-#include "engine/values/Color.h"
-#include "engine/kernel/Component.h"
-#include "engine/kernel/Handle.h"
-#include "engine/nav/NavAgent2D.h"
 #include "academy/soldiers/PlayerMeme.h"
-#include "engine/presentation/Rendering.h"
-#include "engine/kernel/Signal.h"
-#include "engine/presentation/Skeleton.h"
 #include "academy/soldiers/SoldierSaveState.h"
 #include "academy/soldiers/SoldierTreeName.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Handle.h"
+#include "engine/kernel/Signal.h"
+#include "engine/nav/NavAgent2D.h"
+#include "engine/presentation/Audio.h"
+#include "engine/presentation/Rendering.h"
+#include "engine/presentation/Skeleton.h"
+#include "engine/values/Color.h"
 #include "engine/values/Vector.h"
 
 class QueueForDoPath;
@@ -56,9 +56,8 @@ class PlayerBase : public engine::Component {
   };
   // One animation set; the three sets are copied whole between each other.
   struct PlayerAnim {
-    std::string anim_walk, anim_idle, anim_beat, anim_run, anim_dead, anim_readyAdvanced, anim_advanced,
-        anim_defense, anim_win, animShoot, animProvoke, animDajian, animSing, animSleep, animEat, animSuccTraining,
-        animFailTraining;
+    std::string anim_walk, anim_idle, anim_beat, anim_run, anim_dead, anim_readyAdvanced, anim_advanced, anim_defense,
+        anim_win, animShoot, animProvoke, animDajian, animSing, animSleep, animEat, animSuccTraining, animFailTraining;
     std::vector<PlayerAttList> anim_att;  // indexed by rank
   };
   // The body's animation events, forwarded to the battle's victims and the training seats:

@@ -1,7 +1,7 @@
 // A character's links to the seat and the bed it holds: taking, freeing, what the save names, and the facing a
 // place asks for.
-#include "academy/soldiers/PlayerBase.h"
 #include "academy/rooms/RoomItemBase.h"
+#include "academy/soldiers/PlayerBase.h"
 
 namespace {
 // The place's facing; an X of 0 (a place authored without one) keeps the body's current side instead of

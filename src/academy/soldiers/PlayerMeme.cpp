@@ -22,23 +22,35 @@ std::string_view PlayerMemeFace(PlayerMeme meme) {
   switch (meme) {
     case PlayerMeme::TrainingFail:
     case PlayerMeme::AdvanceFail:
-    case PlayerMeme::TrainingOnceFail: return "shibai";
-    case PlayerMeme::Training: return "xuexi";
-    case PlayerMeme::QueueFail: return "shengqi";
-    default: return "kaixin";
+    case PlayerMeme::TrainingOnceFail:
+      return "shibai";
+    case PlayerMeme::Training:
+      return "xuexi";
+    case PlayerMeme::QueueFail:
+      return "shengqi";
+    default:
+      return "kaixin";
   }
 }
 
 const SoldierTalk::Keys* SoldierTalk::TalkKeys(PlayerMeme meme) {
   switch (meme) {
-    case PlayerMeme::Training: return &trainingTalk;
-    case PlayerMeme::TrainingSuccess: return &trainingSuccessTalk;
-    case PlayerMeme::TrainingFail: return &trainingFailTalk;
-    case PlayerMeme::QueueFail: return &queueTalk;
-    case PlayerMeme::AdvanceSuccess: return &advanceSuccessTalk;
-    case PlayerMeme::AdvanceFail: return &advanceFailTalk;
-    case PlayerMeme::TrainingOnceFail: return &trainingOnceFailTalk;
-    default: return nullptr;
+    case PlayerMeme::Training:
+      return &trainingTalk;
+    case PlayerMeme::TrainingSuccess:
+      return &trainingSuccessTalk;
+    case PlayerMeme::TrainingFail:
+      return &trainingFailTalk;
+    case PlayerMeme::QueueFail:
+      return &queueTalk;
+    case PlayerMeme::AdvanceSuccess:
+      return &advanceSuccessTalk;
+    case PlayerMeme::AdvanceFail:
+      return &advanceFailTalk;
+    case PlayerMeme::TrainingOnceFail:
+      return &trainingOnceFailTalk;
+    default:
+      return nullptr;
   }
 }
 

@@ -23,8 +23,8 @@ std::string_view PlayerMemeFace(PlayerMeme meme);
 class SoldierTalk {
  public:
   using Keys = std::array<std::string_view, 5>;
-  static const Keys trainingTalk, trainingSuccessTalk, trainingFailTalk, queueTalk, advanceSuccessTalk,
-      advanceFailTalk, trainingOnceFailTalk;
+  static const Keys trainingTalk, trainingSuccessTalk, trainingFailTalk, queueTalk, advanceSuccessTalk, advanceFailTalk,
+      trainingOnceFailTalk;
 
   // The meme's keys; null for None and any other value.
   static const Keys* TalkKeys(PlayerMeme meme);

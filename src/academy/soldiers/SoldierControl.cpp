@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "data/records/BeanSolider.h"
-#include "engine/values/Culture.h"
-#include "data/economy/DatasManager.h"
-#include "engine/values/Format.h"
-#include "engine/kernel/Log.h"
 #include "academy/rooms/QueueForDoPath.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "academy/soldiers/SoldierServices.h"
+#include "data/economy/DatasManager.h"
+#include "data/records/BeanSolider.h"
+#include "engine/kernel/Log.h"
 #include "engine/kernel/Templates.h"
 #include "engine/presentation/Tween.h"
 #include "engine/presentation/TweenKinds.h"
+#include "engine/values/Culture.h"
+#include "engine/values/Format.h"
 
 namespace {
 void SetShown(const engine::Handle<engine::GameObject>& obj, bool shown) {
@@ -166,9 +166,8 @@ void SoldierControl::PlayPayment() { PlaySound(fxPayment); }
 // ---- Lifetime ----
 
 void SoldierControl::DestroySelf() {
-  std::erase_if(SoldierManager::SoldierList, [this](const engine::Handle<PlayerBase>& h) {
-    return !h.alive() || h.get() == this;
-  });
+  std::erase_if(SoldierManager::SoldierList,
+                [this](const engine::Handle<PlayerBase>& h) { return !h.alive() || h.get() == this; });
   if (auto* battle = SoldierServices::Battle()) battle->RemoveSoldier(this);
   CurrQueuePath.reset();
   isTailReached = false;

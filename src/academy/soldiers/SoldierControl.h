@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/presentation/Audio.h"
+#include "academy/soldiers/PlayerBase.h"
 #include "engine/ai/BehaviorTree.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Handle.h"
+#include "engine/presentation/Audio.h"
 #include "engine/presentation/ParticleSystem.h"
-#include "academy/soldiers/PlayerBase.h"
 #include "engine/presentation/Skeleton.h"
 #include "engine/ui/Ui.h"
 
@@ -81,5 +81,4 @@ class SoldierControl : public PlayerBase {
   void onStarted() override;
   void onDestroyed() override;
   void onCloned(const engine::CloneMap& map) override;
-
 };

@@ -3,21 +3,21 @@
 #include <nlohmann/json.hpp>
 
 #include "academy/scene/AcademyServices.h"
-#include "data/records/BeanChapter.h"
-#include "data/economy/ChangeNotify.h"
+#include "academy/soldiers/SoldierServices.h"
+#include "bridge/NativeBridge.h"
+#include "bridge/OrvMgr.h"
+#include "core/effects/OpeningAnimMgr.h"
 #include "data/buildings/DataPublicity.h"
 #include "data/buildings/DataRunes.h"
+#include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
+#include "data/records/BeanChapter.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/Time.h"
+#include "engine/presentation/ObjectPool.h"
+#include "engine/store/Prefs.h"
 #include "engine/values/Format.h"
 #include "engine/values/Json.h"
-#include "engine/kernel/Log.h"
-#include "bridge/NativeBridge.h"
-#include "engine/presentation/ObjectPool.h"
-#include "bridge/OrvMgr.h"
-#include "engine/store/Prefs.h"
-#include "academy/soldiers/SoldierServices.h"
-#include "engine/kernel/Time.h"
-#include "core/effects/OpeningAnimMgr.h"
 
 namespace {
 constexpr int SpeedRune = 2;
@@ -156,8 +156,8 @@ void SoldierManager::NameNext(SoldierControl& s) {
   s.gameObject()->setName("tSoldier_" + std::to_string(index));
 }
 
-SoldierControl* SoldierManager::CreateSoldier(const engine::GameObject* spawnPos, SoldierRank rank,
-                                              bool isGuideSoldier, bool isFight) {
+SoldierControl* SoldierManager::CreateSoldier(const engine::GameObject* spawnPos, SoldierRank rank, bool isGuideSoldier,
+                                              bool isFight) {
   if (!spawnPos) {
     engine::Log::error("SoldierManager: no spawn point; the soldier starts at the origin");
     return CreateSoldier(engine::Vec3{}, rank, isGuideSoldier, isFight);

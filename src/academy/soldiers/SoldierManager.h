@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "academy/soldiers/SoldierControl.h"
+#include "academy/soldiers/SoldierTreeName.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Handle.h"
-#include "academy/soldiers/SoldierControl.h"
-#include "academy/soldiers/SoldierTreeName.h"
 #include "engine/values/Vector.h"
 
 // The three fixed points of the map: gate, tutorial gate, exit.

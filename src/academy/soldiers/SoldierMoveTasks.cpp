@@ -118,20 +118,26 @@ class SetSoldierDestination : public Task {
       case SoldierTreeName::DressingRoom:
         if (auto* d = DressingRoomManager::instance) target = d->enterPoint.get();
         break;
-      case SoldierTreeName::Leave: target = PointsManager::PLeave(); break;
+      case SoldierTreeName::Leave:
+        target = PointsManager::PLeave();
+        break;
       case SoldierTreeName::CheckIn:
         if (auto* l = LobbyManager::instance) target = l->enterPoints.get();
         break;
-      default: break;
+      default:
+        break;
     }
     if (!target && (Region == SoldierTreeName::DressingRoom || Region == SoldierTreeName::Leave ||
                     Region == SoldierTreeName::CheckIn))
       TaskError(*this, "no point to walk to for region " + std::string(EnumName(Region)) + ": walks to (0, 0)");
     s->SetTreeStep(id());
     const int run = ++run_;
-    s->SetDestination(Flat(target), [this, run](bool ok) {
-      if (ok && run == run_) isMoveDone = true;
-    }, false);
+    s->SetDestination(
+        Flat(target),
+        [this, run](bool ok) {
+          if (ok && run == run_) isMoveDone = true;
+        },
+        false);
   }
   void onEnd() override { ++run_; }
   TaskStatus onUpdate() override { return done_ || isMoveDone ? TaskStatus::Success : TaskStatus::Running; }
@@ -171,11 +177,14 @@ class SetSoldierDestinationV2 : public Task {
       return;
     }
     const int run = ++run_;
-    s->SetDestination(Flat(p), [this, run, s](bool ok) {
-      if (!ok || run != run_) return;
-      isMoveDone = true;
-      if (isSetDir) s->SetToFacilityDir();
-    }, isRun);
+    s->SetDestination(
+        Flat(p),
+        [this, run, s](bool ok) {
+          if (!ok || run != run_) return;
+          isMoveDone = true;
+          if (isSetDir) s->SetToFacilityDir();
+        },
+        isRun);
   }
   void onEnd() override { ++run_; }
   TaskStatus onUpdate() override { return isMoveDone ? TaskStatus::Success : TaskStatus::Running; }
@@ -250,11 +259,11 @@ class SetPlayerEvent : public Task {
       return;
     }
     engine::Handle<PlayerBase> soldier(s);
-    conn_ = s->PlayerActionHandle.connect(life_, [soldier](const std::string& name, int group, int lv,
-                                                  const std::vector<engine::AudioClipPtr>& clips) {
-      if (auto* p = soldier.get())
-        if (auto* seat = p->AppointFacility.get()) seat->SetFacitlityPlayerSynchAction(name, group, lv, clips);
-    });
+    conn_ = s->PlayerActionHandle.connect(
+        life_, [soldier](const std::string& name, int group, int lv, const std::vector<engine::AudioClipPtr>& clips) {
+          if (auto* p = soldier.get())
+            if (auto* seat = p->AppointFacility.get()) seat->SetFacitlityPlayerSynchAction(name, group, lv, clips);
+        });
   }
 
  private:
@@ -329,19 +338,19 @@ class DestroySoldier : public Task {
 }  // namespace
 
 void RegisterMoveTasks() {
-  Add<MyPatrol>("MyPatrol", {field("randomPatrol", &MyPatrol::randomPatrol),
-                             field("waypointPauseDuration", &MyPatrol::waypointPauseDuration),
-                             field("isRandomPause", &MyPatrol::isRandomPause),
-                             field("minPauseDuration", &MyPatrol::minPauseDuration),
-                             field("maxPauseDuration", &MyPatrol::maxPauseDuration),
-                             field("waypoints", &MyPatrol::waypoints), field("isRun", &MyPatrol::isRun)});
+  Add<MyPatrol>(
+      "MyPatrol",
+      {field("randomPatrol", &MyPatrol::randomPatrol), field("waypointPauseDuration", &MyPatrol::waypointPauseDuration),
+       field("isRandomPause", &MyPatrol::isRandomPause), field("minPauseDuration", &MyPatrol::minPauseDuration),
+       field("maxPauseDuration", &MyPatrol::maxPauseDuration), field("waypoints", &MyPatrol::waypoints),
+       field("isRun", &MyPatrol::isRun)});
   Add<LookAhead>("LookAhead", {});
   Add<SetSoldierDestination>("SetSoldierDestination", {field("player", &SetSoldierDestination::player),
                                                        field("Region", &SetSoldierDestination::Region)});
   using V2 = SetSoldierDestinationV2;
-  Add<V2>("SetSoldierDestinationV2", {field("player", &V2::player), field("point", &V2::point),
-                                      field("isRun", &V2::isRun), field("isTeleport", &V2::isTeleport),
-                                      field("isSetDir", &V2::isSetDir)});
+  Add<V2>("SetSoldierDestinationV2",
+          {field("player", &V2::player), field("point", &V2::point), field("isRun", &V2::isRun),
+           field("isTeleport", &V2::isTeleport), field("isSetDir", &V2::isSetDir)});
   Add<StopDestination>("StopDestination", {field("player", &StopDestination::player)});
   Add<SetPlayerAnimation>("SetPlayerAnimation",
                           {field("player", &SetPlayerAnimation::player), field("action", &SetPlayerAnimation::action),

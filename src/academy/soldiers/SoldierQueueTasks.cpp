@@ -28,12 +28,21 @@ namespace {
 
 bool IsSeatRegion(SoldierTreeName r) {
   switch (r) {
-    case SoldierTreeName::S1Room1: case SoldierTreeName::S1Room2: case SoldierTreeName::S1Room3:
-    case SoldierTreeName::S1Room4: case SoldierTreeName::S1Room5: case SoldierTreeName::S1Room6:
-    case SoldierTreeName::S1Room7: case SoldierTreeName::S1Room8: case SoldierTreeName::S1Advanced:
-    case SoldierTreeName::Battlefield: case SoldierTreeName::DiningRoom: case SoldierTreeName::S1Advanced2:
+    case SoldierTreeName::S1Room1:
+    case SoldierTreeName::S1Room2:
+    case SoldierTreeName::S1Room3:
+    case SoldierTreeName::S1Room4:
+    case SoldierTreeName::S1Room5:
+    case SoldierTreeName::S1Room6:
+    case SoldierTreeName::S1Room7:
+    case SoldierTreeName::S1Room8:
+    case SoldierTreeName::S1Advanced:
+    case SoldierTreeName::Battlefield:
+    case SoldierTreeName::DiningRoom:
+    case SoldierTreeName::S1Advanced2:
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -41,7 +50,6 @@ void Complain(SoldierControl& s) {
   s.SetPlayerMeme(PlayerMeme::QueueFail,
                   engine::Random::shared().value() < 0.2f ? PlayerMeme::QueueFail : PlayerMeme::None);
 }
-
 
 float DeskTime(RoomBase& room, int group, bool guideRule, const SoldierControl& s) {
   if ((guideRule && s.IsGuideSoldier) || BuildMgr::IsSpeedUpTraning) return 2;
@@ -90,8 +98,8 @@ class AddSoldierToQueue : public Task {
       }
       s->SetTreeStep(id());
     } else if (Region == SoldierTreeName::GoDorm) {
-      roomManager = SharedRoomBase(DormCheckMgr::Instance ? DormCheckMgr::Instance->GetDormCheckControl(s->sBean.buildId)
-                                                          : nullptr);
+      roomManager = SharedRoomBase(
+          DormCheckMgr::Instance ? DormCheckMgr::Instance->GetDormCheckControl(s->sBean.buildId) : nullptr);
     }
     if (!roomManager.get().get()) Fail("has no room for region " + std::string(EnumName(Region)));
   }
@@ -246,7 +254,8 @@ class AllocFacility : public Task {
     RoomItemBase* item = nullptr;
     if (IsUnalloc) {
       item = s->AppointBedFacility.get();
-      if (!item) item = AskSeat(*this, *room, [&] { return room->GetRoom(s->sBean.bedFacilityId, s->sBean.dormBuildId); });
+      if (!item)
+        item = AskSeat(*this, *room, [&] { return room->GetRoom(s->sBean.bedFacilityId, s->sBean.dormBuildId); });
     } else {
       const auto& b = s->sBean;
       item = AskSeat(*this, *room, [&] {
@@ -294,7 +303,8 @@ class AllocAdvanced : public Task {
       return;
     }
     const auto& b = s->sBean;
-    auto* seat = AskSeat(*this, *room, [&] { return done ? room->GetRoom(b.roomFacilityId, b.buildId) : room->GetRoom(); });
+    auto* seat =
+        AskSeat(*this, *room, [&] { return done ? room->GetRoom(b.roomFacilityId, b.buildId) : room->GetRoom(); });
     if (!seat) return;
     s->SetFacility(seat);
     seat->SetUse(true);
@@ -540,16 +550,18 @@ class QueueTimer : public Task {
 
 void RegisterQueueTasks() {
   using A = AddSoldierToQueue;
-  Add<A>("AddSoldierToQueue", {field("Region", &A::Region), field("player", &A::player), field("backPoint", &A::backPoint),
-                               field("roomManager", &A::roomManager), field("timerMax", &A::timerMax),
-                               field("IsDir", &A::IsDir), field("FlipXY", &A::FlipXY)});
+  Add<A>("AddSoldierToQueue",
+         {field("Region", &A::Region), field("player", &A::player), field("backPoint", &A::backPoint),
+          field("roomManager", &A::roomManager), field("timerMax", &A::timerMax), field("IsDir", &A::IsDir),
+          field("FlipXY", &A::FlipXY)});
   Add<AllocFacility>("AllocFacility",
                      {field("player", &AllocFacility::player), field("IsDormBed", &AllocFacility::IsDormBed),
                       field("IsUnalloc", &AllocFacility::IsUnalloc), field("roomManager", &AllocFacility::roomManager),
                       field("rowRallyp", &AllocFacility::rowRallyp), field("enterOutP", &AllocFacility::enterOutP),
                       field("standP", &AllocFacility::standP)});
-  Add<AllocAdvanced>("AllocAdvanced", {field("player", &AllocAdvanced::player),
-                                       field("roomBase", &AllocAdvanced::roomBase), field("point", &AllocAdvanced::point)});
+  Add<AllocAdvanced>("AllocAdvanced",
+                     {field("player", &AllocAdvanced::player), field("roomBase", &AllocAdvanced::roomBase),
+                      field("point", &AllocAdvanced::point)});
   Add<SoldierUseFacilityTimer>("SoldierUseFacilityTimer", {field("player", &SoldierUseFacilityTimer::player),
                                                            field("IsBed", &SoldierUseFacilityTimer::IsBed)});
   Add<Payment>("Payment", {field("player", &Payment::player), field("roomBase", &Payment::roomBase)});
@@ -565,10 +577,10 @@ void RegisterQueueTasks() {
                                                      field("IsDormBed", &CleanSoldierFacility::IsDormBed)});
   Add<SetInDressingCount>("SetInDressingCount",
                           {field("player", &SetInDressingCount::player), field("isAdd", &SetInDressingCount::isAdd)});
-  Add<SetFacilityState>("SetFacilityState",
-                        {field("player", &SetFacilityState::player), field("IsLoop", &SetFacilityState::IsLoop),
-                         field("IsActivate", &SetFacilityState::IsActivate),
-                         field("IsAddAnim", &SetFacilityState::IsAddAnim)});
+  Add<SetFacilityState>(
+      "SetFacilityState",
+      {field("player", &SetFacilityState::player), field("IsLoop", &SetFacilityState::IsLoop),
+       field("IsActivate", &SetFacilityState::IsActivate), field("IsAddAnim", &SetFacilityState::IsAddAnim)});
   Add<SetBedActivate>("SetBedActivate",
                       {field("player", &SetBedActivate::player), field("IsActivate", &SetBedActivate::IsActivate)});
   Add<IsUseDrinkBuild>("IsUseDrinkBuild", {field("IsRelease", &IsUseDrinkBuild::IsRelease)});

@@ -4,9 +4,9 @@
 
 #include "academy/rooms/DormMgr.h"
 #include "academy/rooms/DressingRoomManager.h"
-#include "engine/kernel/Log.h"
-#include "academy/soldiers/PlayerBase.h"
 #include "academy/rooms/RoomItemBase.h"
+#include "academy/soldiers/PlayerBase.h"
+#include "engine/kernel/Log.h"
 
 SoldierRooms& SoldierRooms::Shared() {
   static SoldierRooms rooms;

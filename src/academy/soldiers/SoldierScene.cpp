@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/ai/BehaviorTree.h"
-#include "engine/kernel/GameObject.h"
-#include "core/startup/GameScenes.h"
-#include "engine/kernel/Log.h"
-#include "engine/nav/NavAgent2D.h"
-#include "engine/store/Resources.h"
-#include "engine/presentation/Skeleton.h"
 #include "academy/soldiers/SoldierControl.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "academy/soldiers/SoldierRooms.h"
 #include "academy/soldiers/SoldierServices.h"
 #include "academy/soldiers/SoldierTasks.h"
+#include "core/startup/GameScenes.h"
+#include "engine/ai/BehaviorTree.h"
 #include "engine/ai/Trees.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
+#include "engine/nav/NavAgent2D.h"
+#include "engine/presentation/Skeleton.h"
+#include "engine/store/Resources.h"
 #include "engine/ui/Ui.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "academy/soldiers/SoldierTalkCtr.h"
 
-#include "engine/presentation/Ease.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/presentation/Ease.h"
 #include "engine/presentation/TweenKinds.h"
 #include "engine/ui/Ui.h"
 
@@ -20,9 +20,12 @@ void SoldierTalkCtr::SetData(const std::string& msg) {
                .ease(engine::Ease::OutBack)
                .onComplete([self] {
                  if (auto* s = self.get())
-                   s->tween_ = engine::Tweens::delayedCall(s->hideTime, [self] {
-                     if (auto* s2 = self.get()) s2->Shrink();
-                   }, engine::targetOf(s->transform()));
+                   s->tween_ = engine::Tweens::delayedCall(
+                       s->hideTime,
+                       [self] {
+                         if (auto* s2 = self.get()) s2->Shrink();
+                       },
+                       engine::targetOf(s->transform()));
                });
 }
 

@@ -6,8 +6,8 @@
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
-#include "engine/ui/Ui.h"
 #include "engine/presentation/Tween.h"
+#include "engine/ui/Ui.h"
 
 class SoldierTalkCtr : public engine::Component {
  public:

@@ -94,13 +94,17 @@ void Register() {
     EnumLiteral(m);
   }
   EnumLiteral<PlayerType>({{"Player", PlayerType::Player}, {"Enemy", PlayerType::Enemy}, {"Tower", PlayerType::Tower}});
-  EnumLiteral<PlayerMeme>({{"None", PlayerMeme::None}, {"TrainingSuccess", PlayerMeme::TrainingSuccess},
-                           {"TrainingFail", PlayerMeme::TrainingFail}, {"Training", PlayerMeme::Training},
-                           {"QueueFail", PlayerMeme::QueueFail}, {"AdvanceSuccess", PlayerMeme::AdvanceSuccess},
-                           {"AdvanceFail", PlayerMeme::AdvanceFail}, {"TrainingOnceFail", PlayerMeme::TrainingOnceFail}});
+  EnumLiteral<PlayerMeme>({{"None", PlayerMeme::None},
+                           {"TrainingSuccess", PlayerMeme::TrainingSuccess},
+                           {"TrainingFail", PlayerMeme::TrainingFail},
+                           {"Training", PlayerMeme::Training},
+                           {"QueueFail", PlayerMeme::QueueFail},
+                           {"AdvanceSuccess", PlayerMeme::AdvanceSuccess},
+                           {"AdvanceFail", PlayerMeme::AdvanceFail},
+                           {"TrainingOnceFail", PlayerMeme::TrainingOnceFail}});
   {
-    const char* names[] = {"Walk",    "Idle", "Attack", "Beat",    "Run",  "Dead", "Advanced", "Defense", "Win",
-                           "Shoot",   "Provoke", "Dajian", "Sing", "Sleep", "Eat", "SuccessTraining",
+    const char* names[] = {"Walk",        "Idle",  "Attack",  "Beat",   "Run",  "Dead",  "Advanced", "Defense",
+                           "Win",         "Shoot", "Provoke", "Dajian", "Sing", "Sleep", "Eat",      "SuccessTraining",
                            "FailTraining"};
     std::map<std::string, PlayerAnimEnum> m;
     for (int i = 0; i < int(std::size(names)); ++i) m.emplace(names[i], PlayerAnimEnum(i));
@@ -118,7 +122,8 @@ void InstallResolver() {
     auto roomOf = [&]() -> RoomBase* {
       auto* mgr = BuildMgr::Instance;
       if (!mgr || !ref.is_object()) return nullptr;
-      if (ref.contains("buildId") && ref["buildId"].is_number_integer()) return mgr->GetBuild(ref["buildId"].get<int>());
+      if (ref.contains("buildId") && ref["buildId"].is_number_integer())
+        return mgr->GetBuild(ref["buildId"].get<int>());
       if (ref.contains("region") && ref["region"].is_string())
         if (auto r = SoldierTreeNameFromName(ref["region"].get<std::string>())) return mgr->GetBuild(*r);
       return nullptr;
@@ -131,9 +136,10 @@ void InstallResolver() {
       engine::GameObject* found = nullptr;
       if (ref.contains("point") && ref["point"].is_string()) {
         const auto name = ref["point"].get<std::string>();
-        found = name == "PLeave" ? PointsManager::PLeave()
-                : name == "PSpawn" ? PointsManager::PSpawn()
-                : name == "PGuideSpawn" ? PointsManager::PGuideSpawn() : nullptr;
+        found = name == "PLeave"        ? PointsManager::PLeave()
+                : name == "PSpawn"      ? PointsManager::PSpawn()
+                : name == "PGuideSpawn" ? PointsManager::PGuideSpawn()
+                                        : nullptr;
       } else if (ref.contains("child") && ref["child"].is_string()) {
         if (auto* room = roomOf()) found = room->gameObject()->find(ref["child"].get<std::string>());
       }

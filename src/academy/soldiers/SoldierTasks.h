@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/kernel/Handle.h"
 #include "academy/soldiers/PlayerBase.h"
+#include "engine/kernel/Handle.h"
 
 class RoomBase;
 class SoldierControl;

@@ -2,9 +2,9 @@
 // still for two seconds.
 #pragma once
 
+#include "academy/staff/StaffFigure.h"
 #include "engine/kernel/Component.h"
 #include "engine/ui/Input.h"
-#include "academy/staff/StaffFigure.h"
 
 class AdminCtr : public StaffFigure, public engine::TapHandler {
  public:

@@ -91,9 +91,12 @@ void StaffFigure::SetSkeletonAnimation(std::string_view name, bool loop) {
 
 void StaffFigure::SetSkeletonAnimation(PlayerAnimEnum anim) {
   switch (anim) {
-    case PlayerAnimEnum::Walk: return SetSkeletonAnimation(_currPlayerAnim.anim_walk, true);
-    case PlayerAnimEnum::Beat: return PlayBeat();
-    default: return SetSkeletonAnimation(_currPlayerAnim.anim_idle, true);
+    case PlayerAnimEnum::Walk:
+      return SetSkeletonAnimation(_currPlayerAnim.anim_walk, true);
+    case PlayerAnimEnum::Beat:
+      return PlayBeat();
+    default:
+      return SetSkeletonAnimation(_currPlayerAnim.anim_idle, true);
   }
 }
 

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "academy/soldiers/PlayerBase.h"
 #include "engine/ai/BehaviorTree.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
-#include "engine/nav/NavAgent2D.h"
-#include "academy/soldiers/PlayerBase.h"
 #include "engine/kernel/Signal.h"
+#include "engine/nav/NavAgent2D.h"
 #include "engine/presentation/Skeleton.h"
 #include "engine/values/Vector.h"
 

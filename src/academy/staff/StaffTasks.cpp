@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "engine/kernel/GameObject.h"
 #include "academy/scene/GuideState.h"
+#include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 #include "engine/values/Random.h"
 
@@ -13,8 +13,8 @@ using engine::TaskStatus;
 namespace {
 
 constexpr std::array<std::string_view, 17> AnimNames = {
-    "Walk",     "Idle",  "Attack", "Beat",  "Run",   "Dead", "Advanced", "Defense",        "Win",
-    "Shoot",    "Provoke", "Dajian", "Sing", "Sleep", "Eat",  "SuccessTraining", "FailTraining"};
+    "Walk",  "Idle",    "Attack", "Beat", "Run",   "Dead", "Advanced",        "Defense",     "Win",
+    "Shoot", "Provoke", "Dajian", "Sing", "Sleep", "Eat",  "SuccessTraining", "FailTraining"};
 
 PlayerAnimEnum ParseAnim(const nlohmann::json& j, const std::string& where) {
   if (j.is_number_integer()) {

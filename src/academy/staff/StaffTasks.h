@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "academy/staff/AdminCtr.h"
-#include "engine/kernel/Handle.h"
-#include "engine/ai/Task.h"
 #include "academy/staff/TeacherControl.h"
+#include "engine/ai/Task.h"
+#include "engine/kernel/Handle.h"
 #include "engine/values/Vector.h"
 
 namespace StaffTasks {

@@ -1,10 +1,10 @@
 #include "academy/staff/TeacherControl.h"
 
 #include "academy/build/BuildMgr.h"
+#include "academy/rooms/RoomBase.h"
+#include "core/texts/ResourcesManager.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/values/Random.h"
-#include "core/texts/ResourcesManager.h"
-#include "academy/rooms/RoomBase.h"
 
 void TeacherControl::onStarted() {
   StaffFigure::onStarted();

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/kernel/Handle.h"
-#include "engine/presentation/Skeleton.h"
 #include "academy/soldiers/SoldierTalkCtr.h"
 #include "academy/soldiers/SoldierTreeName.h"
 #include "academy/staff/StaffFigure.h"
+#include "engine/kernel/Handle.h"
+#include "engine/presentation/Skeleton.h"
 
 class TeacherControl : public StaffFigure {
  public:

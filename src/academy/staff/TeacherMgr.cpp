@@ -1,8 +1,8 @@
 #include "academy/staff/TeacherMgr.h"
 
-#include "data/records/BeanChapter.h"
-#include "data/economy/DatasManager.h"
 #include "core/effects/EffectMgr.h"
+#include "data/economy/DatasManager.h"
+#include "data/records/BeanChapter.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "academy/scene/AcademyServices.h"
+#include "academy/staff/TeacherControl.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
-#include "academy/staff/TeacherControl.h"
 
 struct TeacherFile {
   int groupId = 0;

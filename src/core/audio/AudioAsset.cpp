@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/values/Json.h"
 #include "engine/store/Resources.h"
+#include "engine/values/Json.h"
 
 namespace {
 struct ClipEntry {

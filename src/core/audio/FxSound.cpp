@@ -1,7 +1,7 @@
 #include "core/audio/FxSound.h"
 
-#include "engine/values/Random.h"
 #include "core/audio/SoundManager.h"
+#include "engine/values/Random.h"
 
 void FxSound::PlaySound(engine::AudioSource* source, const engine::AudioClipPtr& clip) {
   if (!SoundManager::IsSoundOn() || !source || !clip) return;

@@ -2,10 +2,10 @@
 // and stops at once when sound is switched off.
 #pragma once
 
-#include "engine/presentation/Audio.h"
 #include "data/economy/ChangeNotify.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
+#include "engine/presentation/Audio.h"
 
 class MySoundCtr : public engine::Component {
  public:

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "data/records/BeanSystemInfo.h"
+#include "core/texts/ResourcesManager.h"
 #include "core/widgets/ButtonEx.h"
 #include "data/economy/DatasManager.h"
+#include "data/records/BeanSystemInfo.h"
 #include "engine/kernel/GameObject.h"
-#include "core/texts/ResourcesManager.h"
 #include "engine/kernel/Routine.h"
 #include "engine/kernel/Time.h"
 

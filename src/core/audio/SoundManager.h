@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/presentation/Audio.h"
-#include "data/economy/ChangeNotify.h"
-#include "engine/kernel/Component.h"
 #include "core/audio/FrameMusic.h"
-#include "data/economy/GameServices.h"
 #include "core/audio/SoundName.h"
+#include "data/economy/ChangeNotify.h"
+#include "data/economy/GameServices.h"
+#include "engine/kernel/Component.h"
+#include "engine/presentation/Audio.h"
 
 class SoundManager : public engine::Component, public ISoundService, public IFrameMusic {
  public:

@@ -1,8 +1,8 @@
 #include "core/effects/ClickScreenMgr.h"
 
 #include "engine/kernel/GameObject.h"
-#include "engine/ui/Input.h"
 #include "engine/kernel/Templates.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
 
 void ClickScreenMgr::onStarted() {

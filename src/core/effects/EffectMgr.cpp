@@ -4,17 +4,17 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/effects/EffPaymendControl.h"
 #include "core/audio/FxSound.h"
-#include "engine/kernel/GameObject.h"
+#include "core/effects/AutoDestroy.h"
+#include "core/effects/EffPaymendControl.h"
 #include "data/economy/GameServices.h"
-#include "engine/presentation/ParticleSystem.h"
-#include "engine/values/Random.h"
+#include "engine/kernel/GameObject.h"
 #include "engine/kernel/Templates.h"
 #include "engine/kernel/Time.h"
+#include "engine/presentation/ParticleSystem.h"
 #include "engine/presentation/Tween.h"
 #include "engine/presentation/TweenKinds.h"
-#include "core/effects/AutoDestroy.h"
+#include "engine/values/Random.h"
 
 EffectMgr::~EffectMgr() {
   if (Instance == this) Instance = nullptr;

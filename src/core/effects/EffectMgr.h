@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/presentation/Audio.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
+#include "engine/presentation/Audio.h"
 #include "engine/presentation/Rendering.h"
 #include "engine/presentation/Skeleton.h"
 #include "engine/values/Vector.h"
@@ -16,7 +16,7 @@ class PlayerArrowCtr : public engine::Component {
  public:
   engine::Handle<engine::AudioSource> _audioSource;
   engine::AudioClipPtr fxHitTraining, fxHitEnemy;
-  engine::Handle<engine::SpriteRenderer> arrow;   // the landed arrow
+  engine::Handle<engine::SpriteRenderer> arrow;    // the landed arrow
   engine::Handle<engine::Skeleton> skeletonArrow;  // the arrow in flight
   float height = 0.2f;
   float speed = 0.15f;

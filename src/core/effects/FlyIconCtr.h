@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/kernel/Component.h"
 #include "data/economy/GameServices.h"
+#include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
 #include "engine/ui/Ui.h"
 

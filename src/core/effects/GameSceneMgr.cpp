@@ -1,8 +1,8 @@
 #include "core/effects/GameSceneMgr.h"
 
+#include "bridge/OrvMgr.h"
 #include "data/economy/DatasManager.h"
 #include "engine/kernel/GameObject.h"
-#include "bridge/OrvMgr.h"
 
 GameSceneMgr::~GameSceneMgr() {
   if (Instance == this) Instance = nullptr;

@@ -1,14 +1,14 @@
 #include "core/effects/UIEffectMgr.h"
 
-#include "core/effects/FlyIconCtr.h"
-#include "engine/kernel/GameObject.h"
-#include "engine/presentation/ParticleSystem.h"
-#include "engine/values/Random.h"
 #include "core/audio/SoundManager.h"
+#include "core/effects/FlyIconCtr.h"
+#include "core/util/Utils.h"
+#include "engine/kernel/GameObject.h"
 #include "engine/kernel/Templates.h"
+#include "engine/presentation/ParticleSystem.h"
 #include "engine/presentation/TweenKinds.h"
 #include "engine/ui/Ui.h"
-#include "core/util/Utils.h"
+#include "engine/values/Random.h"
 
 UIEffectMgr* UIEffectMgr::Instance = nullptr;
 
@@ -54,9 +54,9 @@ void UIEffectMgr::onDestroyed() {
 }
 
 const engine::MethodTable* UIEffectMgr::methodTable() const {
-  static const auto table = engine::MethodTable::of<UIEffectMgr>(
-      {{"Deactivate", &UIEffectMgr::Deactivate},
-       {"AutoDisableNewSoldierTrail", &UIEffectMgr::AutoDisableNewSoldierTrail}});
+  static const auto table =
+      engine::MethodTable::of<UIEffectMgr>({{"Deactivate", &UIEffectMgr::Deactivate},
+                                            {"AutoDisableNewSoldierTrail", &UIEffectMgr::AutoDisableNewSoldierTrail}});
   return &table;
 }
 
@@ -87,11 +87,20 @@ void UIEffectMgr::SpawnFlyIcon(IconType type, std::int64_t amount) {
 void UIEffectMgr::Spawn(IconType type, std::int64_t amount) {
   const engine::Handle<engine::GameObject>* templ = &iconFlyCoins;
   switch (type) {
-    case IconType::Gem: templ = &iconFlyGems; break;
-    case IconType::Honor: templ = &iconFlyHonors; break;
-    case IconType::Soul: templ = &iconFlySolderSoul; break;
-    case IconType::Rune: templ = &iconFlyRuner; break;
-    default: break;
+    case IconType::Gem:
+      templ = &iconFlyGems;
+      break;
+    case IconType::Honor:
+      templ = &iconFlyHonors;
+      break;
+    case IconType::Soul:
+      templ = &iconFlySolderSoul;
+      break;
+    case IconType::Rune:
+      templ = &iconFlyRuner;
+      break;
+    default:
+      break;
   }
   engine::Handle<engine::GameObject> target(Targets() ? Targets()->EndPos(type) : nullptr);
   auto& random = engine::Random::presentation();
@@ -138,12 +147,23 @@ void UIEffectMgr::SpawnResAddEff(IconType type, engine::Vec3 position) {
   if (!Instance) return;
   const engine::Handle<engine::GameObject>* templ = nullptr;
   switch (type) {
-    case IconType::Coin: templ = &Instance->effCoin; break;
-    case IconType::Gem: templ = &Instance->effGem; break;
-    case IconType::Honor: templ = &Instance->effHonor; break;
-    case IconType::Soul: templ = &Instance->effTujian; break;
-    case IconType::Rune: templ = &Instance->effRune; break;
-    default: return;
+    case IconType::Coin:
+      templ = &Instance->effCoin;
+      break;
+    case IconType::Gem:
+      templ = &Instance->effGem;
+      break;
+    case IconType::Honor:
+      templ = &Instance->effHonor;
+      break;
+    case IconType::Soul:
+      templ = &Instance->effTujian;
+      break;
+    case IconType::Rune:
+      templ = &Instance->effRune;
+      break;
+    default:
+      return;
   }
   if (auto* burst = Copy(*templ, Instance->gameObject())) {
     burst->transform().setPosition(position);

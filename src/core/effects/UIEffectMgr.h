@@ -7,8 +7,8 @@
 #include <deque>
 #include <optional>
 
-#include "engine/kernel/Component.h"
 #include "data/economy/GameServices.h"
+#include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
 #include "engine/values/Vector.h"
 

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "engine/presentation/Camera.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Routine.h"
+#include "engine/presentation/Camera.h"
 #include "engine/presentation/Tween.h"
 
 class ZoomInOut : public engine::Component {

@@ -36,7 +36,7 @@ namespace HudServices {
 void InstallMenuPanel(IMenuPanel* s);
 void InstallMenuIconManager(IMenuIconManager* s);
 void InstallDebugWindow(IDebugWindow* s);
-IMenuPanel* MenuPanel();            // null while no HUD is installed
+IMenuPanel* MenuPanel();              // null while no HUD is installed
 IMenuIconManager* MenuIconManager();  // null while none is installed or it does not exist
 IDebugWindow* DebugWindow();
 bool MenuPanelExists();

@@ -1,9 +1,9 @@
 #include "core/services/WidgetServices.h"
 
-#include "data/records/BeanSystemInfo.h"
-#include "data/economy/DatasManager.h"
-#include "core/texts/ResourcesManager.h"
 #include "core/audio/SoundManager.h"
+#include "core/texts/ResourcesManager.h"
+#include "data/economy/DatasManager.h"
+#include "data/records/BeanSystemInfo.h"
 
 namespace WidgetServices {
 

@@ -1,19 +1,19 @@
 #include "core/startup/GameManager.h"
 
-#include "data/economy/DatasManager.h"
-#include "engine/values/DateTime.h"
-#include "engine/kernel/Clock.h"
-#include "engine/values/Format.h"
-#include "engine/kernel/GameObject.h"
-#include "core/services/HudServices.h"
-#include "engine/kernel/Log.h"
 #include "bridge/OrvMgr.h"
-#include "engine/store/Prefs.h"
+#include "core/services/HudServices.h"
+#include "core/windows/UIManager.h"
+#include "data/economy/DatasManager.h"
+#include "engine/kernel/Clock.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Scenes.h"
 #include "engine/kernel/Time.h"
 #include "engine/presentation/Tween.h"
-#include "core/windows/UIManager.h"
+#include "engine/store/Prefs.h"
+#include "engine/values/DateTime.h"
+#include "engine/values/Format.h"
 
 GameManager::~GameManager() {
   if (Instance == this) Instance = nullptr;
@@ -49,7 +49,7 @@ engine::Routine GameManager::StartRoutine() {
   auto scene = SceneNameOf(DatasManager::CurrentScene);
   if (!scene || *scene == SceneName::Loading || *scene == SceneName::Star) {
     engine::Log::warning("No game scene for chapter " + std::to_string(DatasManager::CurrentScene) +
-                       "; loading Game_0");
+                         "; loading Game_0");
     scene = SceneName::Game_0;
   }
   LoadScene(*scene);

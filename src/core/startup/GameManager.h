@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/kernel/Component.h"
-#include "engine/kernel/Handle.h"
 #include "bridge/NativeBridge.h"
 #include "core/startup/SceneName.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Handle.h"
 
 class GameManager : public engine::Component, public IGameSwitches {
  public:

@@ -2,23 +2,23 @@
 
 #include <vector>
 
-#include "data/economy/DatasManager.h"
-#include "core/effects/EffectMgr.h"
-#include "core/startup/GameManager.h"
-#include "engine/kernel/GameObject.h"
-#include "core/windows/GameTips.h"
 #include "bridge/NativeBridge.h"
-#include "core/texts/ResourcesManager.h"
-#include "core/startup/SceneLoading.h"
 #include "core/audio/SoundManager.h"
-#include "core/windows/TipsShow.h"
-#include "engine/kernel/Scenes.h"
-#include "core/windows/UIManager.h"
-#include "engine/ui/Ui.h"
 #include "core/effects/ClickScreenMgr.h"
 #include "core/effects/CloudManager.h"
+#include "core/effects/EffectMgr.h"
 #include "core/effects/GameSceneMgr.h"
 #include "core/effects/OpeningAnimMgr.h"
+#include "core/startup/GameManager.h"
+#include "core/startup/SceneLoading.h"
+#include "core/texts/ResourcesManager.h"
+#include "core/windows/GameTips.h"
+#include "core/windows/TipsShow.h"
+#include "core/windows/UIManager.h"
+#include "data/economy/DatasManager.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Scenes.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 
@@ -60,14 +60,18 @@ engine::GameObject* BuildToastTemplate(engine::GameObject* canvas) {
   auto line = [obj](const char* name, engine::Handle<engine::GameObject>& line, engine::Handle<engine::Text>& text,
                     engine::Handle<engine::Image>& icon) {
     line = engine::RectTransform::create(name, obj)->gameObject();
-    text = engine::RectTransform::create(std::string(name) + "Txt", line.get())->gameObject()->addComponent<engine::Text>();
-    icon = engine::RectTransform::create(std::string(name) + "Icon", line.get())->gameObject()->addComponent<engine::Image>();
+    text = engine::RectTransform::create(std::string(name) + "Txt", line.get())
+               ->gameObject()
+               ->addComponent<engine::Text>();
+    icon = engine::RectTransform::create(std::string(name) + "Icon", line.get())
+               ->gameObject()
+               ->addComponent<engine::Image>();
   };
   line("Title", tips->Title, tips->TitleTxt, tips->TitleIcon);
   line("Info", tips->Info, tips->InfoTxt, tips->InfoIcon);
   // In the order of the icon enumerations.
-  tips->TitleSprite = tips->InfoSprite = {"currency_coins", "currency_gems", "currency_soul", "currency_runes",
-                                          "currency_honor"};
+  tips->TitleSprite =
+      tips->InfoSprite = {"currency_coins", "currency_gems", "currency_soul", "currency_runes", "currency_honor"};
   obj->setActive(false);
   return obj;
 }

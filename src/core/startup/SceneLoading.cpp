@@ -2,27 +2,35 @@
 
 #include <exception>
 
-#include "data/records/BeanSystemInfo.h"
-#include "data/tables/DataTasks.h"
-#include "data/economy/DatasManager.h"
-#include "core/audio/FrameMusic.h"
-#include "core/startup/GameManager.h"
-#include "engine/kernel/GameObject.h"
-#include "data/economy/GameServices.h"
-#include "core/services/GuideServices.h"
-#include "engine/kernel/Log.h"
 #include "bridge/OrvMgr.h"
-#include "engine/store/Prefs.h"
+#include "core/audio/FrameMusic.h"
+#include "core/services/GuideServices.h"
+#include "core/startup/GameManager.h"
+#include "data/economy/DatasManager.h"
+#include "data/economy/GameServices.h"
+#include "data/records/BeanSystemInfo.h"
 #include "data/records/StaticStringData.h"
+#include "data/tables/DataTasks.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
+#include "engine/store/Prefs.h"
 
 namespace {
 
 // Every MainTaskType value, in declaration order.
 constexpr MainTaskType kMainTaskTypes[] = {
-    MainTaskType::Min,          MainTaskType::BuilderLevel,       MainTaskType::BuilderSeatNumber,
-    MainTaskType::BuilderServerTime, MainTaskType::NewBuilder,    MainTaskType::GetHonors,
-    MainTaskType::InComes,      MainTaskType::FacilityUnlockNumber, MainTaskType::HasStaffNumber,
-    MainTaskType::StaffLevel,   MainTaskType::StaffUnlock,        MainTaskType::AdvancedModelLvUp,
+    MainTaskType::Min,
+    MainTaskType::BuilderLevel,
+    MainTaskType::BuilderSeatNumber,
+    MainTaskType::BuilderServerTime,
+    MainTaskType::NewBuilder,
+    MainTaskType::GetHonors,
+    MainTaskType::InComes,
+    MainTaskType::FacilityUnlockNumber,
+    MainTaskType::HasStaffNumber,
+    MainTaskType::StaffLevel,
+    MainTaskType::StaffUnlock,
+    MainTaskType::AdvancedModelLvUp,
 };
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/presentation/Device.h"
 #include "core/services/WidgetServices.h"
 #include "core/texts/KeyMark.h"
+#include "engine/presentation/Device.h"
 
 using labels::ContainsKeyMark;
 

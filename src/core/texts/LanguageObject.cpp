@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "data/records/BeanSystemInfo.h"
 #include "data/economy/DatasManager.h"
-#include "engine/presentation/Device.h"
+#include "data/records/BeanSystemInfo.h"
 #include "engine/kernel/Log.h"
+#include "engine/presentation/Device.h"
 #include "engine/store/Resources.h"
 
 std::string LanguageObject::GetLanguage(std::string_view key, int lang) {

@@ -1,8 +1,8 @@
 #include "core/texts/NewTextEx.h"
 
-#include "data/economy/ChangeNotify.h"
 #include "core/services/WidgetServices.h"
 #include "core/texts/KeyMark.h"
+#include "data/economy/ChangeNotify.h"
 
 using labels::ContainsKeyMark;
 

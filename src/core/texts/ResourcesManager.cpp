@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "engine/values/Format.h"
 #include "engine/kernel/Log.h"
+#include "engine/values/Format.h"
 
 ResourcesManager* ResourcesManager::Instance = nullptr;
 

@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "core/audio/AudioAsset.h"
-#include "engine/kernel/Component.h"
-#include "data/economy/GameServices.h"
 #include "core/texts/LanguageObject.h"
 #include "core/texts/SpriteAsset.h"
 #include "core/texts/SpriteType.h"
+#include "data/economy/GameServices.h"
+#include "engine/kernel/Component.h"
 
 class ResourcesManager : public engine::Component, public ITextService {
  public:

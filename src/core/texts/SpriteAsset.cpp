@@ -7,34 +7,56 @@
 
 std::string_view EnumName(SpriteType v) {
   switch (v) {
-    case SpriteType::FacilitySprite: return "FacilitySprite";
-    case SpriteType::BuildSkillSprite: return "BuildSkillSprite";
-    case SpriteType::BuildIconSprite: return "BuildIconSprite";
-    case SpriteType::AdvancedItemSprite: return "AdvancedItemSprite";
-    case SpriteType::SoliderSprite: return "SoliderSprite";
-    case SpriteType::SoliderHeadSprite: return "SoliderHeadSprite";
-    case SpriteType::SoliderTypeSprite: return "SoliderTypeSprite";
-    case SpriteType::TeacherSprite: return "TeacherSprite";
-    case SpriteType::TeacherTypeSprite: return "TeacherTypeSprite";
-    case SpriteType::RunesSprite: return "RunesSprite";
-    case SpriteType::AdventureMonsters: return "AdventureMonsters";
+    case SpriteType::FacilitySprite:
+      return "FacilitySprite";
+    case SpriteType::BuildSkillSprite:
+      return "BuildSkillSprite";
+    case SpriteType::BuildIconSprite:
+      return "BuildIconSprite";
+    case SpriteType::AdvancedItemSprite:
+      return "AdvancedItemSprite";
+    case SpriteType::SoliderSprite:
+      return "SoliderSprite";
+    case SpriteType::SoliderHeadSprite:
+      return "SoliderHeadSprite";
+    case SpriteType::SoliderTypeSprite:
+      return "SoliderTypeSprite";
+    case SpriteType::TeacherSprite:
+      return "TeacherSprite";
+    case SpriteType::TeacherTypeSprite:
+      return "TeacherTypeSprite";
+    case SpriteType::RunesSprite:
+      return "RunesSprite";
+    case SpriteType::AdventureMonsters:
+      return "AdventureMonsters";
   }
   return {};
 }
 
 const std::vector<Sprite>* SpriteAsset::Family(SpriteType type) const {
   switch (type) {
-    case SpriteType::FacilitySprite: return &FacilitySprite;
-    case SpriteType::BuildSkillSprite: return &BuildSkillSprite;
-    case SpriteType::BuildIconSprite: return &BuildIconSprite;
-    case SpriteType::AdvancedItemSprite: return &AdvancedItemSprite;
-    case SpriteType::SoliderSprite: return &SoliderSprite;
-    case SpriteType::SoliderHeadSprite: return &SoliderHeadSprite;
-    case SpriteType::SoliderTypeSprite: return &SoliderTypeSprite;
-    case SpriteType::TeacherSprite: return &TeacherSprite;
-    case SpriteType::TeacherTypeSprite: return &TeacherTypeSprite;
-    case SpriteType::RunesSprite: return &RunesSprites;
-    case SpriteType::AdventureMonsters: return &AdventureMonsters;
+    case SpriteType::FacilitySprite:
+      return &FacilitySprite;
+    case SpriteType::BuildSkillSprite:
+      return &BuildSkillSprite;
+    case SpriteType::BuildIconSprite:
+      return &BuildIconSprite;
+    case SpriteType::AdvancedItemSprite:
+      return &AdvancedItemSprite;
+    case SpriteType::SoliderSprite:
+      return &SoliderSprite;
+    case SpriteType::SoliderHeadSprite:
+      return &SoliderHeadSprite;
+    case SpriteType::SoliderTypeSprite:
+      return &SoliderTypeSprite;
+    case SpriteType::TeacherSprite:
+      return &TeacherSprite;
+    case SpriteType::TeacherTypeSprite:
+      return &TeacherTypeSprite;
+    case SpriteType::RunesSprite:
+      return &RunesSprites;
+    case SpriteType::AdventureMonsters:
+      return &AdventureMonsters;
   }
   return nullptr;
 }

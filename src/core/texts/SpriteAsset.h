@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/values/Json.h"
 #include "core/texts/SpriteType.h"
+#include "engine/values/Json.h"
 
 // A sprite is its name (what an image shows) and its native size in pixels.
 struct Sprite {
@@ -33,9 +33,9 @@ class SpriteAsset {
   std::vector<Sprite> RunesSprites;
   std::vector<Sprite> AdventureMonsters;
   std::vector<Sprite> PlayerCurrencySprites;  // reached only by index, in the callers' currency numbering
-  JSON_FIELDS(FacilitySprite, BuildSkillSprite, BuildIconSprite, AdvancedItemSprite, SoliderSprite,
-              SoliderHeadSprite, SoliderTypeSprite, TeacherSprite, TeacherTypeSprite, RunesSprites,
-              AdventureMonsters, PlayerCurrencySprites)
+  JSON_FIELDS(FacilitySprite, BuildSkillSprite, BuildIconSprite, AdvancedItemSprite, SoliderSprite, SoliderHeadSprite,
+              SoliderTypeSprite, TeacherSprite, TeacherTypeSprite, RunesSprites, AdventureMonsters,
+              PlayerCurrencySprites)
 
   // The family array of a type; null outside 0..10.
   const std::vector<Sprite>* Family(SpriteType type) const;

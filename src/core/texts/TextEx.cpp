@@ -1,7 +1,7 @@
 #include "core/texts/TextEx.h"
 
-#include "data/economy/ChangeNotify.h"
 #include "core/services/WidgetServices.h"
+#include "data/economy/ChangeNotify.h"
 
 namespace {
 constexpr int kChosenLanguageCode = 42;
@@ -9,7 +9,8 @@ constexpr int kChosenLanguageCode = 42;
 
 void TextEx::onStarted() {
   TranslateLanguage(kChosenLanguageCode);
-  ChangeNotify::LanguageModifyHandle().connect(this, [this](SystemLanguage) { TranslateLanguage(kChosenLanguageCode); });
+  ChangeNotify::LanguageModifyHandle().connect(this,
+                                               [this](SystemLanguage) { TranslateLanguage(kChosenLanguageCode); });
 }
 
 void TextEx::onDestroyed() { ChangeNotify::LanguageModifyHandle().disconnect(this); }

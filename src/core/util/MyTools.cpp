@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "engine/values/Format.h"
-#include "engine/ui/Screen.h"
-#include "engine/presentation/TweenKinds.h"
 #include "core/util/Utils.h"
+#include "engine/presentation/TweenKinds.h"
+#include "engine/ui/Screen.h"
+#include "engine/values/Format.h"
 
 namespace MyTools {
 
 engine::Tween DoValueChange(engine::Text& label, double start, double end) {
   engine::Handle<engine::Text> h(&label);
-  return engine::Tweens::floatTo(
-             [start] { return start; },
-             [h](double v) {
-               if (auto* t = h.get()) t->text = Utils::BigNumberToString(engine::truncateToInt64(v));
-             },
-             end, 3.0, engine::targetOf(label))
+  return engine::Tweens::floatTo([start] { return start; },
+                                 [h](double v) {
+                                   if (auto* t = h.get())
+                                     t->text = Utils::BigNumberToString(engine::truncateToInt64(v));
+                                 },
+                                 end, 3.0, engine::targetOf(label))
       .ease(engine::Ease::OutExpo);
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/values/Format.h"
 #include "engine/presentation/TweenKinds.h"
+#include "engine/values/Format.h"
 
 namespace Utils {
 
@@ -122,8 +122,7 @@ engine::Sequence PopShowWindow(engine::Transform& panel, std::function<void()> b
   return seq;
 }
 
-engine::Sequence PopHideWindow(engine::Transform& panel, std::function<void()> immediate,
-                               std::function<void()> after) {
+engine::Sequence PopHideWindow(engine::Transform& panel, std::function<void()> immediate, std::function<void()> after) {
   engine::Tweens::killTarget(&panel);
   auto shrink = engine::tweenScale(panel, 0.4f, DO_WIN_DURATION).ease(engine::Ease::InBack);
   if (immediate) shrink.onComplete(std::move(immediate));

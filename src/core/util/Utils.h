@@ -12,10 +12,10 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/values/Color.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/presentation/Tween.h"
 #include "engine/ui/Ui.h"
+#include "engine/values/Color.h"
 
 namespace Utils {
 

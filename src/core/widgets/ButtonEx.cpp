@@ -1,8 +1,8 @@
 #include "core/widgets/ButtonEx.h"
 
+#include "core/windows/UIManager.h"
 #include "engine/kernel/Time.h"
 #include "engine/presentation/TweenKinds.h"
-#include "core/windows/UIManager.h"
 
 namespace {
 constexpr double kPressScaleSeconds = 0.12;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/kernel/Signal.h"
 #include "core/audio/SoundName.h"
+#include "engine/kernel/Signal.h"
 #include "engine/ui/Ui.h"
 
 class ButtonEx : public engine::Button {
@@ -17,15 +17,15 @@ class ButtonEx : public engine::Button {
   SoundName soundName = SoundName::clickbtn;
   bool useScaleAction = true;
   bool EnableLongClick = false;
-  float HoldThreshold = 0.1f;    // seconds held before repeats begin
+  float HoldThreshold = 0.1f;     // seconds held before repeats begin
   float LongClickDaily = 0.125f;  // seconds between repeats
 
   // Press state.
-  float DeltaTime = 0;      // since the last repeat
+  float DeltaTime = 0;       // since the last repeat
   double PointDownTime = 0;  // when the press began
-  bool LongClick = false;   // a repeat fired during this press
+  bool LongClick = false;    // a repeat fired during this press
   bool ClickDown = false;
-  double _val = 0;          // seconds held
+  double _val = 0;  // seconds held
 
   float ClickDaily() const { return LongClickDaily; }
   void SetClickDaily(float v) { LongClickDaily = v; }

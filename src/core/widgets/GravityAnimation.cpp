@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/presentation/Device.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/presentation/Device.h"
 
 float GravityAnimation::Tool(float value, float max, float min) {
   if (value >= max) return max;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/values/Color.h"
 #include "engine/ui/Ui.h"
+#include "engine/values/Color.h"
 #include "engine/values/Vector.h"
 
 class MyColorTape : public engine::Graphic {

@@ -1,7 +1,7 @@
 #include "core/widgets/SlideButton.h"
 
-#include "engine/presentation/TweenKinds.h"
 #include "core/services/WidgetServices.h"
+#include "engine/presentation/TweenKinds.h"
 
 namespace {
 constexpr const char* kClickSound = "clickbtn";

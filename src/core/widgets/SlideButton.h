@@ -3,9 +3,9 @@
 
 #include <functional>
 
+#include "core/windows/SettingWindowEvents.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
-#include "core/windows/SettingWindowEvents.h"
 #include "engine/ui/Ui.h"
 
 class SlideButton : public engine::Component {

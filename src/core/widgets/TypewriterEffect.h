@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/texts/NewTextEx.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
-#include "core/texts/NewTextEx.h"
 
 class TypewriterEffect : public engine::Component {
  public:

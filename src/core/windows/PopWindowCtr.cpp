@@ -1,8 +1,8 @@
 #include "core/windows/PopWindowCtr.h"
 
-#include "engine/kernel/GameObject.h"
 #include "core/audio/SoundManager.h"
 #include "core/util/Utils.h"
+#include "engine/kernel/GameObject.h"
 
 void PopWindowCtr::onStarted() {
   if (auto* back = imgBack.get())

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "core/texts/NewTextEx.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
-#include "core/texts/NewTextEx.h"
 
 class Tips : public engine::Component {
  public:

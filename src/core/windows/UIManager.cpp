@@ -1,10 +1,10 @@
 #include "core/windows/UIManager.h"
 
-#include "data/records/BeanSystemInfo.h"
-#include "data/economy/DatasManager.h"
 #include "core/audio/FrameMusic.h"
-#include "engine/kernel/GameObject.h"
 #include "core/windows/GameTips.h"
+#include "data/economy/DatasManager.h"
+#include "data/records/BeanSystemInfo.h"
+#include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 
 UIManager::~UIManager() {

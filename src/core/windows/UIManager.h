@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "core/windows/Window.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
-#include "core/windows/Window.h"
 
 class UIManager : public engine::Component {
  public:

@@ -1,15 +1,15 @@
 #include "core/windows/Window.h"
 
-#include "data/records/BeanSolider.h"
-#include "data/economy/DatasManager.h"
-#include "engine/kernel/GameObject.h"
-#include "data/economy/GameServices.h"
 #include "core/services/GuideServices.h"
 #include "core/services/HudServices.h"
+#include "core/util/Utils.h"
+#include "data/economy/DatasManager.h"
+#include "data/economy/GameServices.h"
+#include "data/records/BeanSolider.h"
+#include "engine/kernel/GameObject.h"
 #include "engine/kernel/Trace.h"
 #include "engine/presentation/Tween.h"
 #include "engine/presentation/TweenKinds.h"
-#include "core/util/Utils.h"
 
 int WindowArgInt(const WindowArgs& args, std::size_t index, int fallback) {
   if (index >= args.size()) return fallback;
@@ -36,9 +36,10 @@ void Window::onStarted() {
   }
   Panel = self->find("Panel");
   for (auto* btn : {ShieldCloseBtn.get(), ShieldImgCloseBtn.get()})
-    if (btn) btn->onClick.addListener([h = engine::Handle<Window>(this)] {
-      if (auto* w = h.get()) w->OnShieldClick();
-    });
+    if (btn)
+      btn->onClick.addListener([h = engine::Handle<Window>(this)] {
+        if (auto* w = h.get()) w->OnShieldClick();
+      });
   ShieldCloseClicked = false;
   if (auto* bg = ShieldBg.get()) bg->gameObject()->setActive(!UsingImageShield);
   if (auto* btn = ShieldImgCloseBtn.get()) btn->gameObject()->setActive(UsingImageShield);

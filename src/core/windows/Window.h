@@ -26,9 +26,9 @@ class Window : public engine::Component {
 
   // Settings of the window object.
   static constexpr float ShieldAlpha = 0.75f;  // of the dimming backdrop when shown
-  bool useShowAction = false;        // animate opening and closing
-  bool CanClickShieldClose = true;   // a tap on the backdrop closes the window
-  bool UsingImageShield = false;     // the image backdrop instead of the dimming one
+  bool useShowAction = false;                  // animate opening and closing
+  bool CanClickShieldClose = true;             // a tap on the backdrop closes the window
+  bool UsingImageShield = false;               // the image backdrop instead of the dimming one
 
   // Found when started.
   engine::Handle<engine::Image> ShieldBg;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <climits>
 
-#include "data/tables/CellLists.h"
 #include "data/buildings/DataRunes.h"
 #include "data/economy/IncomeAdditions.h"
-#include "engine/values/Json.h"
+#include "data/tables/CellLists.h"
 #include "engine/kernel/Log.h"
+#include "engine/values/Json.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "data/buildings/DataRunes.h"
 
-#include "data/tables/CellLists.h"
 #include "data/economy/ChapterRunes.h"
+#include "data/tables/CellLists.h"
 
 DataRunes::DataRunes(int scene) : AllDataRunes(LoadDatas<Runes>(scene)) { RegisterSelf(); }
 

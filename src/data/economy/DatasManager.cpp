@@ -2,16 +2,16 @@
 
 #include <stdexcept>
 
+#include "bridge/OrvMgr.h"
+#include "data/economy/ChangeNotify.h"
+#include "data/economy/GameServices.h"
 #include "data/records/BeanChapter.h"
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
-#include "data/economy/ChangeNotify.h"
-#include "engine/kernel/Clock.h"
-#include "data/economy/GameServices.h"
-#include "engine/kernel/Log.h"
-#include "bridge/OrvMgr.h"
-#include "engine/store/Prefs.h"
 #include "data/records/StaticStringData.h"
+#include "engine/kernel/Clock.h"
+#include "engine/kernel/Log.h"
+#include "engine/store/Prefs.h"
 
 DatasManager* DatasManager::Instance = nullptr;
 

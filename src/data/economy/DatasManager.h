@@ -8,15 +8,15 @@
 #include <memory>
 #include <string_view>
 
-#include "data/records/BeanEntity.h"
 #include "bridge/BridgeServices.h"
-#include "engine/kernel/Component.h"
+#include "bridge/PlayerState.h"
+#include "data/records/BeanEntity.h"
 #include "data/tables/DataEntity.h"
 #include "data/tables/DataScenes.h"
 #include "data/tables/DataTasks.h"
-#include "engine/values/DateTime.h"
 #include "data/tables/GroupKey.h"
-#include "bridge/PlayerState.h"
+#include "engine/kernel/Component.h"
+#include "engine/values/DateTime.h"
 
 class BeanChapter;
 class DataBuilder;

@@ -5,23 +5,23 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/buildings/DataBuilder.h"
+#include "data/buildings/DataFacility.h"
+#include "data/buildings/DataRunes.h"
+#include "data/buildings/DataTeacher.h"
+#include "data/economy/DatasManager.h"
+#include "data/economy/IncomeAdditions.h"
 #include "data/records/BeanChapter.h"
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
 #include "data/records/BeanSolider.h"
 #include "data/tables/CellLists.h"
-#include "data/buildings/DataBuilder.h"
-#include "data/buildings/DataFacility.h"
 #include "data/tables/DataMonster.h"
-#include "data/buildings/DataRunes.h"
 #include "data/tables/DataScenes.h"
 #include "data/tables/DataShop.h"
 #include "data/tables/DataSolider.h"
 #include "data/tables/DataTasks.h"
-#include "data/buildings/DataTeacher.h"
-#include "data/economy/DatasManager.h"
 #include "engine/values/Format.h"
-#include "data/economy/IncomeAdditions.h"
 
 namespace {
 

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "data/tables/CellLists.h"
-#include "data/economy/ChangeNotify.h"
-#include "data/buildings/DataBuilder.h"
-#include "data/buildings/DataFacility.h"
-#include "data/tables/DataMonster.h"
-#include "data/buildings/DataRunes.h"
-#include "data/tables/DataScenes.h"
-#include "data/tables/DataTasks.h"
-#include "data/buildings/DataTeacher.h"
-#include "data/economy/DatasManager.h"
-#include "engine/values/Format.h"
-#include "data/economy/GameServices.h"
-#include "engine/kernel/Log.h"
 #include "bridge/NativeBridge.h"
 #include "bridge/OrvMgr.h"
+#include "data/buildings/DataBuilder.h"
+#include "data/buildings/DataFacility.h"
+#include "data/buildings/DataRunes.h"
+#include "data/buildings/DataTeacher.h"
+#include "data/economy/ChangeNotify.h"
+#include "data/economy/DatasManager.h"
+#include "data/economy/GameServices.h"
+#include "data/tables/CellLists.h"
+#include "data/tables/DataMonster.h"
+#include "data/tables/DataScenes.h"
+#include "data/tables/DataTasks.h"
+#include "engine/kernel/Log.h"
+#include "engine/values/Format.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "data/economy/ChapterRunes.h"
 #include "data/records/AdventureAttr.h"
 #include "data/records/Beans.h"
-#include "data/economy/ChapterRunes.h"
 #include "data/tables/DataAdventure.h"
-#include "engine/values/DateTime.h"
 #include "data/tables/GroupKey.h"
+#include "engine/values/DateTime.h"
 
 struct MainTaskAttr {
   int TaskGroup = 0;

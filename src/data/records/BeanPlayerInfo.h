@@ -15,7 +15,7 @@ struct PlayerAttr : IAttr {
   int PlayGameDay = 0;
   engine::DateTime LoginTime;  // time of the last daily reset
   int TotalTodayWatchAdCount = 0;
-  int DoubleIncomeTime = 0;  // seconds left of the double-income boost
+  int DoubleIncomeTime = 0;   // seconds left of the double-income boost
   int GetAdsRewardState = 0;  // 0 not earned, 1 available, later values set by the advert-reward window
   int TodayExchangeRunesTime = 0;
   int TodayExchangeSoldierSoulTime = 0;

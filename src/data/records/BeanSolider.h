@@ -13,7 +13,7 @@ struct SoliderAttr : IAttr {
   bool IsUnlock = false;
   int Level = 0;
   int Exp = 0;
-  int StarLv = 0;  // star stage: selects the soldier table's row
+  int StarLv = 0;         // star stage: selects the soldier table's row
   bool ShowLvUp = false;  // a level-up effect waits to be shown
   JSON_FIELDS(Group, FirstSuccess, IsUnlock, Level, Exp, StarLv, ShowLvUp)
 };

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "data/records/Beans.h"
 #include "data/economy/ChangeNotify.h"
+#include "data/records/Beans.h"
 
 struct SystemInfoAttr : IAttr {
   SystemLanguage Language = 0;  // stored as its integer value

@@ -16,8 +16,8 @@
 #include <typeinfo>
 
 #include "data/records/IAttr.h"
-#include "engine/values/Json.h"
 #include "engine/store/Prefs.h"
+#include "engine/values/Json.h"
 
 // Registry of the holders of the latest load, by holder class name (BeanEntity.DataDictionary).
 struct BeanEntry {

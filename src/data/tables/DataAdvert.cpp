@@ -1,7 +1,7 @@
 #include "data/tables/DataAdvert.h"
 
-#include "data/tables/CellLists.h"
 #include "data/buildings/DataRunes.h"
+#include "data/tables/CellLists.h"
 #include "engine/kernel/Log.h"
 
 DataAdvert::DataAdvert() : AdvertLists(LoadDatas<Advert>()) { RegisterSelf(); }

@@ -1,20 +1,20 @@
 #include "data/tables/DataEntity.h"
 
-#include "data/tables/DataAdventure.h"
-#include "data/tables/DataAdvert.h"
 #include "data/buildings/DataBuilder.h"
-#include "data/tables/DataCarriage.h"
 #include "data/buildings/DataFacility.h"
-#include "data/tables/DataMonster.h"
 #include "data/buildings/DataPublicity.h"
 #include "data/buildings/DataRunes.h"
+#include "data/buildings/DataStaff.h"
+#include "data/buildings/DataTeacher.h"
+#include "data/tables/DataAdventure.h"
+#include "data/tables/DataAdvert.h"
+#include "data/tables/DataCarriage.h"
+#include "data/tables/DataMonster.h"
 #include "data/tables/DataScenes.h"
 #include "data/tables/DataShop.h"
 #include "data/tables/DataSignIn.h"
 #include "data/tables/DataSolider.h"
-#include "data/buildings/DataStaff.h"
 #include "data/tables/DataTasks.h"
-#include "data/buildings/DataTeacher.h"
 
 DataEntity::DataEntity(int chapter) : chapter_(chapter) {
   try {

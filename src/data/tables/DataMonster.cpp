@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/tables/CellLists.h"
-#include "engine/values/Json.h"
 #include "engine/kernel/Log.h"
+#include "engine/values/Json.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "data/tables/CellLists.h"
 #include "data/buildings/DataRunes.h"
+#include "data/tables/CellLists.h"
 
 namespace CurrentSceneSource {
 namespace {

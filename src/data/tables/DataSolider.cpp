@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "data/tables/CellLists.h"
 #include "data/buildings/DataRunes.h"
+#include "data/tables/CellLists.h"
 #include "engine/kernel/Log.h"
 
 namespace SoliderStars {

@@ -18,8 +18,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/values/Json.h"
 #include "engine/store/Resources.h"
+#include "engine/values/Json.h"
 
 // A required object (a table file, a row) is missing.
 class NullReferenceException : public std::runtime_error {
@@ -29,7 +29,7 @@ class NullReferenceException : public std::runtime_error {
 
 namespace Utils {
 
-std::string GlobalTablePath(std::string_view record);               // "Datas/Shop/Shop"
+std::string GlobalTablePath(std::string_view record);                // "Datas/Shop/Shop"
 std::string ChapterTablePath(std::string_view record, int chapter);  // "Datas/DataChapter_1/Builder"
 
 // Global table of TRow; a missing file raises "'Shop'not found".

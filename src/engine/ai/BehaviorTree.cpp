@@ -103,8 +103,7 @@ void BehaviorTree::start() {
     if (!d.isRef) continue;
     const auto& resolve = Trees::resolver();
     if (!resolve || !resolve(*vars_[i], d.ref, owner()))
-      Log::error(a.file() + ": variable \"" + d.name + "\": the scene reference " + d.ref.dump() +
-                 " matches nothing");
+      Log::error(a.file() + ": variable \"" + d.name + "\": the scene reference " + d.ref.dump() + " matches nothing");
   }
   enabled_ = true;
   running_ = true;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/kernel/Component.h"
 #include "engine/ai/Task.h"
 #include "engine/ai/Trees.h"
+#include "engine/kernel/Component.h"
 
 namespace engine {
 

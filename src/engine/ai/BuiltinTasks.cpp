@@ -39,8 +39,10 @@ TaskStatus Parallel::onUpdate() {
       for (Task* other : c) other->abort();
       return TaskStatus::Failure;
     }
-    if (s == TaskStatus::Success) done_[i] = true;
-    else all = false;
+    if (s == TaskStatus::Success)
+      done_[i] = true;
+    else
+      all = false;
   }
   return all ? TaskStatus::Success : TaskStatus::Running;
 }
@@ -104,8 +106,10 @@ void HasReceivedEvent::onEnd() {
 }
 
 void LogTask::onStart() {
-  if (logError) Log::error(text.get());
-  else Log::info(text.get());
+  if (logError)
+    Log::error(text.get());
+  else
+    Log::info(text.get());
 }
 
 }  // namespace nodes

@@ -15,10 +15,14 @@ std::map<std::string, TaskRegistry::Entry>& registry() {
 
 const char* toString(TaskStatus s) {
   switch (s) {
-    case TaskStatus::Inactive: return "Inactive";
-    case TaskStatus::Running: return "Running";
-    case TaskStatus::Success: return "Success";
-    case TaskStatus::Failure: return "Failure";
+    case TaskStatus::Inactive:
+      return "Inactive";
+    case TaskStatus::Running:
+      return "Running";
+    case TaskStatus::Success:
+      return "Success";
+    case TaskStatus::Failure:
+      return "Failure";
   }
   return "?";
 }

@@ -53,7 +53,8 @@ std::vector<float> numbers(const nlohmann::json& j, std::size_t n, const std::st
       out.push_back(it->get<float>());
     }
   }
-  if (out.size() != n) throw TreeError(where + ": expected " + std::to_string(n) + " numbers as [x, y...] or {\"x\": ...}");
+  if (out.size() != n)
+    throw TreeError(where + ": expected " + std::to_string(n) + " numbers as [x, y...] or {\"x\": ...}");
   return out;
 }
 
@@ -79,8 +80,8 @@ void addObjectTypes() {
     return Vec3{v[0], v[1], v[2]};
   };
   ValueTraits<Vec3>::text = [](const Vec3& v) {
-    return "(" + json::generalNumber(v.x, 7) + ", " + json::generalNumber(v.y, 7) + ", " +
-           json::generalNumber(v.z, 7) + ")";
+    return "(" + json::generalNumber(v.x, 7) + ", " + json::generalNumber(v.y, 7) + ", " + json::generalNumber(v.z, 7) +
+           ")";
   };
 }
 

@@ -65,19 +65,28 @@ struct IsStdVector<std::vector<T, A>> : std::true_type {};
 
 template <class T>
 constexpr bool jsonReadable() {
-  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) return true;
-  else if constexpr (IsStdVector<T>::value) return jsonReadable<typename T::value_type>();
-  else return json::detail::Record<T>;
+  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>)
+    return true;
+  else if constexpr (IsStdVector<T>::value)
+    return jsonReadable<typename T::value_type>();
+  else
+    return json::detail::Record<T>;
 }
 
 template <class T>
 std::string defaultText(const T& v) {
-  if constexpr (std::is_same_v<T, std::string>) return v;
-  else if constexpr (std::is_same_v<T, bool>) return v ? "True" : "False";
-  else if constexpr (std::is_floating_point_v<T>) return json::generalNumber(v, std::is_same_v<T, float> ? 7 : 15);
-  else if constexpr (std::is_integral_v<T>) return std::to_string(v);
-  else if constexpr (std::is_enum_v<T>) return std::to_string(static_cast<long long>(v));
-  else return "?";
+  if constexpr (std::is_same_v<T, std::string>)
+    return v;
+  else if constexpr (std::is_same_v<T, bool>)
+    return v ? "True" : "False";
+  else if constexpr (std::is_floating_point_v<T>)
+    return json::generalNumber(v, std::is_same_v<T, float> ? 7 : 15);
+  else if constexpr (std::is_integral_v<T>)
+    return std::to_string(v);
+  else if constexpr (std::is_enum_v<T>)
+    return std::to_string(static_cast<long long>(v));
+  else
+    return "?";
 }
 
 }  // namespace detail

@@ -22,12 +22,18 @@ Store& store() {
 
 std::string describe(const nlohmann::json& j) {
   switch (j.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::string: return "text";
-    case nlohmann::json::value_t::boolean: return "a boolean";
-    default: return "a number";
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    case nlohmann::json::value_t::array:
+      return "an array";
+    case nlohmann::json::value_t::string:
+      return "text";
+    case nlohmann::json::value_t::boolean:
+      return "a boolean";
+    default:
+      return "a number";
   }
 }
 
@@ -58,8 +64,10 @@ class TreeParser {
     if (auto o = doc.find("options"); o != doc.end()) {
       if (!o->is_object()) fail("\"options\" must be an object");
       for (auto it = o->begin(); it != o->end(); ++it) {
-        if (it.key() == "restartWhenComplete" && it->is_boolean()) a_.restartWhenComplete_ = it->get<bool>();
-        else fail("unknown or mistyped option \"" + it.key() + "\"");
+        if (it.key() == "restartWhenComplete" && it->is_boolean())
+          a_.restartWhenComplete_ = it->get<bool>();
+        else
+          fail("unknown or mistyped option \"" + it.key() + "\"");
       }
     }
     if (auto v = doc.find("variables"); v != doc.end()) parseVariables(*v);
@@ -71,8 +79,7 @@ class TreeParser {
  private:
   [[noreturn]] void fail(const std::string& what) const { throw TreeError(a_.file_ + ": " + what); }
   [[noreturn]] void failNode(const TreeNodePlan& n, const std::string& what) const {
-    throw TreeError(a_.file_ + ": node " + std::to_string(n.id) + " (" + n.className + ") at " + n.path + ": " +
-                    what);
+    throw TreeError(a_.file_ + ": node " + std::to_string(n.id) + " (" + n.className + ") at " + n.path + ": " + what);
   }
 
   void parseVariables(const nlohmann::json& vars) {

@@ -49,8 +49,10 @@ void Component::stopRoutine(RoutineHandle h) {
   if (!h || !Runtime::exists()) return;
   for (auto& r : RuntimeAccess::im().routines) {
     if (r->id != h.id || r->owner != this || r->finished) continue;
-    if (r->running) r->stopped = true;
-    else RuntimeAccess::killFrame(r.get());
+    if (r->running)
+      r->stopped = true;
+    else
+      RuntimeAccess::killFrame(r.get());
   }
 }
 

@@ -139,8 +139,8 @@ class Component {
   bool created_ = false;      // created hook ran
   bool hookEnabled_ = false;  // enabled hook ran without a disabled hook since
   bool started_ = false;
-  bool deferred_ = false;     // added inside a build batch, created when the batch ends
-  bool tearing_ = false;      // destroy hooks running or run
+  bool deferred_ = false;  // added inside a build batch, created when the batch ends
+  bool tearing_ = false;   // destroy hooks running or run
   bool destroyQueued_ = false;
   Lifetime life_;
 };

@@ -143,7 +143,7 @@ class GameObject {
   bool lasting_ = false;       // kept across scene loads (roots only)
   bool destroyQueued_ = false;
   bool tearing_ = false;
-  std::string scene_;          // for roots
+  std::string scene_;  // for roots
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

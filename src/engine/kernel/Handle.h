@@ -39,8 +39,7 @@ class Handle {
     if (p) cell_ = p->lifetime().token();
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& o) : ptr_(o.ptr_), cell_(o.cell_) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& o) : ptr_(o.ptr_), cell_(o.cell_) {}  // NOLINT
 
   bool alive() const { return cell_ && cell_->alive; }
   T* get() const { return alive() ? ptr_ : nullptr; }

@@ -21,10 +21,10 @@ enum class WaitKind { None, Scaled, Realtime, NextFrame, EndOfFrame, FixedStep, 
 // Where a running routine chain is parked; shared by a routine and every routine it awaits.
 struct RoutineState {
   WaitKind kind = WaitKind::None;
-  std::int64_t due = 0;        // ticks: scaled or unscaled by kind
-  std::int64_t stamp = 0;      // frame and phase the wait began (see Runtime)
-  std::int64_t fixedCount = 0; // fixed steps run when the wait began
-  std::uint64_t seq = 0;       // scheduling order
+  std::int64_t due = 0;         // ticks: scaled or unscaled by kind
+  std::int64_t stamp = 0;       // frame and phase the wait began (see Runtime)
+  std::int64_t fixedCount = 0;  // fixed steps run when the wait began
+  std::uint64_t seq = 0;        // scheduling order
   std::function<bool()> until;
   std::coroutine_handle<> leaf;  // innermost routine to resume
 };

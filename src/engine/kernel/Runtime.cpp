@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/values/DateTime.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/RuntimeInternal.h"
 #include "engine/kernel/Time.h"
+#include "engine/values/DateTime.h"
 
 namespace engine {
 namespace {
@@ -261,11 +261,14 @@ void Runtime::runRoutinesAndInvokes() {
       case detail::WaitKind::Realtime:
         if (st.due <= im.unscaled) due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
         break;
-      case detail::WaitKind::NextFrame: due.push_back({im.scaled, st.seq, r.get(), nullptr, 0}); break;
+      case detail::WaitKind::NextFrame:
+        due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
+        break;
       case detail::WaitKind::Until:
         if (!st.until || st.until()) due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
         break;
-      default: break;
+      default:
+        break;
     }
   }
   for (auto& inv : im.invokes) {
@@ -286,8 +289,10 @@ void Runtime::runRoutinesAndInvokes() {
     } else {
       InvokeEntry* inv = d.invoke;
       if (inv->cancelled || inv->k != d.k) continue;
-      if (inv->period == 0) inv->cancelled = true;
-      else inv->k += 1;
+      if (inv->period == 0)
+        inv->cancelled = true;
+      else
+        inv->k += 1;
       Component* c = inv->owner;
       const MethodTable* table = c->methodTable();
       if (auto* m = table ? table->find(inv->name) : nullptr) (*m)(*c);
@@ -412,9 +417,15 @@ void parkRoutine(RoutineState& st, WaitKind kind, double seconds, std::function<
   st.seq = im.scheduleSeq++;
   st.until = std::move(until);
   switch (kind) {
-    case WaitKind::Scaled: st.due = im.scaled + std::max<std::int64_t>(0, Time::toTicks(seconds)); break;
-    case WaitKind::Realtime: st.due = im.unscaled + std::max<std::int64_t>(0, Time::toTicks(seconds)); break;
-    default: st.due = 0; break;
+    case WaitKind::Scaled:
+      st.due = im.scaled + std::max<std::int64_t>(0, Time::toTicks(seconds));
+      break;
+    case WaitKind::Realtime:
+      st.due = im.unscaled + std::max<std::int64_t>(0, Time::toTicks(seconds));
+      break;
+    default:
+      st.due = 0;
+      break;
   }
 }
 }  // namespace detail
@@ -445,8 +456,10 @@ void RuntimeAccess::resume(Runtime::Impl&, RoutineEntry* r) {
 void RuntimeAccess::stopRoutinesOf(Runtime::Impl& im, const Component* c) {
   for (auto& r : im.routines) {
     if (r->owner != c || r->finished) continue;
-    if (r->running) r->stopped = true;
-    else killFrame(r.get());
+    if (r->running)
+      r->stopped = true;
+    else
+      killFrame(r.get());
   }
 }
 

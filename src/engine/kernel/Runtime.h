@@ -29,7 +29,18 @@ namespace engine {
 class Component;
 class GameObject;
 
-enum class Phase { HostMessages, SceneActivation, Start, Fixed, Update, Scheduled, Tweens, LateUpdate, EndOfFrame, Destroy };
+enum class Phase {
+  HostMessages,
+  SceneActivation,
+  Start,
+  Fixed,
+  Update,
+  Scheduled,
+  Tweens,
+  LateUpdate,
+  EndOfFrame,
+  Destroy
+};
 
 class Runtime {
  public:

@@ -126,8 +126,8 @@ struct RuntimeAccess {
   static void cloned(Component* c, const CloneMap& map) { c->onCloned(map); }
 
   static std::unique_ptr<GameObject> detach(Runtime::Impl& im, GameObject* o);
-  static GameObject* cloneTree(const GameObject& o, GameObject* parent, CloneMap& map,
-                               std::vector<Component*>& made, bool top);
+  static GameObject* cloneTree(const GameObject& o, GameObject* parent, CloneMap& map, std::vector<Component*>& made,
+                               bool top);
 };
 
 }  // namespace engine

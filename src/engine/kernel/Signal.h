@@ -78,14 +78,12 @@ class Signal {
   // Handler skipped and dropped once the owner is gone.
   Connection connect(const Lifetime& owner, Handler fn) { return add(owner.token(), true, std::move(fn)); }
   template <class Owner>
-    requires requires(const Owner* o) { o->lifetime(); }
-  Connection connect(const Owner* owner, Handler fn) {
-    return add(owner->lifetime().token(), true, std::move(fn));
-  }
+  requires requires(const Owner* o) { o->lifetime(); }
+  Connection connect(const Owner* owner, Handler fn) { return add(owner->lifetime().token(), true, std::move(fn)); }
 
   // Ends every subscription of one owner.
   template <class Owner>
-    requires requires(const Owner* o) { o->lifetime(); }
+  requires requires(const Owner* o) { o->lifetime(); }
   void disconnect(const Owner* owner) {
     auto token = owner->lifetime().token();
     std::erase_if(state_->slots, [&](const auto& s) { return s->owned && s->owner == token; });

@@ -47,7 +47,7 @@ class NavAgent2D : public Component {
  private:
   void endMove(bool completed);
 
-  std::vector<Vec2> route_;  // start point first, then the corners
+  std::vector<Vec2> route_;    // start point first, then the corners
   std::vector<double> along_;  // distance from the start to each route point
   double travelled_ = 0;
   Vec2 destination_{};

@@ -46,11 +46,12 @@ bool crosses(Vec2 p, Vec2 q, Vec2 a, Vec2 b) {
     return true;
   // Running along a wall counts as crossing it.
   if (std::abs(d1) <= eps && std::abs(d2) <= eps) {
-    auto within = [eps](double v, double lo, double hi) { return v > std::min(lo, hi) + eps && v < std::max(lo, hi) - eps; };
+    auto within = [eps](double v, double lo, double hi) {
+      return v > std::min(lo, hi) + eps && v < std::max(lo, hi) - eps;
+    };
     bool horizontal = std::abs(b.x - a.x) >= std::abs(b.y - a.y);
     auto c = [&](Vec2 v) { return horizontal ? v.x : v.y; };
-    return within(c(p), c(a), c(b)) || within(c(q), c(a), c(b)) || within(c(a), c(p), c(q)) ||
-           within(c(b), c(p), c(q));
+    return within(c(p), c(a), c(b)) || within(c(q), c(a), c(b)) || within(c(a), c(p), c(q)) || within(c(b), c(p), c(q));
   }
   return false;
 }

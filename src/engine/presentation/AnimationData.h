@@ -2,7 +2,8 @@
 // Read from "layout/anim" under the assets folder; the skeletal stand-in plays from it.
 //
 //   { "skeletons": { "soldier": { "skins": ["lv_0", "lv_1"],
-//                                 "animations": { "atk": { "length": 0.6, "events": [ {"name": "gongji", "time": 0.3} ] },
+//                                 "animations": { "atk": { "length": 0.6, "events": [ {"name": "gongji", "time": 0.3} ]
+//                                 },
 //                                                 "idle": { "length": 1.0 } } } } }
 #pragma once
 

@@ -50,8 +50,10 @@ std::shared_ptr<const TrackEntry> AnimationState::addAnimation(int track, std::s
   if (delay <= 0) {
     double d = last->duration;
     if (d > kEps) {
-      if (last->loop) delay += d * (1 + std::floor(last->trackTime / d + kEps));
-      else delay += std::max(d, last->trackTime);
+      if (last->loop)
+        delay += d * (1 + std::floor(last->trackTime / d + kEps));
+      else
+        delay += std::max(d, last->trackTime);
     } else {
       delay += last->trackTime;
     }

@@ -16,7 +16,7 @@ struct TrackEntry {
   int track = 0;
   std::string animation;
   bool loop = false;
-  double duration = 0;  // the animation's length; 0 for an unknown animation
+  double duration = 0;   // the animation's length; 0 for an unknown animation
   double trackTime = 0;  // seconds played (keeps counting while a finished animation holds its last pose)
   int completions = 0;
   bool started = false;
@@ -29,7 +29,7 @@ class AnimationState {
   struct Listener {
     std::function<void(const TrackEntry&)> start;
     std::function<void(const TrackEntry&)> complete;  // every time the animation reaches its end (each loop)
-    std::function<void(const TrackEntry&)> end;  // replaced, or cleared
+    std::function<void(const TrackEntry&)> end;       // replaced, or cleared
     std::function<void(const TrackEntry&, const AnimationEventData&)> event;
   };
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/kernel/GameObject.h"
-#include "engine/ui/Input.h"
 #include "engine/kernel/Runtime.h"
-#include "engine/ui/Screen.h"
 #include "engine/kernel/Time.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -47,9 +47,15 @@ Vec3 Camera::screenToWorld(Vec3 s) const {
 // ---- TouchInputController ----
 
 void TouchInputController::onCreated() {
-  Input::pointerPressed().connect(this, [this](int f, Vec2 p) { if (isActiveAndEnabled()) handleDown(f, p); });
-  Input::pointerMoved().connect(this, [this](int f, Vec2 p, Vec2 d) { if (isActiveAndEnabled()) handleMove(f, p, d); });
-  Input::pointerReleased().connect(this, [this](int f, Vec2 p) { if (isActiveAndEnabled()) handleUp(f, p); });
+  Input::pointerPressed().connect(this, [this](int f, Vec2 p) {
+    if (isActiveAndEnabled()) handleDown(f, p);
+  });
+  Input::pointerMoved().connect(this, [this](int f, Vec2 p, Vec2 d) {
+    if (isActiveAndEnabled()) handleMove(f, p, d);
+  });
+  Input::pointerReleased().connect(this, [this](int f, Vec2 p) {
+    if (isActiveAndEnabled()) handleUp(f, p);
+  });
 }
 
 void TouchInputController::onDisabled() {
@@ -102,8 +108,10 @@ float TouchCamera::camZoom() const {
 void TouchCamera::setCamZoom(float zoom) {
   float lo = std::min(camZoomMin, camZoomMax), hi = std::max(camZoomMin, camZoomMax);
   zoom = std::clamp(zoom, lo, hi);
-  if (auto* c = getComponent<Camera>()) c->orthographicSize = zoom;
-  else zoomFallback_ = zoom;
+  if (auto* c = getComponent<Camera>())
+    c->orthographicSize = zoom;
+  else
+    zoomFallback_ = zoom;
   if (enableZoomTilt) updateTiltForZoom(zoom);
   boundaryRecompute();
   clampPosition();

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/values/Color.h"
 #include "engine/kernel/Component.h"
+#include "engine/values/Color.h"
 
 namespace engine {
 

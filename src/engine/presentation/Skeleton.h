@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/presentation/AnimationState.h"
-#include "engine/values/Color.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Signal.h"
+#include "engine/presentation/AnimationState.h"
+#include "engine/values/Color.h"
 
 namespace engine {
 

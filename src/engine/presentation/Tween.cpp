@@ -26,7 +26,7 @@ class Animation {
   virtual bool targetsAlive() const = 0;
   virtual bool actsOn(const void* key) const = 0;
 
-  bool active = true;  // not killed and not finished
+  bool active = true;   // not killed and not finished
   bool nested = false;  // owned by a sequence, not advanced on its own
   bool paused = false;
   std::function<void()> onComplete;
@@ -177,15 +177,19 @@ class SequenceNode : public Animation {
     bool running = false;
     if (g.interval > 0) {
       g.elapsed += dt;
-      if (g.elapsed < g.interval - kEps) running = true;
-      else left = std::min(left, g.elapsed - g.interval);
+      if (g.elapsed < g.interval - kEps)
+        running = true;
+      else
+        left = std::min(left, g.elapsed - g.interval);
     }
     for (auto& t : g.items) {
       if (!t->active) continue;
       double l = t->advance(dt);
       if (!active) return -1;  // a callback killed the sequence
-      if (l < 0) running = true;
-      else left = std::min(left, l);
+      if (l < 0)
+        running = true;
+      else
+        left = std::min(left, l);
     }
     if (running) return -1;
     return std::isinf(left) ? dt : std::max(0.0, left);

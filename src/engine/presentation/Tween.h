@@ -86,20 +86,12 @@ class Sequence {
 
 // Linear blend and distance of tweened values; overloads for vectors and colours sit beside their types.
 template <class T>
-  requires std::is_arithmetic_v<T>
-T lerpValue(T a, T b, double k) {
-  return static_cast<T>(a + (b - a) * k);
-}
+requires std::is_arithmetic_v<T> T lerpValue(T a, T b, double k) { return static_cast<T>(a + (b - a) * k); }
 template <class T>
-  requires std::is_arithmetic_v<T>
-double distanceOf(T a, T b) {
-  return std::fabs(static_cast<double>(b) - static_cast<double>(a));
-}
+requires std::is_arithmetic_v<T>
+double distanceOf(T a, T b) { return std::fabs(static_cast<double>(b) - static_cast<double>(a)); }
 template <class T>
-  requires std::is_arithmetic_v<T>
-T addValue(T a, T b) {
-  return static_cast<T>(a + b);
-}
+requires std::is_arithmetic_v<T> T addValue(T a, T b) { return static_cast<T>(a + b); }
 
 class Tweens {
  public:

@@ -26,60 +26,68 @@ Tween on(TweenTarget target, Get get, Set set, T to, double duration) {
 
 Tween tweenMove(Transform& t, Vec3 to, double d) {
   Transform* p = &t;
-  return on<Vec3>(targetOf(t), [p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); }, to, d);
+  return on<Vec3>(
+      targetOf(t), [p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); }, to, d);
 }
 Tween tweenMoveX(Transform& t, float x, double d) {
   Transform* p = &t;
-  return on<float>(targetOf(t), [p] { return p->position().x; },
-                   [p](float v) {
-                     Vec3 q = p->position();
-                     q.x = v;
-                     p->setPosition(q);
-                   },
-                   x, d);
+  return on<float>(
+      targetOf(t), [p] { return p->position().x; },
+      [p](float v) {
+        Vec3 q = p->position();
+        q.x = v;
+        p->setPosition(q);
+      },
+      x, d);
 }
 Tween tweenMoveY(Transform& t, float y, double d) {
   Transform* p = &t;
-  return on<float>(targetOf(t), [p] { return p->position().y; },
-                   [p](float v) {
-                     Vec3 q = p->position();
-                     q.y = v;
-                     p->setPosition(q);
-                   },
-                   y, d);
+  return on<float>(
+      targetOf(t), [p] { return p->position().y; },
+      [p](float v) {
+        Vec3 q = p->position();
+        q.y = v;
+        p->setPosition(q);
+      },
+      y, d);
 }
 Tween tweenLocalMove(Transform& t, Vec3 to, double d) {
   Transform* p = &t;
-  return on<Vec3>(targetOf(t), [p] { return p->localPosition(); }, [p](Vec3 v) { p->setLocalPosition(v); }, to, d);
+  return on<Vec3>(
+      targetOf(t), [p] { return p->localPosition(); }, [p](Vec3 v) { p->setLocalPosition(v); }, to, d);
 }
 Tween tweenLocalMoveX(Transform& t, float x, double d) {
   Transform* p = &t;
-  return on<float>(targetOf(t), [p] { return p->localPosition().x; },
-                   [p](float v) {
-                     Vec3 q = p->localPosition();
-                     q.x = v;
-                     p->setLocalPosition(q);
-                   },
-                   x, d);
+  return on<float>(
+      targetOf(t), [p] { return p->localPosition().x; },
+      [p](float v) {
+        Vec3 q = p->localPosition();
+        q.x = v;
+        p->setLocalPosition(q);
+      },
+      x, d);
 }
 Tween tweenLocalMoveY(Transform& t, float y, double d) {
   Transform* p = &t;
-  return on<float>(targetOf(t), [p] { return p->localPosition().y; },
-                   [p](float v) {
-                     Vec3 q = p->localPosition();
-                     q.y = v;
-                     p->setLocalPosition(q);
-                   },
-                   y, d);
+  return on<float>(
+      targetOf(t), [p] { return p->localPosition().y; },
+      [p](float v) {
+        Vec3 q = p->localPosition();
+        q.y = v;
+        p->setLocalPosition(q);
+      },
+      y, d);
 }
 Tween tweenScale(Transform& t, Vec3 to, double d) {
   Transform* p = &t;
-  return on<Vec3>(targetOf(t), [p] { return p->localScale(); }, [p](Vec3 v) { p->setLocalScale(v); }, to, d);
+  return on<Vec3>(
+      targetOf(t), [p] { return p->localScale(); }, [p](Vec3 v) { p->setLocalScale(v); }, to, d);
 }
 Tween tweenScale(Transform& t, float to, double d) { return tweenScale(t, Vec3{to, to, to}, d); }
 Tween tweenScaleX(Transform& t, float to, double d) {
   Transform* p = &t;
-  return on<float>(targetOf(t), [p] { return p->localScale().x; }, [p](float v) { p->setLocalScaleX(v); }, to, d);
+  return on<float>(
+      targetOf(t), [p] { return p->localScale().x; }, [p](float v) { p->setLocalScaleX(v); }, to, d);
 }
 
 Tween tweenJump(Transform& t, Vec3 to, float height, int count, double d) {
@@ -118,38 +126,43 @@ Tween tweenShake(Transform& t, float strength, double d) {
 
 Tween tweenAnchoredX(RectTransform& rt, float x, double d) {
   RectTransform* p = &rt;
-  return on<float>(targetOf(rt), [p] { return p->anchoredPosition.x; }, [p](float v) { p->anchoredPosition.x = v; },
-                   x, d);
+  return on<float>(
+      targetOf(rt), [p] { return p->anchoredPosition.x; }, [p](float v) { p->anchoredPosition.x = v; }, x, d);
 }
 Tween tweenAnchoredY(RectTransform& rt, float y, double d) {
   RectTransform* p = &rt;
-  return on<float>(targetOf(rt), [p] { return p->anchoredPosition.y; }, [p](float v) { p->anchoredPosition.y = v; },
-                   y, d);
+  return on<float>(
+      targetOf(rt), [p] { return p->anchoredPosition.y; }, [p](float v) { p->anchoredPosition.y = v; }, y, d);
 }
 Tween tweenAnchored(RectTransform& rt, Vec2 to, double d) {
   RectTransform* p = &rt;
-  return on<Vec2>(targetOf(rt), [p] { return p->anchoredPosition; }, [p](Vec2 v) { p->anchoredPosition = v; }, to, d);
+  return on<Vec2>(
+      targetOf(rt), [p] { return p->anchoredPosition; }, [p](Vec2 v) { p->anchoredPosition = v; }, to, d);
 }
 Tween tweenFade(Graphic& g, float alpha, double d) {
   Graphic* p = &g;
-  return on<float>(targetOf(g), [p] { return p->color.a; }, [p](float v) { p->color.a = v; }, alpha, d);
+  return on<float>(
+      targetOf(g), [p] { return p->color.a; }, [p](float v) { p->color.a = v; }, alpha, d);
 }
 Tween tweenFade(CanvasGroup& g, float alpha, double d) {
   CanvasGroup* p = &g;
-  return on<float>(targetOf(g), [p] { return p->alpha; }, [p](float v) { p->alpha = v; }, alpha, d);
+  return on<float>(
+      targetOf(g), [p] { return p->alpha; }, [p](float v) { p->alpha = v; }, alpha, d);
 }
 Tween tweenFade(Skeleton& s, float alpha, double d) {
   Skeleton* p = &s;
-  return on<float>(targetOf(s), [p] { return p->alpha(); }, [p](float v) { p->setAlpha(v); }, alpha, d);
+  return on<float>(
+      targetOf(s), [p] { return p->alpha(); }, [p](float v) { p->setAlpha(v); }, alpha, d);
 }
 Tween tweenFill(Image& image, float amount, double d) {
   Image* p = &image;
-  return on<float>(targetOf(image), [p] { return p->fillAmount(); }, [p](float v) { p->setFillAmount(v); }, amount,
-                   d);
+  return on<float>(
+      targetOf(image), [p] { return p->fillAmount(); }, [p](float v) { p->setFillAmount(v); }, amount, d);
 }
 Tween tweenColor(Graphic& g, Color to, double d) {
   Graphic* p = &g;
-  return on<Color>(targetOf(g), [p] { return p->color; }, [p](Color c) { p->color = c; }, to, d);
+  return on<Color>(
+      targetOf(g), [p] { return p->color; }, [p](Color c) { p->color = c; }, to, d);
 }
 
 }  // namespace engine

@@ -3,11 +3,11 @@
 // dies silently with its object.
 #pragma once
 
-#include "engine/values/Color.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/presentation/Skeleton.h"
 #include "engine/presentation/Tween.h"
 #include "engine/ui/Ui.h"
+#include "engine/values/Color.h"
 #include "engine/values/Vector.h"
 
 namespace engine {

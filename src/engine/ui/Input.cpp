@@ -4,10 +4,10 @@
 #include <deque>
 #include <map>
 
-#include "engine/presentation/Camera.h"
 #include "engine/kernel/GameObject.h"
-#include "engine/presentation/Rendering.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/presentation/Camera.h"
+#include "engine/presentation/Rendering.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -22,8 +22,8 @@ struct Event {
 
 struct FingerState {
   Touch touch;
-  Handle<GameObject> pressedUi;      // the UI handler object the press began on
-  Handle<GameObject> pressedWorld;   // the tap collider's object the press began on
+  Handle<GameObject> pressedUi;     // the UI handler object the press began on
+  Handle<GameObject> pressedWorld;  // the tap collider's object the press began on
   bool exited = false;
   Vec2 pressAt;
 };
@@ -122,15 +122,22 @@ void InputState::deliver() {
     ++events;
     if (!multiTouch && e.finger != 0) continue;
     switch (e.kind) {
-      case Kind::Down: down(e.finger, e.at); break;
-      case Kind::Move: move(e.finger, e.at); break;
-      case Kind::Up: up(e.finger, e.at); break;
+      case Kind::Down:
+        down(e.finger, e.at);
+        break;
+      case Kind::Move:
+        move(e.finger, e.at);
+        break;
+      case Kind::Up:
+        up(e.finger, e.at);
+        break;
     }
   }
 }
 
 void InputState::down(int finger, Vec2 at) {
-  if (fingers.count(finger) && fingers[finger].touch.phase != TouchPhase::Ended) up(finger, fingers[finger].touch.position);
+  if (fingers.count(finger) && fingers[finger].touch.phase != TouchPhase::Ended)
+    up(finger, fingers[finger].touch.position);
   std::erase(endedLastFrame, finger);
   FingerState& f = fingers[finger];
   f = FingerState{};
@@ -296,7 +303,9 @@ void Input::setMultiTouchEnabled(bool on) { state().multiTouch = on; }
 std::string Input::snapshot() {
   InputState& s = state();
   std::string out = std::to_string(s.events) + ":" + std::to_string(s.queue.size());
-  for (auto& [id, f] : s.fingers) out += "|" + std::to_string(id) + "@" + std::to_string(f.touch.position.x) + "," + std::to_string(f.touch.position.y);
+  for (auto& [id, f] : s.fingers)
+    out +=
+        "|" + std::to_string(id) + "@" + std::to_string(f.touch.position.x) + "," + std::to_string(f.touch.position.y);
   return out;
 }
 

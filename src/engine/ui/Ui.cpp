@@ -173,7 +173,9 @@ void Button::pointerClick(const PointerEvent&) {
   onClick.invoke();
 }
 
-void Slider::setValueWithoutNotify(float v) { value_ = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue)); }
+void Slider::setValueWithoutNotify(float v) {
+  value_ = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+}
 
 void Slider::setValue(float v) {
   float old = value_;

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/values/Color.h"
 #include "engine/kernel/Component.h"
 #include "engine/ui/Screen.h"
+#include "engine/values/Color.h"
 #include "engine/values/Vector.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 // Build flags (looks, the paid build, refusals, language changes, save and reload), region locks and the road block.
-#include "tests/academy/AcademyFixture.h"
-#include "data/records/BeanSolider.h"
 #include "academy/build/BuildLockCtr.h"
-#include "data/buildings/DataBuilder.h"
 #include "core/util/Utils.h"
+#include "data/buildings/DataBuilder.h"
+#include "data/records/BeanSolider.h"
+#include "tests/academy/AcademyFixture.h"
 
 namespace {
 
@@ -20,10 +20,13 @@ class BuildLockCtrTest : public AcademyFixture {
     flag->viewCanBuild = engine::GameObject::create("viewCanBuild", flagObj);
     flag->skeletonBuild = engine::GameObject::create("skeletonBuild", flagObj);
     flag->btLackClick = engine::RectTransform::create("btLack", flag->viewLackHoner.get())
-                            ->gameObject()->addComponent<engine::Button>();
+                            ->gameObject()
+                            ->addComponent<engine::Button>();
     flag->btBuildClick = engine::RectTransform::create("btBuild", flag->viewCanBuild.get())
-                             ->gameObject()->addComponent<engine::Button>();
-    flag->tBuildName.emplace_back(engine::RectTransform::create("name", flagObj)->gameObject()->addComponent<NewTextEx>());
+                             ->gameObject()
+                             ->addComponent<engine::Button>();
+    flag->tBuildName.emplace_back(
+        engine::RectTransform::create("name", flagObj)->gameObject()->addComponent<NewTextEx>());
     flag->tNeedHonerValue = engine::RectTransform::create("honor", flagObj)->gameObject()->addComponent<engine::Text>();
     flag->tCostValue = engine::RectTransform::create("cost", flagObj)->gameObject()->addComponent<engine::Text>();
     room->buildLockCtr = flag;
@@ -31,9 +34,7 @@ class BuildLockCtrTest : public AcademyFixture {
     return flag;
   }
   static const DataBuilder& Data() { return *DatasManager::GetUserData<DataBuilder>(); }
-  void Press(BuildLockCtr* flag, bool build) {
-    (build ? flag->btBuildClick : flag->btLackClick)->onClick.invoke();
-  }
+  void Press(BuildLockCtr* flag, bool build) { (build ? flag->btBuildClick : flag->btLackClick)->onClick.invoke(); }
   TestRoom* room = nullptr;
 };
 

@@ -1,15 +1,15 @@
 // The build manager: room registry, heartbeat, tap filter, camera lock and bounds, the advert icons' first
 // appearance, and the presentation of builds and level-ups.
-#include "tests/academy/AcademyFixture.h"
-#include "data/records/BeanSolider.h"
 #include "academy/build/BuildLockCtr.h"
-#include "data/tables/DataAdvert.h"
+#include "core/effects/ZoomInOut.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataTeacher.h"
-#include "engine/ui/Input.h"
+#include "data/records/BeanSolider.h"
+#include "data/tables/DataAdvert.h"
 #include "engine/kernel/Log.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
-#include "core/effects/ZoomInOut.h"
+#include "tests/academy/AcademyFixture.h"
 
 namespace {
 

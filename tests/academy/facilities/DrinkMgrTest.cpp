@@ -1,7 +1,7 @@
 #include "academy/facilities/DrinkMgr.h"
 
-#include "tests/academy/FacilityFixture.h"
 #include "bridge/OrvMgr.h"
+#include "tests/academy/FacilityFixture.h"
 
 namespace drink_mgr_test {
 
@@ -59,8 +59,7 @@ TEST_F(DrinkMgrTest, TapWithTheBubbleCollectsAndNeverOpensTheWindow) {
   EXPECT_EQ(tavern->Earning(), 0);
   EXPECT_TRUE(windows.opened.empty());
   EXPECT_EQ(sounds.count("getcoins"), 1);
-  EXPECT_EQ(Tail(host.calls("Event_coin_get"), 3),
-            "\"tavern\"," + engine::json::formatDouble(income) + ",\"\"");
+  EXPECT_EQ(Tail(host.calls("Event_coin_get"), 3), "\"tavern\"," + engine::json::formatDouble(income) + ",\"\"");
   ASSERT_EQ(payments.shown.size(), 1u);
   EXPECT_DOUBLE_EQ(payments.shown[0].amount, income);
   EXPECT_TRUE(payments.shown[0].isShowGold);

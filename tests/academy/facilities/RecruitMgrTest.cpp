@@ -25,8 +25,8 @@ TEST_F(RecruitMgrTest, WarnsWhileRecruitingIsSlowerThanEitherDesk) {
     double dressing, registration;
     bool warned;
   };
-  const Case cases[] = {{0, 0, false},          {rate + 1, 0, true}, {0, rate + 1, true},
-                        {rate, rate, false},     {rate + 1, rate + 1, true}, {rate - 1, rate - 1, false}};
+  const Case cases[] = {{0, 0, false},       {rate + 1, 0, true},        {0, rate + 1, true},
+                        {rate, rate, false}, {rate + 1, rate + 1, true}, {rate - 1, rate - 1, false}};
   for (const auto& c : cases) {
     ratios.dressing = c.dressing;
     ratios.registration = c.registration;

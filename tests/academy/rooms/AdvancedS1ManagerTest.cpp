@@ -1,10 +1,10 @@
 // The advancement hall: seats and adornment by the advancement seat number, one shared timer per batch, the end
 // of a batch with its rolls and experience, the speed-up, taps, and experience across a save and reload.
 #include "academy/rooms/AdvancedS1Manager.h"
-#include "data/records/BeanSolider.h"
 #include "data/buildings/DataBuilder.h"
-#include "tests/academy/KindsFixture.h"
+#include "data/records/BeanSolider.h"
 #include "engine/kernel/Log.h"
+#include "tests/academy/KindsFixture.h"
 
 namespace kindtests {
 namespace {
@@ -71,7 +71,9 @@ class AdvancedS1ManagerTest : public KindsFixture {
     attr = kept;
     return out;
   }
-  static std::pair<int, int> Record(int group) { return {Soldiers().GetSoliderLv(group), Soldiers().GetSoliderExp(group)}; }
+  static std::pair<int, int> Record(int group) {
+    return {Soldiers().GetSoliderLv(group), Soldiers().GetSoliderExp(group)};
+  }
 };
 
 TEST_F(AdvancedS1ManagerTest, TheAdvancementSeatNumberOpensSeatsAndPicksOneAdornment) {

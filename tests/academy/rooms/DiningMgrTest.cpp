@@ -61,8 +61,7 @@ TEST_F(DiningMgrTest, AnUnbuiltHallOffersNoPlaceAndATapOnlySounds) {
   hall->TaskOpen(2, 0, "");
   guide.running = false;
   hall->TaskOpen(2, 0, "");
-  EXPECT_EQ(windows.opened,
-            (std::vector<OpenedWindow>{{"DiningHallWindow", {12}}, {"DiningHallWindow", {12, 2, 0}}}));
+  EXPECT_EQ(windows.opened, (std::vector<OpenedWindow>{{"DiningHallWindow", {12}}, {"DiningHallWindow", {12, 2, 0}}}));
   EXPECT_THROW(hall->GetPoint(), NotImplementedError);
 }
 

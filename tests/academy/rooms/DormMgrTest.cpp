@@ -3,12 +3,12 @@
 // after a save and reload.
 #include <set>
 
-#include "data/buildings/DataStaff.h"
 #include "academy/rooms/DormMgr.h"
-#include "tests/academy/KindsFixture.h"
+#include "academy/rooms/RoomDesks.h"
+#include "data/buildings/DataStaff.h"
 #include "engine/kernel/Log.h"
 #include "engine/values/Random.h"
-#include "academy/rooms/RoomDesks.h"
+#include "tests/academy/KindsFixture.h"
 
 namespace kindtests {
 namespace {
@@ -193,9 +193,9 @@ TEST_F(DormMgrTest, TapsAndQuestEntries) {
   EXPECT_EQ(sounds.count("clickbtn"), 3);
   guide.running = false;
   dorm->TaskOpen(3, 1, "");
-  EXPECT_EQ(windows.opened, (std::vector<OpenedWindow>{{"RegistrationWindow", {2}},
-                                                       {"DormitoryWindow", {11}},
-                                                       {"DormitoryWindow", {11, 3, 1}}}));
+  EXPECT_EQ(windows.opened,
+            (std::vector<OpenedWindow>{
+                {"RegistrationWindow", {2}}, {"DormitoryWindow", {11}}, {"DormitoryWindow", {11, 3, 1}}}));
 }
 
 TEST_F(DormMgrTest, BedsAndTheirBoughtLevelsComeBackAfterASaveAndReload) {

@@ -1,9 +1,9 @@
 // The registration lobby and the dressing room: desks opened by the space number, their bars and clerk or door
 // animations, the dressing room's capacity, taps and quest entries.
 #include "academy/rooms/DressingRoomManager.h"
-#include "tests/academy/KindsFixture.h"
 #include "academy/rooms/LobbyManager.h"
 #include "engine/kernel/Log.h"
+#include "tests/academy/KindsFixture.h"
 
 namespace kindtests {
 namespace {

@@ -246,9 +246,7 @@ TEST_F(QueueBehaviourTest, TheNewcomerJoinsTheLeastOccupiedOpenLineWithTiesToThe
       {{1, 1}, 2, 0},     // a tie goes to the lower index
       {{2, 0}, 1, 0},     // line 1 closed
       {{3, 0, 0}, 0, 0},  // line 0 is chosen even closed when no open line holds fewer
-      {{3, 2, 1}, 3, 2},
-      {{3, 1, 1}, 3, 1},
-      {{0, 0}, 2, 0},
+      {{3, 2, 1}, 3, 2}, {{3, 1, 1}, 3, 1}, {{0, 0}, 2, 0},
   };
   for (const auto& c : cases) {
     runtime.reset();

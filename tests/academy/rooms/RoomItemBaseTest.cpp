@@ -1,11 +1,11 @@
 // Room places and decorations: adornments by level and bought level, new-adornment sparkles, lesson progress with
 // the speed-up, the training device's animations and the hit flash, and the bar's speed-up sprite.
-#include "tests/academy/AcademyFixture.h"
+#include "academy/rooms/RoomItemBase.h"
 #include "core/effects/EffectMgr.h"
 #include "engine/presentation/Rendering.h"
-#include "academy/rooms/RoomItemBase.h"
 #include "engine/presentation/Skeleton.h"
 #include "engine/ui/Ui.h"
+#include "tests/academy/AcademyFixture.h"
 #include "tests/support/Shown.h"
 
 namespace {
@@ -46,8 +46,8 @@ TEST_F(RoomItemBaseTest, AStationShowsTheAdornmentOfItsBandNoneBeyondAndTheLastA
     std::vector<bool> shown;
   };
   for (const Case& c : {Case{0, {true, false, false}}, Case{9, {true, false, false}}, Case{20, {false, false, true}},
-                        Case{29, {false, false, true}}, Case{30, {false, false, false}}, Case{99, {false, false, false}},
-                        Case{100, {false, false, true}}}) {
+                        Case{29, {false, false, true}}, Case{30, {false, false, false}},
+                        Case{99, {false, false, false}}, Case{100, {false, false, true}}}) {
     SCOPED_TRACE(c.level);
     Chapter().SetBuilderLevel(5, c.level);
     station->SetRoomBase(room, 0);

@@ -1,7 +1,7 @@
 // The classroom: stations opened by the seat number, the sparkles of new stations and of revealed level
 // adornments, the choice of a station, and the stations after a save and reload.
-#include "tests/academy/KindsFixture.h"
 #include "academy/rooms/RoomManager.h"
+#include "tests/academy/KindsFixture.h"
 
 namespace kindtests {
 namespace {
@@ -89,8 +89,8 @@ TEST_F(RoomManagerTest, SoldiersGetTheFirstOpenFreeStationAndTheSavedIndexGivesI
     int index;
     RoomItemBase* place;
   };
-  for (const Case& c : {Case{-1, st[1].get()}, Case{0, st[0].get()}, Case{4, st[4].get()}, Case{5, nullptr},
-                        Case{-2, nullptr}}) {
+  for (const Case& c :
+       {Case{-1, st[1].get()}, Case{0, st[0].get()}, Case{4, st[4].get()}, Case{5, nullptr}, Case{-2, nullptr}}) {
     SCOPED_TRACE(c.index);
     EXPECT_EQ(room->GetRoom(c.index, 5), c.place);
   }

@@ -2,23 +2,23 @@
 // the whole start-up reaching a game scene with the build manager and its rooms.
 #include <set>
 
-#include "tests/academy/AcademyFixture.h"
+#include "academy/build/BuildLockCtr.h"
 #include "academy/rooms/AdvancedS1Manager.h"
 #include "academy/rooms/DiningMgr.h"
 #include "academy/rooms/DormMgr.h"
 #include "academy/rooms/DressingRoomManager.h"
 #include "academy/rooms/LobbyManager.h"
-#include "academy/rooms/RoomManager.h"
-#include "tests/academy/WireFixture.h"
-#include "academy/scene/AcademyLayout.h"
-#include "academy/scene/AcademyScene.h"
-#include "academy/build/BuildLockCtr.h"
-#include "data/buildings/DataBuilder.h"
-#include "core/startup/GameScenes.h"
-#include "engine/kernel/Log.h"
 #include "academy/rooms/QueueForDoPath.h"
 #include "academy/rooms/RoomItemBase.h"
+#include "academy/rooms/RoomManager.h"
+#include "academy/scene/AcademyLayout.h"
+#include "academy/scene/AcademyScene.h"
+#include "core/startup/GameScenes.h"
+#include "data/buildings/DataBuilder.h"
+#include "engine/kernel/Log.h"
 #include "engine/kernel/Scenes.h"
+#include "tests/academy/AcademyFixture.h"
+#include "tests/academy/WireFixture.h"
 #include "tests/support/ThrowsMentioning.h"
 
 namespace {
@@ -51,13 +51,13 @@ TEST(AcademyLayout, AMalformedFileIsAnErrorNamingTheFileAndThePlace) {
     const char* text;
     const char* where;
   };
-  for (const Case& c : {Case{R"({"nodes": [{"name": "A", "pos": [1]}]})", "layout/Bad.json: $.nodes[0].pos"},
-                        Case{R"({"nodes": [{"name": "A", "children": [{"pos": [1, 2]}]}]})",
-                             "$.nodes[0].children[0].name"},
-                        Case{R"({"nodes": [{"name": "A", "colour": 1}]})", "$.nodes[0].colour: unknown field"},
-                        Case{R"({"nodes": [{"name": "A", "children": [{"name": "B"}, {"name": "B"}]}]})",
-                             "$.nodes[0].children[1]: a second node named \"B\""},
-                        Case{R"({"nodes": [{"name": "a/b"}]})", "$.nodes[0].name"}, Case{R"([1, 2)", "$"}}) {
+  for (const Case& c :
+       {Case{R"({"nodes": [{"name": "A", "pos": [1]}]})", "layout/Bad.json: $.nodes[0].pos"},
+        Case{R"({"nodes": [{"name": "A", "children": [{"pos": [1, 2]}]}]})", "$.nodes[0].children[0].name"},
+        Case{R"({"nodes": [{"name": "A", "colour": 1}]})", "$.nodes[0].colour: unknown field"},
+        Case{R"({"nodes": [{"name": "A", "children": [{"name": "B"}, {"name": "B"}]}]})",
+             "$.nodes[0].children[1]: a second node named \"B\""},
+        Case{R"({"nodes": [{"name": "a/b"}]})", "$.nodes[0].name"}, Case{R"([1, 2)", "$"}}) {
     SCOPED_TRACE(c.text);
     EXPECT_THAT([&] { AcademyLayout::Parse(c.text, "layout/Bad.json"); }, ThrowsMentioning<LayoutError>(c.where));
   }
@@ -189,8 +189,11 @@ TEST_F(AcademySceneTest, EveryRoomStandsAsItsKindWiredToWhatTheSceneBuiltUnderIt
         EXPECT_TRUE(r->iProgress.alive());
         break;
       }
-      case RoomKind::Office: EXPECT_NE(dynamic_cast<OfficeRoomMgr*>(room), nullptr); break;
-      case RoomKind::Battlefield: break;
+      case RoomKind::Office:
+        EXPECT_NE(dynamic_cast<OfficeRoomMgr*>(room), nullptr);
+        break;
+      case RoomKind::Battlefield:
+        break;
     }
   }
   // The registry lists the desk, which serves every dormitory in the table's order.

@@ -2,10 +2,10 @@
 
 #include <set>
 
+#include "academy/rooms/RoomItemBase.h"
 #include "data/buildings/DataRunes.h"
 #include "data/tables/Datas.h"
 #include "engine/kernel/GameObject.h"
-#include "academy/rooms/RoomItemBase.h"
 #include "engine/kernel/Time.h"
 #include "tests/academy/WalkFixture.h"
 
@@ -41,9 +41,9 @@ TEST_F(PlayerBaseTest, NamedAnimationsPlayTheEntryOfTheCurrentSet) {
     bool loop;
   };
   const Case cases[] = {
-      {PlayerAnimEnum::Walk, "walk_f", true},   {PlayerAnimEnum::Run, "run_f", true},
-      {PlayerAnimEnum::Dead, "dead_f", false},  {PlayerAnimEnum::Beat, "beat_f", false},
-      {PlayerAnimEnum::Sleep, "sleep_f", false}, {PlayerAnimEnum::Idle, "idle_f", true},
+      {PlayerAnimEnum::Walk, "walk_f", true},       {PlayerAnimEnum::Run, "run_f", true},
+      {PlayerAnimEnum::Dead, "dead_f", false},      {PlayerAnimEnum::Beat, "beat_f", false},
+      {PlayerAnimEnum::Sleep, "sleep_f", false},    {PlayerAnimEnum::Idle, "idle_f", true},
       {PlayerAnimEnum::Advanced, "ready_f", false},
   };
   for (const auto& c : cases) {
@@ -111,7 +111,8 @@ TEST_F(PlayerBaseTest, AMoveReportsArrivalOnceThroughTheCharacterAndTheHandlerAn
   Step();
   std::vector<bool> handler;
   w->isQueueReached = true;
-  w->SetDestination({1.3f, 0}, [&](bool ok) { handler.push_back(ok); }, false);
+  w->SetDestination(
+      {1.3f, 0}, [&](bool ok) { handler.push_back(ok); }, false);
   EXPECT_FALSE(w->isQueueReached) << "a destination clears the line-head flag";
   EXPECT_FALSE(w->IsPathComplete());
   EXPECT_EQ(Body(w)->currentName(0), "walk_f");

@@ -15,10 +15,14 @@ TEST(PlayerMeme, EachMemeShowsItsFace) {
     const char* face;
   };
   const Case cases[] = {
-      {PlayerMeme::TrainingFail, "shibai"}, {PlayerMeme::AdvanceFail, "shibai"},
-      {PlayerMeme::TrainingOnceFail, "shibai"}, {PlayerMeme::Training, "xuexi"},
-      {PlayerMeme::QueueFail, "shengqi"},   {PlayerMeme::None, "kaixin"},
-      {PlayerMeme::TrainingSuccess, "kaixin"}, {PlayerMeme::AdvanceSuccess, "kaixin"},
+      {PlayerMeme::TrainingFail, "shibai"},
+      {PlayerMeme::AdvanceFail, "shibai"},
+      {PlayerMeme::TrainingOnceFail, "shibai"},
+      {PlayerMeme::Training, "xuexi"},
+      {PlayerMeme::QueueFail, "shengqi"},
+      {PlayerMeme::None, "kaixin"},
+      {PlayerMeme::TrainingSuccess, "kaixin"},
+      {PlayerMeme::AdvanceSuccess, "kaixin"},
       {PlayerMeme(42), "kaixin"},
   };
   for (const auto& c : cases) EXPECT_EQ(PlayerMemeFace(c.meme), c.face) << int(c.meme);
@@ -30,9 +34,9 @@ TEST(SoldierTalk, ATalkIsOneOfTheFiveKeysOfItsMemeDrawnUniformly) {
     PlayerMeme meme;
     int first;
   };
-  const Case cases[] = {{PlayerMeme::Training, 1},        {PlayerMeme::TrainingSuccess, 6},
-                        {PlayerMeme::TrainingFail, 11},   {PlayerMeme::QueueFail, 16},
-                        {PlayerMeme::AdvanceSuccess, 21}, {PlayerMeme::AdvanceFail, 26},
+  const Case cases[] = {{PlayerMeme::Training, 1},         {PlayerMeme::TrainingSuccess, 6},
+                        {PlayerMeme::TrainingFail, 11},    {PlayerMeme::QueueFail, 16},
+                        {PlayerMeme::AdvanceSuccess, 21},  {PlayerMeme::AdvanceFail, 26},
                         {PlayerMeme::TrainingOnceFail, 31}};
   engine::Random::shared().setSeed(3);
   for (const auto& c : cases) {

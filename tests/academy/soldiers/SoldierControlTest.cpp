@@ -1,9 +1,9 @@
 #include "academy/soldiers/SoldierControl.h"
 
+#include "academy/rooms/QueueForDoPath.h"
+#include "engine/kernel/Log.h"
 #include "engine/values/Culture.h"
 #include "engine/values/Json.h"
-#include "engine/kernel/Log.h"
-#include "academy/rooms/QueueForDoPath.h"
 #include "tests/academy/SoldierFixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "academy/soldiers/SoldierManager.h"
 
-#include "data/records/BeanChapter.h"
+#include "bridge/NativeBridge.h"
 #include "data/buildings/DataPublicity.h"
 #include "data/buildings/DataRunes.h"
-#include "engine/values/Json.h"
+#include "data/records/BeanChapter.h"
 #include "engine/kernel/Log.h"
-#include "bridge/NativeBridge.h"
+#include "engine/values/Json.h"
 #include "tests/academy/SoldierFixture.h"
 
 namespace {
@@ -212,8 +212,9 @@ TEST_F(SoldierManagerTest, TheRecruitTimerIsSavedAndGoesOnAfterARestart) {
 }
 
 TEST_F(SoldierManagerTest, AnUnreadableSaveLoadsNothingAndABadRecordCostsOnlyItsSoldier) {
-  prefs->setString("SoldierState", "[{\"px\":\"1\",\"py\":\"2\",\"treeState\":18},{\"px\":\"5\",\"py\":\"0\",\"rank\":\"high\"},"
-                                   "{\"px\":\"3\",\"py\":\"4\",\"rank\":0,\"treeState\":3}]");
+  prefs->setString("SoldierState",
+                   "[{\"px\":\"1\",\"py\":\"2\",\"treeState\":18},{\"px\":\"5\",\"py\":\"0\",\"rank\":\"high\"},"
+                   "{\"px\":\"3\",\"py\":\"4\",\"rank\":0,\"treeState\":3}]");
   engine::Log::Capture capture;
   Start();
   ASSERT_EQ(Soldiers().size(), 2u);

@@ -5,10 +5,10 @@
 #include "academy/build/BuildMgr.h"
 #include "academy/rooms/DormMgr.h"
 #include "academy/rooms/DressingRoomManager.h"
-#include "engine/kernel/Log.h"
 #include "academy/rooms/RoomItemBase.h"
 #include "academy/rooms/RoomManager.h"
 #include "academy/soldiers/SoldierControl.h"
+#include "engine/kernel/Log.h"
 #include "tests/academy/WireFixture.h"
 
 namespace soldierroomtests {

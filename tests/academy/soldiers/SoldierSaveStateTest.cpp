@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/values/Json.h"
 #include "academy/soldiers/SoldierTreeName.h"
+#include "engine/values/Json.h"
 
 namespace {
 

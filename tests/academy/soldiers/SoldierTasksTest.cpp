@@ -3,19 +3,19 @@
 // files load and number their step tasks from 1.
 #include <filesystem>
 
-#include "engine/kernel/Log.h"
-#include "engine/nav/NavGeometry.h"
+#include "academy/build/BuildMgr.h"
 #include "academy/rooms/QueueForDoPath.h"
 #include "academy/rooms/RoomItemBase.h"
 #include "academy/rooms/RoomManager.h"
-#include "tests/academy/SoldierFixture.h"
 #include "academy/soldiers/SoldierRooms.h"
 #include "academy/soldiers/SoldierScene.h"
 #include "academy/soldiers/SoldierTasks.h"
-#include "academy/build/BuildMgr.h"
-#include "engine/ui/Ui.h"
 #include "core/effects/GameSceneMgr.h"
 #include "core/effects/OpeningAnimMgr.h"
+#include "engine/kernel/Log.h"
+#include "engine/nav/NavGeometry.h"
+#include "engine/ui/Ui.h"
+#include "tests/academy/SoldierFixture.h"
 
 namespace soldiertaskstests {
 

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "academy/staff/AdminCtr.h"
-#include "tests/academy/StaffFixture.h"
 #include "academy/staff/TeacherControl.h"
+#include "tests/academy/StaffFixture.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ TEST_F(StaffFigureTest, WalkingFacesItsWayAndSmallSidewaysDriftChangesNothing) {
     const char* anim;
   };
   const Case cases[] = {
-      {{-4, 0}, 1, 1, "walk_f"},    // left: the art's own facing
-      {{4, 0}, -1, 1, "walk_f"},    // right: mirrored
-      {{4, -4}, -1, 1, "walk_f"},   // down-right: forward set
-      {{-4, 4}, 1, -1, "walk_b"},   // up-left: back set
+      {{-4, 0}, 1, 1, "walk_f"},       // left: the art's own facing
+      {{4, 0}, -1, 1, "walk_f"},       // right: mirrored
+      {{4, -4}, -1, 1, "walk_f"},      // down-right: forward set
+      {{-4, 4}, 1, -1, "walk_b"},      // up-left: back set
       {{0.01f, 4}, -1, -1, "walk_b"},  // straight up: x stays as it was
   };
   for (const auto& c : cases) {

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/ai/BehaviorTree.h"
-#include "tests/academy/StaffFixture.h"
 #include "engine/ai/Trees.h"
+#include "tests/academy/StaffFixture.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ class StaffTasksTest : public StaffFixture {
   F* FigureWithTask(const std::string& task, const std::string& fields, Vec2 pos = {0, 0}) {
     engine::Trees::loadText(R"({"name": "Only", "variables": {"points": {"type": "objectList"},
                                 "post": {"type": "object"}},
-                                "root": {"task": ")" + task + R"(", "fields": )" + fields + "}}",
+                                "root": {"task": ")" +
+                                task + R"(", "fields": )" + fields + "}}",
                             "Only.json");
     if constexpr (std::is_same_v<F, AdminCtr>) {
       return MakeFigure<AdminCtr>(pos, "Only", "admin");
@@ -48,8 +49,8 @@ TEST_F(StaffTasksTest, TheShippedTreesLoadWithStableNumbering) {
   };
   EXPECT_EQ(classes("Teacher"),
             (std::vector<std::string>{"0Sequence", "1MyTeacherPatrol", "2SetTeacherAnim", "3SetTeacherAnim", "4Wait"}));
-  EXPECT_EQ(classes("Admin"), (std::vector<std::string>{"0Sequence", "1SetAdminDestination", "2Repeater",
-                                                         "3Sequence", "4MyAdminPatrol", "5Wait"}));
+  EXPECT_EQ(classes("Admin"), (std::vector<std::string>{"0Sequence", "1SetAdminDestination", "2Repeater", "3Sequence",
+                                                        "4MyAdminPatrol", "5Wait"}));
 }
 
 TEST_F(StaffTasksTest, AnimationNamesAreReadByNameOrNumberAndAnUnknownOneNamesItsNode) {
@@ -157,14 +158,15 @@ TEST_F(StaffTasksTest, ATeacherWhosePauseRunsOutBeforeArrivalTurnsToTheNextWaypo
   SetPoints(t, Points({{0, 0}, {10, 0}, {0, 10}}));
   ASSERT_TRUE(RunUntil(1, [&] { return t->NavAgent()->hasPath(); }));
   EXPECT_EQ(t->NavAgent()->destination(), (Vec2{10, 0}));
-  ASSERT_TRUE(RunUntil(1, [&] { return t->NavAgent()->destination() == Vec2{0, 10}; }))
-      << "half a second later, far from (10, 0), it makes for the next one";
+  ASSERT_TRUE(RunUntil(1, [&] {
+    return t->NavAgent()->destination() == Vec2{0, 10};
+  })) << "half a second later, far from (10, 0), it makes for the next one";
   EXPECT_EQ(TaskOf<MyTeacherPatrol>(t)->lastStatus(), TaskStatus::Inactive) << "the cut-off leg ends nothing";
 }
 
 TEST_F(StaffTasksTest, AnAdministratorWaitsForArrivalBeforeItsNextLeg) {
-  auto* a = FigureWithTask<AdminCtr>("MyAdminPatrol",
-                                     R"({"waypoints": {"var": "points"}, "waypointPauseDuration": 0.5})");
+  auto* a =
+      FigureWithTask<AdminCtr>("MyAdminPatrol", R"({"waypoints": {"var": "points"}, "waypointPauseDuration": 0.5})");
   SetPoints(a, Points({{0, 0}, {10, 0}, {0, 10}}));
   ASSERT_TRUE(RunUntil(1, [&] { return a->NavAgent()->hasPath(); }));
   Frames(120);  // the pause ran out long ago, the figure is still on its way

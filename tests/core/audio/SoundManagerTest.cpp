@@ -1,9 +1,9 @@
 #include "core/audio/SoundManager.h"
 
-#include "core/widgets/ButtonEx.h"
 #include "core/audio/FrameMusic.h"
-#include "tests/core/ResourcesFixture.h"
+#include "core/widgets/ButtonEx.h"
 #include "engine/kernel/Time.h"
+#include "tests/core/ResourcesFixture.h"
 
 namespace {
 

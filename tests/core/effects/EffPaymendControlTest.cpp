@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/values/Culture.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/values/Culture.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ TEST(EffPaymendControl, ShowsAPlusAndTheRoundedAmountWithGroupSeparators) {
     double amount;
     const char* english;
     const char* comma;
-  } cases[] = {{1234.6, "+1,235", "+1.235"}, {15, "+15", "+15"}, {0.4, "+0", "+0"}, {2500000, "+2,500,000", "+2.500.000"}};
+  } cases[] = {
+      {1234.6, "+1,235", "+1.235"}, {15, "+15", "+15"}, {0.4, "+0", "+0"}, {2500000, "+2,500,000", "+2.500.000"}};
   for (auto& c : cases) {
     auto* obj = engine::GameObject::create("effPayment");
     auto* number = obj->addComponent<EffPaymendControl>();

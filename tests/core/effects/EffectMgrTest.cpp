@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/CoreFixture.h"
-#include "core/effects/EffPaymendControl.h"
 #include "core/audio/FxSound.h"
-#include "tests/core/ResourcesFixture.h"
-#include "engine/kernel/Time.h"
 #include "core/effects/CloudManager.h"
+#include "core/effects/EffPaymendControl.h"
 #include "core/effects/GameSceneMgr.h"
+#include "engine/kernel/Time.h"
+#include "tests/core/CoreFixture.h"
+#include "tests/core/ResourcesFixture.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ TEST_F(EffectMgrTest, TrainingArrowOverFourUnitsFliesHalfASecondAndATowerShotAim
 
   double landed = -1;
   const double start = engine::Time::unscaledTime();
-  auto* a = mgr->CreateSoldierArrow({0, 0, 0}, {4, 0, 0}, 0, true, false, [&] { landed = engine::Time::unscaledTime(); });
+  auto* a =
+      mgr->CreateSoldierArrow({0, 0, 0}, {4, 0, 0}, 0, true, false, [&] { landed = engine::Time::unscaledTime(); });
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->speed, 8);
   // The arrow is destroyed when it lands: read what the test needs before.

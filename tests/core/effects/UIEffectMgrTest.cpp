@@ -2,8 +2,8 @@
 
 #include "core/effects/FlyIconCtr.h"
 #include "engine/kernel/Time.h"
-#include "tests/core/ResourcesFixture.h"
 #include "engine/ui/Ui.h"
+#include "tests/core/ResourcesFixture.h"
 
 namespace {
 

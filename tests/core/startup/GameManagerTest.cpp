@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/windows/UIManager.h"
 #include "data/records/BeanPlayerInfo.h"
-#include "tests/core/CoreFixture.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
-#include "core/windows/UIManager.h"
+#include "tests/core/CoreFixture.h"
 
 namespace {
 

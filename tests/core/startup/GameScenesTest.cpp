@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/widgets/ButtonEx.h"
-#include "tests/core/CoreFixture.h"
-#include "engine/kernel/GameObject.h"
-#include "core/texts/ResourcesManager.h"
 #include "core/audio/SoundManager.h"
+#include "core/texts/ResourcesManager.h"
+#include "core/widgets/ButtonEx.h"
+#include "engine/kernel/GameObject.h"
 #include "engine/ui/Ui.h"
+#include "tests/core/CoreFixture.h"
 
 namespace {
 

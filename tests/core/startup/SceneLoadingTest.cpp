@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/CoreFixture.h"
 #include "core/startup/GameManager.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
+#include "tests/core/CoreFixture.h"
 
 namespace {
 

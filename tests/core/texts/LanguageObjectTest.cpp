@@ -37,7 +37,7 @@ TEST_F(LanguageObjectTest, EachLanguageCodeReadsItsColumn) {
     const char* text;
   };
   const Case cases[] = {{6, "cn"},  {40, "cn"}, {41, "ct"}, {14, "fr"}, {15, "de"}, {21, "it"}, {22, "ja"},
-                        {23, "ko"}, {28, "pt"}, {34, "es"}, {10, "en"}, {30, "en"}, {0, "en"}, {-1, "en"}};
+                        {23, "ko"}, {28, "pt"}, {34, "es"}, {10, "en"}, {30, "en"}, {0, "en"},  {-1, "en"}};
   auto table = Table();
   for (auto& c : cases) EXPECT_EQ(table.GetLanguage("key_all", c.code), c.text) << "code " << c.code;
 }
@@ -98,9 +98,7 @@ TEST_F(LanguageObjectTest, LoadNamesTheMissingOrBrokenFile) {
   engine::Resources::setRoot(dir);
   EXPECT_THAT([&] { LanguageObject::Load("lang/Absent"); },
               testing::ThrowsMessage<std::exception>("lang/Absent not found"));
-  {
-    std::ofstream(dir / "lang" / "Bad.json") << R"([{"Key": "key_1", "EnLanguage": "ok"}, {"Key": 5}, 7])";
-  }
+  { std::ofstream(dir / "lang" / "Bad.json") << R"([{"Key": "key_1", "EnLanguage": "ok"}, {"Key": 5}, 7])"; }
   EXPECT_THAT([&] { LanguageObject::Load("lang/Bad"); }, ThrowsMentioning<std::exception>("lang/Bad"));
 }
 

@@ -2,9 +2,9 @@
 #include "core/texts/NewTextEx.h"
 
 #include "core/texts/GuideText.h"
+#include "core/texts/TextEx.h"
 #include "core/widgets/ImageEx.h"
 #include "tests/core/ResourcesFixture.h"
-#include "core/texts/TextEx.h"
 
 namespace {
 

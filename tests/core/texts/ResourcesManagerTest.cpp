@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/kernel/Log.h"
-#include "tests/core/ResourcesFixture.h"
 #include "engine/ui/Ui.h"
+#include "tests/core/ResourcesFixture.h"
 
 namespace {
 

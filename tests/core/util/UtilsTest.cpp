@@ -6,11 +6,11 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/values/Culture.h"
 #include "core/util/ExtensionsFunc.h"
 #include "core/util/MyTools.h"
-#include "engine/values/Random.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/values/Culture.h"
+#include "engine/values/Random.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ TEST(MyTools, ParabolaPeaksAtHalfwayAndUsesTheUnclampedTimeForHeight) {
   EXPECT_FLOAT_EQ(mid.y, 1 + 3);
   EXPECT_FLOAT_EQ(mid.z, 1);
   Vec2 past = MyTools::Parabola(Vec2{0, 0}, Vec2{4, 2}, 3, 1.5f);
-  EXPECT_FLOAT_EQ(past.x, 4);                      // clamped along the line
+  EXPECT_FLOAT_EQ(past.x, 4);                           // clamped along the line
   EXPECT_FLOAT_EQ(past.y, 2 + 4 * 3 * (1.5f - 2.25f));  // but the arc keeps falling
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/util/Utils.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/presentation/Tween.h"
-#include "core/util/Utils.h"
 #include "tests/support/StepFor.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/ui/Input.h"
-#include "engine/kernel/Runtime.h"
 #include "core/windows/UIManager.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/ui/Input.h"
 #include "tests/support/StepFor.h"
 
 namespace {

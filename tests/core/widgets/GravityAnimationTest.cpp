@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/presentation/Device.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/presentation/Device.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ TEST(GravityAnimation, ToolLimitsTestingTheMaximumFirst) {
   struct Case {
     float value, max, min, expected;
   } cases[] = {
-      {25, 20, -20, 20}, {20, 20, -20, 20}, {-20, 20, -20, -20}, {-30, 20, -20, -20}, {5, 20, -20, 5},
-      {0, -1, 1, -1},  // crossed bounds: the maximum wins
+      {25, 20, -20, 20},   {20, 20, -20, 20}, {-20, 20, -20, -20},
+      {-30, 20, -20, -20}, {5, 20, -20, 5},   {0, -1, 1, -1},  // crossed bounds: the maximum wins
   };
   for (auto& c : cases) EXPECT_EQ(GravityAnimation::Tool(c.value, c.max, c.min), c.expected) << c.value;
 }

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/presentation/AnimationData.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/presentation/AnimationData.h"
 #include "tests/support/StepFor.h"
 
 namespace {

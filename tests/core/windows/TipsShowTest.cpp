@@ -1,11 +1,11 @@
 // The floating tip: a translated key that rises from below its parent's middle and goes after 1.1 s.
 #include "core/windows/TipsShow.h"
 
-#include "tests/core/CoreFixture.h"
-#include "engine/kernel/Log.h"
-#include "tests/core/ResourcesFixture.h"
-#include "engine/kernel/Templates.h"
 #include "core/windows/UIManager.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/Templates.h"
+#include "tests/core/CoreFixture.h"
+#include "tests/core/ResourcesFixture.h"
 #include "tests/support/StepFor.h"
 
 namespace {

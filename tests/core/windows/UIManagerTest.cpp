@@ -1,9 +1,9 @@
 // The UI root hands the interface canvas to the toast template; the game scene ships one.
 #include "core/windows/UIManager.h"
 
-#include "tests/core/CoreFixture.h"
-#include "engine/kernel/GameObject.h"
 #include "core/windows/GameTips.h"
+#include "engine/kernel/GameObject.h"
+#include "tests/core/CoreFixture.h"
 
 namespace {
 

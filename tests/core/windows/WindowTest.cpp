@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/windows/BaseWindow.h"
+#include "core/windows/UIManager.h"
 #include "data/records/BeanSolider.h"
 #include "tests/core/CoreFixture.h"
-#include "core/windows/UIManager.h"
 
 namespace {
 
@@ -16,7 +16,9 @@ class ProbeWindow : public BaseWindow<ProbeWindow> {
   std::vector<ChangeNotifys> heard;
 
  protected:
-  void OnShowSetData(const WindowArgs& args) override { steps.push_back("set" + std::to_string(WindowArgInt(args, 0))); }
+  void OnShowSetData(const WindowArgs& args) override {
+    steps.push_back("set" + std::to_string(WindowArgInt(args, 0)));
+  }
   void WindowShowed() override { steps.push_back("showed"); }
   void OnBeforeHide(const WindowArgs&) override { steps.push_back("beforeHide"); }
   void WindowHided() override { steps.push_back("hided"); }
@@ -51,13 +53,17 @@ class WindowTest : public CoreFixture {
   void Start(bool animated) {
     HudServices::InstallMenuPanel(&menu);
     HudServices::InstallMenuIconManager(&icons);
-    GameScenes::AddWindow([animated](engine::GameObject& l) { BuildWindow(l, "ProbeWindow", animated, Tag<ProbeWindow>{}); });
-    GameScenes::AddWindow([animated](engine::GameObject& l) { BuildWindow(l, "OtherWindow", animated, Tag<OtherWindow>{}); });
+    GameScenes::AddWindow(
+        [animated](engine::GameObject& l) { BuildWindow(l, "ProbeWindow", animated, Tag<ProbeWindow>{}); });
+    GameScenes::AddWindow(
+        [animated](engine::GameObject& l) { BuildWindow(l, "OtherWindow", animated, Tag<OtherWindow>{}); });
     ASSERT_TRUE(StartGame());
     runtime->step(1.0 / 60);  // the windows' started hooks have hidden them
     ASSERT_NE(ProbeWindow::Instance, nullptr);
   }
-  void Run(double s) { runtime->runUntil(s, [] { return false; }); }
+  void Run(double s) {
+    runtime->runUntil(s, [] { return false; });
+  }
   FakeMenuPanel menu;
   FakeIconManager icons;
 };

@@ -4,9 +4,9 @@
 
 #include <climits>
 
-#include "tests/data/BuildingTablesSupport.h"
 #include "data/tables/CellLists.h"
 #include "engine/kernel/Log.h"
+#include "tests/data/BuildingTablesSupport.h"
 #include "tests/support/ThrowsMentioning.h"
 
 // Rows are written with designated initializers; the columns left out keep their defaults on purpose.

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/data/BuildingTablesSupport.h"
 #include "data/tables/CellLists.h"
+#include "tests/data/BuildingTablesSupport.h"
 #include "tests/support/ThrowsMentioning.h"
 
 using namespace buildingtests;

@@ -16,8 +16,10 @@ class ChangeNotifyTest : public ::testing::Test {
 
 TEST_F(ChangeNotifyTest, HandlersRunInSubscriptionOrderBeforeTheAnnouncementReturns) {
   engine::Lifetime a, b;
-  ChangeNotify::DataModifyHandleSingle().connect(a, [&](ChangeNotifys k) { log.push_back("a" + std::to_string(int(k))); });
-  ChangeNotify::DataModifyHandleSingle().connect(b, [&](ChangeNotifys k) { log.push_back("b" + std::to_string(int(k))); });
+  ChangeNotify::DataModifyHandleSingle().connect(a,
+                                                 [&](ChangeNotifys k) { log.push_back("a" + std::to_string(int(k))); });
+  ChangeNotify::DataModifyHandleSingle().connect(b,
+                                                 [&](ChangeNotifys k) { log.push_back("b" + std::to_string(int(k))); });
   ChangeNotify::DataModifyHandleSingle().connect(a, [&](ChangeNotifys) { log.push_back("a again"); });
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::GoldChange);
   EXPECT_EQ(log, (std::vector<std::string>{"a4", "b4", "a again"}));
@@ -25,9 +27,8 @@ TEST_F(ChangeNotifyTest, HandlersRunInSubscriptionOrderBeforeTheAnnouncementRetu
 
 TEST_F(ChangeNotifyTest, EachFormRaisesItsOwnEvent) {
   engine::Lifetime o;
-  ChangeNotify::DataModifyHandleByInteger().connect(o, [&](ChangeNotifys k, int v) {
-    log.push_back(std::to_string(int(k)) + ":" + std::to_string(v));
-  });
+  ChangeNotify::DataModifyHandleByInteger().connect(
+      o, [&](ChangeNotifys k, int v) { log.push_back(std::to_string(int(k)) + ":" + std::to_string(v)); });
   ChangeNotify::DataModifyHandleByIntArray().connect(o, [&](ChangeNotifys k, const std::vector<int>& g) {
     log.push_back(std::to_string(int(k)) + ":" + std::to_string(g.size()));
   });

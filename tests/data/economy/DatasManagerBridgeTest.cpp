@@ -1,12 +1,12 @@
 // The profile the bridge reads through DatasManager: the ad-free entitlement, today's advert count, first start.
 #include <gtest/gtest.h>
 
+#include "bridge/BridgeServices.h"
+#include "data/economy/DatasManager.h"
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
-#include "bridge/BridgeServices.h"
-#include "tests/data/DataFixture.h"
-#include "data/economy/DatasManager.h"
 #include "engine/kernel/GameObject.h"
+#include "tests/data/DataFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "data/buildings/DataBuilder.h"
 #include "data/records/BeanSolider.h"
 #include "tests/data/ChapterFixture.h"
-#include "data/buildings/DataBuilder.h"
 
 namespace {
 

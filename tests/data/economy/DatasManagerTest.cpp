@@ -3,13 +3,13 @@
 #include <functional>
 
 #include "bridge/AdjustTokens.h"
+#include "bridge/OrvMgr.h"
 #include "data/records/BeanChapter.h"
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
-#include "tests/data/DataFixture.h"
 #include "data/tables/DataShop.h"
 #include "engine/kernel/GameObject.h"
-#include "bridge/OrvMgr.h"
+#include "tests/data/DataFixture.h"
 
 namespace {
 
@@ -91,8 +91,8 @@ TEST_F(DatasManagerTest, SpendingGemsReportsTheFallAndTheNewAmount) {
   host.clear();
   sound.played.clear();
   DatasManager::SetPlayerGems(70);
-  EXPECT_EQ(host.lines(), (std::vector<std::string>{R"(Event_UserAdd("total_use_gem",30))",
-                                                    R"(Event_UserSet("last_gem",70))"}));
+  EXPECT_EQ(host.lines(),
+            (std::vector<std::string>{R"(Event_UserAdd("total_use_gem",30))", R"(Event_UserSet("last_gem",70))"}));
   EXPECT_EQ(kinds, std::vector<ChangeNotifys>{ChangeNotifys::GemsChange});
   EXPECT_TRUE(sound.played.empty());
   EXPECT_EQ(DatasManager::GetUserData<BeanPlayerInfo>()->PlayerGems(), 70);
@@ -142,9 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{"soul", &DatasManager::SetPlayerSoliderSoul, &DatasManager::PlayerSoliderSoul,
                                  "getgems", "total_get_essence", "total_use_essence", "last_essence",
                                  ChangeNotifys::SoliderSoulChange},
-                      AmountCase{"runes", &DatasManager::SetPlayerRunes, &DatasManager::PlayerRunes,
-                                 "ui_fuwenjingsui", "total_get_treasure", "total_use_treasure", "last_treasure",
-                                 ChangeNotifys::Runes}));
+                      AmountCase{"runes", &DatasManager::SetPlayerRunes, &DatasManager::PlayerRunes, "ui_fuwenjingsui",
+                                 "total_get_treasure", "total_use_treasure", "last_treasure", ChangeNotifys::Runes}));
 
 TEST_F(DatasManagerTest, AnHonorRisePlaysTheCrystalAndReportsOnlyTheHighestMilestoneOncePerDevice) {
   for (auto name : AdjustTokens::Names()) AdjustTokens::Set(name, "t_" + std::string(name.substr(7)));
@@ -222,9 +221,9 @@ TEST_F(DatasManagerTest, EachSetterPlaysReportsChecksAndAnnouncesInItsOrder) {
   EXPECT_EQ(trace, (std::vector<std::string>{"ui_crystal on 400 after 0 reports", "check on 900 after 1 reports",
                                              "HonorChange on 900 after 1 reports", "getgems on 0 after 1 reports",
                                              "GemsChange on 25 after 3 reports"}));
-  EXPECT_EQ(host.lines(), (std::vector<std::string>{R"(OnEvent("","","t_glory_850"))",
-                                                    R"(Event_UserAdd("total_get_gem",25))",
-                                                    R"(Event_UserSet("last_gem",25))"}));
+  EXPECT_EQ(host.lines(),
+            (std::vector<std::string>{R"(OnEvent("","","t_glory_850"))", R"(Event_UserAdd("total_get_gem",25))",
+                                      R"(Event_UserSet("last_gem",25))"}));
 }
 
 TEST_F(DatasManagerTest, CurrencyChangesReachTheStoreOnlyWithAFullSave) {

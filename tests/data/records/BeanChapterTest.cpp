@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/AdjustTokens.h"
-#include "data/economy/ChangeNotify.h"
-#include "tests/data/ChapterFixture.h"
-#include "data/economy/ChapterRunes.h"
 #include "data/buildings/DataRunes.h"
+#include "data/economy/ChangeNotify.h"
+#include "data/economy/ChapterRunes.h"
+#include "tests/data/ChapterFixture.h"
 #include "tests/support/HostCallTail.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "data/records/BeanSolider.h"
 #include "data/records/BeanSystemInfo.h"
 #include "data/tables/DataEntity.h"
-#include "tests/data/DataFixture.h"
 #include "data/tables/DataScenes.h"
+#include "tests/data/DataFixture.h"
 
 namespace {
 
@@ -79,10 +79,16 @@ TEST_F(BeanEntityTest, SaveWritesTheFourProfileRecordsThenTheChapterEachFlushed)
   using Op = engine::MemoryPrefs::Op;
   std::vector<std::pair<Op, std::string>> got;
   for (const auto& w : prefs->writes()) got.emplace_back(w.op, w.key);
-  EXPECT_EQ(got, (std::vector<std::pair<Op, std::string>>{
-                     {Op::SetString, "BeanPlayerInfo"}, {Op::Save, ""}, {Op::SetString, "BeanSystemInfo"},
-                     {Op::Save, ""}, {Op::SetString, "BeanSolider"}, {Op::Save, ""}, {Op::SetString, "BeanShop"},
-                     {Op::Save, ""}, {Op::SetString, "BeanChapter1"}, {Op::Save, ""}}));
+  EXPECT_EQ(got, (std::vector<std::pair<Op, std::string>>{{Op::SetString, "BeanPlayerInfo"},
+                                                          {Op::Save, ""},
+                                                          {Op::SetString, "BeanSystemInfo"},
+                                                          {Op::Save, ""},
+                                                          {Op::SetString, "BeanSolider"},
+                                                          {Op::Save, ""},
+                                                          {Op::SetString, "BeanShop"},
+                                                          {Op::Save, ""},
+                                                          {Op::SetString, "BeanChapter1"},
+                                                          {Op::Save, ""}}));
 }
 
 TEST_F(BeanEntityTest, ChangesSurviveASaveAndRestartButNotARestartWithoutSave) {

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "data/tables/CellLists.h"
-#include "tests/data/OtherTablesFixture.h"
 #include "engine/values/Random.h"
+#include "tests/data/OtherTablesFixture.h"
 #include "tests/support/ThrowsMentioning.h"
 
 namespace {

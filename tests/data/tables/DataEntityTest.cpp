@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/tables/DataAdvert.h"
 #include "data/buildings/DataBuilder.h"
-#include "tests/data/DataFixture.h"
+#include "data/tables/DataAdvert.h"
 #include "data/tables/DataScenes.h"
 #include "data/tables/DataShop.h"
 #include "data/tables/DataSolider.h"
+#include "tests/data/DataFixture.h"
 #include "tests/support/ThrowsMentioning.h"
 
 namespace {
@@ -16,10 +16,29 @@ namespace {
 std::vector<std::string> CataloguePaths(int chapter) {
   const std::string c = "Datas/DataChapter_" + std::to_string(chapter) + "/";
   std::vector<std::string> paths = {"Datas/Scenes/Scenes"};
-  for (const char* f : {"Solider", "AttributeRating", "Builder", "BaseBuilder", "FuncBuilderInfo", "FuncBuilderSeat",
-                        "FuncBuilderServerTime", "FuncBuilderAttributes", "AdvancedBuilder", "AdvancedModel",
-                        "SpecialBuild", "RallyBuild", "Facility", "Publicity", "Staff", "Monster", "MonsterChests",
-                        "Teacher", "Runes", "MainTask", "Adventure", "AdvMonster", "Carriage"})
+  for (const char* f : {"Solider",
+                        "AttributeRating",
+                        "Builder",
+                        "BaseBuilder",
+                        "FuncBuilderInfo",
+                        "FuncBuilderSeat",
+                        "FuncBuilderServerTime",
+                        "FuncBuilderAttributes",
+                        "AdvancedBuilder",
+                        "AdvancedModel",
+                        "SpecialBuild",
+                        "RallyBuild",
+                        "Facility",
+                        "Publicity",
+                        "Staff",
+                        "Monster",
+                        "MonsterChests",
+                        "Teacher",
+                        "Runes",
+                        "MainTask",
+                        "Adventure",
+                        "AdvMonster",
+                        "Carriage"})
     paths.push_back(c + f);
   for (const char* g : {"Shop", "Advert", "SignIn"}) paths.push_back(std::string("Datas/") + g + "/" + g);
   return paths;
@@ -52,9 +71,7 @@ TEST_F(DataEntityTest, ALaterLoadReplacesTheEntriesAndADroppedSetLeavesNoneBehin
   EXPECT_EQ(DataEntity::GetData<DataSolider>()->GetAllSoliders().size(), 1u);  // chapter 2's own rows
   first.reset();  // the older set must not take the newer set's entries with it
   EXPECT_EQ(DataEntity::GetData<DataSolider>(), second.DataSolider.get());
-  {
-    DataEntity third(1);
-  }
+  { DataEntity third(1); }
   EXPECT_EQ(DataEntity::GetData<DataSolider>(), nullptr);
 }
 

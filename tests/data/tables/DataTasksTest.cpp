@@ -95,8 +95,11 @@ TEST(DataTasks, AbsentTaskGivesDefaultsAndLogs) {
 }
 
 TEST(DataTasks, MarkThatIsNoIntegerFailsTheBuild) {
-  EXPECT_THAT([&] { DataTasks table({Task(1, "1", MainTaskType::InComes), Task(2, "x", MainTaskType::InComes)}); },
-              ThrowsMentioning<DataError>("MainTask row 2 column Mark"));
+  EXPECT_THAT(
+      [&] {
+        DataTasks table({Task(1, "1", MainTaskType::InComes), Task(2, "x", MainTaskType::InComes)});
+      },
+      ThrowsMentioning<DataError>("MainTask row 2 column Mark"));
 }
 
 TEST(DataTasks, LoadsTheChapterFileAndRegisters) {

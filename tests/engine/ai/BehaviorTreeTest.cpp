@@ -131,44 +131,55 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"task": "Sequence", "children": [{"task": "Probe", "fields": {"label": "a"}},
                          {"task": "Probe", "fields": {"label": "b", "result": "failure"}},
                          {"task": "Probe", "fields": {"label": "c"}}]})",
-                      1, false,
+                      1,
+                      false,
                       {"a:start", "a:update", "a:end", "b:start", "b:update", "b:end"}},
-        CompositeCase{"SelectorStopsAtASuccess",
-                      R"({"task": "Selector", "children": [{"task": "Probe", "fields": {"label": "a", "result": "failure"}},
+        CompositeCase{
+            "SelectorStopsAtASuccess",
+            R"({"task": "Selector", "children": [{"task": "Probe", "fields": {"label": "a", "result": "failure"}},
                          {"task": "Probe", "fields": {"label": "b"}}, {"task": "Probe", "fields": {"label": "c"}}]})",
-                      1, false,
-                      {"a:start", "a:update", "a:end", "b:start", "b:update", "b:end"}},
+            1,
+            false,
+            {"a:start", "a:update", "a:end", "b:start", "b:update", "b:end"}},
         CompositeCase{"ParallelCutsTheOthersOffWhenOneFails",
                       R"({"task": "Parallel", "children": [
                          {"task": "Probe", "fields": {"label": "a", "result": "running"}},
                          {"task": "Probe", "fields": {"label": "b", "result": "failure", "runningTicks": 1}}]})",
-                      2, false,
+                      2,
+                      false,
                       {"a:start", "a:update", "b:start", "b:update", "a:update", "b:update", "b:end", "a:end"}},
         CompositeCase{"ParallelSucceedsWhenAllHave",
                       R"({"task": "Parallel", "children": [{"task": "Probe", "fields": {"label": "a"}},
                          {"task": "Probe", "fields": {"label": "b", "runningTicks": 1}}]})",
-                      2, false,
+                      2,
+                      false,
                       {"a:start", "a:update", "a:end", "b:start", "b:update", "b:update", "b:end"}},
         CompositeCase{"InverterTurnsFailureIntoSuccess",
                       R"({"task": "Sequence", "children": [
                          {"task": "Inverter", "children": [{"task": "Probe", "fields": {"label": "a", "result": "failure"}}]},
                          {"task": "Probe", "fields": {"label": "b"}}]})",
-                      1, false,
+                      1,
+                      false,
                       {"a:start", "a:update", "a:end", "b:start", "b:update", "b:end"}},
         CompositeCase{"ReturnSuccessHidesAFailure",
                       R"({"task": "Sequence", "children": [
                          {"task": "ReturnSuccess", "children": [{"task": "Probe", "fields": {"label": "a", "result": "failure"}}]},
                          {"task": "Probe", "fields": {"label": "b"}}]})",
-                      1, false,
+                      1,
+                      false,
                       {"a:start", "a:update", "a:end", "b:start", "b:update", "b:end"}},
-        CompositeCase{"UntilSuccessRetriesOnTheNextTick",
-                      R"({"task": "UntilSuccess", "children": [{"task": "Probe", "fields": {"label": "a", "result": "failure"}}]})",
-                      2, true,
-                      {"a:start", "a:update", "a:end", "a:start", "a:update", "a:end"}},
-        CompositeCase{"RepeaterRunsItsChildCountTimesOncePerTick",
-                      R"({"task": "Repeater", "fields": {"count": 2}, "children": [{"task": "Probe", "fields": {"label": "a"}}]})",
-                      3, false,
-                      {"a:start", "a:update", "a:end", "a:start", "a:update", "a:end"}}),
+        CompositeCase{
+            "UntilSuccessRetriesOnTheNextTick",
+            R"({"task": "UntilSuccess", "children": [{"task": "Probe", "fields": {"label": "a", "result": "failure"}}]})",
+            2,
+            true,
+            {"a:start", "a:update", "a:end", "a:start", "a:update", "a:end"}},
+        CompositeCase{
+            "RepeaterRunsItsChildCountTimesOncePerTick",
+            R"({"task": "Repeater", "fields": {"count": 2}, "children": [{"task": "Probe", "fields": {"label": "a"}}]})",
+            3,
+            false,
+            {"a:start", "a:update", "a:end", "a:start", "a:update", "a:end"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BehaviorTreeTest, RestartWhenCompleteBeginsAgainAtTheNextTickOnly) {
@@ -220,7 +231,7 @@ TEST_F(BehaviorTreeTest, EventsReachOnlyTasksWaitingAtThatMoment) {
   Frames f;
   f.step({&tree});
   tree.sendEvent("Click");  // nobody waits yet: dropped
-  f.step({&tree});           // now the event task waits
+  f.step({&tree});          // now the event task waits
   f.step({&tree});
   EXPECT_TRUE(tree.isRunning());
   tree.sendEvent("Other");

@@ -115,8 +115,8 @@ TEST(Trees, GameRegisteredTypesAndParsersReadTheirLiterals) {
     throw TreeError(where + ": no region " + j.dump());
   };
   VariableTypes::add<Region>("SharedRegion");
-  TaskRegistry::add<RegionTask>("RegionTask", {field("Region", &RegionTask::region),
-                                               field("shared", &RegionTask::shared)});
+  TaskRegistry::add<RegionTask>("RegionTask",
+                                {field("Region", &RegionTask::region), field("shared", &RegionTask::shared)});
   auto a = Trees::loadText(R"({"name": "Regions", "variables": {"r": {"type": "SharedRegion", "value": "Leave"}},
       "root": {"task": "RegionTask", "fields": {"Region": "DressingRoom", "shared": {"var": "r"}}}})",
                            "regions.json");

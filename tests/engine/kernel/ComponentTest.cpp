@@ -177,8 +177,8 @@ TEST_F(ComponentTest, DestroyIsDeferredToTheEndOfTheFrameDisabledThenDestroyedIn
   Events e = take();
   // Everything still updates in the frame of the request; teardown comes after.
   Events tail(e.end() - 8, e.end());
-  EXPECT_EQ(tail, (Events{"root.disabled", "root.destroyed", "a.disabled", "a.destroyed", "a1.disabled",
-                          "a1.destroyed", "b.disabled", "b.destroyed"}));
+  EXPECT_EQ(tail, (Events{"root.disabled", "root.destroyed", "a.disabled", "a.destroyed", "a1.disabled", "a1.destroyed",
+                          "b.disabled", "b.destroyed"}));
   EXPECT_EQ(std::count(e.begin(), e.end(), "a1.update"), 1);
   EXPECT_EQ(rt.objectCount(), 1u);
 }
@@ -259,7 +259,8 @@ TEST_F(ComponentTest, ComponentsAreFoundInAddingOrderAndInChildrenInPreOrder) {
   EXPECT_EQ(root->getComponent<ProbeComponent>(), r1);
   EXPECT_EQ(root->getComponent<Quiet>(), r1);
   EXPECT_EQ(root->getComponents<ProbeComponent>(), (std::vector<ProbeComponent*>{r1, r2}));
-  EXPECT_EQ(root->getComponentsInChildren<Quiet>(), (std::vector<Quiet*>{static_cast<Quiet*>(r1), static_cast<Quiet*>(rc)}));
+  EXPECT_EQ(root->getComponentsInChildren<Quiet>(),
+            (std::vector<Quiet*>{static_cast<Quiet*>(r1), static_cast<Quiet*>(rc)}));
   EXPECT_EQ(root->getComponentsInChildren<Quiet>(true).size(), 3u);
   EXPECT_EQ(root->getComponentsInChildren<Quiet>(true).back(), rh);
   EXPECT_EQ(rc->getComponentInParent<ProbeComponent>(), rc);

@@ -16,9 +16,9 @@ using namespace engine;
 struct Fixture {
   Runtime rt;
   std::vector<std::string> got;
-  int id = HostChannel::registerReceiver(
-      "Bridge", {{"OnA", [this](const std::string& t) { got.push_back("A:" + t); }},
-                 {"OnB", [this](const std::string& t) { got.push_back("B:" + t); }}});
+  int id =
+      HostChannel::registerReceiver("Bridge", {{"OnA", [this](const std::string& t) { got.push_back("A:" + t); }},
+                                               {"OnB", [this](const std::string& t) { got.push_back("B:" + t); }}});
   void frame() { rt.step(1.0 / 60); }
 };
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/kernel/GameObject.h"
-#include "engine/nav/NavGeometry.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/nav/NavGeometry.h"
 
 namespace {
 

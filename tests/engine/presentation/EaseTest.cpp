@@ -10,9 +10,9 @@ namespace {
 using engine::Ease;
 
 TEST(Ease, EveryCurveRunsFromZeroToOne) {
-  for (Ease e : {Ease::Default, Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InSine, Ease::OutSine,
-                 Ease::InOutSine, Ease::InBack, Ease::OutBack, Ease::InOutBack, Ease::OutBounce, Ease::InExpo,
-                 Ease::OutExpo}) {
+  for (Ease e :
+       {Ease::Default, Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InSine, Ease::OutSine,
+        Ease::InOutSine, Ease::InBack, Ease::OutBack, Ease::InOutBack, Ease::OutBounce, Ease::InExpo, Ease::OutExpo}) {
     SCOPED_TRACE(std::string(engine::easeName(e)));
     EXPECT_NEAR(engine::evaluate(e, 0), 0, 1e-3);
     EXPECT_NEAR(engine::evaluate(e, 1), 1, 1e-12);

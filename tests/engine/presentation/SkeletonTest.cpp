@@ -4,9 +4,9 @@
 
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
-#include "engine/store/Resources.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Time.h"
+#include "engine/store/Resources.h"
 
 namespace {
 

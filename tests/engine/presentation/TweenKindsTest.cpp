@@ -13,7 +13,9 @@ TEST(TweenKinds, PanelPopInRunsInTheRuntimeAndKillByTargetSuppressesIt) {
   GameObject* panel = GameObject::create("Panel");
   panel->transform().setLocalScale({0.5f, 0.5f, 0.5f});
   int calls = 0;
-  Sequence::create().append(tweenScale(panel->transform(), 1.0f, 0.35).ease(Ease::OutBack)).onComplete([&] { ++calls; });
+  Sequence::create().append(tweenScale(panel->transform(), 1.0f, 0.35).ease(Ease::OutBack)).onComplete([&] {
+    ++calls;
+  });
   for (int i = 0; i < 21; ++i) rt.step(1.0 / 60);
   EXPECT_EQ(calls, 1);
   EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1);

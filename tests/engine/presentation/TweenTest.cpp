@@ -22,8 +22,7 @@ struct TweenTest : ::testing::Test {
   }
   double value = 0;
   Tween toValue(double end, double duration) {
-    return Tweens::floatTo([this] { return value; }, [this](double v) { value = v; }, end, duration,
-                           {&value, nullptr});
+    return Tweens::floatTo([this] { return value; }, [this](double v) { value = v; }, end, duration, {&value, nullptr});
   }
 };
 
@@ -67,8 +66,9 @@ TEST_F(TweenTest, KillWithCompleteSetsTheEndAndRunsCallbacksInOrder) {
   value = 0;
   std::vector<std::string> order;
   auto seq = Sequence::create();
-  seq.append(toValue(4, 1).onComplete([&] { order.push_back("tween"); }))
-      .onComplete([&] { order.push_back("sequence"); });
+  seq.append(toValue(4, 1).onComplete([&] { order.push_back("tween"); })).onComplete([&] {
+    order.push_back("sequence");
+  });
   frames(3);
   EXPECT_EQ(Tweens::killTarget(&value, true), 1);
   EXPECT_DOUBLE_EQ(value, 4);
@@ -120,12 +120,22 @@ TEST_F(TweenTest, SequencePlacesAppendJoinIntervalAndCallbacks) {
   auto tb = Tweens::floatTo([&] { return b; }, [&](double v) { b = v; }, 1, 1.0);
   auto tc = Tweens::floatTo([&] { return a; }, [&](double v) { a = v; }, 0, 0.5);
   Sequence::create()
-      .append(ta.onComplete([&] { log.push_back({"a", frame}); }))
-      .join(tb.onComplete([&] { log.push_back({"b", frame}); }))
+      .append(ta.onComplete([&] {
+        log.push_back({"a", frame});
+      }))
+      .join(tb.onComplete([&] {
+        log.push_back({"b", frame});
+      }))
       .appendInterval(0.5)
-      .appendCallback([&] { log.push_back({"cb", frame}); })
-      .append(tc.onComplete([&] { log.push_back({"c", frame}); }))
-      .onComplete([&] { log.push_back({"end", frame}); });
+      .appendCallback([&] {
+        log.push_back({"cb", frame});
+      })
+      .append(tc.onComplete([&] {
+        log.push_back({"c", frame});
+      }))
+      .onComplete([&] {
+        log.push_back({"end", frame});
+      });
   for (frame = 1; frame <= 200; ++frame) Tweens::update(kFrame);
   // The joined group lasts as long as its longest tween (1 s), then 0.5 s of interval, then the callback.
   std::vector<std::pair<std::string, int>> expected = {{"a", 30}, {"b", 60}, {"cb", 90}, {"c", 120}, {"end", 120}};
@@ -182,9 +192,8 @@ TEST_F(TweenTest, ATweenWhoseTargetIsGoneDiesSilently) {
 TEST_F(TweenTest, CallbacksMayStartNewTweensAndKillAll) {
   value = 0;
   double other = 0;
-  toValue(1, 0.1).onComplete([&] {
-    Tweens::floatTo([&] { return other; }, [&](double v) { other = v; }, 5, 0.1).ease(Ease::Linear);
-  });
+  toValue(1, 0.1).onComplete(
+      [&] { Tweens::floatTo([&] { return other; }, [&](double v) { other = v; }, 5, 0.1).ease(Ease::Linear); });
   frames(6);
   EXPECT_DOUBLE_EQ(value, 1);
   EXPECT_DOUBLE_EQ(other, 0);  // made during this frame's pass, advances from the next

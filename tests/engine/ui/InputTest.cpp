@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/presentation/Camera.h"
 #include "engine/kernel/GameObject.h"
-#include "engine/presentation/Rendering.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/presentation/Camera.h"
+#include "engine/presentation/Rendering.h"
 #include "engine/ui/Ui.h"
 
 namespace {
@@ -46,7 +46,7 @@ TEST(Input, PressAndReleaseOverAButtonClicksOnce) {
 
 TEST(Input, APressBegunElsewhereOrLeavingTheButtonGivesNoClick) {
   Scene s;
-  Input::press(Vec2{100, 100});  // empty screen corner
+  Input::press(Vec2{100, 100});    // empty screen corner
   Input::release(Vec2{540, 960});  // released over the button
   s.frame();
   EXPECT_EQ(s.clicks, 0);
