@@ -8,6 +8,7 @@
 #include "academy/rooms/RoomItemBase.h"
 #include "academy/scene/AcademyKinds.h"
 #include "core/effects/ZoomInOut.h"
+#include "core/startup/AssetChecks.h"
 #include "core/startup/GameScenes.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
@@ -302,6 +303,7 @@ void Build(engine::GameObject& uiRoot) {
 }
 
 void Register() {
+  AssetChecks::Add("layout", [] { AcademyLayout::Load(); });
   AcademyKinds::Register();
   GameScenes::AddToGameScene([](engine::GameObject& uiRoot) { Build(uiRoot); });
 }

@@ -1,12 +1,18 @@
 #include "academy/soldiers/SoldierScene.h"
 
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
 
 #include "academy/soldiers/SoldierControl.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "academy/soldiers/SoldierRooms.h"
 #include "academy/soldiers/SoldierServices.h"
 #include "academy/soldiers/SoldierTasks.h"
+#include "core/startup/AssetChecks.h"
 #include "core/startup/GameScenes.h"
 #include "engine/ai/BehaviorTree.h"
 #include "engine/ai/Trees.h"
@@ -25,9 +31,48 @@ engine::GameObject* Point(engine::GameObject* points, const char* name) {
   return p;
 }
 
+// Every tree name a file switches to ({"treeName": ...} anywhere in it).
+void CollectTreeNames(const nlohmann::json& j, std::set<std::string>& out) {
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (it.key() == "treeName" && it->is_string()) out.insert(it->get<std::string>());
+      CollectTreeNames(*it, out);
+    }
+  } else if (j.is_array()) {
+    for (const auto& e : j) CollectTreeNames(e, out);
+  }
+}
+
 }  // namespace
 
 namespace SoldierScene {
+
+void CheckTrees() {
+  SoldierTasks::Register();
+  const auto dir = engine::Resources::root() / "trees" / "soldier";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec))
+    throw std::runtime_error("trees/soldier: no tree folder " + dir.string());
+  // The trees the soldier manager starts or switches to by itself; the others are named by the trees.
+  std::map<std::string, std::string> needed;
+  for (const char* name : {"CheckIn", "S1Room1", "S1Room3", "Leave", "LeaveDorm", "Dead"})
+    needed.emplace(name, "the soldier manager");
+  std::set<std::string> present;
+  std::vector<std::filesystem::path> files;
+  for (auto& e : std::filesystem::directory_iterator(dir, ec))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& f : files) {
+    auto tree = engine::Trees::load(f);  // a broken file throws, naming it
+    present.insert(tree->name());
+    std::set<std::string> names;
+    CollectTreeNames(nlohmann::json::parse(std::ifstream(f), nullptr, false), names);
+    for (const auto& n : names) needed.emplace(n, "trees/soldier/" + f.filename().string());
+  }
+  for (const auto& [name, by] : needed)
+    if (!present.count(name))
+      throw std::runtime_error("trees/soldier/" + name + ".json is missing (needed by " + by + ")");
+}
 
 int LoadTrees(const std::filesystem::path& folder) {
   static bool resolverInstalled = false;
@@ -114,6 +159,7 @@ void Build(engine::GameObject& /*uiRoot*/) {
 }
 
 void Register() {
+  AssetChecks::Add("soldier trees", CheckTrees);
   GameScenes::AddToGameScene([](engine::GameObject& uiRoot) { Build(uiRoot); });
 }
 

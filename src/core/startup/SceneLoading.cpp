@@ -6,6 +6,7 @@
 #include "bridge/OrvMgr.h"
 #include "core/audio/FrameMusic.h"
 #include "core/services/GuideServices.h"
+#include "core/startup/AssetChecks.h"
 #include "core/startup/GameManager.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
@@ -93,6 +94,12 @@ void SceneLoading::FirstTick() {
 
 engine::Routine SceneLoading::LoadingRoutine() {
   co_await engine::endOfFrame();
+  // Before anything touches the store: a game that cannot run must not start over or rewrite a record.
+  if (auto broken = AssetChecks::Run(); !broken.empty()) {
+    failure_ = broken;
+    engine::Log::error("Loading failed: " + failure_);
+    co_return;
+  }
   auto& prefs = engine::Prefs::current();
   // Until the first guide step has been finished once, every start begins a clean game.
   if (prefs.getInt(GuideStepName(GuideStep::Guide1), 0) != 1) {

@@ -140,6 +140,29 @@ TEST_F(SceneLoadingTest, StartingOverKeepsPurchasesLifetimeValuesSettingsAndAttr
   EXPECT_TRUE(prefs->saved().count(token));
 }
 
+// A broken asset stops the start before the store is touched: no start-over, no new record.
+TEST_F(SceneLoadingTest, ABrokenAssetStopsTheStartBeforeTheStoreIsTouched) {
+  const auto assets = CopyForTest(std::filesystem::path(ACADEMY_TEST_FIXTURES) / "data", "brokenlang");
+  std::ofstream(assets / "lang" / "Language.json") << "[{\"Key\": ";
+  engine::Resources::setRoot(assets);
+  prefs = &engine::Prefs::useMemory();
+  prefs->setString("BeanChapter1", R"({"1":{"ChapterPlayerGolds":987654.0}})");
+  prefs->setInt("PLAYERFIRSTENTER", 1);
+  prefs->save();
+  const auto saved = prefs->saved();
+  NewProcess();
+  engine::Log::Capture log;
+  GameScenes::Register({.isSkipGuide = false});
+  engine::Scenes::load("Star");
+  runtime->runUntil(3, [] { return false; });
+  ASSERT_NE(SceneLoading::Instance, nullptr);
+  EXPECT_NE(SceneLoading::Instance->Failure().find("lang/Language"), std::string::npos)
+      << SceneLoading::Instance->Failure();
+  EXPECT_EQ(engine::Scenes::activeName(), "Loading");
+  EXPECT_EQ(prefs->saved(), saved);
+  EXPECT_EQ(prefs->getString("BeanChapter1"), R"({"1":{"ChapterPlayerGolds":987654.0}})");
+}
+
 TEST_F(SceneLoadingTest, MissingTableStopsTheBarAtZeroAndNeverActivatesTheGame) {
   engine::Resources::setRoot(std::filesystem::path(::testing::TempDir()) / "no-such-assets");
   engine::Log::Capture log;
