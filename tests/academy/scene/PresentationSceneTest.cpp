@@ -1,6 +1,9 @@
 // The game scene as the runner plays it: effect managers with their templates, lines counted by the report object,
 // the airship drop, soldiers' faces and bubbles, and a run that plays every animation it asks for.
+#include <fstream>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "academy/rooms/DormMgr.h"
 #include "academy/rooms/DressingRoomManager.h"
@@ -20,13 +23,16 @@
 #include "core/effects/GameSceneMgr.h"
 #include "core/effects/UIEffectMgr.h"
 #include "core/startup/GameScenes.h"
+#include "core/texts/NewTextEx.h"
 #include "core/texts/ResourcesManager.h"
 #include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
 #include "data/tables/DataAdvert.h"
+#include "engine/ai/BehaviorTree.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Scenes.h"
+#include "engine/kernel/Time.h"
 #include "engine/presentation/Animator.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Resources.h"
@@ -46,10 +52,13 @@ class PresentationSceneTest : public ::testing::Test {
     AcademyScene::Register();
     SoldierScene::Register();
     GameScenes::Register({.isSkipGuide = true});
+    startLog.emplace();
     engine::Scenes::load("Star");
     started =
         runtime->runUntil(20, [] { return engine::Scenes::activeName() == "Game_0" && SoldierManager::Instance; });
     runtime->runUntil(0.1, [] { return false; });
+    startLines = startLog->lines();
+    startLog.reset();
   }
   ~PresentationSceneTest() override {
     runtime.reset();
@@ -73,7 +82,43 @@ class PresentationSceneTest : public ::testing::Test {
   std::optional<engine::Runtime> runtime;
   RecordingHost host;
   bool started = false;
+  std::optional<engine::Log::Capture> startLog;
+  std::vector<engine::LogLine> startLines;
 };
+
+TEST_F(PresentationSceneTest, TheGameSceneStartsWithEveryPointTreeAndAssetItNamesAndNoAnimationUnknown) {
+  ASSERT_TRUE(started);
+  for (auto& line : startLines) {
+    EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    EXPECT_EQ(line.text.find("not found:"), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find("Animation not found"), std::string::npos) << line.text;
+  }
+  const auto& report = AcademyScene::LastReport();
+  EXPECT_TRUE(report.missing.empty());
+  EXPECT_TRUE(report.unread.empty());
+  // Every sprite an image of the scene shows and every key a translating label reads is in the catalogues.
+  std::set<std::string> sprites;
+  {
+    auto doc = nlohmann::json::parse(std::ifstream(std::string(ACADEMY_SOURCE_ASSETS) + "/catalog/sprites.json"));
+    for (auto& [family, list] : doc.items())
+      for (auto& e : list) sprites.insert(e["name"].get<std::string>());
+  }
+  int images = 0;
+  for (auto* root :
+       {engine::GameObject::findGlobal(GameScenes::UIRootName, true),
+        engine::GameObject::findGlobal("GameSceneMgr", true), engine::GameObject::findGlobal("EffectMgr", true)}) {
+    ASSERT_NE(root, nullptr);
+    for (auto* image : root->getComponentsInChildren<engine::Image>(true)) {
+      if (image->sprite.empty()) continue;
+      ++images;
+      EXPECT_TRUE(sprites.count(image->sprite)) << image->gameObject()->name() << ": " << image->sprite;
+    }
+    for (auto* label : root->getComponentsInChildren<NewTextEx>(true))
+      if (!label->LanguageKey().empty())
+        EXPECT_NE(ResourcesManager::Text(label->LanguageKey()), label->LanguageKey()) << label->LanguageKey();
+  }
+  EXPECT_GE(images, 5) << "the flying icons show the currency sprites";
+}
 
 TEST_F(PresentationSceneTest, AGainFliesItsIconsFromTheInterfaceManagerWithTheAmountLabel) {
   ASSERT_TRUE(started);
@@ -299,6 +344,33 @@ TEST_F(PresentationSceneTest, EveryCheckInDeskHasItsClerkLookingUpWhileItServes)
     desk->SetActivityProgress(0, false);
     EXPECT_EQ(desk->skeletonAnim->currentName(), "read");
   }
+}
+
+TEST_F(PresentationSceneTest, ASoldiersAttackStrikesAtTheHitTimeOfItsAnimationEveryLoop) {
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(runtime->runUntil(30, [] { return Alive() > 0; }));
+  runtime->step(1.0 / 60);
+  SoldierControl* s = nullptr;
+  for (auto& h : SoldierManager::SoldierList)
+    if (!s) s = dynamic_cast<SoldierControl*>(h.get());
+  ASSERT_NE(s, nullptr);
+  // Held in place: no tree moves it on.
+  for (auto* bt : s->getComponents<engine::BehaviorTree>()) bt->disable();
+  s->NavAgent()->stop();
+  runtime->step(1.0 / 60);
+  s->SetPlayerRank(SoldierRank::Rank0);
+  std::vector<double> hits;
+  s->PlayerActionHandle.connect([&](const std::string& e, int group, int, const auto&) {
+    if (e == "gongji") hits.push_back(engine::Time::time());
+    EXPECT_EQ(group, 0);
+  });
+  const double t0 = engine::Time::time();
+  s->SetSkeletonAnimation("attack1", true);
+  runtime->runUntil(1.5, [] { return false; });
+  // attack1 lasts 0.7 s and strikes at 0.35 s of every loop.
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_NEAR(hits[0] - t0, 0.35, 1.0 / 30);
+  EXPECT_NEAR(hits[1] - t0, 1.05, 1.0 / 30);
 }
 
 TEST_F(PresentationSceneTest, ARunOfTheAcademyPlaysOnlyAnimationsAndSkinsItsDataHolds) {
