@@ -55,7 +55,7 @@ engine::Routine AirshipMgr::Drop() {
   co_await engine::wait(1);
   co_await engine::wait(1);
   auto* adverts = DatasManager::GetUserData<DataAdvert>();
-  const int n = adverts ? int(adverts->GetAdvertRewardNum(1)) : 0;
+  const int n = adverts ? int(adverts->GetAdvertRewardNum(DataAdvert::ExpandOffer)) : 0;
   for (int i = 0; i < n; ++i) {
     const SoldierRank rank = engine::Random::shared().range(0, 2) == 0 ? SoldierRank::Normal : SoldierRank::Rank0;
     if (SoldierManager::Instance) SoldierManager::Instance->CreateSoldier(spawnPos.get(), rank, false, false);

@@ -253,6 +253,23 @@ TEST_F(PresentationSceneTest, TheExpansionAdvertBringsTheAirshipWhichDropsItsRec
   EXPECT_EQ(SoldierManager::SoldierList.size(), before + std::size_t(n));
 }
 
+TEST_F(PresentationSceneTest, AnAirshipWithNoRecruitsToDropLandsAndLeavesEmpty) {
+  ASSERT_TRUE(started);
+  auto* ship = AirshipMgr::Instance;
+  ASSERT_NE(ship, nullptr);
+  // The loaded advert table with its expansion offer rewarding nobody.
+  auto* adverts = const_cast<DataAdvert*>(DatasManager::GetUserData<DataAdvert>());
+  for (auto& row : adverts->AdvertLists)
+    if (row.Group == DataAdvert::ExpandOffer) row.RewardNumber = 0;
+  SoldierManager::Instance->createSoldierTimerMax = 1e6f;
+  SoldierManager::Instance->createSoldierTimer = 1e6f;
+  const std::size_t before = SoldierManager::SoldierList.size();
+  ChangeNotify::OnDataModifyHandle(ChangeNotifys::Expand);
+  runtime->runUntil(12, [&] { return ship->animator->currentClip() == "ShipOut"; });
+  EXPECT_EQ(ship->animator->currentClip(), "ShipOut");
+  EXPECT_EQ(SoldierManager::SoldierList.size(), before);
+}
+
 TEST_F(PresentationSceneTest, ALessonEndsWithAFaceAndATalkBubbleOverTheSoldier) {
   ASSERT_TRUE(started);
   SoldierControl* shown = nullptr;
