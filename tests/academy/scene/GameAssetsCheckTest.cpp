@@ -128,7 +128,9 @@ TEST(GameAssetsCheck, EverySkeletonTheCodePlaysHasEachAnimationSkinAndEventItNam
     const auto& data = sk[std::string(uses.skeleton)];
     for (auto& a : uses.animations) {
       EXPECT_TRUE(HasAnimation(uses.skeleton, a)) << a;
-      if (HasAnimation(uses.skeleton, a)) EXPECT_GT(data["animations"][a].value("length", 0.0), 0) << a;
+      if (HasAnimation(uses.skeleton, a)) {
+        EXPECT_GT(data["animations"][a].value("length", 0.0), 0) << a;
+      }
     }
     std::set<std::string> skins;
     for (auto& s : data.value("skins", json::array())) skins.insert(s.get<std::string>());
@@ -221,13 +223,16 @@ TEST(GameAssetsCheck, EveryNameATreeTaskGivesExistsInTheShippedAssets) {
             auto m = MemeOf(v);
             ASSERT_NE(int(m), -1) << where;
             EXPECT_TRUE(HasAnimation(GameSkeletons::Face, std::string(PlayerMemeFace(m)))) << where;
-            if (auto* k = SoldierTalk::TalkKeys(m))
+            if (auto* k = SoldierTalk::TalkKeys(m)) {
               for (auto key : *k) EXPECT_TRUE(keys.count(std::string(key))) << where << " " << key;
+            }
             break;
           }
           case Names::Tree:
             EXPECT_TRUE(trees.count(v)) << where;
-            if (field == "treeName") EXPECT_TRUE(shipped.count(v)) << where << ": no tree file";
+            if (field == "treeName") {
+              EXPECT_TRUE(shipped.count(v)) << where << ": no tree file";
+            }
             break;
           case Names::Sound:
             EXPECT_TRUE(sounds.count(v)) << where;

@@ -114,8 +114,9 @@ TEST_F(PresentationSceneTest, TheGameSceneStartsWithEveryPointTreeAndAssetItName
       EXPECT_TRUE(sprites.count(image->sprite)) << image->gameObject()->name() << ": " << image->sprite;
     }
     for (auto* label : root->getComponentsInChildren<NewTextEx>(true))
-      if (!label->LanguageKey().empty())
+      if (!label->LanguageKey().empty()) {
         EXPECT_NE(ResourcesManager::Text(label->LanguageKey()), label->LanguageKey()) << label->LanguageKey();
+      }
   }
   EXPECT_GE(images, 5) << "the flying icons show the currency sprites";
 }
