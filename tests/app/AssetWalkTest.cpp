@@ -122,7 +122,7 @@ TEST(AcademyAssets, EveryMissingOrBrokenAssetEndsTheRunWithItsNameAndKeepsTheSav
       EXPECT_EQ(out.rc, 1) << out.err;
       // The message names the file (tables by their name, other assets by their path).
       EXPECT_NE(out.err.find(fs::path(rel).stem().string()), std::string::npos) << out.err;
-      EXPECT_EQ(engine::SqlitePrefs(save).entries(), before) << "the save changed";
+      EXPECT_TRUE(engine::SqlitePrefs(save).entries() == before) << "the save changed";
       WriteFile(file, original);
       if (::testing::Test::HasFailure()) break;
     }

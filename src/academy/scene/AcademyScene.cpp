@@ -1,6 +1,7 @@
 #include "academy/scene/AcademyScene.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "academy/build/BuildLockCtr.h"
 #include "academy/build/BuildMgr.h"
@@ -17,6 +18,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/presentation/AnimationData.h"
 #include "engine/presentation/Camera.h"
+#include "engine/store/Resources.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
 
@@ -309,6 +311,12 @@ void Build(engine::GameObject& uiRoot) {
 
 void Register() {
   AssetChecks::Add("layout", [] { AcademyLayout::Load(); });
+  AssetChecks::Add("animation data", [] {
+    const auto path = engine::AnimationLibrary::kResourcePath;
+    auto text = engine::Resources::loadText(path);
+    if (!text) throw std::runtime_error(std::string(path) + " not found");
+    engine::AnimationLibrary::loadText(*text, path);
+  });
   AcademyKinds::Register();
   GameScenes::AddToGameScene([](engine::GameObject& uiRoot) { Build(uiRoot); });
 }
