@@ -81,9 +81,10 @@ Stored ReadStore(const fs::path& file) {
   return s;
 }
 
-// Runs the academy until `killAfter` has passed (or it ends), kills it and returns its stdout lines.
-std::vector<std::string> RunAndKill(const std::vector<std::string>& args, std::chrono::microseconds killAfter,
-                                    bool& killed) {
+// Runs the academy and kills it `killAfter` after it has reported `saves` completed saves (at once for none), or
+// after 20 s whatever it reported. Returns its complete stdout lines.
+std::vector<std::string> RunAndKill(const std::vector<std::string>& args, int saves,
+                                    std::chrono::microseconds killAfter, bool& killed) {
   int out[2];
   if (pipe(out) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = fork();
@@ -101,24 +102,38 @@ std::vector<std::string> RunAndKill(const std::vector<std::string>& args, std::c
   }
   close(out[1]);
   std::string text;
-  const auto deadline = Clock::now() + killAfter;
+  const auto started = Clock::now();
+  std::optional<Clock::time_point> deadline;
+  if (saves == 0) deadline = started + killAfter;
   bool eof = false;
   killed = false;
   char buf[4096];
   while (!eof) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (!killed && left <= 0) {
+    const auto now = Clock::now();
+    if (!killed && ((deadline && now >= *deadline) || now - started > std::chrono::seconds(20))) {
       kill(pid, SIGKILL);
       killed = true;
     }
+    int waitMs = killed ? 1000 : 20;
+    if (!killed && deadline)
+      waitMs = int(std::max<long long>(
+          0, std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - Clock::now()).count()));
     pollfd p{out[0], POLLIN, 0};
-    poll(&p, 1, killed ? 1000 : int(std::max<long long>(left, 0)) + 1);
+    poll(&p, 1, waitMs);
     if (p.revents & (POLLIN | POLLHUP)) {
       ssize_t n = read(out[0], buf, sizeof buf);
-      if (n <= 0)
+      if (n <= 0) {
         eof = true;
-      else
+      } else {
+        // Count the completed saves in the lines that arrived whole.
         text.append(buf, std::size_t(n));
+        if (!deadline) {
+          int seen = 0;
+          for (std::size_t pos = 0; (pos = text.find("\nsaved ", pos)) != std::string::npos; ++pos) ++seen;
+          if (text.rfind("saved ", 0) == 0) ++seen;
+          if (seen >= saves) deadline = Clock::now() + killAfter;
+        }
+      }
     }
   }
   close(out[0]);
@@ -146,20 +161,21 @@ TEST(AcademyKill, EveryKillLeavesOneWholeSaveAndTheRestartContinuesIt) {
                           ("academy-kill-" + std::to_string(getpid()) + "-" + std::to_string(seed) + ".sqlite");
     for (const char* suffix : {"", "-wal", "-shm", ".analytics.jsonl"}) fs::remove(file.string() + suffix);
     std::mt19937 random(seed);
-    // The killing instants spread over start-up and play; saves come every simulated second.
-    std::uniform_int_distribution<int> delayMs(2, 100);
+    // The killing instants spread over start-up and play: after 0 to 8 completed saves (one every simulated
+    // second), then up to 4 ms more, which reaches into the next save's write and commit.
+    std::uniform_int_distribution<int> savesBefore(0, 8), delayUs(0, 4000), startupUs(0, 40000);
     std::optional<Stored> last;  // the store after the previous kill; none before the first
     for (int k = 0; k < killsPerSeed; ++k) {
       SCOPED_TRACE("kill " + std::to_string(k));
       bool killed = false;
+      const int saves = savesBefore(random);
+      const auto delay = std::chrono::microseconds(saves == 0 ? startupUs(random) : delayUs(random));
       auto lines = RunAndKill({ACADEMY_EXE, "--seconds", "100000", "--status-every", "100000", "--autosave-every", "1",
                                "--report-saves", "--seed", std::to_string(seed), "--save", file.string()},
-                              std::chrono::milliseconds(delayMs(random)), killed);
+                              saves, delay, killed);
       kills += killed ? 1 : 0;
 
       // The saves this run announced, and what it continued from.
-      std::vector<std::string> acceptable;
-      std::map<std::string, Report> byDigest;
       std::optional<Report> loaded, pending, completed;
       for (const auto& line : lines) {
         auto r = ParseReport(line);
@@ -236,8 +252,8 @@ TEST(AcademyKill, EveryKillLeavesOneWholeSaveAndTheRestartContinuesIt) {
   std::printf("kills: %d, full saves seen: %d, kills between a save's write and its commit's report: %d\n", kills,
               savesSeen, killsBetweenWriteAndCommit);
   RecordProperty("kills", kills);
-  EXPECT_GE(kills, seeds * killsPerSeed * 9 / 10);
-  EXPECT_GT(savesSeen, kills);
+  EXPECT_EQ(kills, seeds * killsPerSeed);
+  EXPECT_GT(savesSeen, kills * 2);
 }
 
 }  // namespace
