@@ -12,6 +12,7 @@
 #include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
+#include "data/records/Beans.h"
 #include "data/records/FullSave.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
@@ -273,10 +274,13 @@ void SoldierManager::LoadSoldier() {
     list = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     engine::Log::error(std::string("SoldierManager: \"SoldierState\" is not readable, no soldier loaded: ") + e.what());
+    // Kept aside: the next save would otherwise overwrite it.
+    BeanStore::MoveAside(SoldierStateKey, text, "not readable");
     return;
   }
   if (!list.is_array()) {
     engine::Log::error("SoldierManager: \"SoldierState\" is not a list, no soldier loaded");
+    BeanStore::MoveAside(SoldierStateKey, text, "not a list");
     return;
   }
   // Record by record: one unreadable entry costs that soldier only.

@@ -260,6 +260,10 @@ TEST_F(SoldierManagerTest, AnUnreadableSaveLoadsNothingAndABadRecordCostsOnlyIts
   RestartGame();
   EXPECT_TRUE(Soldiers().empty());
   EXPECT_TRUE(capture.contains("not readable"));
+  // The unreadable text is kept aside, and survives the next save.
+  MarkGuide1Done();
+  LoseFocus();
+  EXPECT_EQ(std::get<std::string>(prefs->saved().at("SoldierState.corrupt")), "[{not json");
 }
 
 // A soldier's progress through a tree survives a save and reload: it resumes at its saved step and pays once.
