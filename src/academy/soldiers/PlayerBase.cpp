@@ -360,6 +360,7 @@ void PlayerBase::OnEnqueue(QueueForDoPath* queue) { CurrQueuePath = queue; }
 void PlayerBase::OnDequeue() {
   CurrQueuePath.reset();
   isTailReached = false;
+  isQueueFull = false;
 }
 
 void PlayerBase::UnQueue() {
