@@ -2,6 +2,7 @@
 // runner starts it, played for 30 simulated minutes.
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -162,6 +163,39 @@ TEST_F(AllRoomsScenario, EveryRoomIsVisitedAndGoldRisesByExactlyWhatTheSoldiersP
     const bool officeMissing = !BuildMgr::Instance->GetBuild(17) && line.find("\"buildId\":17") != std::string::npos;
     EXPECT_TRUE(tavernMissing || officeMissing) << line;
   }
+}
+
+TEST_F(AllRoomsScenario, ASoldierSavedAsleepWakesInTheSameBedAfterARestartAndFreesItOnLeaving) {
+  ASSERT_TRUE(Start());
+  SoldierControl* sleeper = nullptr;
+  ASSERT_TRUE(runtime->runUntil(30 * 60, [&] {
+    for (auto* s : Alive())
+      if (s->CurrentTree == SoldierTreeName::GoDorm && s->sBean.useBed && s->AppointBedFacility.get()) sleeper = s;
+    return sleeper != nullptr;
+  }));
+  const RoomItemBase* bed = sleeper->AppointBedFacility.get();
+  const int bedIndex = bed->index;
+  const int dorm = bed->GetRoomBase()->buildId;
+  const double gold = DatasManager::PlayerGold();
+  runtime->focus(false);  // the game saves its records and its soldiers
+
+  // A new process on what the store saved.
+  auto saved = static_cast<engine::MemoryPrefs&>(engine::Prefs::current()).saved();
+  runtime.reset();
+  engine::Prefs::install(std::make_unique<engine::MemoryPrefs>(std::move(saved)));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(DatasManager::PlayerGold(), gold);
+  // Soldier names count on after a restart: the sleeper is found by its bed.
+  engine::Handle<SoldierControl> back;
+  for (auto* s : Alive())
+    if (auto* b = s->AppointBedFacility.get(); b && b->index == bedIndex && b->GetRoomBase()->buildId == dorm) back = s;
+  ASSERT_TRUE(back.alive()) << "the bed holder is back in its bed";
+  EXPECT_EQ(back->CurrentTree, SoldierTreeName::GoDorm);
+  engine::Handle<RoomItemBase> itsBed = back->AppointBedFacility.get();
+  EXPECT_TRUE(itsBed->IsUse());
+
+  ASSERT_TRUE(runtime->runUntil(120, [&] { return !back.alive() || back->CurrentTree == SoldierTreeName::LeaveDorm; }));
+  ASSERT_TRUE(runtime->runUntil(5, [&] { return !itsBed->IsUse(); })) << "LeaveDorm frees the bed";
 }
 
 }  // namespace
