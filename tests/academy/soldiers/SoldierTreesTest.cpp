@@ -122,3 +122,85 @@ TEST_F(SoldierTreesTest, AtTheOfficeTheSoldierStandsAMomentThenGoesOnToTheNextSt
 }
 
 }  // namespace soldiertreestests
+
+namespace soldiertreestests {
+
+// Saved soldiers resume by node number, so the nodes up to the last one a save can name keep their numbers. A
+// change here needs a save migration.
+TEST(SoldierTreeNumbering, ThePublishedTreesKeepTheNumbersASavedStepCanName) {
+  const std::vector<std::string> classroom{"Selector",
+                                           "Sequence",
+                                           "AddSoldierToQueue",
+                                           "AllocFacility",
+                                           "SetSoldierDestinationV2",
+                                           "SetSoldierDestinationV2",
+                                           "SetFacilityState",
+                                           "SetPlayerEvent",
+                                           "SoldierUseFacilityTimer",
+                                           "SetPlayerEvent",
+                                           "SetFacilityState",
+                                           "Selector",
+                                           "Sequence",
+                                           "IsSuccessTrain",
+                                           "Payment",
+                                           "SetMeme",
+                                           "SetMeme",
+                                           "SetSoldierDestinationV2",
+                                           "CleanSoldierFacility"};
+  const std::vector<std::string> hall{"Selector",
+                                      "Sequence",
+                                      "AddSoldierToQueue",
+                                      "AllocAdvanced",
+                                      "SetSoldierDestinationV2",
+                                      "ActivityAdvanced",
+                                      "Wait",
+                                      "SetPlayerAnimation",
+                                      "Selector",
+                                      "Sequence",
+                                      "SetSoldierAdvanced",
+                                      "SetMeme",
+                                      "SetMeme",
+                                      "CleanSoldierFacility"};
+  const std::vector<std::pair<std::string, std::vector<std::string>>> published{
+      {"CheckIn", {"Selector", "Sequence", "SetSoldierDestination", "AddSoldierToQueue", "Payment"}},
+      {"DressingRoom",
+       {"Selector", "Sequence", "SetSoldierDestination", "AddSoldierToQueue", "SetInDressingCount", "ChangeDress",
+        "SetSoldierDestinationV2", "Payment"}},
+      {"S1Room1", classroom},
+      {"S1Room2", classroom},
+      {"S1Room3", classroom},
+      {"S1Room4", classroom},
+      {"S1Room5", classroom},
+      {"S1Room6", classroom},
+      {"S1Room7", classroom},
+      {"S1Room8", classroom},
+      {"S1Advanced", hall},
+      {"S1Advanced2", hall},
+      {"GoDorm",
+       {"Selector", "Sequence", "AddSoldierToQueue", "Payment", "AllocFacility", "SetSoldierDestinationV2",
+        "SetSoldierDestinationV2", "SetBedActivate", "SetPlayerSleep", "SoldierUseFacilityTimer", "SetPlayerSleep",
+        "SetBedActivate"}},
+      {"DiningRoom",
+       {"Selector", "Sequence", "AddSoldierToQueue", "AllocFacility", "SetSoldierDestinationV2", "SetPlayerAnimation",
+        "SoldierUseFacilityTimer", "Payment", "CleanSoldierFacility"}},
+      {"SmallDrink",
+       {"Selector", "Sequence", "HasBuildById", "IsUseDrinkBuild", "SetSoldierDestinationV2", "Wait",
+        "IsUseDrinkBuild"}},
+      {"OfficeRoom", {"Selector", "Sequence", "SetSoldierDestinationV2", "Wait"}},
+      {"Leave", {"Sequence", "SetSoldierDestination", "DestroySoldier"}},
+      {"LeaveDorm", {"Sequence", "SetBedActivate", "CleanSoldierFacility", "SetSoldierDestination", "DestroySoldier"}},
+  };
+  engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
+  engine::Trees::clear();
+  SoldierScene::LoadTrees();
+  for (const auto& [name, nodes] : published) {
+    SCOPED_TRACE(name);
+    auto tree = engine::Trees::get(name);
+    ASSERT_TRUE(tree);
+    ASSERT_GE(tree->nodes().size(), nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(tree->nodes()[i].className, nodes[i]) << "node " << i;
+  }
+  engine::Trees::clear();
+}
+
+}  // namespace soldiertreestests
