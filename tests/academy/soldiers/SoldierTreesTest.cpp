@@ -204,3 +204,21 @@ TEST(SoldierTreeNumbering, ThePublishedTreesKeepTheNumbersASavedStepCanName) {
 }
 
 }  // namespace soldiertreestests
+
+namespace soldiertreestests {
+
+TEST(SoldierTreeNumbering, EverySoldierCarriesOneShippedTreePerTreeName) {
+  engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
+  engine::Trees::clear();
+  SoldierScene::LoadTrees();
+  engine::Runtime runtime;
+  auto* tpl = SoldierScene::MakeTemplate(nullptr);
+  std::vector<std::string> carried;
+  for (auto* bt : tpl->getComponents<engine::BehaviorTree>()) carried.push_back(bt->treeName());
+  std::vector<std::string> names;
+  for (int i = 0; i < SoldierTreeNameCount; ++i) names.emplace_back(EnumName(SoldierTreeName(i)));
+  EXPECT_EQ(carried, names);
+  engine::Trees::clear();
+}
+
+}  // namespace soldiertreestests
