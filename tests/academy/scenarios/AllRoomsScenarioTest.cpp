@@ -174,6 +174,11 @@ TEST_F(AllRoomsScenario, ASoldierSavedAsleepWakesInTheSameBedAfterARestartAndFre
     return sleeper != nullptr;
   }));
   const RoomItemBase* bed = sleeper->AppointBedFacility.get();
+  ASSERT_TRUE(bed->trainingData.standPoint.get());
+  EXPECT_LT(engine::Vec2::distance(sleeper->transform().position().xy(),
+                                   bed->trainingData.standPoint->transform().position().xy()),
+            0.1f)
+      << "it lies on its bed, not at the desk";
   const int bedIndex = bed->index;
   const int dorm = bed->GetRoomBase()->buildId;
   const double gold = DatasManager::PlayerGold();
