@@ -3,8 +3,11 @@
 //
 //   AllRoomsSave::Options options;
 //   options.soldiers = 40;
-//   AllRoomsSave::Write(engine::Prefs::useMemory(), options);      // or an engine::SqlitePrefs on a file path
-//   ... then start the game on that store ("Star" -> "Loading" -> "Game_0") and it continues this game.
+//   AllRoomsSave::Write(engine::Prefs::useMemory(), options);
+//   // or a file: auto* store = new engine::SqlitePrefs(path);
+//   //            engine::Prefs::install(std::unique_ptr<engine::Prefs>(store)); AllRoomsSave::Write(*store, options);
+//   ... then start the game on that store ("Star" -> "Loading" -> "Game_0") and it continues this game; a runner
+//   given the file (academy --save path) does the same.
 //
 // What the store holds once written (and saved):
 // - the records of a new chapter-1 game made by the data layer itself, then every building of the chapter's

@@ -1,6 +1,7 @@
 // The whole academy at work on the shipped data: a saved game with every chapter-1 room built, started as the
 // runner starts it, played for 30 simulated minutes.
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Scenes.h"
 #include "engine/kernel/Time.h"
+#include "engine/store/SqlitePrefs.h"
 #include "engine/values/Random.h"
 #include "tests/support/AllRoomsSave.h"
 
@@ -201,6 +203,41 @@ TEST_F(AllRoomsScenario, ASoldierSavedAsleepWakesInTheSameBedAfterARestartAndFre
 
   ASSERT_TRUE(runtime->runUntil(120, [&] { return !back.alive() || back->CurrentTree == SoldierTreeName::LeaveDorm; }));
   ASSERT_TRUE(runtime->runUntil(5, [&] { return !itsBed->IsUse(); })) << "LeaveDorm frees the bed";
+}
+
+TEST(AllRoomsSave, AGameWrittenToAFileReopensWithEveryRoomBuiltAndItsSoldiers) {
+  engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("all-rooms-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".sqlite");
+  std::filesystem::remove(file);
+  AllRoomsSave::Options options;
+  options.soldiers = 17;
+  {
+    auto* store = new engine::SqlitePrefs(file);
+    engine::Prefs::install(std::unique_ptr<engine::Prefs>(store));
+    AllRoomsSave::Write(*store, options);
+  }
+  engine::Prefs::install(std::make_unique<engine::SqlitePrefs>(file));  // as a new process opens it
+  auto& prefs = engine::Prefs::current();
+  EXPECT_EQ(prefs.getInt("Guide1", 0), 1);
+  auto soldiers = engine::json::parse<std::vector<SoldierSaveState>>(prefs.getString("SoldierState"), "SoldierState");
+  ASSERT_EQ(soldiers.size(), 17u);
+  std::set<int> trees;
+  for (const auto& s : soldiers) trees.insert(s.treeState);
+  EXPECT_EQ(trees.size(), AllRoomsSave::Trees().size()) << "dealt over every tree";
+  {
+    engine::Runtime runtime;
+    auto* manager = engine::GameObject::create("Datas")->addComponent<DatasManager>();
+    manager->LoadEntity(1);
+    auto& chapter = *DatasManager::GetUserData<BeanChapter>();
+    for (const auto& b : DatasManager::GetUserData<DataBuilder>()->GetAllBuilder())
+      EXPECT_TRUE(chapter.GetBuilderHasBuilded(b.Group)) << b.Group;
+    EXPECT_EQ(chapter.GetHasSeatNumber(11), 2);
+    EXPECT_EQ(DatasManager::PlayerGold(), options.gold);
+  }
+  engine::Prefs::useMemory();
+  std::filesystem::remove(file);
+  ChangeNotify::Reset();
 }
 
 }  // namespace
