@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "academy/scene/GuideState.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
 #include "data/records/BeanPlayerInfo.h"
@@ -180,6 +181,42 @@ TEST_F(HudButtonsTest, TheHideUiButtonShowsAndHidesItsGroup) {
   group->OnButtonClick(hide, nullptr);
   EXPECT_FALSE(group->IsHold);
   EXPECT_FALSE(group->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudButtonsTest, TheNoAdsOfferCountsDownAndItsButtonGoesWhenItEnds) {
+  ASSERT_TRUE(StartGame());
+  auto* button = Hud("LeftMenu/NoAdBtn");
+  auto* dot = Hud("LeftMenu/NoAdBtn/RedDot")->getComponent<RedDot>();
+  auto* player = DatasManager::GetUserData<BeanPlayerInfo>();
+  // 80 h 5 min 9 s left.
+  engine::Clock::set(player->NoadsPackTimeLeft() - engine::TimeSpan::fromSeconds(80 * 3600 + 5 * 60 + 9.5));
+  dot->Checking();
+  EXPECT_EQ(dot->tTime->text, "80:05:09");
+  EXPECT_FALSE(dot->gameObject()->activeSelf()) << "the dot itself never shows";
+  EXPECT_TRUE(button->activeSelf());
+  engine::Clock::set(player->NoadsPackTimeLeft() + engine::TimeSpan::fromSeconds(1));
+  Run(1.05);
+  EXPECT_FALSE(button->activeSelf());
+  EXPECT_FALSE(dot->IsChecking());
+}
+
+TEST_F(HudButtonsTest, WhileAGuideStepRunsAFinishedTaskShowsNoFinger) {
+  struct RunningGuide : IGuideState {
+    bool IsRunGuide() const override { return true; }
+    bool IsPauseProgress() const override { return false; }
+    void SendEvent(std::string_view) override {}
+  } guide;
+  ASSERT_TRUE(StartGame());
+  GuideState::Install(&guide);
+  CurrentTask().IsFinish = true;
+  Run(1.1);
+  EXPECT_TRUE(TaskDot()->gameObject()->activeSelf());
+  EXPECT_FALSE(Finger()->activeSelf());
+  GuideState::Install(nullptr);
 }
 
 }  // namespace

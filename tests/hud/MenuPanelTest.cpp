@@ -6,6 +6,7 @@
 #include "core/windows/WindowRegistry.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanPlayerInfo.h"
+#include "data/records/BeanShop.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
 #include "engine/values/DateTime.h"
@@ -185,6 +186,59 @@ TEST_F(MenuPanelTest, FlyingIconsLandOnTheirCounters) {
   int flying = 0;
   for (int i = 0; i < obj->childCount(); ++i) flying += obj->child(i)->name() == "IconCoin(Clone)" ? 1 : 0;
   EXPECT_EQ(flying, UIEffectMgr::IconsPerBurst);
+}
+
+}  // namespace
+
+namespace {
+
+std::string LastToastText() {
+  auto* canvas = engine::GameObject::findGlobal(std::string(GameScenes::UIRootName) + "/Canvas");
+  std::string text;
+  for (int i = 0; canvas && i < canvas->childCount(); ++i)
+    if (auto* c = canvas->child(i); c->name() == "GameTips(Clone)" && !c->isDestroying())
+      text = c->getComponent<GameTips>()->InfoTxt->text;
+  return text;
+}
+
+TEST_F(MenuPanelTest, TheBridgeToastOfAMissingAdvertShowsItsText) {
+  ASSERT_TRUE(StartGame());
+  BridgeServices::ShowTipKey("key_notfindad");
+  std::string text = LastToastText();
+  EXPECT_EQ(text, GameServices::GetLanguage("key_notfindad"));
+  EXPECT_NE(text, "key_notfindad") << "the shipped text, not the key";
+}
+
+TEST_F(MenuPanelTest, TheNoAdsButtonHidesOnceEitherNoAdsItemIsBoughtAndTheSpeedBarShowsOnItsNotice) {
+  prefs->setInt("ShowIcons", 1);
+  ASSERT_TRUE(StartGame());
+  auto* noAds = MenuPanel::Instance->NoAdsBtn.get();
+  EXPECT_TRUE(noAds->activeSelf());
+  DatasManager::GetUserData<BeanShop>()->SetShopPacakgeIsBuy(17, true);
+  MenuPanel::Instance->ShowHideNoAdsBtn();
+  EXPECT_FALSE(noAds->activeSelf());
+
+  auto* bar = MenuPanel::Instance->AdSpeedBar.get();
+  EXPECT_FALSE(bar->activeSelf());
+  ChangeNotify::OnDataModifyHandle(ChangeNotifys::GoldChange);
+  EXPECT_FALSE(bar->activeSelf());
+  ChangeNotify::OnDataModifyHandle(ChangeNotifys::TrainingSpeedBegin);
+  EXPECT_TRUE(bar->activeSelf());
+}
+
+TEST_F(MenuPanelTest, TheEdgePanelsSlideOutAndBackByTheirOwnSize) {
+  ASSERT_TRUE(StartGame());
+  auto* menu = MenuPanel::Instance;
+  menu->ShowHideMenu(false);
+  Run(0.3);
+  EXPECT_FLOAT_EQ(menu->LeftMenu->anchoredX(), 0.5f * menu->LeftMenu->size().x);
+  EXPECT_FLOAT_EQ(menu->RightMenu->anchoredX(), -0.5f * menu->RightMenu->size().x);
+  EXPECT_FLOAT_EQ(menu->TopMenu->anchoredY(), -0.5f * menu->TopMenu->size().y);
+  EXPECT_FLOAT_EQ(menu->BottomMenu->anchoredY(), 0.5f * menu->BottomMenu->size().y);
+  ChangeNotify::OnDataModifyHandle(ChangeNotifys::ShowWindow);
+  Run(0.3);
+  EXPECT_FLOAT_EQ(menu->LeftMenu->anchoredX(), -0.5f * menu->LeftMenu->size().x);
+  EXPECT_FLOAT_EQ(menu->BottomMenu->anchoredY(), -0.5f * menu->BottomMenu->size().y);
 }
 
 }  // namespace
