@@ -242,3 +242,24 @@ TEST_F(MenuPanelTest, TheEdgePanelsSlideOutAndBackByTheirOwnSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuPanelTest, ThePurchaseConfirmationOpensWithItsGroupAndForCoinGroupsTheCoins) {
+  Probes({"PurchaseSucessWindow", "ShopWindow"});
+  ASSERT_TRUE(StartGame());
+  auto* confirm = Probe("PurchaseSucessWindow");
+  BridgeServices::ShowPurchaseSuccess(13);  // the bridge's call after a payment
+  HudServices::ShowPurchaseSuccess(101, 5400);
+  ASSERT_EQ(confirm->opened.size(), 2u);
+  EXPECT_EQ(confirm->opened[0].size(), 1u);
+  EXPECT_EQ(WindowArgInt(confirm->opened[0], 0), 13);
+  ASSERT_EQ(confirm->opened[1].size(), 2u);
+  EXPECT_EQ(WindowArgInt(confirm->opened[1], 0), 101);
+  EXPECT_EQ(std::any_cast<double>(confirm->opened[1][1]), 5400);
+  HudServices::ShowShop(3);
+  ASSERT_EQ(Probe("ShopWindow")->opened.size(), 1u);
+  EXPECT_EQ(WindowArgInt(Probe("ShopWindow")->opened[0], 0), 3);
+}
+
+}  // namespace

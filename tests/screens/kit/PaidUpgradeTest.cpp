@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/services/HudServices.h"
+#include "engine/kernel/Log.h"
 #include "tests/academy/AcademyFixture.h"
 
 namespace {
@@ -78,7 +79,10 @@ TEST_F(PaidUpgradeTest, ARefusedUpgradeChangesNothingAndTellsTheMissingCurrency)
     guide.events.clear();
     host.clear();
     sounds.played.clear();  // the currency setters have their own sounds
+    engine::Log::Capture log;
     EXPECT_EQ(RunPaidUpgrade(Upgrade(c.price, c.currency, c.honorNeed)), c.want);
+    // Only the gem shortage asks for the shop (its gem tab), by name.
+    EXPECT_EQ(log.contains("window not built yet: ShopWindow"), c.want == UpgradeRefusal::Gems);
     EXPECT_EQ((std::vector<InfoIconEnum>{c.tip}), tips.shown);
     EXPECT_EQ((std::vector<std::string>{"ClickUpgrade"}), guide.events) << "the guide hears the click first";
     EXPECT_TRUE(steps.empty());
