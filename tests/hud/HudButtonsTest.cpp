@@ -4,6 +4,8 @@
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
 #include "data/records/BeanPlayerInfo.h"
+#include "data/records/BeanSolider.h"
+#include "data/tables/DataSolider.h"
 #include "engine/kernel/Log.h"
 #include "engine/ui/Input.h"
 #include "hud/MenuPanelButton.h"
@@ -217,6 +219,32 @@ TEST_F(HudButtonsTest, WhileAGuideStepRunsAFinishedTaskShowsNoFinger) {
   EXPECT_TRUE(TaskDot()->gameObject()->activeSelf());
   EXPECT_FALSE(Finger()->activeSelf());
   GuideState::Install(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudButtonsTest, TheGalleryDotShowsExactlyWhileASoldierCanBeLevelled) {
+  ASSERT_TRUE(StartGame());
+  auto* dot = Hud("BottomMenu/TuJianBtn/RedDot");
+  auto* soldiers = DatasManager::GetUserData<BeanSolider>();
+  auto* table = DatasManager::GetUserData<DataSolider>();
+  ASSERT_FALSE(soldiers->GetSoldierAttrs().empty());
+  Run(1.1);
+  ASSERT_FALSE(soldiers->ShowLvUpMark());
+  EXPECT_FALSE(dot->activeSelf());
+  SoliderAttr& first = soldiers->GetSoldierAttrs().front();
+  int level = first.Level;
+  first.Level = table->GetSolderByStarLv(first.Group, first.StarLv)->LvStage;
+  ASSERT_TRUE(soldiers->ShowLvUpMark());
+  Run(1.05);
+  EXPECT_TRUE(dot->activeSelf());
+  std::vector<std::string> dots = HudScene::ShownDots();
+  EXPECT_NE(std::find(dots.begin(), dots.end(), "Tujian"), dots.end());
+  first.Level = level;
+  Run(1.05);
+  EXPECT_FALSE(dot->activeSelf());
 }
 
 }  // namespace
