@@ -126,12 +126,14 @@ void RedDot::TaskRules() {
   }
   if (!chapter || !tasks) return;
   int current = chapter->GetChapterCurrentMainTask();
-  if (current >= int(tasks->GetAllTasks().size())) {
+  if (current < 0 || current >= int(tasks->GetAllTasks().size())) {
     self->setActive(false);
     setMark(false);
     return;
   }
-  bool finished = chapter->GetMainTaskFinish(current);
+  // The position addresses the chain's row; its group is the task's key (equal to the position in a table whose
+  // groups count from 0, and still the right row in one that counts from 1).
+  bool finished = chapter->GetMainTaskFinish(tasks->GetAllTasks()[std::size_t(current)].Group);
   if (finished && !self->activeSelf()) {
     self->setActive(true);
     setMark(false);

@@ -6,6 +6,7 @@
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanSolider.h"
 #include "data/tables/DataSolider.h"
+#include "data/tables/DataTasks.h"
 #include "engine/kernel/Log.h"
 #include "engine/ui/Input.h"
 #include "hud/MenuPanelButton.h"
@@ -19,9 +20,11 @@ class HudButtonsTest : public HudFixture {
  protected:
   static RedDot* TaskDot() { return Hud("BottomMenu/TaskBtn/RedDot")->getComponent<RedDot>(); }
   static engine::GameObject* Finger() { return Hud("BottomMenu/TaskBtn/TaskFinger"); }
+  // The task the quest stands on: the chain's row at the chapter's position.
   static MainTaskAttr& CurrentTask() {
     auto* chapter = DatasManager::GetUserData<BeanChapter>();
-    return *chapter->GetMainTaskAttr(chapter->GetChapterCurrentMainTask());
+    auto* tasks = DatasManager::GetUserData<DataTasks>();
+    return *chapter->GetMainTaskAttr(tasks->GetAllTasks()[chapter->GetChapterCurrentMainTask()].Group);
   }
 };
 
@@ -245,6 +248,26 @@ TEST_F(HudButtonsTest, TheGalleryDotShowsExactlyWhileASoldierCanBeLevelled) {
   first.Level = level;
   Run(1.05);
   EXPECT_FALSE(dot->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudButtonsTest, TheTaskDotFollowsTheRowAtTheQuestsPositionAndStaysOffPastTheLastTask) {
+  ASSERT_TRUE(StartGame());
+  auto* chapter = DatasManager::GetUserData<BeanChapter>();
+  auto* tasks = DatasManager::GetUserData<DataTasks>();
+  const auto& rows = tasks->GetAllTasks();
+  ASSERT_GE(rows.size(), 2u);
+  // The shipped chain counts its groups from 1: position 0 is the row of group 1.
+  chapter->GetMainTaskAttr(rows[0].Group)->IsFinish = true;
+  Run(1.1);
+  EXPECT_TRUE(TaskDot()->gameObject()->activeSelf());
+  chapter->SetChapterCurrentMainTask(int(rows.size()));
+  Run(1.1);
+  EXPECT_FALSE(TaskDot()->gameObject()->activeSelf());
+  EXPECT_FALSE(TaskDot()->taskMark->activeSelf());
 }
 
 }  // namespace
