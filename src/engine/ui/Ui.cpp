@@ -39,12 +39,7 @@ Rect RectTransform::parentLocalRect(Frame& parentFrame) const {
   return Rect{0, 0, float(Screen::width()), float(Screen::height())};
 }
 
-Vec2 RectTransform::size() const {
-  if (getComponent<Canvas>() && !parentRect()) return {float(Screen::width()), float(Screen::height())};
-  Frame pf;
-  Rect pr = parentLocalRect(pf);
-  return {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-}
+Vec2 RectTransform::size() const { return geometry().size; }
 
 void RectTransform::setSize(Vec2 s) {
   Vec2 now = size();
@@ -56,15 +51,24 @@ Rect RectTransform::rect() const {
   return Rect{-s.x * pivot.x, -s.y * pivot.y, s.x, s.y};
 }
 
-RectTransform::Frame RectTransform::frame() const {
-  Frame pf;
+RectTransform::Geometry RectTransform::geometry() const {
   Vec3 scale3 = gameObject() ? gameObject()->transform().localScale() : Vec3::one();
   Vec2 scale{scale3.x, scale3.y};
-  if (getComponent<Canvas>() && !parentRect()) {
+  RectTransform* p = parentRect();
+  if (getComponent<Canvas>() && !p) {
     // A canvas root covers the screen; its pivot is the screen's centre.
-    return Frame{{Screen::width() * 0.5f, Screen::height() * 0.5f}, {1, 1}};
+    return {Frame{{Screen::width() * 0.5f, Screen::height() * 0.5f}, {1, 1}},
+            {float(Screen::width()), float(Screen::height())}};
   }
-  Rect pr = parentLocalRect(pf);
+  Frame pf;
+  Rect pr{0, 0, float(Screen::width()), float(Screen::height())};
+  if (p && !getComponent<Canvas>()) {
+    Geometry g = p->geometry();
+    pf = g.frame;
+    pr = Rect{-g.size.x * p->pivot.x, -g.size.y * p->pivot.y, g.size.x, g.size.y};
+  }
+  Vec2 size{pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+            pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
   Vec2 refMin{pr.x + pr.width * anchorMin.x, pr.y + pr.height * anchorMin.y};
   Vec2 refMax{pr.x + pr.width * anchorMax.x, pr.y + pr.height * anchorMax.y};
   Vec2 pivotLocal{refMin.x + (refMax.x - refMin.x) * pivot.x + anchoredPosition.x,
@@ -72,7 +76,7 @@ RectTransform::Frame RectTransform::frame() const {
   Frame f;
   f.origin = {pf.origin.x + pf.scale.x * pivotLocal.x, pf.origin.y + pf.scale.y * pivotLocal.y};
   f.scale = {pf.scale.x * scale.x, pf.scale.y * scale.y};
-  return f;
+  return {f, size};
 }
 
 Rect RectTransform::worldRect() const {

@@ -87,7 +87,13 @@ class RectTransform : public Component {
     Vec2 origin;  // screen position of the pivot
     Vec2 scale{1, 1};
   };
-  Frame frame() const;
+  // The frame and the size together, one walk up the parents (each level once).
+  struct Geometry {
+    Frame frame;
+    Vec2 size;
+  };
+  Geometry geometry() const;
+  Frame frame() const { return geometry().frame; }
   Rect parentLocalRect(Frame& parentFrame) const;
 };
 
