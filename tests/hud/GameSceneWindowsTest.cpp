@@ -45,3 +45,20 @@ TEST_F(GameSceneWindowsTest, ATapOnTheBuildManagerAsksForTheStatisticsTab) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameSceneWindowsTest, AFingerOnTheFirstClassroomOpensItsWindow) {
+  Probes({"TrainingRoomWindow"});
+  ASSERT_TRUE(StartGame());
+  RoomBase* room = BuildMgr::Instance->GetBuild(5);
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(room->IsBuild());
+  engine::Input::tap(room->gameObject());
+  runtime->step(1.0 / 60);
+  auto* training = Probe("TrainingRoomWindow");
+  ASSERT_EQ(training->opened.size(), 1u);
+  EXPECT_EQ(WindowArgInt(training->opened[0], 0), 5);
+}
+
+}  // namespace
