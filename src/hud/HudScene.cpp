@@ -5,6 +5,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/ui/Ui.h"
 #include "hud/CurrencyMenuItem.h"
+#include "hud/MainTaskTips.h"
 #include "hud/MenuIconManager.h"
 #include "hud/MenuPanel.h"
 #include "hud/MenuPanelButton.h"
@@ -82,6 +83,7 @@ std::vector<engine::Handle<MenuPanelButton>>& Groups() {
 namespace HudScene {
 
 void Register() {
+  MainTaskTips::RegisterTemplate();
   GameScenes::AddToGameScene([](engine::GameObject& uiRoot) { Build(uiRoot); });
 }
 

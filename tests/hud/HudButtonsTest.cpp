@@ -8,7 +8,9 @@
 #include "data/tables/DataSolider.h"
 #include "data/tables/DataTasks.h"
 #include "engine/kernel/Log.h"
+#include "engine/kernel/Templates.h"
 #include "engine/ui/Input.h"
+#include "hud/MainTaskTips.h"
 #include "hud/MenuPanelButton.h"
 #include "hud/RedDot.h"
 #include "hud/TaskBar.h"
@@ -268,6 +270,22 @@ TEST_F(HudButtonsTest, TheTaskDotFollowsTheRowAtTheQuestsPositionAndStaysOffPast
   Run(1.1);
   EXPECT_FALSE(TaskDot()->gameObject()->activeSelf());
   EXPECT_FALSE(TaskDot()->taskMark->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudButtonsTest, TheMainQuestTipRemovesItselfFourAndAHalfSecondsAfterItStarts) {
+  ASSERT_TRUE(StartGame());
+  auto* canvas = engine::GameObject::findGlobal(std::string(GameScenes::UIRootName) + "/Canvas");
+  engine::Handle<engine::GameObject> tip(engine::instantiate(MainTaskTips::TemplatePath, canvas));
+  ASSERT_TRUE(tip.alive());
+  ASSERT_NE(tip->find("Text"), nullptr);
+  Run(4.4);
+  EXPECT_TRUE(tip.alive());
+  Run(0.2);
+  EXPECT_FALSE(tip.alive());
 }
 
 }  // namespace
