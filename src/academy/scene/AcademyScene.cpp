@@ -7,12 +7,15 @@
 #include "academy/rooms/QueueForDoPath.h"
 #include "academy/rooms/RoomItemBase.h"
 #include "academy/scene/AcademyKinds.h"
+#include "academy/scene/GameSkeletons.h"
+#include "academy/scene/SceneWindows.h"
 #include "core/effects/ZoomInOut.h"
 #include "core/startup/GameScenes.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
+#include "engine/presentation/AnimationData.h"
 #include "engine/presentation/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
@@ -225,6 +228,8 @@ std::optional<RoomRole> RoleOf(int buildGroup) {
 
 void Build(engine::GameObject& uiRoot) {
   Report() = {};
+  // The animation data, once per process: every skeleton of the scene plays from it.
+  if (!engine::AnimationLibrary::find(GameSkeletons::Soldier)) engine::AnimationLibrary::loadDefault();
   auto* data = DatasManager::GetUserData<DataBuilder>();
   if (!data) {
     engine::Log::error("academy scene: no building table is loaded");
@@ -243,7 +248,8 @@ void Build(engine::GameObject& uiRoot) {
     Report() = layout.Finish();
     return;
   }
-  auto* academy = Place(*academyNode, nullptr);
+  // Below the game scene's report object, which counts every line of every room.
+  auto* academy = Place(*academyNode, engine::GameObject::findGlobal("GameSceneMgr", true));
 
   // The campus camera, its controller and the scripted focus.
   const LayoutNode* camNode = layout.Require("Academy/Camera");
@@ -303,7 +309,11 @@ void Build(engine::GameObject& uiRoot) {
 
 void Register() {
   AcademyKinds::Register();
-  GameScenes::AddToGameScene([](engine::GameObject& uiRoot) { Build(uiRoot); });
+  GameScenes::AddToGameScene([](engine::GameObject& uiRoot) {
+    // Before the rooms, so that a tap in the first frame already finds its window.
+    engine::GameObject::create("SceneWindows")->addComponent<SceneWindows>();
+    Build(uiRoot);
+  });
 }
 
 }  // namespace AcademyScene
