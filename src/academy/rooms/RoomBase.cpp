@@ -124,7 +124,8 @@ int RoomBase::GetQueueCount(int index) const {
 int RoomBase::GetRoomItemLv(const std::string& groupId) const { return Bean->GetFacilityLevel(groupId); }
 
 float RoomBase::GetLearnTime() const {
-  return float(Data->FuncBuilderUsingTime(buildId, Bean->GetLearnTimeLv(buildId)));
+  // A record made before the building had service-time stages holds level 0, which no stage covers.
+  return float(Data->FuncBuilderUsingTime(buildId, std::max(1, Bean->GetLearnTimeLv(buildId))));
 }
 
 double RoomBase::GetBuildInCome() const {
