@@ -38,7 +38,7 @@ void MagicTreeMgr::ReadStartValues() {
 }
 
 std::string MagicTreeMgr::CountdownText(engine::TimeSpan span) const {
-  return engine::format("{0:00}:{1:00}:{2:00}", span.hours(), span.minutes(), span.seconds());
+  return FormatCountdown(span, true);
 }
 
 void MagicTreeMgr::OnReady() {

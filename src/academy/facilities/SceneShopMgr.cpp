@@ -33,7 +33,7 @@ int SceneShopMgr::IntervalMinutes() const {
 }
 
 std::string SceneShopMgr::CountdownText(engine::TimeSpan span) const {
-  return engine::format("{0:00}:{1:00}", span.minutes(), span.seconds());
+  return FormatCountdown(span, false);
 }
 
 void SceneShopMgr::GetRewarde() {

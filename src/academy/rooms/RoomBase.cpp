@@ -154,8 +154,12 @@ bool RoomBase::IsQueuesEmpty() {
 
 void RoomBase::SetCamLook(float size, std::function<void()> callback) {
   auto* look = camLookPos.get();
-  if (!look) return;
-  if (ZoomInOut::Instance) ZoomInOut::Instance->FocusTargetWithScale(look->transform(), size, std::move(callback));
+  // Nothing to look at: whoever waits on the focus goes on at once.
+  if (!look || !ZoomInOut::Instance) {
+    if (callback) callback();
+    return;
+  }
+  ZoomInOut::Instance->FocusTargetWithScale(look->transform(), size, std::move(callback));
 }
 
 void RoomBase::ShowBuildEffect() {

@@ -96,6 +96,7 @@ class RoomBase : public engine::Component, public engine::TapHandler {
   double GetBuildInCome() const;
   bool IsStudySucc() const;
   bool IsQueuesEmpty();
+  // Focuses the camera on camLookPos; without a focus point or a camera focus the callback runs at once.
   void SetCamLook(float size, std::function<void()> callback);
   void ShowBuildEffect();
   void RefreshGemAdorn();
