@@ -185,6 +185,12 @@ RoomItemBase* RoomBase::GetRoom() { NotImplemented("GetRoom"); }
 RoomItemBase* RoomBase::GetRoom(int, int) { NotImplemented("GetRoom"); }
 void RoomBase::ActivityAdvanced() { NotImplemented("ActivityAdvanced"); }
 
+void OfficeRoomMgr::onStarted() {
+  RoomBase::onStarted();
+  RefreshLvAdorn();
+  IsInit = true;
+}
+
 void OfficeRoomMgr::OnClick() {
   AcademyServices::SendGuideEvent("ClickTeacher");
   AcademyServices::ShowWindow("TeacherListWindow", {buildId});

@@ -117,4 +117,8 @@ class OfficeRoomMgr : public RoomBase {
  public:
   void SetPlayer(PlayerBase*) override {}
   void OnClick() override;
+
+ protected:
+  // The base start, then the first refresh: the office shows its built or unbuilt look from the start.
+  void onStarted() override;
 };

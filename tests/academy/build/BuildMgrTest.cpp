@@ -259,7 +259,7 @@ TEST_F(BuildMgrTest, OverlappingPresentationsKeepTheCameraLockedUntilTheLastEnds
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::BuilderBuild, std::vector<int>{6});  // ends at 3 s
   Step(0.5);
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::BuilderLvUp, std::vector<int>{11});  // ends 1.5 s later
-  mgr->BuildAnimation(built);                                                           // ends 1 s later
+  mgr->BuildAnimation(built);                                                          // ends 1 s later
   EXPECT_EQ(mgr->Presenting(), 3);
   Step(1.6);  // the level-up and the build presentation are over, the build's refresh still presents
   EXPECT_EQ(mgr->Presenting(), 1);
