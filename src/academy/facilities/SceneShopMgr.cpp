@@ -32,9 +32,7 @@ int SceneShopMgr::IntervalMinutes() const {
   return carriages ? carriages->GetCarriageTimeInterval(CarriageGroup) : 0;
 }
 
-std::string SceneShopMgr::CountdownText(engine::TimeSpan span) const {
-  return FormatCountdown(span, false);
-}
+std::string SceneShopMgr::CountdownText(engine::TimeSpan span) const { return FormatCountdown(span, false); }
 
 void SceneShopMgr::GetRewarde() {
   Restart();
