@@ -54,8 +54,8 @@ void OnRoomsBuilt(const std::string& name, RoomsBuilt hook);
 // Forgets the kinds and the hooks.
 void ClearKinds();
 
-// The kind and served tree of a building group; none for a building that is no room (tavern, statue, the magic
-// tree, the fountain).
+// The kind and served tree of a building group; none for a building that is no room (the recruitment office, the
+// tavern, the magic tree, the fountain).
 struct RoomRole {
   RoomKind kind;
   SoldierTreeName region;
