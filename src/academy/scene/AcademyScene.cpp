@@ -7,13 +7,16 @@
 #include "academy/rooms/QueueForDoPath.h"
 #include "academy/rooms/RoomItemBase.h"
 #include "academy/scene/AcademyKinds.h"
+#include "academy/scene/CampusScene.h"
 #include "core/effects/ZoomInOut.h"
 #include "core/startup/GameScenes.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
+#include "engine/presentation/Audio.h"
 #include "engine/presentation/Camera.h"
+#include "engine/presentation/Skeleton.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
 
@@ -38,6 +41,11 @@ AcademyLayout::Report& Report() {
   static AcademyLayout::Report report;
   return report;
 }
+
+constexpr const char* StationBarSprite = "progress_normal";
+constexpr const char* StationBarSpeedUpSprite = "progress_rainbow";
+// Device animation bands: entry k serves room levels 10k..10k+9.
+constexpr int DeviceBands = 5;
 
 engine::GameObject* Place(const LayoutNode& node, engine::GameObject* parent) {
   auto* obj = engine::GameObject::create(node.name, parent);
@@ -94,6 +102,19 @@ void BuildLine(AcademyLayout& layout, const LayoutNode& node, engine::GameObject
   if (auto* icon = PlaceChild(layout, node, "fullIcon", obj, false)) line->fullIcon = icon;
 }
 
+// The training device of a station, with its animation names per ten-level band.
+void StationDevice(RoomItemControl& station) {
+  auto* device = engine::GameObject::create("device", station.gameObject());
+  station.skeletonFacilityAnimation = device->addComponent<engine::Skeleton>("device");
+  for (int k = 1; k <= DeviceBands; ++k) {
+    const std::string band = std::to_string(k);
+    station.skeletonAnimIdle.push_back("idle_" + band);
+    station.skeletonAnimWork.push_back("work_" + band);
+    station.skeletonAnimAct.push_back("act_" + band);
+    station.skeletonAnimClose.push_back("close_" + band);
+  }
+}
+
 void BuildPlace(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* roomObj, bool station) {
   auto* obj = Place(node, roomObj);
   RoomItemBase* place = station ? static_cast<RoomItemBase*>(obj->addComponent<RoomItemControl>())
@@ -109,13 +130,46 @@ void BuildPlace(AcademyLayout& layout, const LayoutNode& node, engine::GameObjec
   point("standPoint", place->trainingData.standPoint);
   if (auto* bar = layout.Optional(node, "bar")) {
     auto* barObj = Place(*bar, obj);
-    place->trainingData.iProgress =
-        engine::RectTransform::create("fill", barObj)->gameObject()->addComponent<engine::Image>();
+    auto* fill = engine::RectTransform::create("fill", barObj)->gameObject();
+    place->trainingData.iProgress = fill->addComponent<engine::Image>();
+    if (node.name.rfind("Station_", 0) == 0) {
+      // A lesson bar turns to the rainbow look while the training speed-up runs.
+      auto* look = fill->addComponent<TrainingProgressCtr>();
+      look->sprNormal = StationBarSprite;
+      look->sprRainbow = StationBarSpeedUpSprite;
+      fill->getComponent<engine::Image>()->sprite = StationBarSprite;
+    }
   }
+  if (node.name.rfind("Station_", 0) == 0) StationDevice(*static_cast<RoomItemControl*>(place));
   if (auto* eff = PlaceChild(layout, node, "effPoint", obj, false)) place->effPoint = eff;
   for (auto* a : layout.ChildrenWithPrefix(node, "Adorn_")) place->lvAdorns.emplace_back(PlaceTree(layout, *a, obj));
   if (!station)
     if (auto* q = PlaceChild(layout, node, "quilt", obj, false)) static_cast<RoomBedControl*>(place)->objQuilt = q;
+}
+
+// Decorations of a dining hall or dormitory: "Decor_<n>" with its level looks "Adorn_<k>"; `id` is the number in
+// its facility group id.
+void BuildDecorations(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* roomObj) {
+  for (auto* d : layout.ChildrenWithPrefix(node, "Decor_")) {
+    auto* obj = Place(*d, roomObj);
+    auto* adorn = obj->addComponent<AdornControl>();
+    adorn->index = d->id;
+    for (auto* a : layout.ChildrenWithPrefix(*d, "Adorn_")) adorn->lvAdorns.emplace_back(PlaceTree(layout, *a, obj));
+  }
+}
+
+// A classroom's boss figure roars and beats its chest on its animation events.
+void BuildBoss(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* roomObj) {
+  auto* n = layout.Optional(node, "Boss");
+  if (!n) return;
+  auto* obj = PlaceTree(layout, *n, roomObj);
+  auto* boss = obj->addComponent<RoomBossCtr>();
+  boss->skeletonBoss = obj->addComponent<engine::Skeleton>("boss");
+  boss->eventRoar = "roar";
+  boss->eventChuixiong = "chuixiong";
+  boss->aSource = obj->addComponent<engine::AudioSource>();
+  boss->fxRoar = std::make_shared<engine::AudioClip>(engine::AudioClip{"boss_roar", 1.5});
+  boss->fxCx = std::make_shared<engine::AudioClip>(engine::AudioClip{"boss_chuixiong", 1.0});
 }
 
 RoomBase* MakeRoomComponent(RoomKind kind, engine::GameObject& obj) {
@@ -132,6 +186,8 @@ void BuildRoom(AcademyLayout& layout, const LayoutNode& node, int group, Academy
   if (!node.size) layout.Require(node, "size");
   // Lines and places first: the room collects its lines when it is created.
   for (auto* l : layout.ChildrenWithPrefix(node, "Queue_")) BuildLine(layout, *l, obj);
+  BuildDecorations(layout, node, obj);
+  BuildBoss(layout, node, obj);
   auto* room = MakeRoomComponent(role.kind, *obj);
   room->buildId = group;
   room->roomRegion = role.region;
@@ -187,7 +243,7 @@ std::optional<RoomRole> RoleOf(int buildGroup) {
       return RoomRole{RoomKind::DormCheck, SoldierTreeName::GoDorm};
     case 3:
       return RoomRole{RoomKind::DressingRoom, SoldierTreeName::DressingRoom};
-    case 4:
+    case 17:
       return RoomRole{RoomKind::Office, SoldierTreeName::OfficeRoom};
     case 9:
       return RoomRole{RoomKind::AdvancedHall, SoldierTreeName::S1Advanced};
@@ -297,6 +353,8 @@ void Build(engine::GameObject& uiRoot) {
     mgr->boundaryMax = Point(layout, mgrNode, "boundaryMax", {});
   }
   mgrObj->addComponent<BuildListMgr>();
+
+  CampusScene::Build(layout, *academy);
 
   Report() = layout.Finish();
 }
