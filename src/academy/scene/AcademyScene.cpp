@@ -164,12 +164,14 @@ void BuildBoss(AcademyLayout& layout, const LayoutNode& node, engine::GameObject
   if (!n) return;
   auto* obj = PlaceTree(layout, *n, roomObj);
   auto* boss = obj->addComponent<RoomBossCtr>();
-  boss->skeletonBoss = obj->addComponent<engine::Skeleton>("boss");
+  auto* body = obj->addComponent<engine::Skeleton>("boss");
+  body->setAnimation(0, "f_daiji", true);  // its idle loop carries the roar and chest-beat events
+  boss->skeletonBoss = body;
   boss->eventRoar = "roar";
   boss->eventChuixiong = "chuixiong";
   boss->aSource = obj->addComponent<engine::AudioSource>();
-  boss->fxRoar = std::make_shared<engine::AudioClip>(engine::AudioClip{"boss_roar", 1.5});
-  boss->fxCx = std::make_shared<engine::AudioClip>(engine::AudioClip{"boss_chuixiong", 1.0});
+  boss->fxRoar = engine::makeClip("boss_roar", 1.5);
+  boss->fxCx = engine::makeClip("boss_chuixiong", 1.0);
 }
 
 RoomBase* MakeRoomComponent(RoomKind kind, engine::GameObject& obj) {

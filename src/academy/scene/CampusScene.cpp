@@ -224,8 +224,14 @@ void BuildLocks(AcademyLayout& layout, engine::GameObject& academy) {
       lock->isSetCamBound = specs[i].isSetCamBound;
       lock->buildLock = Child(layout, n, "buildLock", obj);
       if (lock->isSetCamBound) {
-        if (auto* p = layout.Require(n, "boundaryMin")) p->read = true, lock->boundaryMin = p->pos;
-        if (auto* p = layout.Require(n, "boundaryMax")) p->read = true, lock->boundaryMax = p->pos;
+        if (auto* p = layout.Require(n, "boundaryMin")) {
+          p->read = true;
+          lock->boundaryMin = p->pos;
+        }
+        if (auto* p = layout.Require(n, "boundaryMax")) {
+          p->read = true;
+          lock->boundaryMax = p->pos;
+        }
       }
     }
   }
