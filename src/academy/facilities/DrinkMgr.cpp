@@ -51,6 +51,9 @@ void DrinkMgr::onDestroyed() {
 
 void DrinkMgr::onUpdate() {
   if (AcademyServices::IsRunGuide()) return;
+  // A tavern not built yet serves nothing.
+  if (auto* chapter = DatasManager::GetUserData<BeanChapter>(); !chapter || !chapter->GetBuilderHasBuilded(buildId))
+    return;
   _timer += engine::Time::deltaTime();
   if (_timer >= IncomeSeconds) {
     _timer = 0;

@@ -72,7 +72,10 @@ void AddCollider(const LayoutNode& node, engine::GameObject* obj) {
   obj->addComponent<engine::TapCollider2D>()->size = *node.size;
 }
 
-void BuildFlag(AcademyLayout& layout, const LayoutNode& node, RoomBase& room, engine::GameObject* viewLock) {
+}  // namespace
+
+BuildLockCtr* AcademyScene::MakeBuildFlag(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* viewLock) {
+  node.read = true;
   auto* obj = Place(node, viewLock);
   auto* flag = obj->addComponent<BuildLockCtr>();
   auto ui = [obj](const char* name, engine::GameObject* parent = nullptr) {
@@ -86,9 +89,11 @@ void BuildFlag(AcademyLayout& layout, const LayoutNode& node, RoomBase& room, en
   flag->tBuildName.emplace_back(ui("tBuildName")->addComponent<NewTextEx>());
   flag->tNeedHonerValue = ui("tNeedHonerValue", flag->viewLackHoner.get())->addComponent<engine::Text>();
   flag->tCostValue = ui("tCostValue", flag->viewCanBuild.get())->addComponent<engine::Text>();
-  room.buildLockCtr = flag;
   for (auto& c : node.children) PlaceTree(layout, c, obj);
+  return flag;
 }
+
+namespace {
 
 void BuildLine(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* roomObj) {
   auto* obj = Place(node, roomObj);
@@ -199,7 +204,8 @@ void BuildRoom(AcademyLayout& layout, const LayoutNode& node, int group, Academy
   if (auto* cam = PlaceChild(layout, node, "camLookPos", obj, true)) room->camLookPos = cam;
   if (auto* eff = PlaceChild(layout, node, "effBuild", obj, true)) room->effBuild = eff;
   if (auto* gem = PlaceChild(layout, node, "gemAdorn", obj, false)) room->gemAdorn = gem;
-  if (auto* flag = layout.Optional(node, "BuildFlag")) BuildFlag(layout, *flag, *room, room->viewLock.get());
+  if (auto* flag = layout.Optional(node, "BuildFlag"))
+    room->buildLockCtr = AcademyScene::MakeBuildFlag(layout, *flag, room->viewLock.get());
   for (auto* a : layout.ChildrenWithPrefix(node, "Adorn_")) room->lvAdorns.emplace_back(PlaceTree(layout, *a, obj));
   for (auto* a : layout.ChildrenWithPrefix(node, "Override_"))
     room->overrideLvAdorns.emplace_back(PlaceTree(layout, *a, obj));

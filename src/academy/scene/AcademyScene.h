@@ -11,6 +11,7 @@
 #include "academy/rooms/RoomBase.h"
 #include "academy/scene/AcademyLayout.h"
 
+class BuildLockCtr;
 namespace engine {
 class GameObject;
 }
@@ -61,6 +62,9 @@ struct RoomRole {
   SoldierTreeName region;
 };
 std::optional<RoomRole> RoleOf(int buildGroup);
+// A build flag with its two looks, texts and buttons from `node`, under `viewLock`.
+BuildLockCtr* MakeBuildFlag(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* viewLock);
+
 // The layout node name of a building's room.
 std::string RoomNodeName(int buildGroup);
 

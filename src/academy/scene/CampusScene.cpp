@@ -4,6 +4,7 @@
 #include <string>
 
 #include "academy/facilities/DrinkMgr.h"
+#include "academy/facilities/FacilityBuildLook.h"
 #include "academy/facilities/HolyWaterMgr.h"
 #include "academy/facilities/MagicTreeMgr.h"
 #include "academy/facilities/RecruitMgr.h"
@@ -60,6 +61,19 @@ engine::Button* ButtonUnder(engine::GameObject* view, const char* name) {
   return engine::RectTransform::create(name, view)->gameObject()->addComponent<engine::Button>();
 }
 
+// The facility's views go under its built look; its unbuilt look holds the build flag.
+engine::GameObject* BuiltLook(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* obj, int buildId) {
+  auto* look = obj->addComponent<FacilityBuildLook>();
+  look->buildId = buildId;
+  auto* lock = engine::GameObject::create("viewLock", obj);
+  auto* unlock = engine::GameObject::create("viewUnlock", obj);
+  look->viewLock = lock;
+  look->viewUnlock = unlock;
+  if (auto* flag = layout.Require(node, "BuildFlag"))
+    look->buildLockCtr = AcademyScene::MakeBuildFlag(layout, *flag, lock);
+  return unlock;
+}
+
 void BuildFacilities(AcademyLayout& layout, engine::GameObject& academy) {
   if (auto* n = Facility(layout, "Academy/RecruitMgr")) {
     auto* obj = Place(*n, &academy);
@@ -77,9 +91,10 @@ void BuildFacilities(AcademyLayout& layout, engine::GameObject& academy) {
   if (auto* n = Facility(layout, "Academy/Facilities/MagicTree")) {
     auto* obj = Place(*n, root);
     auto* tree = obj->addComponent<MagicTreeMgr>();
-    tree->viewTimer = Child(layout, *n, "viewTimer", obj);
+    auto* views = BuiltLook(layout, *n, obj, tree->buildId);
+    tree->viewTimer = Child(layout, *n, "viewTimer", views);
     tree->timer = TextOn(tree->viewTimer.get());
-    tree->viewRewarde = Child(layout, *n, "viewRewarde", obj);
+    tree->viewRewarde = Child(layout, *n, "viewRewarde", views);
     tree->tValue = TextOn(tree->viewRewarde.get());
     engine::Handle<MagicTreeMgr> h(tree);
     if (auto* collect = ButtonUnder(tree->viewRewarde.get(), "collect"))
@@ -90,14 +105,16 @@ void BuildFacilities(AcademyLayout& layout, engine::GameObject& academy) {
   if (auto* n = Facility(layout, "Academy/Facilities/Tavern")) {
     auto* obj = Place(*n, root);
     auto* tavern = obj->addComponent<DrinkMgr>();
+    auto* views = BuiltLook(layout, *n, obj, tavern->buildId);
     tavern->camLookPos = Child(layout, *n, "camLookPos", obj);
-    tavern->iGetGold = Child(layout, *n, "iGetGold", obj);
+    tavern->iGetGold = Child(layout, *n, "iGetGold", views);
   }
   if (auto* n = Facility(layout, "Academy/Facilities/Fountain")) {
     auto* obj = Place(*n, root);
     auto* fountain = obj->addComponent<HolyWaterMgr>();
+    auto* views = BuiltLook(layout, *n, obj, fountain->buildId);
     fountain->camLookPos = Child(layout, *n, "camLookPos", obj);
-    auto* button = Child(layout, *n, "iGetRewarde", obj);
+    auto* button = Child(layout, *n, "iGetRewarde", views);
     fountain->iGetRewarde = button;
     if (button) {
       engine::Handle<HolyWaterMgr> h(fountain);
@@ -106,9 +123,9 @@ void BuildFacilities(AcademyLayout& layout, engine::GameObject& academy) {
       });
       button->setActive(false);
     }
-    if (auto* bar = Child(layout, *n, "bar", obj))
+    if (auto* bar = Child(layout, *n, "bar", views))
       fountain->imgProgress = engine::RectTransform::create("fill", bar)->gameObject()->addComponent<engine::Image>();
-    fountain->tValue = TextOn(Child(layout, *n, "tValue", obj));
+    fountain->tValue = TextOn(Child(layout, *n, "tValue", views));
   }
   if (auto* n = Facility(layout, "Academy/Facilities/SceneShop")) {
     auto* obj = Place(*n, root);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "academy/facilities/DrinkMgr.h"
+#include "academy/facilities/FacilityBuildLook.h"
 #include "academy/facilities/HolyWaterMgr.h"
 #include "academy/facilities/MagicTreeMgr.h"
 #include "academy/facilities/RecruitMgr.h"
@@ -108,6 +109,41 @@ TEST_F(CampusSceneTest, TheFacilitiesStaffAndLocksStandFromTheShippedLayoutWitho
   ASSERT_EQ(locks.size(), CampusScene::RegionLocks().size());
   for (auto* lock : locks) EXPECT_FALSE(lock->buildLock->activeSelf());
   EXPECT_TRUE(academy->find("RoadBlock")->activeSelf());
+}
+
+// In a new game the tavern, the tree and the fountain stand unbuilt behind their build flags and earn nothing; a
+// flag builds its facility, which then shows its own look.
+TEST_F(CampusSceneTest, AnUnbuiltFacilityShowsItsFlagEarnsNothingAndIsBuiltFromTheFlag) {
+  auto* academy = BuildAcademy();
+  Step(61);
+  std::vector<FacilityBuildLook*> looks = academy->getComponentsInChildren<FacilityBuildLook>();
+  ASSERT_EQ(looks.size(), 3u);
+  for (auto* look : looks) {
+    SCOPED_TRACE(look->buildId);
+    EXPECT_TRUE(look->viewLock->activeSelf());
+    EXPECT_FALSE(look->viewUnlock->activeSelf());
+    ASSERT_TRUE(look->buildLockCtr.alive());
+  }
+  EXPECT_EQ(DrinkMgr::Instance->Earning(), 0);
+  EXPECT_FALSE(DrinkMgr::Instance->iGetGold->activeSelf());
+  DrinkMgr::Instance->onTap();
+  EXPECT_EQ(windows.opened.back(), (OpenedWindow{"TavernWindow", {13}}));
+
+  FacilityBuildLook* tavern = DrinkMgr::Instance->gameObject()->getComponent<FacilityBuildLook>();
+  ASSERT_NE(tavern, nullptr);
+  const auto& data = *DatasManager::GetUserData<DataBuilder>();
+  DatasManager::SetPlayerHonor(data.BuilderNeedHonor(13));
+  DatasManager::SetPlayerGold(data.BuilderBuildCost(13) - 1);
+  EXPECT_TRUE(tavern->buildLockCtr->viewCanBuild->activeSelf());  // the flag follows the currencies
+  EXPECT_FALSE(tavern->buildLockCtr->skeletonBuild->activeSelf());
+  DatasManager::SetPlayerGold(data.BuilderBuildCost(13) + 5);
+  EXPECT_TRUE(tavern->buildLockCtr->skeletonBuild->activeSelf());
+  tavern->buildLockCtr->btBuildClick->onClick.invoke();
+  EXPECT_TRUE(Chapter().GetBuilderHasBuilded(13));
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerGold(), 5);
+  EXPECT_FALSE(tavern->viewLock->activeSelf());
+  EXPECT_TRUE(tavern->viewUnlock->activeSelf());
+  EXPECT_EQ(guide.started, (std::vector<GuideStep>{GuideStep::GuideBar}));
 }
 
 // A decoration bought in a dining hall appears when the hall refreshes; the wall shows once its head is built and
