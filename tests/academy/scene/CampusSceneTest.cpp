@@ -146,6 +146,38 @@ TEST_F(CampusSceneTest, AnUnbuiltFacilityShowsItsFlagEarnsNothingAndIsBuiltFromT
   EXPECT_EQ(guide.started, (std::vector<GuideStep>{GuideStep::GuideBar}));
 }
 
+// A teacher bought in the training-room window appears with its room's presentation and starts its round; a tap on
+// an administrator holds it for two seconds.
+TEST_F(CampusSceneTest, ABoughtTeacherAppearsThroughTheBuildManagerAndATappedAdministratorWaits) {
+  auto* academy = BuildAcademy();
+  Step(0.05);
+  ASSERT_NE(TeacherMgr::Instance, nullptr);
+  ASSERT_TRUE(TeacherMgr::Instance->IsTeacherLock(2));
+  Chapter().SetBuilderHasBuilded(6, true);
+  Chapter().SetTeacherUnLock(2, true);
+  ChangeNotify::OnDataModifyHandle(ChangeNotifys::TeacherUnlock, std::vector<int>{6});
+  Step(1.6);
+  EXPECT_FALSE(TeacherMgr::Instance->IsTeacherLock(2));
+  TeacherControl* teacher = TeacherMgr::Instance->teacherFiles[1].teacherControl.get();
+  ASSERT_EQ(teacher->groupId, 2);
+  ASSERT_NE(teacher->Tree(), nullptr);
+  EXPECT_TRUE(teacher->Tree()->isRunning());
+  const auto start = teacher->transform().position();
+  Step(8);
+  const auto moved = teacher->transform().position() - start;
+  EXPECT_GT(std::abs(moved.x) + std::abs(moved.y), 0.5f);
+
+  auto* admin = academy->getComponentsInChildren<AdminCtr>()[0];
+  admin->onTap();
+  EXPECT_TRUE(admin->waitAnim);
+  const auto held = admin->transform().position();
+  Step(1.9);
+  EXPECT_TRUE(admin->waitAnim);
+  EXPECT_EQ(admin->transform().position().xy(), held.xy());
+  Step(0.2);
+  EXPECT_FALSE(admin->waitAnim);
+}
+
 // A decoration bought in a dining hall appears when the hall refreshes; the wall shows once its head is built and
 // hides when a room behind it is built.
 TEST_F(CampusSceneTest, DecorationsAndRegionLocksFollowWhatIsBoughtAndBuilt) {
