@@ -11,7 +11,7 @@ using engine::Handle;
 using engine::Vec2;
 
 QueueForDoPath::QueueForDoPath(const QueueForDoPath& o)
-    : Component(o),
+    : WaitingLine(o),
       _index(o._index),
       queueLimit(o.queueLimit),
       queueSpaceFirst(o.queueSpaceFirst),

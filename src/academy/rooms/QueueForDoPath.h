@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/effects/GameSceneMgr.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
 #include "engine/nav/NavGeometry.h"
@@ -12,7 +13,7 @@
 
 class PlayerBase;
 
-class QueueForDoPath : public engine::Component {
+class QueueForDoPath : public WaitingLine {
  public:
   // Within this distance a reloaded member counts as standing on its place.
   static constexpr float PlaceTolerance = 0.05f;
@@ -49,7 +50,7 @@ class QueueForDoPath : public engine::Component {
   bool IsQueueFull(const PlayerBase* member) const { return GetItemIndex(member) >= queueLimit; }
   // 0 when absent.
   int GetItemIndex(const PlayerBase* member) const;
-  int GetQueueCount() const { return int(_queue.size()); }
+  int GetQueueCount() const override { return int(_queue.size()); }
   // Empties the list without touching the members.
   void Clear() { _queue.clear(); }
   int GetQueueIndex() const { return _index; }

@@ -10,8 +10,10 @@
 #include "academy/rooms/RoomItemBase.h"
 #include "academy/rooms/RoomManager.h"
 #include "academy/scene/AcademyScene.h"
+#include "academy/scene/GameSkeletons.h"
 #include "academy/soldiers/SoldierRooms.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/presentation/Skeleton.h"
 #include "engine/ui/Ui.h"
 
 namespace {
@@ -33,6 +35,20 @@ void Desks(AcademyLayout& layout, const LayoutNode& node, engine::GameObject& ro
     desks.emplace_back(desk);
     bars.push_back(BarOf(layout, *d, *desk));
   }
+}
+
+// The animated figure of a desk or booth (clerk, door), standing on the desk in its resting animation.
+engine::Handle<engine::Skeleton> Figure(engine::GameObject& desk, const char* name, std::string_view skeleton,
+                                        std::string_view rest) {
+  auto* figure = engine::GameObject::create(name, &desk)->addComponent<engine::Skeleton>(std::string(skeleton));
+  figure->setAnimation(0, rest, true);
+  return figure;
+}
+
+void Figures(const std::vector<engine::Handle<engine::GameObject>>& desks, const char* name, std::string_view skeleton,
+             std::string_view rest, std::vector<engine::Handle<engine::Skeleton>>& into) {
+  for (auto& d : desks)
+    if (auto* desk = d.get()) into.push_back(Figure(*desk, name, skeleton, rest));
 }
 
 // The place components built for the children named `prefix`..., in layout order.
@@ -80,12 +96,15 @@ void Register() {
   RegisterKind(RoomKind::Lobby, Make<LobbyManager>(),
                Wire<LobbyManager>([](LobbyManager& r, AcademyLayout& l, const LayoutNode& n, engine::GameObject& o) {
                  Desks(l, n, o, "Desk_", r.itemLv, r.i_progress);
+                 Figures(r.itemLv, "skeletonQt", GameSkeletons::LobbyClerk, "daiji", r.skeletonQt);
                  r.enterPoints = o.find("enterPoint");
                }));
   RegisterKind(RoomKind::DressingRoom, Make<DressingRoomManager>(),
                Wire<DressingRoomManager>(
                    [](DressingRoomManager& r, AcademyLayout& l, const LayoutNode& n, engine::GameObject& o) {
                      Desks(l, n, o, "Booth_", r.itemLv, r.i_progress);
+                     Figures(r.itemLv, "skeletonHuanZhuangShi", GameSkeletons::DressDoor, "kaizhe",
+                             r.skeletonHuanZhuangShi);
                      r.enterPoint = o.find("enterPoint");
                    }));
   RegisterKind(RoomKind::Classroom, Make<RoomManager>(),
@@ -122,6 +141,9 @@ void Register() {
         std::vector<engine::Handle<engine::GameObject>> desks;
         RoomDesks::Bars bars;
         Desks(l, n, o, "Desk_", desks, bars);
+        // Its clerk sits at the first desk.
+        if (!desks.empty() && desks[0])
+          r.skeletonAnim = Figure(*desks[0].get(), "skeletonAnim", GameSkeletons::DormClerk, "read");
         for (std::size_t i = 0; i < bars.size(); ++i) {
           if (i == 0)
             r.iProgress = bars[0];

@@ -8,12 +8,14 @@
 #include "academy/rooms/RoomItemBase.h"
 #include "academy/scene/AcademyKinds.h"
 #include "academy/scene/CampusScene.h"
+#include "academy/scene/GameSkeletons.h"
 #include "core/effects/ZoomInOut.h"
 #include "core/startup/GameScenes.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
+#include "engine/presentation/AnimationData.h"
 #include "engine/presentation/Audio.h"
 #include "engine/presentation/Camera.h"
 #include "engine/presentation/Skeleton.h"
@@ -44,8 +46,6 @@ AcademyLayout::Report& Report() {
 
 constexpr const char* StationBarSprite = "progress_normal";
 constexpr const char* StationBarSpeedUpSprite = "progress_rainbow";
-// Device animation bands: entry k serves room levels 10k..10k+9.
-constexpr int DeviceBands = 5;
 
 engine::GameObject* Place(const LayoutNode& node, engine::GameObject* parent) {
   auto* obj = engine::GameObject::create(node.name, parent);
@@ -110,14 +110,11 @@ void BuildLine(AcademyLayout& layout, const LayoutNode& node, engine::GameObject
 // The training device of a station, with its animation names per ten-level band.
 void StationDevice(RoomItemControl& station) {
   auto* device = engine::GameObject::create("device", station.gameObject());
-  station.skeletonFacilityAnimation = device->addComponent<engine::Skeleton>("device");
-  for (int k = 1; k <= DeviceBands; ++k) {
-    const std::string band = std::to_string(k);
-    station.skeletonAnimIdle.push_back("idle_" + band);
-    station.skeletonAnimWork.push_back("work_" + band);
-    station.skeletonAnimAct.push_back("act_" + band);
-    station.skeletonAnimClose.push_back("close_" + band);
-  }
+  station.skeletonFacilityAnimation = device->addComponent<engine::Skeleton>(std::string(GameSkeletons::Station));
+  station.skeletonAnimIdle = GameSkeletons::StationAnims("idle");
+  station.skeletonAnimWork = GameSkeletons::StationAnims("work");
+  station.skeletonAnimAct = GameSkeletons::StationAnims("open");
+  station.skeletonAnimClose = GameSkeletons::StationAnims("close");
 }
 
 void BuildPlace(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* roomObj, bool station) {
@@ -169,8 +166,9 @@ void BuildBoss(AcademyLayout& layout, const LayoutNode& node, engine::GameObject
   if (!n) return;
   auto* obj = PlaceTree(layout, *n, roomObj);
   auto* boss = obj->addComponent<RoomBossCtr>();
-  auto* body = obj->addComponent<engine::Skeleton>("boss");
-  body->setAnimation(0, "f_daiji", true);  // its idle loop carries the roar and chest-beat events
+  // The boss plays the target's set; its idle loop carries the roar and chest-beat events.
+  auto* body = obj->addComponent<engine::Skeleton>(std::string(GameSkeletons::Target));
+  body->setAnimation(0, "f_daiji", true);
   boss->skeletonBoss = body;
   boss->eventRoar = "roar";
   boss->eventChuixiong = "chuixiong";
@@ -289,6 +287,8 @@ std::optional<RoomRole> RoleOf(int buildGroup) {
 
 void Build(engine::GameObject& uiRoot) {
   Report() = {};
+  // The animation data, once per process: every skeleton of the scene plays from it.
+  if (!engine::AnimationLibrary::find(GameSkeletons::Soldier)) engine::AnimationLibrary::loadDefault();
   auto* data = DatasManager::GetUserData<DataBuilder>();
   if (!data) {
     engine::Log::error("academy scene: no building table is loaded");
@@ -307,7 +307,8 @@ void Build(engine::GameObject& uiRoot) {
     Report() = layout.Finish();
     return;
   }
-  auto* academy = Place(*academyNode, nullptr);
+  // Below the game scene's report object, which counts every line of every room.
+  auto* academy = Place(*academyNode, engine::GameObject::findGlobal("GameSceneMgr", true));
 
   // The campus camera, its controller and the scripted focus.
   const LayoutNode* camNode = layout.Require("Academy/Camera");

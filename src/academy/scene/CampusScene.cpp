@@ -12,6 +12,7 @@
 #include "academy/rooms/RoomBase.h"
 #include "academy/scene/AcademyLayout.h"
 #include "academy/scene/AcademyScene.h"
+#include "academy/scene/GameSkeletons.h"
 #include "academy/soldiers/SoldierTalkCtr.h"
 #include "academy/staff/AdminCtr.h"
 #include "academy/staff/StaffTasks.h"
@@ -136,27 +137,21 @@ void BuildFacilities(AcademyLayout& layout, engine::GameObject& academy) {
   }
 }
 
-PlayerBase::PlayerAnim StaffSet() {
-  PlayerBase::PlayerAnim a;
-  a.anim_walk = CampusScene::StaffWalk;
-  a.anim_idle = CampusScene::StaffIdle;
-  return a;
-}
-
 // A figure's object: agent, body skeleton, tree; its post is the node itself and its patrol the "Waypoint_" nodes.
 template <class Figure>
-Figure* MakeFigure(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* parent, const char* skeleton,
-                   const char* tree, const char* special) {
+Figure* MakeFigure(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* parent, std::string_view skeleton,
+                   const char* tree) {
   auto* obj = Place(node, parent);
   auto* post = engine::GameObject::create("standPoint", parent);
   post->transform().setLocalPosition({node.pos.x, node.pos.y, 0});
   auto* agent = obj->addComponent<engine::NavAgent2D>();
   agent->maxSpeed = StaffSpeed;
-  auto* body = engine::GameObject::create("body", obj)->addComponent<engine::Skeleton>(skeleton);
+  auto* body = engine::GameObject::create("body", obj)->addComponent<engine::Skeleton>(std::string(skeleton));
   auto* figure = obj->addComponent<Figure>();
   figure->skeletonAnimation = body;
-  figure->playerAnimForward = figure->playerAnimBack = figure->_currPlayerAnim = StaffSet();
-  figure->speicalAnim = special;
+  figure->playerAnimForward = figure->_currPlayerAnim = GameSkeletons::StaffForward(skeleton);
+  figure->playerAnimBack = GameSkeletons::StaffBack(skeleton);
+  figure->speicalAnim = std::string(GameSkeletons::StaffSpecial);
   figure->standPoint = post;
   for (auto* w : layout.ChildrenWithPrefix(node, "Waypoint_")) {
     // Waypoints are laid out around the post; they stand beside the figure so they stay put while it walks.
@@ -195,7 +190,7 @@ void BuildStaff(AcademyLayout& layout, engine::GameObject& academy) {
     auto* mgr = root->addComponent<TeacherMgr>();
     for (auto* n : layout.ChildrenWithPrefix(*teachersNode, "Teacher_")) {
       const int group = std::stoi(n->name.substr(8));
-      auto* figure = MakeFigure<TeacherControl>(layout, *n, root, "teacher", "Teacher", CampusScene::TeacherSpecial);
+      auto* figure = MakeFigure<TeacherControl>(layout, *n, root, GameSkeletons::Teacher, "Teacher");
       figure->groupId = group;
       const int room = TeacherRoom(*teacherData, group);
       if (auto role = AcademyScene::RoleOf(room))
@@ -218,7 +213,7 @@ void BuildStaff(AcademyLayout& layout, engine::GameObject& academy) {
   if (auto* adminsNode = layout.Require("Academy/Admins")) {
     auto* root = Place(*adminsNode, &academy);
     for (auto* n : layout.ChildrenWithPrefix(*adminsNode, "Admin_")) {
-      auto* figure = MakeFigure<AdminCtr>(layout, *n, root, "admin", "Admin", CampusScene::AdminSpecial);
+      auto* figure = MakeFigure<AdminCtr>(layout, *n, root, GameSkeletons::Admin, "Admin");
       if (!figure->gameObject()->getComponent<engine::TapCollider2D>())
         figure->gameObject()->addComponent<engine::TapCollider2D>()->size = {1, 2};
     }

@@ -23,10 +23,4 @@ struct RegionLockSpec {
   bool isSetCamBound = false;
 };
 const std::vector<RegionLockSpec>& RegionLocks();
-
-// Animation names of the staff skeletons (the animation data file holds them under "teacher" and "admin").
-inline constexpr const char* StaffWalk = "walk";
-inline constexpr const char* StaffIdle = "idle";
-inline constexpr const char* TeacherSpecial = "speak";
-inline constexpr const char* AdminSpecial = "good";
 }  // namespace CampusScene

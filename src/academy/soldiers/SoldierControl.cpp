@@ -5,10 +5,12 @@
 #include "academy/rooms/QueueForDoPath.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "academy/soldiers/SoldierServices.h"
+#include "academy/soldiers/SoldierTalkCtr.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanSolider.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Templates.h"
+#include "engine/presentation/Ease.h"
 #include "engine/presentation/Tween.h"
 #include "engine/presentation/TweenKinds.h"
 #include "engine/values/Culture.h"
@@ -31,6 +33,10 @@ void SoldierControl::onCreated() {
     });
     yan->gameObject()->setActive(false);
   }
+  if (auto* face = skeletonFace2.get())
+    face->completed.connect(this, [this](const engine::TrackEntry&) {
+      if (_face2Popped) HideFace2();
+    });
 }
 
 void SoldierControl::onStarted() {
@@ -45,6 +51,10 @@ void SoldierControl::onStarted() {
 
 void SoldierControl::onDestroyed() {
   if (auto* yan = effSkeletonYan.get()) yan->completed.disconnect(this);
+  if (auto* face = skeletonFace2.get()) {
+    face->completed.disconnect(this);
+    engine::Tweens::killTarget(&face->transform());
+  }
   PlayerBase::onDestroyed();
 }
 
@@ -115,6 +125,41 @@ std::string SoldierControl::RankSkin(SoldierRank rank) {
 void SoldierControl::SetPlayerRank(SoldierRank _rank) {
   rank = _rank;
   SetSkeletonSkin(RankSkin(_rank));
+}
+
+void SoldierControl::SetPlayerMeme(PlayerMeme meme, PlayerMeme talk) {
+  const std::string face(PlayerMemeFace(meme));
+  if (talk != PlayerMeme::None) {
+    if (auto* f = skeletonFace.get()) {
+      f->setToSetupPose();
+      f->setAnimation(0, face, false);
+      f->gameObject()->setActive(true);
+    }
+    if (auto* bubble = soldierTalkCtr.get())
+      if (auto* ctr = bubble->getComponent<SoldierTalkCtr>()) ctr->SetData(SoldierTalk::GetTalk(talk));
+    return;
+  }
+  auto* f = skeletonFace2.get();
+  if (!f) return;
+  f->setToSetupPose();
+  f->setAnimation(0, face, false);
+  f->gameObject()->setActive(true);
+  auto& t = f->transform();
+  t.setLocalScale({0, 0, 0});
+  engine::Tweens::killTarget(&t);
+  _face2Popped = true;
+  engine::tweenScale(t, 0.6f, 0.25).ease(engine::Ease::OutBack);
+}
+
+void SoldierControl::HideFace2() {
+  _face2Popped = false;
+  auto* f = skeletonFace2.get();
+  if (!f) return;
+  engine::Handle<engine::GameObject> obj(f->gameObject());
+  engine::Tweens::killTarget(&f->transform());
+  engine::tweenScale(f->transform(), 0.f, 0.25).onComplete([obj] {
+    if (auto* o = obj.get()) o->setActive(false);
+  });
 }
 
 void SoldierControl::OnReached(bool) { SetSkeletonAnimation(_playerAnim.anim_idle, true); }

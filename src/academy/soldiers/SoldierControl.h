@@ -51,6 +51,9 @@ class SoldierControl : public PlayerBase {
   void SetTreeEnable(SoldierTreeName treeName) override;
   // Skin "lv_1".."lv_7" for ranks 0..6, "lv_0" for any other value.
   void SetPlayerRank(SoldierRank _rank) override;
+  // The meme's face: with a talk, the first face stays shown and the bubble says a line of the talk; without, the
+  // second face pops up and shrinks away once its animation has played.
+  void SetPlayerMeme(PlayerMeme meme, PlayerMeme talk) override;
   void SetTreeStep(int step) override { _treeStep = step; }
   void LoadSoldierSave(const SoldierSaveState& state) override;
   std::optional<SoldierSaveState> GetSoldierSaveState() override;
@@ -81,4 +84,8 @@ class SoldierControl : public PlayerBase {
   void onStarted() override;
   void onDestroyed() override;
   void onCloned(const engine::CloneMap& map) override;
+
+ private:
+  void HideFace2();
+  bool _face2Popped = false;
 };

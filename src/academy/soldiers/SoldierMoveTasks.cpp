@@ -10,6 +10,7 @@
 #include "academy/rooms/RoomItemBase.h"
 #include "academy/soldiers/SoldierControl.h"
 #include "academy/soldiers/SoldierManager.h"
+#include "academy/soldiers/SoldierTalkCtr.h"
 #include "academy/soldiers/SoldierTasksInternal.h"
 #include "engine/kernel/Log.h"
 #include "engine/presentation/Skeleton.h"
@@ -303,9 +304,14 @@ class SetMeme : public Task {
 class SetSoldierTalk : public Task {
  public:
   std::string Talk;
-  // The soldier has no speech bubble (SoldierTalkCtr) to show it yet: the text is logged for the tree's author.
+  // The bubble shows the text as written, untranslated.
   void onStart() override {
-    if (auto* s = OwnSoldier(*this)) engine::Log::info(s->gameObject()->name() + " says \"" + Talk + "\"");
+    auto* s = OwnSoldier(*this);
+    if (!s) return;
+    auto* bubble = s->soldierTalkCtr.get();
+    auto* ctr = bubble ? bubble->getComponent<SoldierTalkCtr>() : nullptr;
+    if (!ctr) return TaskError(*this, "the soldier has no talk bubble");
+    ctr->SetData(Talk);
   }
 };
 

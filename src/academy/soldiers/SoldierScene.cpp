@@ -2,17 +2,22 @@
 
 #include <algorithm>
 
+#include "academy/scene/GameSkeletons.h"
+#include "academy/soldiers/AirshipMgr.h"
 #include "academy/soldiers/SoldierControl.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "academy/soldiers/SoldierRooms.h"
 #include "academy/soldiers/SoldierServices.h"
+#include "academy/soldiers/SoldierTalkCtr.h"
 #include "academy/soldiers/SoldierTasks.h"
 #include "core/startup/GameScenes.h"
+#include "core/texts/ResourcesManager.h"
 #include "engine/ai/BehaviorTree.h"
 #include "engine/ai/Trees.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 #include "engine/nav/NavAgent2D.h"
+#include "engine/presentation/Animator.h"
 #include "engine/presentation/Skeleton.h"
 #include "engine/store/Resources.h"
 #include "engine/ui/Ui.h"
@@ -23,6 +28,30 @@ engine::GameObject* Point(engine::GameObject* points, const char* name) {
   auto* p = points ? points->find(name) : nullptr;
   if (!p) engine::Log::error(std::string("soldiers: the layout has no point Academy/Points/") + name);
   return p;
+}
+
+// The airship on its laid-out point, with its animator clips from the animation data and its horn.
+void BuildAirship(engine::GameObject* points) {
+  auto* ship = points ? points->find("airship") : nullptr;
+  if (!ship) {
+    engine::Log::error("soldiers: the layout has no point Academy/Points/airship");
+    return;
+  }
+  auto* mgr = ship->addComponent<AirshipMgr>();
+  auto* animator = ship->addComponent<engine::Animator>();
+  for (auto& [clip, length] : GameSkeletons::AnimatorClips(GameSkeletons::Airship))
+    animator->addTriggerClip(clip, {clip, length, false});
+  mgr->animator = animator;
+  const GameSkeletons::AirshipAnims anims;
+  mgr->skeletonAirship = engine::GameObject::create("skeletonAirship", ship)
+                             ->addComponent<engine::Skeleton>(std::string(GameSkeletons::Airship));
+  mgr->animFly = anims.fly;
+  mgr->animStay = anims.stay;
+  mgr->animFsd = anims.arrive;
+  mgr->animSsd = anims.depart;
+  mgr->spawnPos = Point(ship, "spawnPos");
+  mgr->aSource = ship->addComponent<engine::AudioSource>();
+  if (ResourcesManager::Instance) mgr->fxHorn = ResourcesManager::Instance->GetAudioClip(AirshipMgr::HornClip);
 }
 
 }  // namespace
@@ -63,27 +92,38 @@ SoldierControl* MakeTemplate(engine::GameObject* parent) {
   auto* obj = engine::GameObject::create("preSoldier", parent);
   obj->addComponent<engine::NavAgent2D>();
   auto* body = engine::GameObject::create("body", obj);
-  auto* skeleton = body->addComponent<engine::Skeleton>();
+  auto* skeleton = body->addComponent<engine::Skeleton>(std::string(GameSkeletons::Soldier));
   auto* hpBack = engine::GameObject::create("hpBack", obj);
   auto* fill = engine::GameObject::create("fill", hpBack)->addComponent<engine::Image>();
   auto* sleep = engine::GameObject::create("spxSleep", obj);
-  auto* yan = engine::GameObject::create("effSkeletonYan", obj)->addComponent<engine::Skeleton>();
+  auto* yan = engine::GameObject::create("effSkeletonYan", obj)
+                  ->addComponent<engine::Skeleton>(std::string(GameSkeletons::Puff));
+  // The two faces and the talk bubble over the head.
+  auto face = [obj](const char* name) {
+    auto* f = engine::RectTransform::create(name, obj)->gameObject();
+    f->transform().setLocalPosition({0, 1.1f, 0});
+    f->setActive(false);  // shown by SetPlayerMeme only
+    return f->addComponent<engine::SkeletonGraphic>(std::string(GameSkeletons::Face));
+  };
+  auto* face1 = face("skeletonFace");
+  auto* face2 = face("skeletonFace2");
+  auto* bubble = engine::RectTransform::create("soldierTalkCtr", obj)->gameObject();
+  bubble->transform().setLocalPosition({0, 1.4f, 0});
+  bubble->setActive(false);
+  auto* talk = bubble->addComponent<SoldierTalkCtr>();
+  talk->tTalk = engine::RectTransform::create("tTalk", bubble)->gameObject()->addComponent<engine::Text>();
   auto* s = obj->addComponent<SoldierControl>();
   s->skeletonAnimation = skeleton;
+  s->skeletonFace = face1;
+  s->skeletonFace2 = face2;
+  s->soldierTalkCtr = bubble;
   s->hpBack = hpBack;
   s->hpProgress = fill;
   s->spxSleep = sleep;
   s->effSkeletonYan = yan;
-  auto& a = s->_playerAnimForward;
-  a.anim_idle = "idle";
-  a.anim_walk = "walk";
-  a.anim_run = "run";
-  a.animSleep = "sleep";
-  a.animEat = "eat";
-  a.animSuccTraining = "succ_training";
-  a.animFailTraining = "fail_training";
-  s->_playerAnimBack = a;
-  s->_playerAnim = a;
+  s->_playerAnimForward = GameSkeletons::SoldierForward();
+  s->_playerAnimBack = GameSkeletons::SoldierBack();
+  s->_playerAnim = s->_playerAnimForward;
   for (int i = 0; i < SoldierTreeNameCount; ++i) {
     std::string name(EnumName(SoldierTreeName(i)));
     if (engine::Trees::has(name)) obj->addComponent<engine::BehaviorTree>(name);
@@ -105,6 +145,7 @@ void Build(engine::GameObject& /*uiRoot*/) {
   points->transSpawnP = Point(pointsObj, "transSpawnP");
   points->transGuideSpawnP = Point(pointsObj, "transGuideSpawnP");
   points->transLeaveP = Point(pointsObj, "transLeaveP");
+  BuildAirship(pointsObj);
   auto* mgrObj = engine::GameObject::create("SoldierManager", academy);
   auto* tpl = MakeTemplate(mgrObj);
   auto* mgr = mgrObj->addComponent<SoldierManager>();

@@ -1,6 +1,7 @@
 #include "academy/soldiers/SoldierTalkCtr.h"
 
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/Templates.h"
 #include "engine/presentation/Ease.h"
 #include "engine/presentation/TweenKinds.h"
 #include "engine/ui/Ui.h"
@@ -40,3 +41,8 @@ void SoldierTalkCtr::Shrink() {
 }
 
 void SoldierTalkCtr::onDestroyed() { engine::Tweens::killTarget(&transform()); }
+
+void SoldierTalkCtr::onCloned(const engine::CloneMap& map) {
+  tTalk = map.remap(tTalk.get());
+  tween_ = {};
+}

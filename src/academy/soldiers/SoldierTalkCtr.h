@@ -22,6 +22,7 @@ class SoldierTalkCtr : public engine::Component {
 
  protected:
   void onDestroyed() override;
+  void onCloned(const engine::CloneMap& map) override;
 
  private:
   void Shrink();

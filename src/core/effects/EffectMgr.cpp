@@ -91,6 +91,12 @@ void PlayerArrowCtr::onCreated() {
   _audioSource = source;
 }
 
+void PlayerArrowCtr::onCloned(const engine::CloneMap& map) {
+  arrow = engine::Handle<engine::SpriteRenderer>(map.remap(arrow.get()));
+  skeletonArrow = engine::Handle<engine::Skeleton>(map.remap(skeletonArrow.get()));
+  _audioSource = {};
+}
+
 void PlayerArrowCtr::SetData(engine::Vec3 end, int color, bool isTraining) {
   if (isTraining) speed = 8;
   _isTraining = isTraining;

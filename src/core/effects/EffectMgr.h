@@ -35,6 +35,7 @@ class PlayerArrowCtr : public engine::Component {
 
  protected:
   void onCreated() override;
+  void onCloned(const engine::CloneMap& map) override;
 
  private:
   engine::Routine Fly();

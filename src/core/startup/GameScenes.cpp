@@ -7,6 +7,7 @@
 #include "core/effects/ClickScreenMgr.h"
 #include "core/effects/CloudManager.h"
 #include "core/effects/EffectMgr.h"
+#include "core/effects/EffectTemplates.h"
 #include "core/effects/GameSceneMgr.h"
 #include "core/effects/OpeningAnimMgr.h"
 #include "core/startup/GameManager.h"
@@ -84,6 +85,8 @@ void BuildGame() {
   mask->addComponent<engine::Image>();
   auto* toast = BuildToastTemplate(canvas);
   for (auto& b : extensions().windows) b(*windows);
+  // Over the windows: the flying icons draw on top.
+  EffectTemplates::BuildUIEffects(*canvas);
   // Added last so that its created hook finds every window already in place.
   auto* manager = ui->addComponent<UIManager>();
   manager->UICanvas = canvas;
@@ -94,7 +97,7 @@ void BuildGame() {
   world->addComponent<GameSceneMgr>();
   engine::GameObject::create("OpeningAnimMgr")->addComponent<OpeningAnimMgr>();
   engine::GameObject::create("CloudManager")->addComponent<CloudManager>();
-  engine::GameObject::create("EffectMgr")->addComponent<EffectMgr>();
+  EffectTemplates::BuildWorldEffects();
   auto* clicks = engine::GameObject::create("ClickScreenMgr");
   clicks->addComponent<ClickScreenMgr>();
 

@@ -16,6 +16,7 @@
 #include "academy/rooms/RoomItemBase.h"
 #include "academy/rooms/RoomManager.h"
 #include "academy/scene/CampusScene.h"
+#include "academy/scene/GameSkeletons.h"
 #include "academy/soldiers/SoldierScene.h"
 #include "academy/staff/AdminCtr.h"
 #include "academy/staff/TeacherMgr.h"
@@ -84,7 +85,7 @@ TEST_F(CampusSceneTest, TheFacilitiesStaffAndLocksStandFromTheShippedLayoutWitho
   ASSERT_NE(classroom, nullptr);
   auto* station = classroom->roomItemControls[0].get();
   EXPECT_TRUE(station->skeletonFacilityAnimation.alive());
-  EXPECT_EQ(station->skeletonAnimIdle.size(), 5u);
+  EXPECT_EQ(station->skeletonAnimIdle.size(), std::size_t(GameSkeletons::StationBands));
   auto* bar = station->trainingData.iProgress.get();
   ASSERT_NE(bar, nullptr);
   // The speed-up begins before the bar's first lesson: the bar shows its rainbow look once the lesson starts.

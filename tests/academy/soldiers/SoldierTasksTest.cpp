@@ -2,6 +2,7 @@
 // soldier has queued, trained, paid and left; the payment survives save and reload exactly once; the trees' asset
 // files load and number their step tasks from 1.
 #include <filesystem>
+#include <set>
 
 #include "academy/build/BuildMgr.h"
 #include "academy/rooms/QueueForDoPath.h"
@@ -9,9 +10,11 @@
 #include "academy/rooms/RoomManager.h"
 #include "academy/soldiers/SoldierRooms.h"
 #include "academy/soldiers/SoldierScene.h"
+#include "academy/soldiers/SoldierTalkCtr.h"
 #include "academy/soldiers/SoldierTasks.h"
 #include "core/effects/GameSceneMgr.h"
 #include "core/effects/OpeningAnimMgr.h"
+#include "core/texts/ResourcesManager.h"
 #include "engine/kernel/Log.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/ui/Ui.h"
@@ -267,6 +270,36 @@ TEST_F(SoldierTaskRulesTest, TheTreeSwitchSendsABedHolderToLeaveDormAndKeepsItsB
   EXPECT_EQ(s->Timer, 0);
   EXPECT_EQ(s->sBean.bedFacilityId, 3);
   EXPECT_EQ(s->sBean.dormBuildId, 14);
+}
+
+}  // namespace soldiertaskstests
+
+namespace soldiertaskstests {
+
+TEST_F(SoldierTaskRulesTest, TheTalkAndMemeTasksSpeakThroughTheBubbleAndFaceOfTheSceneTemplate) {
+  Tree("S1Room1", R"({"task":"Sequence","children":[{"task":"SetSoldierTalk","fields":{"Talk":"key_session_1"}},
+      {"task":"Wait","fields":{"waitTime":1}},
+      {"task":"SetMeme","fields":{"Meme":"TrainingFail","Talk":"TrainingFail"}},
+      {"task":"Wait","fields":{"waitTime":1000}}]})");
+  auto* mgr = MakeManager();
+  mgr->preSoldier = SoldierScene::MakeTemplate(mgr->gameObject());
+  Step();
+  engine::Handle<SoldierControl> s = mgr->CreateSoldier(engine::Vec3{0, 0, 0}, SoldierRank::Rank0, false, false);
+  Step(2);
+  auto* bubble = s->soldierTalkCtr.get();
+  ASSERT_NE(bubble, nullptr);
+  auto* text = bubble->getComponent<SoldierTalkCtr>()->tTalk.get();
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(bubble->activeSelf());
+  EXPECT_EQ(text->text, "key_session_1");  // as written, untranslated
+  EXPECT_FALSE(s->skeletonFace->gameObject()->activeSelf());
+  StepSeconds(1.1);
+  EXPECT_TRUE(s->skeletonFace->gameObject()->activeSelf());
+  EXPECT_EQ(s->skeletonFace->currentName(), "shibai");
+  std::set<std::string> failLines;
+  for (auto k : SoldierTalk::trainingFailTalk) failLines.insert(ResourcesManager::Text(k));
+  EXPECT_TRUE(failLines.count(text->text)) << text->text;
+  EXPECT_FALSE(s->skeletonFace2->gameObject()->activeSelf());
 }
 
 }  // namespace soldiertaskstests
