@@ -15,6 +15,7 @@
 #include "bridge/StandInHost.h"
 #include "core/startup/GameScenes.h"
 #include "core/startup/SceneLoading.h"
+#include "core/windows/WindowRegistry.h"
 #include "data/economy/DatasManager.h"
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/Runtime.h"
@@ -25,6 +26,7 @@
 #include "engine/store/Resources.h"
 #include "engine/store/SqlitePrefs.h"
 #include "engine/values/Json.h"
+#include "hud/HudScene.h"
 
 namespace {
 
@@ -76,6 +78,7 @@ int run(const RunnerOptions& opt) {
   // also keeps the loading screen from emptying the store, and a second run continues the saved game.
   AcademyScene::Register();
   SoldierScene::Register();
+  HudScene::Register();
   GameScenes::Register(StartSettings{.isSkipGuide = true});
   engine::Scenes::load("Star");
   // Start-up frames take no simulated time: the chapter is loaded before t=0 is reported.
@@ -103,6 +106,15 @@ int run(const RunnerOptions& opt) {
     int alive = 0;
     for (const auto& soldier : SoldierManager::SoldierList) alive += soldier.alive() ? 1 : 0;
     line.add("soldiers", alive);
+  });
+  reporters.push_back([](StatusLine& line) {
+    // The HUD buttons whose red dot shows and the open windows, by name; "none" for an empty list.
+    auto names = [](const std::vector<std::string>& list) {
+      std::string out;
+      for (const auto& n : list) out += (out.empty() ? "" : ",") + n;
+      return out.empty() ? std::string("none") : out;
+    };
+    line.add("dots", names(HudScene::ShownDots())).add("windows", names(WindowRegistry::ShownWindows()));
   });
 
   // Frames of 1/60 s, counted in ticks so that the status times are exact.

@@ -9,6 +9,7 @@
 #include "academy/scene/AcademyKinds.h"
 #include "academy/scene/CampusScene.h"
 #include "academy/scene/GameSkeletons.h"
+#include "academy/scene/SceneWindows.h"
 #include "core/effects/ZoomInOut.h"
 #include "core/startup/GameScenes.h"
 #include "data/buildings/DataBuilder.h"
@@ -370,7 +371,11 @@ void Build(engine::GameObject& uiRoot) {
 
 void Register() {
   AcademyKinds::Register();
-  GameScenes::AddToGameScene([](engine::GameObject& uiRoot) { Build(uiRoot); });
+  GameScenes::AddToGameScene([](engine::GameObject& uiRoot) {
+    // Before the rooms, so that a tap in the first frame already finds its window.
+    engine::GameObject::create("SceneWindows")->addComponent<SceneWindows>();
+    Build(uiRoot);
+  });
 }
 
 }  // namespace AcademyScene

@@ -219,10 +219,11 @@ struct GameRun {
     AcademyScene::Register();
     SoldierScene::Register();
     GameScenes::Register({.isSkipGuide = true});
-    AcademyServices::InstallWindows(windows);
     engine::Scenes::load("Star");
     started = runtime->runUntil(20, [] { return engine::Scenes::activeName() == "Game_0" && BuildMgr::Instance; });
     runtime->runUntil(0.1, [] { return false; });
+    // In place of the scene's window registry: the port records what is asked of it.
+    AcademyServices::InstallWindows(windows);
   }
   ~GameRun() {
     runtime.reset();
