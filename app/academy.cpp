@@ -17,6 +17,7 @@
 #include "core/startup/GameScenes.h"
 #include "core/startup/SceneLoading.h"
 #include "core/windows/UIManager.h"
+#include "core/windows/WindowRegistry.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/FullSave.h"
 #include "engine/kernel/Clock.h"
@@ -30,6 +31,7 @@
 #include "engine/store/SqlitePrefs.h"
 #include "engine/values/Json.h"
 #include "engine/values/Random.h"
+#include "hud/HudScene.h"
 
 namespace {
 
@@ -146,6 +148,7 @@ int run(const RunnerOptions& opt) {
   // also keeps the loading screen from emptying the store, and a second run continues the saved game.
   AcademyScene::Register();
   SoldierScene::Register();
+  HudScene::Register();
   GameScenes::Register(StartSettings{.isSkipGuide = true});
   engine::Scenes::load("Star");
   // Start-up frames take no simulated time: the chapter is loaded before t=0 is reported.
@@ -169,6 +172,15 @@ int run(const RunnerOptions& opt) {
   });
   reporters.push_back(
       [](StatusLine& line) { line.add("paid", number(GameSceneMgr::TotalPaid())).add("soldiers", aliveSoldiers()); });
+  reporters.push_back([](StatusLine& line) {
+    // The HUD buttons whose red dot shows and the open windows, by name; "none" for an empty list.
+    auto names = [](const std::vector<std::string>& list) {
+      std::string out;
+      for (const auto& n : list) out += (out.empty() ? "" : ",") + n;
+      return out.empty() ? std::string("none") : out;
+    };
+    line.add("dots", names(HudScene::ShownDots())).add("windows", names(WindowRegistry::ShownWindows()));
+  });
   // Once the game scene has started (the saved soldiers are on the map): what the run continues from.
   bool loadReported = !opt.reportSaves;
   auto reportLoad = [&] {

@@ -81,6 +81,8 @@ engine::GameObject* BuildToastTemplate(engine::GameObject* canvas) {
 void BuildGame() {
   auto* ui = engine::GameObject::create(GameScenes::UIRootName);
   auto* canvas = engine::RectTransform::create("Canvas", ui)->gameObject();
+  // The interface root covers the screen: the HUD's edges and the windows' backdrops are placed against it.
+  canvas->addComponent<engine::Canvas>();
   auto* windows = engine::RectTransform::create("WindowLists", canvas)->gameObject();
   auto* mask = engine::RectTransform::create("FullMask", canvas)->gameObject();
   mask->addComponent<engine::Image>();

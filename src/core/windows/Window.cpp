@@ -1,5 +1,9 @@
 #include "core/windows/Window.h"
 
+#include <charconv>
+#include <climits>
+#include <cmath>
+
 #include "core/services/GuideServices.h"
 #include "core/services/HudServices.h"
 #include "core/util/Utils.h"
@@ -7,14 +11,37 @@
 #include "data/economy/GameServices.h"
 #include "data/records/BeanSolider.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/Runtime.h"
 #include "engine/kernel/Trace.h"
 #include "engine/presentation/Tween.h"
 #include "engine/presentation/TweenKinds.h"
 
+std::optional<int> WindowArgAsInt(const std::any& arg) {
+  auto whole = [](double v) -> std::optional<int> {
+    if (!std::isfinite(v) || v != std::trunc(v) || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+    return int(v);
+  };
+  if (auto* i = std::any_cast<int>(&arg)) return *i;
+  if (auto* l = std::any_cast<long long>(&arg)) return whole(double(*l));
+  if (auto* l = std::any_cast<long>(&arg)) return whole(double(*l));
+  if (auto* d = std::any_cast<double>(&arg)) return whole(*d);
+  if (auto* f = std::any_cast<float>(&arg)) return whole(*f);
+  const std::string* text = std::any_cast<std::string>(&arg);
+  std::string fromChars;
+  if (!text)
+    if (auto* c = std::any_cast<const char*>(&arg)) text = &(fromChars = *c);
+  if (text) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
+    if (ec == std::errc() && end == text->data() + text->size() && !text->empty()) return v;
+  }
+  return std::nullopt;
+}
+
 int WindowArgInt(const WindowArgs& args, std::size_t index, int fallback) {
   if (index >= args.size()) return fallback;
-  if (auto* i = std::any_cast<int>(&args[index])) return *i;
-  return fallback;
+  return WindowArgAsInt(args[index]).value_or(fallback);
 }
 
 const engine::MethodTable* Window::methodTable() const {
@@ -45,7 +72,14 @@ void Window::onStarted() {
   if (auto* btn = ShieldImgCloseBtn.get()) btn->gameObject()->setActive(UsingImageShield);
   // Subscribed for the window's whole life, hidden or not; the connection ends with the window.
   ChangeNotify::DataModifyHandleSingle().connect(lifetime(), [this](ChangeNotifys kind) { OnDataModifyNotify(kind); });
-  self->setActive(false);
+  // Hidden once the rest of this start phase has run: the rows and panels inside start with the scene, not at the
+  // first show. A show asked for meanwhile wins.
+  auto& runtime = engine::Runtime::current();
+  auto id = std::make_shared<int>(0);
+  *id = runtime.addPhaseHook(engine::Phase::Start, [h = engine::Handle<Window>(this), id] {
+    engine::Runtime::current().removePhaseHook(*id);
+    if (auto* w = h.get(); w && !w->IsWindowShowed && !w->isInvoking("Show")) w->gameObject()->setActive(false);
+  });
 }
 
 void Window::ShowWindow(std::function<void()> action, const WindowArgs& args) {
@@ -54,6 +88,10 @@ void Window::ShowWindow(std::function<void()> action, const WindowArgs& args) {
 }
 
 void Window::ShowWindow(const WindowArgs& args) {
+  if (std::string why; !AcceptArgs(args, why)) {
+    engine::Log::error(WindowName() + ".ShowWindow refused: " + why);
+    return;
+  }
   if (auto* menu = HudServices::MenuPanel()) menu->AddOpenWindow(WindowName());
   if (auto* icons = HudServices::MenuIconManager()) icons->HideSettingButton();
   OnShowSetData(args);
@@ -111,19 +149,18 @@ void Window::CloseWindow() {
     auto done = [h = engine::Handle<Window>(this)] {
       if (auto* w = h.get()) w->CloseWindowCallBack();
     };
-    if (auto* panel = Panel.get())
-      Utils::PopHideWindow(panel->transform(), done);
-    else
-      done();
-  } else {
-    CloseWindowCallBack();
+    if (auto* panel = Panel.get()) Utils::PopHideWindow(panel->transform(), done);
   }
   if (auto* menu = HudServices::MenuPanel()) {
     menu->RemoveCloseWindow(WindowName());
     if (menu->IsOpenWindowEmpty())
       if (auto* icons = HudServices::MenuIconManager()) icons->ShowSettingButton();
   }
+  // The hide begins here, animated or not: the window's change list goes out before the window is hidden and
+  // before the guide looks at what changed.
   OnBeforeHide({});
+  // Without an animation (or a panel to animate) the hide ends at once.
+  if (!useShowAction || !Panel.get()) CloseWindowCallBack();
 }
 
 void Window::CloseWindowCallBack() {

@@ -5,6 +5,7 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 // Opening arguments, boxed: mostly integers (building group, task type, tab, target index).
 using WindowArgs = std::vector<std::any>;
 
+// The entry as a 32-bit integer, read as its text would parse: an int, a whole double or float, or a text of an
+// integer ("3", 3 and 3.0 name the same row). None for anything else.
+std::optional<int> WindowArgAsInt(const std::any& arg);
 // The integer at `index`, or `fallback` when the list is shorter or the entry holds no integer.
 int WindowArgInt(const WindowArgs& args, std::size_t index, int fallback = 0);
 
@@ -56,6 +60,9 @@ class Window : public engine::Component {
  protected:
   Window() = default;
 
+  // Checked before anything of ShowWindow happens: a window refuses arguments it cannot read, with the reason,
+  // and then nothing opens (the refusal is logged as an error).
+  virtual bool AcceptArgs(const WindowArgs& /*args*/, std::string& /*why*/) const { return true; }
   virtual void OnShowSetData(const WindowArgs& /*args*/) {}
   virtual void WindowShowed() {}
   virtual void OnBeforeHide(const WindowArgs& /*args*/) {}
@@ -63,7 +70,8 @@ class Window : public engine::Component {
   // The window's handler of single-kind change notifications.
   virtual void OnDataModifyNotify(ChangeNotifys kind) = 0;
 
-  // A window with its own steps calls these.
+  // A window with its own steps calls these. The start hides the window at the end of the start phase, so that
+  // the objects inside it have their started hooks at scene load too.
   void onStarted() override;
   const engine::MethodTable* methodTable() const override;
 

@@ -20,10 +20,15 @@ struct Event {
   Vec2 at;
 };
 
+// How far a finger moves before its press becomes a drag (pixels).
+constexpr float kDragThreshold = 10;
+
 struct FingerState {
   Touch touch;
   Handle<GameObject> pressedUi;     // the UI handler object the press began on
   Handle<GameObject> pressedWorld;  // the tap collider's object the press began on
+  Handle<GameObject> dragTarget;    // the nearest drag handler at or above the pressed node
+  bool dragging = false;
   bool exited = false;
   Vec2 pressAt;
 };
@@ -55,6 +60,9 @@ void collect(GameObject* obj, Vec2 p, std::vector<GameObject*>& hits, bool block
   if (!obj->activeInHierarchy()) return;
   for (auto* g : obj->getComponents<CanvasGroup>())
     if (g->enabled() && !g->blocksRaycasts) blocked = true;
+  // Nothing under a mask is hit outside the mask's rectangle.
+  if (auto* mask = obj->getComponent<RectMask2D>(); mask && mask->enabled())
+    if (auto* rt = obj->getComponent<RectTransform>(); rt && !rt->worldRect().contains(p.x, p.y)) return;
   if (!blocked) {
     for (auto* gr : obj->getComponents<Graphic>()) {
       if (!gr->isActiveAndEnabled() || !gr->raycastTarget) continue;
@@ -75,6 +83,21 @@ GameObject* handlerFor(GameObject* hit) {
       if (dynamic_cast<PointerHandler*>(o->component(i))) return o;
   }
   return nullptr;
+}
+
+GameObject* dragHandlerFor(GameObject* hit) {
+  for (GameObject* o = hit; o; o = o->parent()) {
+    for (int i = 0; i < o->componentCount(); ++i)
+      if (dynamic_cast<DragHandler*>(o->component(i)) && o->component(i)->isActiveAndEnabled()) return o;
+  }
+  return nullptr;
+}
+
+template <class F>
+void sendDrag(GameObject* obj, F&& f) {
+  if (!obj) return;
+  for (int i = 0; i < obj->componentCount(); ++i)
+    if (auto* d = dynamic_cast<DragHandler*>(obj->component(i)); d && obj->component(i)->isActiveAndEnabled()) f(*d);
 }
 
 template <class F>
@@ -147,8 +170,10 @@ void InputState::down(int finger, Vec2 at) {
     mouse = at;
     mouseDown = true;
   }
-  GameObject* ui = handlerFor(Input::raycastUI(at));
+  GameObject* hit = Input::raycastUI(at);
+  GameObject* ui = handlerFor(hit);
   f.pressedUi = ui;
+  f.dragTarget = dragHandlerFor(hit);
   PointerEvent pe{finger, at, at};
   sendTo(ui, [&](PointerHandler& h) { h.pointerDown(pe); });
   f.pressedWorld = topCollider(at);
@@ -164,6 +189,24 @@ void InputState::move(int finger, Vec2 at) {
   f.touch.position = at;
   f.touch.phase = TouchPhase::Moved;
   if (finger == 0) mouse = at;
+  if (GameObject* target = f.dragTarget.get()) {
+    Vec2 fromPress = at - f.pressAt;
+    if (!f.dragging && fromPress.x * fromPress.x + fromPress.y * fromPress.y >= kDragThreshold * kDragThreshold) {
+      f.dragging = true;
+      PointerEvent pe{finger, at, f.pressAt};
+      sendDrag(target, [&](DragHandler& h) { h.beginDrag(pe); });
+      // The drag takes the press: the node it began on gives no click.
+      if (GameObject* ui = f.pressedUi.get(); ui && !f.exited) {
+        f.exited = true;
+        sendTo(ui, [&](PointerHandler& h) { h.pointerExit(pe); });
+      }
+      delta = fromPress;
+    }
+    if (f.dragging) {
+      PointerEvent pe{finger, at, f.pressAt};
+      sendDrag(target, [&](DragHandler& h) { h.drag(pe, delta); });
+    }
+  }
   if (GameObject* ui = f.pressedUi.get(); ui && !f.exited) {
     auto* rt = ui->getComponent<RectTransform>();
     if (rt && !rt->worldRect().contains(at.x, at.y)) {
@@ -188,9 +231,11 @@ void InputState::up(int finger, Vec2 at) {
   }
   PointerEvent pe{finger, at, f.pressAt};
   GameObject* pressedUi = f.pressedUi.get();
+  if (f.dragging)
+    if (GameObject* target = f.dragTarget.get()) sendDrag(target, [&](DragHandler& h) { h.endDrag(pe); });
   if (pressedUi) {
     sendTo(pressedUi, [&](PointerHandler& h) { h.pointerUp(pe); });
-    if (handlerFor(Input::raycastUI(at)) == pressedUi)
+    if (!f.dragging && handlerFor(Input::raycastUI(at)) == pressedUi)
       sendTo(pressedUi, [&](PointerHandler& h) { h.pointerClick(pe); });
     if (!f.exited) sendTo(pressedUi, [&](PointerHandler& h) { h.pointerExit(pe); });
   }
@@ -213,6 +258,7 @@ void InputState::up(int finger, Vec2 at) {
 Vec2 centreOf(GameObject* node) {
   if (!node) return {};
   if (auto* rt = node->getComponent<RectTransform>()) {
+    Layout::rebuildAll();
     Rect r = rt->worldRect();
     return {r.centerX(), r.centerY()};
   }
@@ -310,6 +356,7 @@ std::string Input::snapshot() {
 }
 
 std::vector<GameObject*> Input::raycastAllUI(Vec2 p) {
+  Layout::rebuildAll();
   std::vector<GameObject*> roots;
   for (GameObject* o : Runtime::current().objects())
     if (!o->parent()) roots.push_back(o);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/Runtime.h"
 #include "engine/kernel/Templates.h"
 
 namespace engine {
@@ -38,12 +39,7 @@ Rect RectTransform::parentLocalRect(Frame& parentFrame) const {
   return Rect{0, 0, float(Screen::width()), float(Screen::height())};
 }
 
-Vec2 RectTransform::size() const {
-  if (getComponent<Canvas>() && !parentRect()) return {float(Screen::width()), float(Screen::height())};
-  Frame pf;
-  Rect pr = parentLocalRect(pf);
-  return {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-}
+Vec2 RectTransform::size() const { return geometry().size; }
 
 void RectTransform::setSize(Vec2 s) {
   Vec2 now = size();
@@ -55,15 +51,24 @@ Rect RectTransform::rect() const {
   return Rect{-s.x * pivot.x, -s.y * pivot.y, s.x, s.y};
 }
 
-RectTransform::Frame RectTransform::frame() const {
-  Frame pf;
+RectTransform::Geometry RectTransform::geometry() const {
   Vec3 scale3 = gameObject() ? gameObject()->transform().localScale() : Vec3::one();
   Vec2 scale{scale3.x, scale3.y};
-  if (getComponent<Canvas>() && !parentRect()) {
+  RectTransform* p = parentRect();
+  if (getComponent<Canvas>() && !p) {
     // A canvas root covers the screen; its pivot is the screen's centre.
-    return Frame{{Screen::width() * 0.5f, Screen::height() * 0.5f}, {1, 1}};
+    return {Frame{{Screen::width() * 0.5f, Screen::height() * 0.5f}, {1, 1}},
+            {float(Screen::width()), float(Screen::height())}};
   }
-  Rect pr = parentLocalRect(pf);
+  Frame pf;
+  Rect pr{0, 0, float(Screen::width()), float(Screen::height())};
+  if (p && !getComponent<Canvas>()) {
+    Geometry g = p->geometry();
+    pf = g.frame;
+    pr = Rect{-g.size.x * p->pivot.x, -g.size.y * p->pivot.y, g.size.x, g.size.y};
+  }
+  Vec2 size{pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+            pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
   Vec2 refMin{pr.x + pr.width * anchorMin.x, pr.y + pr.height * anchorMin.y};
   Vec2 refMax{pr.x + pr.width * anchorMax.x, pr.y + pr.height * anchorMax.y};
   Vec2 pivotLocal{refMin.x + (refMax.x - refMin.x) * pivot.x + anchoredPosition.x,
@@ -71,7 +76,7 @@ RectTransform::Frame RectTransform::frame() const {
   Frame f;
   f.origin = {pf.origin.x + pf.scale.x * pivotLocal.x, pf.origin.y + pf.scale.y * pivotLocal.y};
   f.scale = {pf.scale.x * scale.x, pf.scale.y * scale.y};
-  return f;
+  return {f, size};
 }
 
 Rect RectTransform::worldRect() const {
@@ -282,6 +287,10 @@ ScrollView* ScrollView::create(std::string name, GameObject* parent) {
   content->anchorMax = {1, 1};
   content->pivot = {0.5f, 1};
   content->sizeDelta = {0, 0};
+  viewport->gameObject()->addComponent<RectMask2D>();
+  // Something to press between the rows, so that a drag anywhere on the view scrolls it.
+  auto* back = root->gameObject()->addComponent<Image>();
+  back->color.a = 0;
   auto* view = root->gameObject()->addComponent<ScrollView>();
   view->viewport = viewport;
   view->content = content;
@@ -322,7 +331,155 @@ void ScrollView::onCloned(const CloneMap& map) {
   content = map.remap(content);
 }
 
-void Layout::rebuildNow(RectTransform*) { ++rebuilds(); }
+void ScrollView::drag(const PointerEvent&, Vec2 delta) {
+  if (!content || !viewport || !isActiveAndEnabled()) return;
+  // Screen pixels to the content's own units.
+  Vec2 one = viewport->localToScreen({1, 1}) - viewport->localToScreen({0, 0});
+  float sx = one.x != 0 ? one.x : 1, sy = one.y != 0 ? one.y : 1;
+  if (vertical) {
+    float range = travel(content->size().y, viewport->size().y);
+    content->anchoredPosition.y = std::clamp(content->anchoredPosition.y + delta.y / sy, 0.0f, range);
+  }
+  if (horizontal) {
+    float range = travel(content->size().x, viewport->size().x);
+    content->anchoredPosition.x = std::clamp(content->anchoredPosition.x + delta.x / sx, -range, 0.0f);
+  }
+}
+
+// ---- Layout ----
+
+std::vector<std::pair<RectTransform*, Vec2>> LayoutGroup::members() const {
+  std::vector<std::pair<RectTransform*, Vec2>> out;
+  GameObject* self = gameObject();
+  for (int i = 0; i < self->childCount(); ++i) {
+    GameObject* c = self->child(i);
+    if (!c->activeSelf()) continue;
+    auto* rt = c->getComponent<RectTransform>();
+    if (!rt) continue;
+    Vec2 size = rt->size();
+    if (auto* le = c->getComponent<LayoutElement>()) {
+      if (le->ignoreLayout) continue;
+      if (le->preferredWidth >= 0) size.x = le->preferredWidth;
+      if (le->preferredHeight >= 0) size.y = le->preferredHeight;
+    }
+    out.emplace_back(rt, size);
+  }
+  return out;
+}
+
+void LayoutGroup::place(RectTransform& child, float x, float y, Vec2 size) const {
+  child.anchorMin = child.anchorMax = {0, 1};
+  child.sizeDelta = size;
+  child.anchoredPosition = {x + size.x * child.pivot.x, -y - size.y * (1 - child.pivot.y)};
+}
+
+namespace {
+Vec2 selfSize(const Component& c) {
+  auto* rt = c.getComponent<RectTransform>();
+  return rt ? rt->size() : Vec2{};
+}
+}  // namespace
+
+void VerticalLayoutGroup::apply() {
+  Vec2 own = selfSize(*this);
+  float y = padding.top;
+  for (auto& [rt, size] : members()) {
+    if (childControlWidth) size.x = own.x - padding.left - padding.right;
+    place(*rt, padding.left, y, size);
+    y += size.y + spacing;
+  }
+}
+
+Vec2 VerticalLayoutGroup::preferredSize() const {
+  auto list = members();
+  float w = 0, h = 0;
+  for (auto& [rt, size] : list) {
+    w = std::max(w, size.x);
+    h += size.y;
+  }
+  if (list.size() > 1) h += spacing * float(list.size() - 1);
+  return {w + padding.left + padding.right, h + padding.top + padding.bottom};
+}
+
+void HorizontalLayoutGroup::apply() {
+  Vec2 own = selfSize(*this);
+  float x = padding.left;
+  for (auto& [rt, size] : members()) {
+    if (childControlHeight) size.y = own.y - padding.top - padding.bottom;
+    place(*rt, x, padding.top, size);
+    x += size.x + spacing;
+  }
+}
+
+Vec2 HorizontalLayoutGroup::preferredSize() const {
+  auto list = members();
+  float w = 0, h = 0;
+  for (auto& [rt, size] : list) {
+    w += size.x;
+    h = std::max(h, size.y);
+  }
+  if (list.size() > 1) w += spacing * float(list.size() - 1);
+  return {w + padding.left + padding.right, h + padding.top + padding.bottom};
+}
+
+int GridLayoutGroup::columns() const {
+  if (constraintCount > 0) return constraintCount;
+  float inner = selfSize(*this).x - padding.left - padding.right;
+  int n = int(std::floor((inner + spacing.x) / (cellSize.x + spacing.x)));
+  return std::max(1, n);
+}
+
+void GridLayoutGroup::apply() {
+  int cols = columns(), i = 0;
+  for (auto& [rt, size] : members()) {
+    int row = i / cols, col = i % cols;
+    place(*rt, padding.left + float(col) * (cellSize.x + spacing.x),
+          padding.top + float(row) * (cellSize.y + spacing.y), cellSize);
+    ++i;
+  }
+}
+
+Vec2 GridLayoutGroup::preferredSize() const {
+  int n = int(members().size()), cols = columns();
+  int used = std::min(n, cols), rows = (n + cols - 1) / cols;
+  float w = used > 0 ? float(used) * cellSize.x + float(used - 1) * spacing.x : 0;
+  float h = rows > 0 ? float(rows) * cellSize.y + float(rows - 1) * spacing.y : 0;
+  return {w + padding.left + padding.right, h + padding.top + padding.bottom};
+}
+
+namespace {
+// Children first, so that a fitted child has its size before its parent's group places it.
+void layoutTree(GameObject* obj) {
+  if (!obj->activeInHierarchy()) return;
+  for (int i = 0; i < obj->childCount(); ++i) layoutTree(obj->child(i));
+  auto* group = obj->getComponent<LayoutGroup>();
+  if (group && !group->enabled()) group = nullptr;
+  if (auto* fitter = obj->getComponent<ContentSizeFitter>(); fitter && fitter->enabled() && group) {
+    auto* rt = obj->getComponent<RectTransform>();
+    Vec2 want = group->preferredSize(), now = rt->size();
+    rt->setSize({fitter->horizontalFit ? want.x : now.x, fitter->verticalFit ? want.y : now.y});
+  }
+  if (group) group->apply();
+}
+
+void layoutTwice(GameObject* obj) {
+  // A group that sets its children's widths changes what they lay out inside; the second pass settles it.
+  layoutTree(obj);
+  layoutTree(obj);
+}
+}  // namespace
+
+void Layout::rebuildNow(RectTransform* rect) {
+  ++rebuilds();
+  if (rect && rect->gameObject()) layoutTwice(rect->gameObject());
+}
 int Layout::rebuildCount() { return rebuilds(); }
+
+void Layout::rebuildAll() {
+  std::vector<GameObject*> roots;
+  for (GameObject* o : Runtime::current().objects())
+    if (!o->parent()) roots.push_back(o);
+  for (GameObject* r : roots) layoutTwice(r);
+}
 
 }  // namespace engine

@@ -87,7 +87,13 @@ class RectTransform : public Component {
     Vec2 origin;  // screen position of the pivot
     Vec2 scale{1, 1};
   };
-  Frame frame() const;
+  // The frame and the size together, one walk up the parents (each level once).
+  struct Geometry {
+    Frame frame;
+    Vec2 size;
+  };
+  Geometry geometry() const;
+  Frame frame() const { return geometry().frame; }
   Rect parentLocalRect(Frame& parentFrame) const;
 };
 
@@ -293,8 +299,24 @@ class Dropdown : public Selectable {
   int value_ = 0;
 };
 
-// A scroll view: children "Viewport/Content"; the content's anchored position is the scroll position.
-class ScrollView : public Component {
+// Components that take a drag that began on their object or on one below it (the nearest such ancestor of the
+// pressed node). Once a finger has moved past the drag threshold, the drag belongs to that handler and the press
+// gives no click.
+class DragHandler {
+ public:
+  virtual ~DragHandler() = default;
+  virtual void beginDrag(const PointerEvent&) {}
+  // `delta` is the move since the last call, in screen pixels.
+  virtual void drag(const PointerEvent&, Vec2 /*delta*/) {}
+  virtual void endDrag(const PointerEvent&) {}
+};
+
+// Limits taps on its object's subtree to its own rectangle: a node outside it cannot be hit.
+class RectMask2D : public Component {};
+
+// A scroll view: children "Viewport/Content"; the content's anchored position is the scroll position. The
+// viewport clips its content, and a drag on the view moves the content within its bounds.
+class ScrollView : public Component, public DragHandler {
  public:
   bool horizontal = false;
   bool vertical = true;
@@ -310,15 +332,83 @@ class ScrollView : public Component {
   float horizontalNormalizedPosition() const;
   void setHorizontalNormalizedPosition(float v);
 
+  void drag(const PointerEvent& e, Vec2 delta) override;
+
  protected:
   void onCloned(const CloneMap& map) override;
 };
 
+struct Padding {
+  float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// A child's wishes to the layout group above it; without one a child keeps its current size.
+class LayoutElement : public Component {
+ public:
+  bool ignoreLayout = false;
+  float preferredWidth = -1;  // -1: the node's current width
+  float preferredHeight = -1;
+};
+
+// Places the active children of its object, in child order, from the top-left corner inward of the padding.
+class LayoutGroup : public Component {
+ public:
+  Padding padding;
+  // Children take the group's inner width (vertical) or height (horizontal).
+  bool childControlWidth = false;
+  bool childControlHeight = false;
+
+  // Positions (and where controlled, sizes) the children.
+  virtual void apply() = 0;
+  // The size that holds every child with the padding and spacing.
+  virtual Vec2 preferredSize() const = 0;
+
+ protected:
+  // The children that take part, with the size each asks for.
+  std::vector<std::pair<RectTransform*, Vec2>> members() const;
+  // Puts a child's top-left corner at (x, -y) from the group's top-left corner, with the given size.
+  void place(RectTransform& child, float x, float y, Vec2 size) const;
+};
+
+class VerticalLayoutGroup : public LayoutGroup {
+ public:
+  float spacing = 0;
+  void apply() override;
+  Vec2 preferredSize() const override;
+};
+
+class HorizontalLayoutGroup : public LayoutGroup {
+ public:
+  float spacing = 0;
+  void apply() override;
+  Vec2 preferredSize() const override;
+};
+
+// Cells of one size, row by row; `constraintCount` columns, or as many as fit the width when 0.
+class GridLayoutGroup : public LayoutGroup {
+ public:
+  Vec2 cellSize{100, 100};
+  Vec2 spacing{};
+  int constraintCount = 0;
+  void apply() override;
+  Vec2 preferredSize() const override;
+  int columns() const;
+};
+
+// Sizes its node to the preferred size of the layout group on it, along the axes asked for.
+class ContentSizeFitter : public Component {
+ public:
+  bool horizontalFit = false;
+  bool verticalFit = true;
+};
+
 class Layout {
  public:
-  // Layout is not computed headless; the call is kept and counted.
+  // Computes the layout groups and content size fitters of the rectangle's subtree now (counted).
   static void rebuildNow(RectTransform* rect);
   static int rebuildCount();
+  // The same for every tree; input runs it before it hit-tests or aims at a node, so taps meet the laid-out UI.
+  static void rebuildAll();
 };
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 #include "core/windows/BaseWindow.h"
 #include "core/windows/UIManager.h"
+#include "core/windows/WindowRegistry.h"
 #include "data/records/BeanSolider.h"
+#include "engine/kernel/Log.h"
 #include "tests/core/CoreFixture.h"
 
 namespace {
@@ -27,7 +29,25 @@ class ProbeWindow : public BaseWindow<ProbeWindow> {
 
 class OtherWindow : public BaseWindow<OtherWindow> {
  protected:
+  // Takes only arguments that read as integers.
+  bool AcceptArgs(const WindowArgs& args, std::string& why) const override {
+    for (auto& a : args)
+      if (!WindowArgAsInt(a)) {
+        why = "not an integer";
+        return false;
+      }
+    return true;
+  }
   void OnDataModifyNotify(ChangeNotifys) override {}
+};
+
+// A row inside a window: its start hook must run with the scene, not at the window's first show.
+class RowProbe : public engine::Component {
+ public:
+  bool started = false;
+
+ protected:
+  void onStarted() override { started = true; }
 };
 
 void BuildWindow(engine::GameObject& lists, const char* name, bool animated, auto tag) {
@@ -38,7 +58,8 @@ void BuildWindow(engine::GameObject& lists, const char* name, bool animated, aut
   auto* img = engine::RectTransform::create("ShieldImg", obj)->gameObject();
   img->addComponent<engine::Image>();
   img->addComponent<engine::Button>();
-  engine::RectTransform::create("Panel", obj);
+  auto* panel = engine::RectTransform::create("Panel", obj)->gameObject();
+  engine::RectTransform::create("Row", panel)->gameObject()->addComponent<RowProbe>();
   auto* w = obj->addComponent<typename decltype(tag)::type>();
   w->useShowAction = animated;
 }
@@ -96,7 +117,8 @@ TEST_F(WindowTest, ShowFillsAtOnceAndAppearsAfterTwoHundredthsOfASecond) {
     w->CloseWindow();
     w->CloseWindow();  // a second close while closing is ignored
     if (!animated) {
-      EXPECT_EQ((std::vector<std::string>{"hided", "beforeHide"}), w->steps);
+      // The hide begins before it ends, animated or not.
+      EXPECT_EQ((std::vector<std::string>{"beforeHide", "hided"}), w->steps);
     } else {
       EXPECT_EQ((std::vector<std::string>{"beforeHide"}), w->steps);
       EXPECT_TRUE(w->IsWindowShowed);
@@ -202,6 +224,108 @@ TEST_F(WindowTest, BackdropTapClosesOnceWithTheBackSoundAndNotificationsReachHid
   UIManager::HideAllWindow();
   Run(0.5);
   EXPECT_FALSE(w->IsWindowShowed);
+}
+
+// The guide's close checks record into the window's own step list, so the order is visible.
+struct OrderGuide : IGuide {
+  void DoStartGuide(GuideStep) override { ProbeWindow::Instance->steps.push_back("guide"); }
+};
+
+TEST_F(WindowTest, TheHideBeginsBeforeTheGuideLooksAtTheClose) {
+  for (bool animated : {false, true}) {
+    SCOPED_TRACE(animated);
+    Start(animated);
+    OrderGuide guide;
+    GuideServices::Install(&guide);
+    DatasManager::SetPlayerGold(5000);
+    auto* w = ProbeWindow::Instance;
+    w->ShowWindow();
+    Run(0.5);
+    w->steps.clear();
+    w->CloseWindow();
+    Run(0.5);
+    EXPECT_EQ((std::vector<std::string>{"beforeHide", "guide", "hided"}), w->steps);
+    GuideServices::Install(nullptr);
+    NewProcess();
+    prefs = &engine::Prefs::useMemory();
+    menu.open.clear();
+    GameScenes::ClearExtensions();
+  }
+}
+
+TEST_F(WindowTest, RowsInsideAWindowStartWithTheSceneWhileTheWindowStaysHidden) {
+  Start(false);
+  auto* row = ProbeWindow::Instance->gameObject()->find("Panel/Row")->getComponent<RowProbe>();
+  EXPECT_TRUE(row->started);
+  EXPECT_FALSE(ProbeWindow::Instance->gameObject()->activeSelf());
+  EXPECT_FALSE(ProbeWindow::Instance->IsWindowShowed);
+}
+
+TEST(WindowArgs, AnEntryReadsAsAnIntegerOnlyWhenItsTextWouldParse) {
+  struct Case {
+    std::any arg;
+    std::optional<int> want;
+  };
+  const Case cases[] = {
+      {3, 3},
+      {3.0, 3},
+      {3.0f, 3},
+      {std::string("3"), 3},
+      {std::string("-12"), -12},
+      {(long long)7, 7},
+      {3.5, std::nullopt},
+      {std::string("3.5"), std::nullopt},
+      {std::string(""), std::nullopt},
+      {std::string("x"), std::nullopt},
+      {1e12, std::nullopt},
+      {true, std::nullopt},
+      {std::any{}, std::nullopt},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(WindowArgAsInt(cases[i].arg), cases[i].want);
+  }
+  EXPECT_EQ(WindowArgInt({1, std::string("x")}, 1, -1), -1);
+  EXPECT_EQ(WindowArgInt({1}, 4, -1), -1);
+}
+
+TEST_F(WindowTest, ArgumentsAWindowRefusesAreLoggedAndOpenNothing) {
+  Start(false);
+  engine::Log::Capture log;
+  OtherWindow::Instance->ShowWindow({5, 2.5});
+  Run(0.1);
+  EXPECT_FALSE(OtherWindow::Instance->IsWindowShowed);
+  EXPECT_TRUE(menu.open.empty());
+  EXPECT_TRUE(icons.calls.empty());
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "OtherWindow.ShowWindow refused: not an integer"));
+  OtherWindow::Instance->ShowWindow({5, 2.0});
+  Run(0.1);
+  EXPECT_TRUE(OtherWindow::Instance->IsWindowShowed);
+}
+
+TEST_F(WindowTest, TheRegistryOpensWindowsByNameAndReportsAMissingOneOnce) {
+  Start(false);
+  engine::Log::Capture log;
+  EXPECT_EQ(WindowRegistry::Find("OtherWindow"), OtherWindow::Instance);
+  EXPECT_TRUE(WindowRegistry::ShowWindow("ProbeWindow", {9}));
+  Run(0.05);
+  EXPECT_EQ((std::vector<std::string>{"set9", "showed"}), ProbeWindow::Instance->steps);
+  EXPECT_EQ((std::vector<std::string>{"ProbeWindow"}), WindowRegistry::ShownWindows());
+  bool ran = false;
+  WindowRegistry::ShowWindow("OtherWindow", [&ran] { ran = true; }, {});
+  Run(0.05);
+  ASSERT_TRUE(OtherWindow::Instance->NoParaAction);
+  OtherWindow::Instance->NoParaAction();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ((std::vector<std::string>{"ProbeWindow", "OtherWindow"}), WindowRegistry::ShownWindows());
+  EXPECT_TRUE(WindowRegistry::CloseWindow("ProbeWindow"));
+  EXPECT_EQ((std::vector<std::string>{"OtherWindow"}), WindowRegistry::ShownWindows());
+
+  EXPECT_FALSE(WindowRegistry::ShowWindow("ShopWindow", {3}));
+  EXPECT_FALSE(WindowRegistry::ShowWindow("ShopWindow", {4}));
+  EXPECT_FALSE(WindowRegistry::CloseWindow("ShopWindow"));
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "window not built yet: ShopWindow"));
 }
 
 }  // namespace

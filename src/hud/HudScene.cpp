@@ -1,0 +1,240 @@
+#include "hud/HudScene.h"
+
+#include "core/startup/GameScenes.h"
+#include "core/widgets/ButtonEx.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/ui/Ui.h"
+#include "hud/CurrencyMenuItem.h"
+#include "hud/MainTaskTips.h"
+#include "hud/MenuIconManager.h"
+#include "hud/MenuPanel.h"
+#include "hud/MenuPanelButton.h"
+#include "hud/RedDot.h"
+#include "hud/TaskBar.h"
+
+namespace {
+
+constexpr float kButton = 120;
+constexpr float kGap = 12;
+
+engine::RectTransform* Node(const char* name, engine::GameObject* parent, engine::Vec2 size) {
+  auto* rt = engine::RectTransform::create(name, parent);
+  rt->sizeDelta = size;
+  return rt;
+}
+
+// An edge panel along one side of the screen, its buttons laid out in a row or a column.
+engine::RectTransform* Edge(const char* name, engine::GameObject* panel, engine::Vec2 anchor, engine::Vec2 size,
+                            bool row) {
+  auto* rt = Node(name, panel, size);
+  rt->anchorMin = rt->anchorMax = rt->pivot = anchor;
+  engine::LayoutGroup* group = nullptr;
+  if (row) {
+    auto* h = rt->gameObject()->addComponent<engine::HorizontalLayoutGroup>();
+    h->spacing = kGap;
+    group = h;
+  } else {
+    auto* v = rt->gameObject()->addComponent<engine::VerticalLayoutGroup>();
+    v->spacing = kGap;
+    group = v;
+  }
+  group->padding = {kGap, kGap, kGap, kGap};
+  return rt;
+}
+
+struct Built {
+  MenuButton record;
+  engine::GameObject* object = nullptr;
+};
+
+// A button with its image; with a red dot when asked.
+Built Button(engine::GameObject* parent, const char* name, ButtonTypes type, bool dot) {
+  auto* rt = Node(name, parent, {kButton, kButton});
+  auto* obj = rt->gameObject();
+  obj->addComponent<engine::Image>()->sprite = std::string("hud_") + name;
+  Built b;
+  b.object = obj;
+  b.record.ButtonType = type;
+  b.record.ButtonEx = obj->addComponent<ButtonEx>();
+  if (dot) {
+    auto* d = Node("RedDot", obj, {30, 30});
+    d->anchorMin = d->anchorMax = {1, 1};
+    d->gameObject()->addComponent<engine::Image>()->raycastTarget = false;
+    auto* red = d->gameObject()->addComponent<RedDot>();
+    red->ButtonTypes = type;
+    red->btParentButton = obj;
+    b.record.RedDot = red;
+  }
+  return b;
+}
+
+NewTextEx* Label(engine::GameObject* parent, const char* name) {
+  auto* rt = Node(name, parent, {160, 60});
+  return rt->gameObject()->addComponent<NewTextEx>();
+}
+
+std::vector<engine::Handle<MenuPanelButton>>& Groups() {
+  static std::vector<engine::Handle<MenuPanelButton>> g;
+  return g;
+}
+
+}  // namespace
+
+namespace HudScene {
+
+void Register() {
+  MainTaskTips::RegisterTemplate();
+  GameScenes::AddToGameScene([](engine::GameObject& uiRoot) { Build(uiRoot); });
+}
+
+void Build(engine::GameObject& uiRoot) {
+  engine::GameObject* canvas = uiRoot.find("Canvas");
+  if (!canvas) canvas = &uiRoot;
+  auto* panelRt = engine::RectTransform::create("MenuPanel", canvas);
+  panelRt->stretch();
+  auto* panelObj = panelRt->gameObject();
+  // Under the windows: the HUD draws first and takes no tap a window covers.
+  panelObj->setAsFirstSibling();
+  Groups().clear();
+
+  std::vector<engine::Handle<engine::GameObject>> icons;
+  auto group = [](engine::GameObject* obj, std::vector<Built> buttons) {
+    auto* g = obj->addComponent<MenuPanelButton>();
+    for (auto& b : buttons) g->ButtonExes.push_back(b.record);
+    Groups().emplace_back(g);
+    return g;
+  };
+
+  // Top: the resource bar with the three counters, the spare buttons, the settings button.
+  auto* top = Node("TopMenu", panelObj, {1080, 260});
+  top->anchorMin = top->anchorMax = top->pivot = {0.5f, 1};
+  auto* first = Node("FirstMenu", top->gameObject(), {1080, 120});
+  first->anchorMin = first->anchorMax = first->pivot = {0, 1};
+  auto* firstRow = first->gameObject()->addComponent<engine::HorizontalLayoutGroup>();
+  firstRow->spacing = kGap;
+  firstRow->padding = {kGap, kGap, kGap, kGap};
+  icons.emplace_back(first->gameObject());
+  auto counter = [&](const char* name) {
+    auto* rt = Node(name, first->gameObject(), {300, 90});
+    rt->gameObject()->addComponent<engine::Image>()->sprite = std::string("hud_") + name;
+    return rt->gameObject();
+  };
+  auto* gold = counter("Jinbi");
+  auto* goldItem = gold->addComponent<JinbiMenuItem>();
+  goldItem->JinbiTxt = Label(gold, "JinbiTxt");
+  goldItem->btOpenShopToCoin = gold->addComponent<engine::Button>();
+  auto* gems = counter("Zuanshi");
+  auto* gemItem = gems->addComponent<ZuanshiMenuItem>();
+  gemItem->ZuanshiTxt = Label(gems, "ZuanshiTxt");
+  gemItem->OpenShopToZuanshi = gems->addComponent<engine::Button>();
+  auto* honor = counter("Chengjiu");
+  honor->addComponent<ChengjiuMenuItem>()->HonorTxt = Label(honor, "HonorTxt");
+  auto* second = Node("SecondMenu", top->gameObject(), {1080, 120});
+  second->anchorMin = second->anchorMax = second->pivot = {0, 0};
+  for (const char* n : {"ActionBtn1", "ActionBtn2", "ActionBtn3", "ActionBtn4"}) Node(n, second->gameObject(), {1, 1});
+  Built setting = Button(top->gameObject(), "Setting", ButtonTypes::Settings, false);
+  auto* settingRt = setting.object->getComponent<engine::RectTransform>();
+  settingRt->anchorMin = settingRt->anchorMax = {1, 0};
+  settingRt->anchoredPosition = {-kButton / 2 - kGap, -kButton / 2 - kGap};
+  group(top->gameObject(), {setting});
+
+  // Bottom: the main buttons in a row.
+  auto* bottom = Edge("BottomMenu", panelObj, {0.5f, 0}, {1080, 150}, true);
+  Built task = Button(bottom->gameObject(), "TaskBtn", ButtonTypes::Task, true);
+  {
+    auto* mark = Node("taskMark", task.object, {30, 30});
+    mark->gameObject()->addComponent<engine::Image>()->raycastTarget = false;
+    auto* finger = Node("TaskFinger", task.object, {80, 80});
+    finger->anchoredPosition = {0, kButton};
+    finger->gameObject()->addComponent<engine::Image>()->raycastTarget = false;
+    finger->gameObject()->setActive(false);
+    auto* dot = task.record.RedDot.get();
+    dot->taskMark = mark->gameObject();
+    dot->skeletonTaskFinishFinger = finger->gameObject();
+  }
+  Built shop = Button(bottom->gameObject(), "ShopBtn", ButtonTypes::Shop, false);
+  Built gallery = Button(bottom->gameObject(), "TuJianBtn", ButtonTypes::Tujian, true);
+  Built runes = Button(bottom->gameObject(), "FuWenBtn", ButtonTypes::Fuwen, false);
+  Built manage = Button(bottom->gameObject(), "Guanli", ButtonTypes::Guanli, false);
+  Built map = Button(bottom->gameObject(), "Map", ButtonTypes::Ditu, false);
+  group(bottom->gameObject(), {task, shop, gallery, runes, manage, map});
+
+  // Left: the offers.
+  auto* left = Edge("LeftMenu", panelObj, {0, 0.5f}, {150, 700}, false);
+  Built noAd = Button(left->gameObject(), "NoAdBtn", ButtonTypes::NoAd, true);
+  noAd.record.RedDot->tTime = Label(noAd.object, "tTime");
+  Built doubleIncome = Button(left->gameObject(), "DoubleIncome", ButtonTypes::DoubleIncome, false);
+  Built newbie = Button(left->gameObject(), "NewbiePack", ButtonTypes::Newbie, true);
+  Built signIn = Button(left->gameObject(), "SignIn", ButtonTypes::SignIn, true);
+  group(left->gameObject(), {noAd, doubleIncome, newbie, signIn});
+
+  // Right: the advert icons (their offers come with their own windows) and the speed-up bar.
+  auto* right = Edge("RightMenu", panelObj, {1, 0.5f}, {150, 700}, false);
+  engine::GameObject* adverts[3];
+  int i = 0;
+  for (const char* n : {"ExpandAd", "RewardCoinAd", "SpeedAd"}) {
+    adverts[i] = Node(n, right->gameObject(), {kButton, kButton})->gameObject();
+    adverts[i]->addComponent<engine::Image>()->sprite = std::string("hud_") + n;
+    // Hidden until their timers show them.
+    adverts[i++]->setActive(false);
+  }
+  auto* speedBar = Node("AdSpeedBar", panelObj, {600, 60});
+  speedBar->gameObject()->setActive(false);
+
+  // The developer buttons, shown only with the host's debug switch.
+  auto* dev = Node("DevTools", panelObj, {kButton * 2 + kGap, kButton});
+  dev->anchorMin = dev->anchorMax = {0, 1};
+  dev->anchoredPosition = {kButton + kGap, -400};
+  Built debug = Button(panelObj, "Debug", ButtonTypes::Debugger, false);
+  Built hideUi = Button(panelObj, "HideUI", ButtonTypes::HideUI, false);
+  for (auto* o : {debug.object, hideUi.object}) {
+    auto* rt = o->getComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 1};
+  }
+  debug.object->getComponent<engine::RectTransform>()->anchoredPosition = {kButton / 2 + kGap, -520};
+  hideUi.object->getComponent<engine::RectTransform>()->anchoredPosition = {kButton * 1.5f + kGap * 2, -520};
+  group(dev->gameObject(), {debug, hideUi});
+
+  // The task banner and the landing points of flying runes and soul.
+  auto* bannerRt = Node("TaskBar", panelObj, {700, 100});
+  auto* banner = bannerRt->gameObject()->addComponent<TaskBar>();
+  banner->canvasGroup = bannerRt->gameObject()->addComponent<engine::CanvasGroup>();
+  auto* runesEnd = Node("IconRunesEndPos", runes.object, {1, 1});
+  auto* soulEnd = Node("IconSolderSoulEndPos", gallery.object, {1, 1});
+
+  auto* menu = panelObj->addComponent<MenuPanel>();
+  menu->IconCoinsEndPos = gold;
+  menu->IconGemsEndPos = gems;
+  menu->IconHonorsEndPos = honor;
+  menu->IconRunesEndPos = runesEnd->gameObject();
+  menu->IconSolderSoulEndPos = soulEnd->gameObject();
+  menu->AdSpeedBar = speedBar->gameObject();
+  menu->TaskBar = banner;
+  menu->NoAdsBtn = noAd.object;
+  menu->hidUiButton = hideUi.object;
+  menu->RewardCoinAd = adverts[1];
+
+  auto* iconsMgr = panelObj->addComponent<MenuIconManager>();
+  for (auto* o : {task.object, gallery.object, runes.object, shop.object, noAd.object, manage.object, setting.object,
+                  map.object, adverts[0], adverts[1], adverts[2]})
+    icons.emplace_back(o);
+  iconsMgr->MenuIcons = icons;
+  iconsMgr->btDoubleIncome = doubleIncome.object;
+  iconsMgr->btNewbiePack = newbie.object;
+  iconsMgr->btSignIn = signIn.object;
+  iconsMgr->btSetting = settingRt;
+}
+
+std::vector<std::string> ShownDots() {
+  std::vector<std::string> out;
+  for (auto& h : Groups()) {
+    auto* g = h.get();
+    if (!g) continue;
+    for (auto& r : g->ButtonExes)
+      if (auto* dot = r.RedDot.get(); dot && dot->gameObject()->activeInHierarchy())
+        out.emplace_back(ButtonTypeName(r.ButtonType));
+  }
+  return out;
+}
+
+}  // namespace HudScene

@@ -1,0 +1,86 @@
+#include "hud/MenuPanelButton.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "academy/scene/AcademyServices.h"
+#include "core/startup/GameManager.h"
+#include "core/windows/WindowRegistry.h"
+#include "engine/kernel/GameObject.h"
+
+void MenuPanelButton::onStarted() {
+  for (std::size_t i = 0; i < ButtonExes.size(); ++i) {
+    MenuButton& record = ButtonExes[i];
+    if (auto* btn = record.ButtonEx.get()) {
+      btn->onClick.addListener([h = engine::Handle<MenuPanelButton>(this), i] {
+        auto* group = h.get();
+        if (!group || i >= group->ButtonExes.size()) return;
+        const MenuButton& r = group->ButtonExes[i];
+        group->OnButtonClick(r, r.RedDot.get());
+      });
+    }
+    if (auto* dot = record.RedDot.get()) {
+      dot->gameObject()->setActive(false);
+      dot->RunCheck();
+    }
+  }
+}
+
+void MenuPanelButton::OnButtonClick(const MenuButton& button, RedDot* redDot) {
+  auto open = [](const char* window, WindowArgs args = {}) { WindowRegistry::ShowWindow(window, args); };
+  switch (button.ButtonType) {
+    case ButtonTypes::Settings:
+      open("SettingWindow");
+      break;
+    case ButtonTypes::Action1:
+    case ButtonTypes::Action2:
+    case ButtonTypes::Action3:
+    case ButtonTypes::Action4:
+      break;
+    case ButtonTypes::Shop:
+      open("ShopWindow", {0});
+      break;
+    case ButtonTypes::Tujian:
+      open("WarriorGalleryWindow");
+      break;
+    case ButtonTypes::Guanli:
+      open("GeneralInformationWindow");
+      break;
+    case ButtonTypes::Ditu:
+      open("SceneChangeWindow");
+      break;
+    case ButtonTypes::Fuwen:
+      AcademyServices::SendGuideEvent("ClickHolywaterBt");
+      open("RunesGalleryWindow");
+      break;
+    case ButtonTypes::NoAd:
+      open("NoAdsWindow");
+      break;
+    case ButtonTypes::Task:
+      if (redDot) redDot->TaskDisableFinger();
+      AcademyServices::SendGuideEvent("ClickTaskBt");
+      open("MainTaskWindow");
+      break;
+    case ButtonTypes::Debugger:
+      open("DebugWindow");
+      break;
+    case ButtonTypes::HideUI: {
+      IsHold = !IsHold;
+      gameObject()->setActive(IsHold);
+      if (GameManager::Instance)
+        if (auto* console = GameManager::Instance->DebugConsole.get()) console->setActive(IsHold);
+      break;
+    }
+    case ButtonTypes::DoubleIncome:
+      open("DoubleIncomeWindow");
+      break;
+    case ButtonTypes::Newbie:
+      open("NewbiePackWindow");
+      break;
+    case ButtonTypes::SignIn:
+      open("SignInWindow");
+      break;
+    default:
+      throw std::out_of_range("ButtonTypes " + std::to_string(int(button.ButtonType)));
+  }
+}
