@@ -374,6 +374,7 @@ void Build(engine::GameObject& uiRoot) {
 
 void Register() {
   AssetChecks::Add("layout", [] { AcademyLayout::Load(); });
+  AssetChecks::Add("staff trees", CampusScene::CheckStaffTrees);
   AssetChecks::Add("animation data", [] {
     const auto path = engine::AnimationLibrary::kResourcePath;
     auto text = engine::Resources::loadText(path);

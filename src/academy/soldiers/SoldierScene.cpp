@@ -82,10 +82,9 @@ void CheckTrees() {
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec))
     throw std::runtime_error("trees/soldier: no tree folder " + dir.string());
-  // The trees the soldier manager starts or switches to by itself; the others are named by the trees.
+  // Every soldier carries one tree per tree name; the trees may name others still.
   std::map<std::string, std::string> needed;
-  for (const char* name : {"CheckIn", "S1Room1", "S1Room3", "Leave", "LeaveDorm", "Dead"})
-    needed.emplace(name, "the soldier manager");
+  for (int i = 0; i < SoldierTreeNameCount; ++i) needed.emplace(EnumName(SoldierTreeName(i)), "the soldier template");
   std::set<std::string> present;
   std::vector<std::filesystem::path> files;
   for (auto& e : std::filesystem::directory_iterator(dir, ec))
