@@ -11,7 +11,7 @@ Runtime::Impl& im() { return Runtime::current().impl(); }
 
 float Time::deltaTime() {
   auto& i = im();
-  return i.inFixed ? fixedDeltaTime() : float(toSeconds(i.scaledDt));
+  return i.inFixed ? fixedDeltaTime() : i.deltaSeconds;
 }
 float Time::unscaledDeltaTime() { return float(toSeconds(im().dt)); }
 double Time::time() {
