@@ -59,6 +59,7 @@ bool BehaviorTree::instantiate() {
     auto t = n.make();
     t->id_ = n.id;
     t->tree_ = this;
+    t->halting_ = &halting_;
     t->className_ = n.className;
     for (const auto& apply : n.literals) apply(*t);
     for (const auto& b : n.bindings) b.bind(*t, vars_[b.variable], a.variables()[b.variable].name);

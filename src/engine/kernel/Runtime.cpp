@@ -207,7 +207,8 @@ void Runtime::runFixedSteps() {
     im.fixedUpdates.visit([](Component* c) { c->onFixedUpdate(); });
     im.inFixed = false;
     im.fixedCount += 1;
-    std::vector<RoutineEntry*> due;
+    auto& due = im.dueRoutines;
+    due.clear();
     for (auto& r : im.routines)
       if (!r->finished && !r->running && r->state.kind == detail::WaitKind::FixedStep &&
           r->state.fixedCount < im.fixedCount)
@@ -231,14 +232,9 @@ void Runtime::runUpdates() {
 void Runtime::runRoutinesAndInvokes() {
   auto& im = *impl_;
   im.phase = Phase::Scheduled;
-  struct Due {
-    std::int64_t due;
-    std::uint64_t seq;
-    RoutineEntry* routine;
-    InvokeEntry* invoke;
-    std::int64_t k;
-  };
-  std::vector<Due> due;
+  using Due = DueItem;
+  auto& due = im.dueItems;
+  due.clear();
   for (auto& r : im.routines) {
     if (r->finished || r->running) continue;
     auto& st = r->state;
@@ -308,7 +304,8 @@ void Runtime::resumeEndOfFrameWaits() {
   auto& im = *impl_;
   im.phase = Phase::EndOfFrame;
   const std::int64_t now = im.stamp();
-  std::vector<RoutineEntry*> due;
+  auto& due = im.dueRoutines;
+  due.clear();
   for (auto& r : im.routines)
     if (!r->finished && !r->running && r->state.kind == detail::WaitKind::EndOfFrame && r->state.stamp < now)
       due.push_back(r.get());

@@ -41,6 +41,15 @@ struct InvokeEntry {
   std::int64_t due() const { return base + k * period; }
 };
 
+// A routine or invoke call due in this frame's scheduled pass.
+struct DueItem {
+  std::int64_t due;
+  std::uint64_t seq;
+  RoutineEntry* routine;
+  InvokeEntry* invoke;
+  std::int64_t k;
+};
+
 struct DelayedDestroy {
   Handle<GameObject> obj;
   Handle<Component> comp;
@@ -86,6 +95,9 @@ struct Runtime::Impl {
   std::uint64_t nextRoutineId = 1;
   std::vector<std::unique_ptr<InvokeEntry>> invokes;
   std::uint64_t scheduleSeq = 1;
+  // Reused by the passes over routines and invokes, so a frame allocates nothing for them.
+  std::vector<DueItem> dueItems;
+  std::vector<RoutineEntry*> dueRoutines;
 
   std::map<std::string, Scenes::Builder, std::less<>> scenes;
   std::string activeScene;
