@@ -17,7 +17,7 @@ struct FrameGuard {
   Runtime::Impl& im;
   ~FrameGuard() {
     im.inFrame = false;
-    im.inFixed = false;
+    im.setFixed(false);
     im.phase = Phase::Destroy;
   }
 };
@@ -34,6 +34,7 @@ void preorder(GameObject* o, std::vector<GameObject*>& out) {
 Runtime::Runtime() : impl_(std::make_unique<Impl>()) {
   if (current_) throw std::logic_error("engine::Runtime: a runtime already exists");
   current_ = this;
+  Time::delta_ = &impl_->delta;
   impl_->clockBase = DateTime::fromParts(2024, 1, 1, 8, 0, 0).ticks();
 }
 
@@ -59,6 +60,7 @@ Runtime::~Runtime() {
   // Services go in reverse order of creation, after every object.
   while (!im.services.empty()) im.services.pop_back();
   current_ = nullptr;
+  Time::delta_ = nullptr;
 }
 
 void Runtime::noRuntime() { throw std::logic_error("engine: no Runtime exists"); }
@@ -129,6 +131,7 @@ void Runtime::step(double dtSeconds) {
   im.dt = std::max<std::int64_t>(0, Time::toTicks(dtSeconds));
   im.scaledDt = std::llround(double(im.dt) * double(im.timeScale));
   im.deltaSeconds = float(Time::toSeconds(im.scaledDt));
+  im.delta = im.deltaSeconds;
   im.unscaled += im.dt;
   im.scaled += im.scaledDt;
   im.frame += 1;
@@ -203,9 +206,9 @@ void Runtime::runFixedSteps() {
   const std::int64_t fixedDt = Time::toTicks(Time::FixedDeltaSeconds);
   while (im.fixedTime + fixedDt <= im.scaled) {
     im.fixedTime += fixedDt;
-    im.inFixed = true;
+    im.setFixed(true);
     im.fixedUpdates.visit([](Component* c) { c->onFixedUpdate(); });
-    im.inFixed = false;
+    im.setFixed(false);
     im.fixedCount += 1;
     auto& due = im.dueRoutines;
     due.clear();
@@ -215,9 +218,9 @@ void Runtime::runFixedSteps() {
         due.push_back(r.get());
     std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->state.seq < b->state.seq; });
     for (auto* r : due) {
-      im.inFixed = true;
+      im.setFixed(true);
       if (!r->finished && r->state.kind == detail::WaitKind::FixedStep) RuntimeAccess::resume(im, r);
-      im.inFixed = false;
+      im.setFixed(false);
     }
   }
   runHooks(Phase::Fixed);

@@ -17,6 +17,7 @@
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Scenes.h"
 #include "engine/kernel/Templates.h"
+#include "engine/kernel/Time.h"
 
 namespace engine {
 
@@ -67,10 +68,15 @@ struct Runtime::Impl {
   std::int64_t unscaled = 0, scaled = 0, fixedTime = 0;
   std::int64_t dt = 0, scaledDt = 0;
   float deltaSeconds = 0;  // scaledDt in seconds
+  float delta = 0;         // what Time::deltaTime answers: deltaSeconds, or the fixed step inside one
   std::int64_t fixedCount = 0;
   float timeScale = 1;
   int frame = 0;
   bool inFixed = false;
+  void setFixed(bool fixed) {
+    inFixed = fixed;
+    delta = fixed ? Time::fixedDeltaTime() : deltaSeconds;
+  }
   Phase phase = Phase::Destroy;
   bool inFrame = false;
   // Clock: now = clockBase + unscaled simulated time, in DateTime ticks.
