@@ -329,7 +329,9 @@ TEST_F(PassChangeTest, ComponentDisabledOrDeactivatedByAnEarlierOneGetsNoUpdate)
 TEST_F(PassChangeTest, ComponentDestroyedByAnEarlierOneStillUpdatesInThatFrameOnly) {
   // Destroy is deferred: b and the earlier a (destroyed by d) both get this frame's update.
   q[0]->atUpdate = [this](ProbeComponent&) { destroy(q[1]->gameObject()); };
-  q[3]->atUpdate = [this](ProbeComponent&) { destroy(q[0]); };
+  q[3]->atUpdate = [this](ProbeComponent& self) {
+    if (self.updates == 2) destroy(q[0]);
+  };
   rt.step(kFrame);
   EXPECT_EQ(take(), (Events{"a.update", "b.update", "c.update", "d.update", "b.disabled", "b.destroyed", "a.disabled",
                             "a.destroyed"}));
