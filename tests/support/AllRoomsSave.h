@@ -13,7 +13,7 @@
 // - the records of a new chapter-1 game made by the data layer itself, then every building of the chapter's
 //   building table marked built as the build flag marks it (level 1, its honor award); every advancement hall with
 //   one seat, every dormitory with its first facility and two beds, every dining hall with its first facility and
-//   one pair of places, so that each room serves from the start;
+//   one pair of places, the tavern with its first bar, so that each room serves from the start;
 // - "Guide1" = 1, so no tutorial runs and the soldiers are saved on focus loss;
 // - `soldiers` soldiers under "SoldierState", dealt in turn to the academy's trees in `Trees` order, each at the
 //   start of its tree (step 0) at `position`, with the rank its tree expects;
@@ -98,6 +98,11 @@ inline void Write(engine::Prefs& prefs, const Options& options = {}) {
       const auto type = BuildType(b.BuildType);
       if (type == BuildType::LevelUpRoom && chapter.GetAdvancedBuilderSeatNumber(b.Group) < 1)
         chapter.SetAdvancedBuilderSeatNumber(b.Group, 1);
+      if (type == BuildType::Tavern) {
+        // The tavern's first bar, so that its drink money grows.
+        if (auto facilities = chapter.GetFacilityAttrsByBuild(b.Group); facilities && !facilities->empty())
+          if (!facilities->front()->FacilityIsUnlock) chapter.SetFacilityLevel(facilities->front()->FacilityGroup, 1);
+      }
       if (type == BuildType::Dormitory || type == BuildType::DiningDall) {
         // The first facility as the room's window unlocks it, and the places it opens: two beds, one pair of
         // dining places.

@@ -154,17 +154,14 @@ TEST_F(AllRoomsScenario, EveryRoomIsVisitedAndGoldRisesByExactlyWhatTheSoldiersP
   EXPECT_TRUE(advancedOne) << "no soldier left a hall with a higher rank";
   EXPECT_NE(experience(), exp0) << "an advancement batch credits experience";
 
+  ASSERT_TRUE(DrinkMgr::Instance);
+  EXPECT_GT(DrinkMgr::Instance->Earning(), 0) << "the tavern gathers drink money while soldiers drink";
+
   EXPECT_GT(paid, 0);
   EXPECT_NEAR(DatasManager::PlayerGold() - gold0, paid, 1e-6 * paid);
 
-  // Scene references to facilities that other parts of the scene bring: until they stand, only they may be missed.
-  for (const auto& entry : log.lines()) {
-    if (entry.level != engine::LogLevel::Error) continue;
-    const std::string& line = entry.text;
-    const bool tavernMissing = !DrinkMgr::Instance && line.find("\"Tavern\"") != std::string::npos;
-    const bool officeMissing = !BuildMgr::Instance->GetBuild(17) && line.find("\"buildId\":17") != std::string::npos;
-    EXPECT_TRUE(tavernMissing || officeMissing) << line;
-  }
+  // Every room, facility and figure a tree names stands in the scene: a played half hour logs no error.
+  for (const auto& entry : log.lines()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
 }
 
 TEST_F(AllRoomsScenario, ASoldierSavedAsleepWakesInTheSameBedAfterARestartAndFreesItOnLeaving) {
