@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -10,6 +11,18 @@ bool parseSeconds(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
   auto r = std::from_chars(text.data(), end, out);
   return r.ec == std::errc() && r.ptr == end && std::isfinite(out) && out >= 0;
+}
+
+bool parseSeed(const std::string& text, std::uint64_t& out) {
+  const char* end = text.data() + text.size();
+  auto r = std::from_chars(text.data(), end, out);
+  return !text.empty() && r.ec == std::errc() && r.ptr == end;
+}
+
+std::string number(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
 }
 
 }  // namespace
@@ -40,14 +53,25 @@ std::string runnerUsage() {
   return "usage: academy [options]\n"
          "Runs the academy headless on a driven clock, as fast as it can, and prints status lines.\n"
          "\n"
-         "  --seconds N       simulated seconds to run (default 600)\n"
-         "  --status-every N  simulated seconds between status lines (default 60)\n"
+         "  --seconds N       simulated seconds to run, 0 to 1e9 (default 600)\n"
+         "  --status-every N  simulated seconds between status lines, 0.001 to 1e9 (default 60)\n"
          "  --save PATH       SQLite preference file (default $XDG_DATA_HOME/academy/prefs.sqlite,\n"
          "                    or ~/.local/share/academy/prefs.sqlite)\n"
          "  --data DIR        assets folder (default: the installed or source assets/)\n"
          "  --adverts MODE    stand-in host adverts: succeed (default), fail (shown, not rewarded),\n"
          "                    none (no advert ready)\n"
-         "  --help            show this text\n";
+         "  --seed N          seed of every random stream (0 to 2^64-1): two runs with the same seed and\n"
+         "                    options on equal saves print the same status lines\n"
+         "  --autosave-every N  simulated seconds between auto-saves, 0.1 to 1e9 (default 300, as the game);\n"
+         "                    shorter periods serve tests\n"
+         "  --report-saves    print \"loaded ...\" once the game scene has started, and \"saving ...\" before\n"
+         "                    and \"saved ...\" after every full save (for tests: n, t, gold, paid, soldiers\n"
+         "                    and a digest of what the save holds)\n"
+         "  --help            show this text\n"
+         "\n"
+         "Status lines: t=<simulated seconds> gold= gems= honor= soul= runes= (the currencies), paid= (gold paid\n"
+         "by soldiers since the game began, kept in the save) and soldiers= (soldiers on the map).\n"
+         "Exit codes: 0 done, 1 the assets or the save cannot be used (the message names the file), 2 bad options.\n";
 }
 
 ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
@@ -68,12 +92,30 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
       double d = 0;
       if (!value(v)) return {std::nullopt, a + " needs a value"};
       if (!parseSeconds(v, d)) return {std::nullopt, a + ": '" + v + "' is not a non-negative number of seconds"};
-      if (a == "--seconds")
+      if (a == "--seconds") {
+        if (d > RunnerOptions::MaxSeconds)
+          return {std::nullopt, "--seconds: " + v + " is above the most, " + number(RunnerOptions::MaxSeconds)};
         o.seconds = d;
-      else if (d <= 0)
-        return {std::nullopt, "--status-every must be above 0"};
-      else
+      } else if (d < RunnerOptions::MinStatusEvery || d > RunnerOptions::MaxSeconds) {
+        return {std::nullopt, "--status-every: " + v + " is out of range (" + number(RunnerOptions::MinStatusEvery) +
+                                  " to " + number(RunnerOptions::MaxSeconds) + ")"};
+      } else {
         o.statusEvery = d;
+      }
+    } else if (a == "--autosave-every") {
+      double d = 0;
+      if (!value(v)) return {std::nullopt, a + " needs a value"};
+      if (!parseSeconds(v, d) || d < RunnerOptions::MinAutosaveEvery || d > RunnerOptions::MaxSeconds)
+        return {std::nullopt, "--autosave-every: '" + v + "' is not a number of seconds from " +
+                                  number(RunnerOptions::MinAutosaveEvery) + " to " + number(RunnerOptions::MaxSeconds)};
+      o.autosaveEvery = d;
+    } else if (a == "--seed") {
+      std::uint64_t seed = 0;
+      if (!value(v)) return {std::nullopt, "--seed needs a value"};
+      if (!parseSeed(v, seed)) return {std::nullopt, "--seed: '" + v + "' is not a whole number from 0 to 2^64-1"};
+      o.seed = seed;
+    } else if (a == "--report-saves") {
+      o.reportSaves = true;
     } else if (a == "--save") {
       if (!value(v) || v.empty()) return {std::nullopt, "--save needs a file path"};
       o.save = v;

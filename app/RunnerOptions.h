@@ -1,16 +1,26 @@
 // Command line of the headless runner.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct RunnerOptions {
-  double seconds = 600;        // simulated time to run
-  double statusEvery = 60;     // simulated seconds between status lines
-  std::filesystem::path save;  // SQLite preference file
-  std::filesystem::path data;  // assets folder
+  // Bounds of the time options: beyond MaxSeconds the frame clock would overflow, and a status period below
+  // MinStatusEvery would not advance it.
+  static constexpr double MaxSeconds = 1e9;
+  static constexpr double MinStatusEvery = 1e-3;
+  static constexpr double MinAutosaveEvery = 0.1;
+
+  double seconds = 600;               // simulated time to run
+  double statusEvery = 60;            // simulated seconds between status lines
+  double autosaveEvery = 300;         // simulated seconds between auto-saves (the game's 300 by default)
+  std::optional<std::uint64_t> seed;  // every random stream's seed; the engine's defaults when absent
+  bool reportSaves = false;           // print a line before and after every full save
+  std::filesystem::path save;         // SQLite preference file
+  std::filesystem::path data;         // assets folder
   // The stand-in host's adverts: "succeed" (shown and rewarded), "fail" (shown, not rewarded), "none" (none ready).
   std::string adverts = "succeed";
   bool help = false;

@@ -13,19 +13,24 @@
 #include "app/StatusLine.h"
 #include "bridge/NativeBridge.h"
 #include "bridge/StandInHost.h"
+#include "core/effects/GameSceneMgr.h"
 #include "core/startup/GameScenes.h"
 #include "core/startup/SceneLoading.h"
+#include "core/windows/UIManager.h"
 #include "core/windows/WindowRegistry.h"
 #include "data/economy/DatasManager.h"
+#include "data/records/FullSave.h"
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Scenes.h"
 #include "engine/kernel/Time.h"
 #include "engine/kernel/Trace.h"
+#include "engine/presentation/Tween.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Resources.h"
 #include "engine/store/SqlitePrefs.h"
 #include "engine/values/Json.h"
+#include "engine/values/Random.h"
 #include "hud/HudScene.h"
 
 namespace {
@@ -43,6 +48,57 @@ void printStatus(const std::vector<StatusReporter>& reporters) {
   std::fflush(stdout);
 }
 
+// Every random stream from one seed: gameplay, effects and tween shakes.
+void seedAll(std::uint64_t seed) {
+  engine::Random::shared().setSeed(seed);
+  engine::Random::presentation().setSeed(seed ^ 0x5EEDu);
+  engine::Tweens::seedPresentationRandom(std::uint32_t(seed ^ (seed >> 32) ^ 0x5EEDu));
+}
+
+std::string number(double v) { return engine::json::generalNumber(v); }
+
+int aliveSoldiers() {
+  // The list keeps handles of soldiers already gone.
+  int alive = 0;
+  for (const auto& soldier : SoldierManager::SoldierList) alive += soldier.alive() ? 1 : 0;
+  return alive;
+}
+
+// Soldiers that a full save keeps: on the map, not leaving this frame, not fighting.
+int savedSoldiers() {
+  int n = 0;
+  for (const auto& h : SoldierManager::SoldierList)
+    if (auto* p = h.get(); p && !p->gameObject()->isDestroying() && p->CurrentTree != SoldierTreeName::Fight) ++n;
+  return n;
+}
+
+// FNV-1a over the texts a full save must keep together: the chapter, the soldiers and the paid total.
+std::string saveDigest(const engine::Prefs& prefs) {
+  std::uint64_t h = 1469598103934665603ULL;
+  auto mix = [&](std::string_view text) {
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
+    h = (h ^ 0xFF) * 1099511628211ULL;
+  };
+  mix(prefs.getString("BeanChapter" + std::to_string(DatasManager::CurrentScene)));
+  mix(prefs.getString(SoldierManager::SoldierStateKey));
+  mix(prefs.getString(GameSceneMgr::PaidGoldKey));
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+  return buf;
+}
+
+// "saving n=.." once a full save is written and about to commit, "saved n=.." once it has landed.
+void reportSaves() {
+  FullSave::SetObserver([n = 0](bool committed) mutable {
+    if (!committed) ++n;
+    const auto& prefs = engine::Prefs::current();
+    std::printf("%s n=%d t=%s gold=%s paid=%s soldiers=%d digest=%s\n", committed ? "saved" : "saving", n,
+                formatSeconds(engine::Time::unscaledTime()).c_str(), number(DatasManager::PlayerGold()).c_str(),
+                number(GameSceneMgr::TotalPaid()).c_str(), savedSoldiers(), saveDigest(prefs).c_str());
+    std::fflush(stdout);
+  });
+}
+
 // Uninstalls the host before it dies, also when an error unwinds the run.
 struct HostInstallation {
   explicit HostInstallation(IHost* host) { Hosts::Install(host); }
@@ -52,7 +108,21 @@ struct HostInstallation {
 };
 
 int run(const RunnerOptions& opt) {
+  {
+    std::error_code ec;
+    if (!std::filesystem::exists(opt.data, ec)) {
+      std::cerr << "academy: the assets folder " << opt.data.string() << " does not exist (see --data)\n";
+      return 1;
+    }
+    if (!std::filesystem::is_directory(opt.data, ec)) {
+      std::cerr << "academy: " << opt.data.string() << " is a file, not an assets folder (see --data)\n";
+      return 1;
+    }
+  }
   engine::Resources::setRoot(opt.data);
+  if (opt.seed) seedAll(*opt.seed);
+  UIManager::AutoSaveSeconds = opt.autosaveEvery;
+  if (opt.reportSaves) reportSaves();
   // The trace serves tests; a long headless run would only grow it.
   engine::Trace::setEnabled(false);
 
@@ -94,19 +164,14 @@ int run(const RunnerOptions& opt) {
 
   std::vector<StatusReporter> reporters;
   reporters.push_back([](StatusLine& line) {
-    auto number = [](double v) { return engine::json::generalNumber(v); };
     line.add("gold", number(DatasManager::PlayerGold()))
         .add("gems", number(DatasManager::PlayerGems()))
         .add("honor", number(DatasManager::PlayerHonor()))
         .add("soul", number(DatasManager::PlayerSoliderSoul()))
         .add("runes", number(DatasManager::PlayerRunes()));
   });
-  reporters.push_back([](StatusLine& line) {
-    // Soldiers on the academy map; the list keeps handles of those already gone.
-    int alive = 0;
-    for (const auto& soldier : SoldierManager::SoldierList) alive += soldier.alive() ? 1 : 0;
-    line.add("soldiers", alive);
-  });
+  reporters.push_back(
+      [](StatusLine& line) { line.add("paid", number(GameSceneMgr::TotalPaid())).add("soldiers", aliveSoldiers()); });
   reporters.push_back([](StatusLine& line) {
     // The HUD buttons whose red dot shows and the open windows, by name; "none" for an empty list.
     auto names = [](const std::vector<std::string>& list) {
@@ -116,6 +181,17 @@ int run(const RunnerOptions& opt) {
     };
     line.add("dots", names(HudScene::ShownDots())).add("windows", names(WindowRegistry::ShownWindows()));
   });
+  // Once the game scene has started (the saved soldiers are on the map): what the run continues from.
+  bool loadReported = !opt.reportSaves;
+  auto reportLoad = [&] {
+    if (loadReported || !SoldierManager::Instance || engine::Scenes::activeName() != "Game_0") return;
+    loadReported = true;
+    std::printf("loaded t=%s gold=%s paid=%s soldiers=%d digest=%s\n",
+                formatSeconds(engine::Time::unscaledTime()).c_str(), number(DatasManager::PlayerGold()).c_str(),
+                number(GameSceneMgr::TotalPaid()).c_str(), savedSoldiers(),
+                saveDigest(engine::Prefs::current()).c_str());
+    std::fflush(stdout);
+  };
 
   // Frames of 1/60 s, counted in ticks so that the status times are exact.
   const std::int64_t end = engine::Time::toTicks(opt.seconds);
@@ -123,6 +199,7 @@ int run(const RunnerOptions& opt) {
   std::int64_t nextStatus = every;
   while (engine::Time::unscaledTicks() < end && !runtime.quitRequested()) {
     runtime.step(kFrame);
+    reportLoad();
     const std::int64_t now = engine::Time::unscaledTicks();
     if (now >= nextStatus && now < end) {
       printStatus(reporters);

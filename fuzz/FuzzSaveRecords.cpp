@@ -13,6 +13,7 @@
 #include "data/records/BeanSolider.h"
 #include "data/records/BeanSystemInfo.h"
 #include "engine/kernel/Log.h"
+#include "engine/kernel/Trace.h"
 #include "engine/store/Prefs.h"
 #include "engine/values/Json.h"
 
@@ -32,7 +33,9 @@ void RoundTrip(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static bool quiet = (engine::Log::setEcho(false), true);
+  // Nothing may outlive one input: the trace would keep every log line and a long-lived memory store its log of
+  // every write, so memory would climb for as long as the fuzzer runs.
+  static bool quiet = (engine::Log::setEcho(false), engine::Trace::setEnabled(false), true);
   (void)quiet;
   std::string text(reinterpret_cast<const char*>(data), size);
   RoundTrip<PlayerAttr>(text);
@@ -42,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RoundTrip<std::map<std::string, ChapterAttr>>(text);
 
   // The holder's load: a readable text is kept, any other is moved aside and replaced by the defaults.
-  static engine::Prefs& prefs = engine::Prefs::useMemory();
-  prefs.deleteAll();
+  engine::Prefs& prefs = engine::Prefs::useMemory();
   prefs.setString("BeanShop", text);
   BeanShop shop;
   if (!text.empty() && prefs.getString("BeanShop") != text && prefs.getString("BeanShop.corrupt") != text) std::abort();

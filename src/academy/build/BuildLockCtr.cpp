@@ -89,7 +89,12 @@ void BuildLockCtr::OnClickBuildFlag(int state) {
   AcademyServices::SendGuideEvent("ClickBuildRoom");
   _bean->SetBuilderHasBuilded(_buildId, true);
   DatasManager::SetPlayerGold(DatasManager::PlayerGold() - _buildCost);
-  _bean->Save();
+  // A full save, not the chapter alone: a chapter from now beside soldiers from the last save would pay their
+  // lessons since then a second time after a restart.
+  if (DatasManager::Instance)
+    DatasManager::Instance->SaveBeanEntity();
+  else
+    _bean->Save();
   OrvMgr::Event_coin_use(ResType::room_build, _buildCost, _buildId);
   auto* room = _roomBase.get();
   if (room)

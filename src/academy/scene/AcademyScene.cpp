@@ -1,6 +1,7 @@
 #include "academy/scene/AcademyScene.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "academy/build/BuildLockCtr.h"
 #include "academy/build/BuildMgr.h"
@@ -11,6 +12,7 @@
 #include "academy/scene/GameSkeletons.h"
 #include "academy/scene/SceneWindows.h"
 #include "core/effects/ZoomInOut.h"
+#include "core/startup/AssetChecks.h"
 #include "core/startup/GameScenes.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
@@ -20,6 +22,7 @@
 #include "engine/presentation/Audio.h"
 #include "engine/presentation/Camera.h"
 #include "engine/presentation/Skeleton.h"
+#include "engine/store/Resources.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
 
@@ -370,6 +373,14 @@ void Build(engine::GameObject& uiRoot) {
 }
 
 void Register() {
+  AssetChecks::Add("layout", [] { AcademyLayout::Load(); });
+  AssetChecks::Add("staff trees", CampusScene::CheckStaffTrees);
+  AssetChecks::Add("animation data", [] {
+    const auto path = engine::AnimationLibrary::kResourcePath;
+    auto text = engine::Resources::loadText(path);
+    if (!text) throw std::runtime_error(std::string(path) + " not found");
+    engine::AnimationLibrary::loadText(*text, path);
+  });
   AcademyKinds::Register();
   GameScenes::AddToGameScene([](engine::GameObject& uiRoot) {
     // Before the rooms, so that a tap in the first frame already finds its window.

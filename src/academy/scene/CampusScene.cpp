@@ -1,7 +1,9 @@
 #include "academy/scene/CampusScene.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "academy/facilities/DrinkMgr.h"
 #include "academy/facilities/FacilityBuildLook.h"
@@ -253,6 +255,18 @@ void BuildLocks(AcademyLayout& layout, engine::GameObject& academy) {
 }  // namespace
 
 namespace CampusScene {
+
+void CheckStaffTrees() {
+  StaffTasks::Register();
+  const auto trees = engine::Resources::root() / "trees";
+  for (auto [folder, name] : {std::pair{"teacher", "Teacher"}, std::pair{"admin", "Admin"}}) {
+    const auto file = trees / folder / (std::string(name) + ".json");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+      throw std::runtime_error(std::string("trees/") + folder + "/" + name + ".json is missing");
+    engine::Trees::load(file);  // a broken file throws, naming it
+  }
+}
 
 const std::vector<RegionLockSpec>& RegionLocks() {
   // Lock 1: the wall before the third row stands once the second classroom is built, until a room of that row is.

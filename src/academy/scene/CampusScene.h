@@ -16,6 +16,9 @@ class GameObject;
 namespace CampusScene {
 // Builds under `academy` from the layout's nodes of the same names.
 void Build(AcademyLayout& layout, engine::GameObject& academy);
+// The start-up check of the staff trees: trees/teacher/Teacher.json and trees/admin/Admin.json exist and load.
+// Throws naming the file.
+void CheckStaffTrees();
 
 // The lock of each "Academy/RegionLocks/Lock_<n>" node, in that order: which built groups open or show it.
 struct RegionLockSpec {

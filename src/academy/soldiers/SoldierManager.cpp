@@ -12,6 +12,8 @@
 #include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
+#include "data/records/Beans.h"
+#include "data/records/FullSave.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
 #include "engine/presentation/ObjectPool.h"
@@ -45,8 +47,11 @@ engine::GameObject* PointsManager::PLeave() { return PointOf(&PointsManager::tra
 // ---- SoldierManager ----
 
 SoldierManager::~SoldierManager() {
+  FullSave::RemoveWriter(this);
   if (Instance == this) Instance = nullptr;
 }
+
+void SoldierManager::onDestroyed() { FullSave::RemoveWriter(this); }
 
 const engine::MethodTable* SoldierManager::methodTable() const {
   static const auto table = engine::MethodTable::of<SoldierManager>({
@@ -64,6 +69,8 @@ void SoldierManager::onStarted() {
   createSoldierTimer = 0.1f;
   InitTime();
   LoadSoldier();
+  // Every full save carries the soldiers, so the store never holds gold from one moment and steps from another.
+  FullSave::AddWriter(this, [this] { WriteSoldiers(); });
   ChangeNotify::DataModifyHandleSingle().connect(this, [this](ChangeNotifys kind) {
     if (kind == ChangeNotifys::PublicityLv || kind == ChangeNotifys::PublicitySelectType) InitTime();
     if (kind == ChangeNotifys::RunesLvUp) SetAllSoldierSpeed();
@@ -217,26 +224,44 @@ void SoldierManager::SpawnGuideFSoldier(SoldierRank rank) {
 
 // ---- Saving and loading ----
 
-void SoldierManager::SaveData() {
-  auto& prefs = engine::Prefs::current();
+bool SoldierManager::CanSaveSoldiers() const {
   const bool skip = NativeBridge::Instance && NativeBridge::Instance->isSkipGuide;
-  if (!skip && prefs.getInt(Guide1Key, 0) != 1) return;
-  prefs.setFloat(CreateSoldierTimerKey, createSoldierTimer);
-  SaveSoldier();
+  return skip || engine::Prefs::current().getInt(Guide1Key, 0) == 1;
+}
+
+bool SoldierManager::WriteSoldiers() {
+  if (!CanSaveSoldiers()) return false;
+  engine::Prefs::current().setFloat(CreateSoldierTimerKey, createSoldierTimer);
+  WriteSoldierState();
+  return true;
+}
+
+void SoldierManager::SaveData() {
+  const bool soldiers = CanSaveSoldiers();
+  if (auto* data = DatasManager::Instance; data && data->BeanEntity()) {
+    // The full save runs WriteSoldiers with every record and commits once.
+    data->SaveBeanEntity();
+  } else if (WriteSoldiers()) {
+    engine::Prefs::current().save();
+  }
+  if (!soldiers) return;
   OrvMgr::Evnet_UserSet(UserSet::last_coin, DatasManager::PlayerGold());
   OrvMgr::Evnet_UserSet(UserSet::last_rank, DatasManager::PlayerHonor());
 }
 
 void SoldierManager::SaveSoldier() {
+  WriteSoldierState();
+  engine::Prefs::current().save();
+}
+
+void SoldierManager::WriteSoldierState() {
   std::vector<SoldierSaveState> states;
   for (auto& h : SoldierList) {
     auto* p = h.get();
     if (!p || p->gameObject()->isDestroying() || p->CurrentTree == SoldierTreeName::Fight) continue;
     if (auto s = p->GetSoldierSaveState()) states.push_back(*s);
   }
-  auto& prefs = engine::Prefs::current();
-  prefs.setString(SoldierStateKey, engine::json::write(states));
-  prefs.save();
+  engine::Prefs::current().setString(SoldierStateKey, engine::json::write(states));
 }
 
 void SoldierManager::LoadSoldier() {
@@ -249,10 +274,13 @@ void SoldierManager::LoadSoldier() {
     list = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     engine::Log::error(std::string("SoldierManager: \"SoldierState\" is not readable, no soldier loaded: ") + e.what());
+    // Kept aside: the next save would otherwise overwrite it.
+    BeanStore::MoveAside(SoldierStateKey, text, "not readable");
     return;
   }
   if (!list.is_array()) {
     engine::Log::error("SoldierManager: \"SoldierState\" is not a list, no soldier loaded");
+    BeanStore::MoveAside(SoldierStateKey, text, "not a list");
     return;
   }
   // Record by record: one unreadable entry costs that soldier only.

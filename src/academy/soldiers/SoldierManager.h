@@ -1,6 +1,6 @@
 // The owner of every soldier on the academy map: recruits at the gate at the recruitment office's rate, the
 // tutorial's and the airship's soldiers, the rune speed bonus, and the soldiers' save under "SoldierState" with
-// the recruit timer, written on focus loss and quit once the first tutorial step is done.
+// the recruit timer, written with every full save once the first tutorial step is done.
 #pragma once
 
 #include <string>
@@ -72,9 +72,15 @@ class SoldierManager : public engine::Component {
   void SetSoldierIndex(int v);
   int GetSoldierInBattlefieldCount() const;
 
+  // On focus loss and quit: a full save (the soldiers with every record) when a save set is loaded, else the
+  // soldiers alone. Nothing of the soldiers is written while Guide1 is not done, unless the guide is skipped.
   void SaveData();
+  // "SoldierState" written and flushed on its own.
   void SaveSoldier();
   void LoadSoldier();
+  // The full save's writer: the recruit timer and "SoldierState", not flushed; false when the Guide1 rule skips.
+  bool WriteSoldiers();
+  bool CanSaveSoldiers() const;
 
  protected:
   void onCreated() override;
@@ -82,10 +88,12 @@ class SoldierManager : public engine::Component {
   void onUpdate() override;
   void onFocus(bool hasFocus) override;
   void onQuit() override;
+  void onDestroyed() override;
   const engine::MethodTable* methodTable() const override;
 
  private:
   SoldierControl* SpawnCopy();
   void ApplySpeed(SoldierControl& s, bool allowGuideSpeed) const;
   void NameNext(SoldierControl& s);
+  void WriteSoldierState();
 };

@@ -1,6 +1,11 @@
 #include "academy/soldiers/SoldierScene.h"
 
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
 
 #include "academy/scene/GameSkeletons.h"
 #include "academy/soldiers/AirshipMgr.h"
@@ -10,6 +15,7 @@
 #include "academy/soldiers/SoldierServices.h"
 #include "academy/soldiers/SoldierTalkCtr.h"
 #include "academy/soldiers/SoldierTasks.h"
+#include "core/startup/AssetChecks.h"
 #include "core/startup/GameScenes.h"
 #include "core/texts/ResourcesManager.h"
 #include "engine/ai/BehaviorTree.h"
@@ -28,6 +34,18 @@ engine::GameObject* Point(engine::GameObject* points, const char* name) {
   auto* p = points ? points->find(name) : nullptr;
   if (!p) engine::Log::error(std::string("soldiers: the layout has no point Academy/Points/") + name);
   return p;
+}
+
+// Every tree name a file switches to ({"treeName": ...} anywhere in it).
+void CollectTreeNames(const nlohmann::json& j, std::set<std::string>& out) {
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (it.key() == "treeName" && it->is_string()) out.insert(it->get<std::string>());
+      CollectTreeNames(*it, out);
+    }
+  } else if (j.is_array()) {
+    for (const auto& e : j) CollectTreeNames(e, out);
+  }
 }
 
 // The airship on its laid-out point, with its animator clips from the animation data and its horn.
@@ -57,6 +75,32 @@ void BuildAirship(engine::GameObject* points) {
 }  // namespace
 
 namespace SoldierScene {
+
+void CheckTrees() {
+  SoldierTasks::Register();
+  const auto dir = engine::Resources::root() / "trees" / "soldier";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec))
+    throw std::runtime_error("trees/soldier: no tree folder " + dir.string());
+  // Every soldier carries one tree per tree name; the trees may name others still.
+  std::map<std::string, std::string> needed;
+  for (int i = 0; i < SoldierTreeNameCount; ++i) needed.emplace(EnumName(SoldierTreeName(i)), "the soldier template");
+  std::set<std::string> present;
+  std::vector<std::filesystem::path> files;
+  for (auto& e : std::filesystem::directory_iterator(dir, ec))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& f : files) {
+    auto tree = engine::Trees::load(f);  // a broken file throws, naming it
+    present.insert(tree->name());
+    std::set<std::string> names;
+    CollectTreeNames(nlohmann::json::parse(std::ifstream(f), nullptr, false), names);
+    for (const auto& n : names) needed.emplace(n, "trees/soldier/" + f.filename().string());
+  }
+  for (const auto& [name, by] : needed)
+    if (!present.count(name))
+      throw std::runtime_error("trees/soldier/" + name + ".json is missing (needed by " + by + ")");
+}
 
 int LoadTrees(const std::filesystem::path& folder) {
   static bool resolverInstalled = false;
@@ -155,6 +199,7 @@ void Build(engine::GameObject& /*uiRoot*/) {
 }
 
 void Register() {
+  AssetChecks::Add("soldier trees", CheckTrees);
   GameScenes::AddToGameScene([](engine::GameObject& uiRoot) { Build(uiRoot); });
 }
 

@@ -10,8 +10,12 @@ class GameObject;
 class SoldierControl;
 
 namespace SoldierScene {
-// Adds the soldiers to the game scene's builders; call after AcademyScene::Register (they need the campus).
+// Adds the soldiers to the game scene's builders and their trees to the start-up asset checks; call after
+// AcademyScene::Register (they need the campus).
 void Register();
+// The start-up check: every file under <assets>/trees/soldier loads, and every tree name (the soldier template
+// carries one tree each) and every tree a tree switches to has a file. Throws naming the file.
+void CheckTrees();
 // Builds them under the game scene's "Academy" object now.
 void Build(engine::GameObject& uiRoot);
 // Registers the tasks and loads every soldier tree under `folder` (default: <assets>/trees/soldier); a bad file is

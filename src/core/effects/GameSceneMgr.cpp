@@ -2,9 +2,14 @@
 
 #include "bridge/OrvMgr.h"
 #include "data/economy/DatasManager.h"
+#include "data/records/FullSave.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
+#include "engine/store/Prefs.h"
+#include "engine/values/Json.h"
 
 GameSceneMgr::~GameSceneMgr() {
+  FullSave::RemoveWriter(this);
   if (Instance == this) Instance = nullptr;
 }
 
@@ -16,9 +21,23 @@ const engine::MethodTable* GameSceneMgr::methodTable() const {
 void GameSceneMgr::onCreated() {
   Instance = this;
   AllQueue.clear();
+  auto& prefs = engine::Prefs::current();
+  const std::string text = prefs.getString(PaidGoldKey, "0");
+  double stored = 0;
+  if (auto v = engine::json::parseDouble(text)) {
+    stored = *v;
+  } else {
+    engine::Log::warning(std::string("\"") + PaidGoldKey + "\" holds \"" + text +
+                         "\", which is no number; counted from 0");
+  }
+  // What this process has not reported yet was part of the stored total when it was saved.
+  paidReported_ = stored - TotalPayIncome;
+  FullSave::AddWriter(
+      this, [] { engine::Prefs::current().setString(PaidGoldKey, engine::json::generalNumber(TotalPaid())); });
 }
 
 void GameSceneMgr::onDestroyed() {
+  FullSave::RemoveWriter(this);
   if (Instance != this) return;
   Instance = nullptr;
   AllQueue.clear();
@@ -38,6 +57,7 @@ void GameSceneMgr::onFocus(bool hasFocus) {
 void GameSceneMgr::Report() {
   if (TotalPayIncome == 0) return;
   OrvMgr::Event_coin_get(ResType::course, TotalPayIncome, AdsPage::None);
+  paidReported_ += TotalPayIncome;
   TotalPayIncome = 0;
 }
 

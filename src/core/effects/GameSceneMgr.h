@@ -20,6 +20,10 @@ class GameSceneMgr : public engine::Component {
   static inline std::vector<engine::Handle<WaitingLine>> AllQueue;
   // Gold paid by soldiers since the last report; lives for the whole run.
   static inline double TotalPayIncome = 0;
+  // Gold paid by soldiers since the game began: kept under PaidGoldKey with every full save, so a restart
+  // continues it from the last completed save, as it does the gold.
+  static constexpr const char* PaidGoldKey = "TotalPaidGold";
+  static double TotalPaid() { return paidReported_ + TotalPayIncome; }
   static constexpr double ReportSeconds = 300;
 
   ~GameSceneMgr() override;
@@ -33,4 +37,8 @@ class GameSceneMgr : public engine::Component {
   void onFocus(bool hasFocus) override;
   void onDestroyed() override;
   const engine::MethodTable* methodTable() const override;
+
+ private:
+  // The part of TotalPaid already folded out of TotalPayIncome by a report.
+  static inline double paidReported_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "core/effects/EffectTemplates.h"
 #include "core/effects/GameSceneMgr.h"
 #include "core/effects/OpeningAnimMgr.h"
+#include "core/startup/AssetChecks.h"
 #include "core/startup/GameManager.h"
 #include "core/startup/SceneLoading.h"
 #include "core/texts/ResourcesManager.h"
@@ -124,6 +125,9 @@ void AddToGameScene(std::function<void(engine::GameObject&)> builder) {
   extensions().game.push_back(std::move(builder));
 }
 void AddWindow(std::function<void(engine::GameObject&)> builder) { extensions().windows.push_back(std::move(builder)); }
-void ClearExtensions() { extensions() = {}; }
+void ClearExtensions() {
+  extensions() = {};
+  AssetChecks::Clear();
+}
 
 }  // namespace GameScenes

@@ -27,7 +27,7 @@ void AddToGameScene(std::function<void(engine::GameObject& uiRoot)> builder);
 // Builds one window under "Canvas/WindowLists"; the windows are made in the order added, before the game scene's
 // other parts, so the UI manager lists them in that order.
 void AddWindow(std::function<void(engine::GameObject& windowLists)> builder);
-// Forgets every extension (a fresh process in tests).
+// Forgets every extension and added asset check (a fresh process in tests).
 void ClearExtensions();
 
 // Names of the objects the builders make, for lookups.

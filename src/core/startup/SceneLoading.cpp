@@ -2,12 +2,15 @@
 
 #include <exception>
 
+#include "bridge/AdjustTokens.h"
 #include "bridge/OrvMgr.h"
 #include "core/audio/FrameMusic.h"
 #include "core/services/GuideServices.h"
+#include "core/startup/AssetChecks.h"
 #include "core/startup/GameManager.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
+#include "data/records/BeanShop.h"
 #include "data/records/BeanSystemInfo.h"
 #include "data/records/StaticStringData.h"
 #include "data/tables/DataTasks.h"
@@ -34,6 +37,31 @@ constexpr MainTaskType kMainTaskTypes[] = {
 };
 
 }  // namespace
+
+std::vector<std::string> SceneLoading::KeptOnStartOver() {
+  std::vector<std::string> keys{BeanShop::Key, "LtvScore", "LtvIap", BeanSystemInfo::Key};
+  // The once-per-device attribution flags are keyed by their tokens.
+  for (auto name : AdjustTokens::Names())
+    if (const auto& token = AdjustTokens::Get(name); !token.empty()) keys.push_back(token);
+  return keys;
+}
+
+void SceneLoading::StartOver() {
+  auto& prefs = engine::Prefs::current();
+  std::vector<std::pair<std::string, engine::Prefs::Value>> kept;
+  for (const auto& key : KeptOnStartOver())
+    if (auto it = prefs.entries().find(key); it != prefs.entries().end()) kept.emplace_back(key, it->second);
+  prefs.deleteAll();
+  for (const auto& [key, value] : kept) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+      prefs.setInt(key, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      prefs.setFloat(key, *f);
+    } else {
+      prefs.setString(key, std::get<std::string>(value));
+    }
+  }
+}
 
 SceneLoading::~SceneLoading() {
   if (Instance == this) Instance = nullptr;
@@ -66,10 +94,16 @@ void SceneLoading::FirstTick() {
 
 engine::Routine SceneLoading::LoadingRoutine() {
   co_await engine::endOfFrame();
+  // Before anything touches the store: a game that cannot run must not start over or rewrite a record.
+  if (auto broken = AssetChecks::Run(); !broken.empty()) {
+    failure_ = broken;
+    engine::Log::error("Loading failed: " + failure_);
+    co_return;
+  }
   auto& prefs = engine::Prefs::current();
-  // Until the first guide step has been finished once, every start begins from an empty store.
+  // Until the first guide step has been finished once, every start begins a clean game.
   if (prefs.getInt(GuideStepName(GuideStep::Guide1), 0) != 1) {
-    prefs.deleteAll();
+    StartOver();
     DatasManager::CurrentScene = prefs.getInt(StaticStringData::PlayerInSceneGroup, 1);
   }
   Async = engine::Scenes::loadAsync(GameManager::CurrentScene);

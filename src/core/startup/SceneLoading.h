@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
@@ -27,6 +28,12 @@ class SceneLoading : public engine::Component {
 
   // Runs the loading routine again (a scene control may bind it).
   void LoadScene();
+
+  // While the first guide step is not done, each start begins a clean game: every key is deleted but these,
+  // which must never be lost: the purchases, the lifetime values, the settings and the once-per-device
+  // attribution flags (keyed by their tokens).
+  static std::vector<std::string> KeptOnStartOver();
+  static void StartOver();
 
   // The error that stopped the routine (a missing table, a bad save text); empty while none did.
   const std::string& Failure() const { return failure_; }

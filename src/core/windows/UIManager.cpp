@@ -6,6 +6,7 @@
 #include "data/records/BeanSystemInfo.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
+#include "engine/store/Prefs.h"
 
 UIManager::~UIManager() {
   if (Instance == this) Instance = nullptr;
@@ -39,7 +40,11 @@ engine::Routine UIManager::AutoSave() {
     co_await engine::wait(AutoSaveSeconds);
     if (!DatasManager::Instance) continue;
     engine::Log::info("<color=green>AutoSavePlayerPrefs</color>");
-    DatasManager::Instance->SaveBeanEntity();
+    try {
+      DatasManager::Instance->SaveBeanEntity();
+    } catch (const engine::PrefsError& e) {
+      engine::Log::error(std::string("Auto-save failed, the next save retries: ") + e.what());
+    }
   }
 }
 

@@ -11,8 +11,9 @@
 class UIManager : public engine::Component {
  public:
   static inline UIManager* Instance = nullptr;
-  // Seconds between two auto-saves.
-  static constexpr double AutoSaveSeconds = 300;
+  // Seconds between two auto-saves; 300 in the game (the runner may shorten it for tests).
+  static constexpr double DefaultAutoSaveSeconds = 300;
+  static inline double AutoSaveSeconds = DefaultAutoSaveSeconds;
 
   ~UIManager() override;
 
@@ -38,7 +39,8 @@ class UIManager : public engine::Component {
   static void HideAllWindow();
   static void FullMaskShowHiden(bool show);
 
-  // Forever: every 300 s, save the records when there are any.
+  // Forever: every AutoSaveSeconds, a full save when there is a save set. A failed save is logged and retried by
+  // the next one (its writes stay pending).
   engine::Routine AutoSave();
 
  protected:

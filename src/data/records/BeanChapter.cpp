@@ -77,9 +77,18 @@ void BeanChapter::AddNewChapter(GroupKey chapter) {
     b.BuilderGroup = g;
     b.BuilderHasBuilded = built;
     b.BuilderLevel = built ? 1 : 0;
-    b.BaseBuilderHasSpaceNumber = builder.BaseBuilderInitSpace(g);
-    b.FuncBuilderHasSeatNumber = builder.FuncBuilderInitSeatNumber(g);
-    b.FuncBuilderLearnTimeLv = builder.FuncBuilderServerTimes(g).empty() ? 0 : 1;
+    // Desks, seats and service-time stages belong to some kinds of building only: the others have no rows, which
+    // asking the table would log as a missing row.
+    auto ofGroup = [g](const auto& rows) {
+      return std::any_of(rows.begin(), rows.end(), [g](const auto& r) { return r.BuildGroup == g; });
+    };
+    b.BaseBuilderHasSpaceNumber = ofGroup(builder.GetAllBaseBuilder()) ? builder.BaseBuilderInitSpace(g) : 0;
+    b.FuncBuilderHasSeatNumber = ofGroup(builder.GetAllFuncBuilderSeats()) ? builder.FuncBuilderInitSeatNumber(g) : 0;
+    const bool timed = ofGroup(builder.GetAllFuncBuilderServerTimes());
+    if (!timed && row.BuildType == int(BuildType::ClassRoom))
+      engine::Log::warning("classroom " + std::to_string(g) +
+                           " has no rows in FuncBuilderServerTime.json; its service-time level starts at 0");
+    b.FuncBuilderLearnTimeLv = timed ? 1 : 0;
     b.FuncBuilderUnlockSkillNumber = 0;
     b.FuncBuilderIsUnlockSpecialSkill = false;
     b.AdvancedBuilderExpLv = 1;

@@ -153,6 +153,8 @@ class BeanChapter : public Beans<BeanChapter>, public IRuneLevels, public IAdven
   // that is missing raises that table's error and adds nothing; an entry already under the chapter is a logic_error.
   void AddNewChapter(GroupKey chapter);
   void Save() { SaveAttribute(Key(), ChapterAttrs); }
+  // The record into the store without a flush (the full save commits once).
+  void Write() { WriteAttribute(Key(), ChapterAttrs); }
 
   // The entry of the chapter being played; null when the stored text holds none.
   ChapterAttr* Current();

@@ -5,6 +5,8 @@
 #include "data/records/BeanShop.h"
 #include "data/records/BeanSolider.h"
 #include "data/records/BeanSystemInfo.h"
+#include "data/records/FullSave.h"
+#include "engine/store/Prefs.h"
 
 BeanEntity::BeanEntity(int chapter) {
   // Holders built before a failure die with this set and take their registry entries with them.
@@ -18,9 +20,14 @@ BeanEntity::BeanEntity(int chapter) {
 BeanEntity::~BeanEntity() = default;
 
 void BeanEntity::Save() {
-  BeanPlayerInfo->Save();
-  BeanSystemInfo->Save();
-  BeanSolider->Save();
-  BeanShop->Save();
-  BeanChapter->Save();
+  BeanPlayerInfo->Write();
+  BeanSystemInfo->Write();
+  BeanSolider->Write();
+  BeanShop->Write();
+  BeanChapter->Write();
+  FullSave::WriteAll();
+  FullSave::Notify(false);
+  // One commit: a kill before it keeps the previous full save whole, a kill after it keeps this one.
+  engine::Prefs::current().save();
+  FullSave::Notify(true);
 }

@@ -28,8 +28,9 @@ class BeanEntity {
   }
   static std::map<std::string, BeanEntry>& DataDictionary() { return BeanRegistry(); }
 
-  // Writes "BeanPlayerInfo", "BeanSystemInfo", "BeanSolider", "BeanShop" in this order, each flushed, then the
-  // chapter record.
+  // The full save: writes "BeanPlayerInfo", "BeanSystemInfo", "BeanSolider", "BeanShop" and the chapter record in
+  // this order, runs the FullSave writers and commits the store once. A failed commit throws PrefsError and leaves
+  // the writes pending for the next save.
   void Save();
 
   std::unique_ptr<::BeanPlayerInfo> BeanPlayerInfo;

@@ -39,6 +39,8 @@ class BeanPlayerInfo : public Beans<BeanPlayerInfo> {
 
   void InitAttribute(PlayerAttr& attr);
   void Save() { SaveAttribute(Key, PlayerInfo); }
+  // The record into the store without a flush (the full save commits once).
+  void Write() { WriteAttribute(Key, PlayerInfo); }
 
   double PlayerGems() const { return PlayerInfo.PlayerGems; }
   // Only DatasManager writes gems (its setter reports and announces the change).

@@ -21,6 +21,8 @@ class BeanShop : public Beans<BeanShop> {
 
   void InitAttribute(std::vector<ShopAttr>&) {}  // a new game has bought nothing
   void Save() { SaveAttribute(Key, ShopAttrs); }
+  // The record into the store without a flush (the full save commits once).
+  void Write() { WriteAttribute(Key, ShopAttrs); }
 
   // The item's record; one is added on first ask for an item of type 0 to 4 (kept in memory until the next full
   // save); null for any other type. Asking about an item the shop table lacks raises its error.

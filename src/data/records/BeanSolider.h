@@ -32,6 +32,8 @@ class BeanSolider : public Beans<BeanSolider> {
   // One record per distinct group of the soldier table, in order of first appearance.
   void InitAttribute(std::vector<SoliderAttr>& attr);
   void Save() { SaveAttribute(Key, SoliderAttrs); }
+  // The record into the store without a flush (the full save commits once).
+  void Write() { WriteAttribute(Key, SoliderAttrs); }
 
   SoliderAttr* GetSoliderAttr(GroupKey group);  // null when absent
   std::vector<SoliderAttr>& GetSoldierAttrs() { return SoliderAttrs; }

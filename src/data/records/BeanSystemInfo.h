@@ -24,6 +24,8 @@ class BeanSystemInfo : public Beans<BeanSystemInfo> {
 
   void InitAttribute(SystemInfoAttr& attr);
   void Save() { SaveAttribute(Key, SystemInfo); }
+  // The record into the store without a flush (the full save commits once).
+  void Write() { WriteAttribute(Key, SystemInfo); }
 
   SystemLanguage Language() const { return SystemInfo.Language; }
   // Store, then announce the new language.

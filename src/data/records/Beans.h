@@ -49,9 +49,13 @@ class Beans {
   // Writes the record's JSON text under the key, then flushes the store.
   template <class TAttr>
   void SaveAttribute(std::string_view key, const TAttr& attr) {
-    auto& prefs = engine::Prefs::current();
-    prefs.setString(key, engine::json::write(attr));
-    prefs.save();
+    WriteAttribute(key, attr);
+    engine::Prefs::current().save();
+  }
+  // Writes the record's JSON text under the key without flushing: a full save commits every record at once.
+  template <class TAttr>
+  void WriteAttribute(std::string_view key, const TAttr& attr) {
+    engine::Prefs::current().setString(key, engine::json::write(attr));
   }
 
  protected:

@@ -10,6 +10,11 @@ struct Entry {
   FullSave::Writer write;
 };
 
+FullSave::Observer& CurrentObserver() {
+  static FullSave::Observer observer;
+  return observer;
+}
+
 std::vector<Entry>& Writers() {
   static std::vector<Entry> writers;
   return writers;
@@ -34,4 +39,10 @@ void FullSave::WriteAll() {
   // A writer may remove itself or others while running: walk a copy.
   const auto writers = Writers();
   for (const auto& e : writers) e.write();
+}
+
+void FullSave::SetObserver(Observer observer) { CurrentObserver() = std::move(observer); }
+
+void FullSave::Notify(bool committed) {
+  if (auto& observer = CurrentObserver()) observer(committed);
 }

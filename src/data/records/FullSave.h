@@ -14,4 +14,10 @@ class FullSave {
   static void RemoveWriter(const void* owner);
   // Runs every writer; the caller commits the store afterwards.
   static void WriteAll();
+
+  // Told of every full save: with false once everything is written and just before the commit, with true once
+  // the commit has landed (the runner reports saves through it). One observer; null removes it.
+  using Observer = std::function<void(bool committed)>;
+  static void SetObserver(Observer observer);
+  static void Notify(bool committed);
 };

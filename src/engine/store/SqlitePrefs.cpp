@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -43,15 +45,16 @@ class Statement {
 
 }  // namespace
 
-SqlitePrefs::SqlitePrefs(const std::filesystem::path& file) : Prefs(file.string()), file_(file) {
+SqlitePrefs::SqlitePrefs(const std::filesystem::path& file, const char* vfs) : Prefs(file.string()), file_(file) {
   std::error_code ec;
+  if (std::filesystem::is_directory(file_, ec)) fail("is a folder, not a preference file");
   if (file_.has_parent_path() && !std::filesystem::exists(file_.parent_path(), ec)) {
     std::filesystem::create_directories(file_.parent_path(), ec);
     if (ec) fail("cannot create its folder (" + ec.message() + ")");
   }
-  int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
   if (rc != SQLITE_OK) {
-    std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    std::string msg = db_ ? reason() : sqlite3_errstr(rc);
     sqlite3_close_v2(db_);
     db_ = nullptr;
     fail("cannot open (" + msg + ")");
@@ -79,22 +82,39 @@ void SqlitePrefs::fail(std::string_view what) const {
   throw PrefsError(text);
 }
 
+std::string SqlitePrefs::reason() const {
+  const int code = sqlite3_extended_errcode(db_);
+  const int primary = code & 0xFF;
+  const int err = sqlite3_system_errno(db_);
+  if (primary == SQLITE_FULL || err == ENOSPC) return "no space left on the device";
+  if (err == EDQUOT) return "disk quota exceeded";
+  if (err == EROFS) return "the file system is read-only";
+  if (err == EACCES || err == EPERM) return "permission denied: the file or its folder is read-only";
+  if (primary == SQLITE_READONLY) return "the file or its folder is read-only";
+  std::string msg = sqlite3_errmsg(db_);
+  if (err != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN))
+    msg += ": " + std::string(std::strerror(err));
+  return msg;
+}
+
 void SqlitePrefs::exec(const char* sql) {
-  char* err = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string msg = err ? err : sqlite3_errmsg(db_);
-    sqlite3_free(err);
-    fail(msg);
-  }
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(reason());
 }
 
 void SqlitePrefs::prepareSchema() {
   // Check before anything writes: a damaged file or a file of another kind must be reported, never rewritten.
   {
+    // Only a file of another kind is "not a preference store"; a disk or permission fault says what it is.
+    auto unreadable = [&] {
+      const int primary = sqlite3_extended_errcode(db_) & 0xFF;
+      if (primary == SQLITE_NOTADB) fail("is not a preference store (" + std::string(sqlite3_errmsg(db_)) + ")");
+      if (primary == SQLITE_CORRUPT) fail("is damaged (" + std::string(sqlite3_errmsg(db_)) + ")");
+      fail("cannot be read (" + reason() + ")");
+    };
     Statement check(db_, "PRAGMA quick_check");
-    if (!check.ok()) fail("is not a preference store (" + std::string(sqlite3_errmsg(db_)) + ")");
+    if (!check.ok()) unreadable();
     int rc = check.step();
-    if (rc != SQLITE_ROW) fail("is not a preference store (" + std::string(sqlite3_errmsg(db_)) + ")");
+    if (rc != SQLITE_ROW) unreadable();
     std::string verdict = check.text(0);
     if (verdict != "ok") fail("is damaged (" + verdict + ")");
   }
@@ -122,7 +142,7 @@ void SqlitePrefs::prepareSchema() {
   }
 
   Statement mode(db_, "PRAGMA journal_mode = WAL");
-  if (!mode.ok() || mode.step() != SQLITE_ROW) fail(sqlite3_errmsg(db_));
+  if (!mode.ok() || mode.step() != SQLITE_ROW) fail("cannot be prepared (" + reason() + ")");
   if (mode.text(0) != "wal")
     Log::warning("preference store " + file_.string() + ": WAL mode unavailable, using journal mode " + mode.text(0));
   // Full sync: a saved state survives a power cut too, not only a killed process.
@@ -167,7 +187,8 @@ Prefs::Entries SqlitePrefs::readAll() {
 
 void SqlitePrefs::commit(const Changes& changes, const Entries&) {
   if (changes.empty()) return;
-  exec("BEGIN IMMEDIATE");
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    fail("cannot save (" + reason() + ")");
   try {
     if (changes.clearAll) exec("DELETE FROM prefs");
     Statement upsert(db_,
@@ -191,12 +212,12 @@ void SqlitePrefs::commit(const Changes& changes, const Entries&) {
           st.bindText(3, std::get<std::string>(*value));
         }
       }
-      if (st.step() != SQLITE_DONE) fail("cannot save (" + std::string(sqlite3_errmsg(db_)) + ")");
+      if (st.step() != SQLITE_DONE) fail("cannot save (" + reason() + ")");
     }
-    exec("COMMIT");
-  } catch (const PrefsError& e) {
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) fail("cannot save (" + reason() + ")");
+  } catch (const PrefsError&) {
+    // The caller reports it; the changes stay pending.
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    Log::error(e.what());
     throw;
   }
 }

@@ -15,8 +15,10 @@ namespace engine {
 
 class SqlitePrefs : public Prefs {
  public:
-  // Opens the store at `file`, creating the file (and its folder) when absent. Throws PrefsError.
-  explicit SqlitePrefs(const std::filesystem::path& file);
+  // Opens the store at `file`, creating the file (and its folder) when absent. Throws PrefsError, whose text says
+  // what is wrong: no space left, a read-only file or folder, a folder given as the file, a file of another kind.
+  // `vfs` names a registered SQLite file layer (tests); null is the default one.
+  explicit SqlitePrefs(const std::filesystem::path& file, const char* vfs = nullptr);
   ~SqlitePrefs() override;
 
   const std::filesystem::path& file() const { return file_; }
@@ -26,6 +28,8 @@ class SqlitePrefs : public Prefs {
 
  private:
   [[noreturn]] void fail(std::string_view what) const;
+  // The last SQLite error in words, from its code and the system error behind it.
+  std::string reason() const;
   void exec(const char* sql);
   void prepareSchema();
   Entries readAll();

@@ -1,8 +1,10 @@
 // Build flags (looks, the paid build, refusals, language changes, save and reload), region locks and the road block.
 #include "academy/build/BuildLockCtr.h"
+
 #include "core/util/Utils.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/records/BeanSolider.h"
+#include "data/records/FullSave.h"
 #include "tests/academy/AcademyFixture.h"
 
 namespace {
@@ -60,7 +62,11 @@ TEST_F(BuildLockCtrTest, ExactlyEnoughGoldBuildsLeavingNoneAndTheBuildSurvivesAR
   auto* flag = MakeFlag(6);
   double cost = Data().BuilderBuildCost(6);
   DatasManager::SetPlayerGold(cost);
+  int soldiers = 0;
+  FullSave::AddWriter(&soldiers, [] { engine::Prefs::current().setString("SoldierState", "[]"); });
   Press(flag, true);
+  FullSave::RemoveWriter(&soldiers);
+  EXPECT_TRUE(prefs->saved().count("SoldierState")) << "the build's save carries the soldiers";
   EXPECT_TRUE(Chapter().GetBuilderHasBuilded(6));
   EXPECT_EQ(DatasManager::PlayerGold(), 0);
   EXPECT_FALSE(room->viewLock->activeSelf());
@@ -75,9 +81,7 @@ TEST_F(BuildLockCtrTest, ExactlyEnoughGoldBuildsLeavingNoneAndTheBuildSurvivesAR
   EXPECT_EQ(DatasManager::PlayerGold(), cost);
   EXPECT_EQ(host.count("Event_coin_use"), 1u);
 
-  // The build and the payment were saved together: a new process continues with both.
-  DatasManager::SetPlayerGold(0);
-  Chapter().Save();
+  // The build, the payment and the soldiers' state were saved in one full save: a new process continues with all.
   Restart();
   EXPECT_TRUE(Chapter().GetBuilderHasBuilded(6));
   EXPECT_EQ(DatasManager::PlayerGold(), 0);

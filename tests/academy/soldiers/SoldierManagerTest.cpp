@@ -181,6 +181,38 @@ TEST_F(SoldierManagerTest, NothingIsSavedBeforeTheFirstTutorialStepUnlessTheHost
   EXPECT_TRUE(prefs->hasKey("createSoldierTimer"));
 }
 
+// The auto-save (and any other full save) carries the soldiers with the gold they paid, in one commit: a process
+// killed afterwards, without focus loss or quit, comes back with both from the same moment.
+TEST_F(SoldierManagerTest, EveryFullSaveCarriesTheSoldiersWithTheRecordsInOneCommit) {
+  auto* mgr = Start();
+  MarkGuide1Done();
+  mgr->CreateSoldier(Gate, SoldierRank::Normal, false, false)->SetTreeEnable(SoldierTreeName::DressingRoom);
+  mgr->CreateSoldier(Gate, SoldierRank::Rank0, false, false);
+  DatasManager::SetPlayerGold(4321);
+  const int saves = prefs->saveCount();
+  manager->SaveBeanEntity();
+  EXPECT_EQ(prefs->saveCount(), saves + 1);
+  auto saved = engine::json::parse<std::vector<SoldierSaveState>>(
+      std::get<std::string>(prefs->saved().at("SoldierState")), "test");
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[0].treeState, int(SoldierTreeName::DressingRoom));
+  EXPECT_EQ(saved[1].treeState, int(SoldierTreeName::S1Room1));
+
+  RestartGame();
+  EXPECT_EQ(Soldiers().size(), 2u);
+  EXPECT_EQ(DatasManager::PlayerGold(), 4321);
+}
+
+// Before the first tutorial step is done the full save still writes the records, but no soldier.
+TEST_F(SoldierManagerTest, AFullSaveBeforeTheFirstTutorialStepWritesNoSoldier) {
+  auto* mgr = Start();
+  mgr->CreateSoldier(Gate, SoldierRank::Normal, false, false);
+  manager->SaveBeanEntity();
+  EXPECT_TRUE(prefs->saved().count("BeanChapter1"));
+  EXPECT_FALSE(prefs->saved().count("SoldierState"));
+  EXPECT_FALSE(prefs->saved().count("createSoldierTimer"));
+}
+
 TEST_F(SoldierManagerTest, FightersAreNotSavedAndDressingRoomSoldiersAreCountedWhenLoaded) {
   auto* mgr = Start();
   mgr->CreateSoldier(Gate, SoldierRank::Normal, false, false)->SetTreeEnable(SoldierTreeName::DressingRoom);
@@ -229,6 +261,10 @@ TEST_F(SoldierManagerTest, AnUnreadableSaveLoadsNothingAndABadRecordCostsOnlyIts
   RestartGame();
   EXPECT_TRUE(Soldiers().empty());
   EXPECT_TRUE(capture.contains("not readable"));
+  // The unreadable text is kept aside, and survives the next save.
+  MarkGuide1Done();
+  LoseFocus();
+  EXPECT_EQ(std::get<std::string>(prefs->saved().at("SoldierState.corrupt")), "[{not json");
 }
 
 // A soldier's progress through a tree survives a save and reload: it resumes at its saved step and pays once.

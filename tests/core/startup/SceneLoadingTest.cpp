@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "bridge/AdjustTokens.h"
+#include "bridge/NativeBridge.h"
 #include "core/startup/GameManager.h"
+#include "data/records/BeanChapter.h"
+#include "data/records/BeanShop.h"
+#include "data/records/BeanSystemInfo.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/support/CopyForTest.h"
 
 namespace {
 
@@ -86,6 +94,73 @@ TEST_F(SceneLoadingTest, StoreIsEmptiedUntilTheFirstGuideStepIsDone) {
     // New default records are written either way.
     EXPECT_TRUE(prefs->hasKey("BeanPlayerInfo"));
   }
+}
+
+// The tutorial starts over from a clean game, but what was bought, earned through adverts, set, or reported once
+// per device survives, in the store and on its disk.
+TEST_F(SceneLoadingTest, StartingOverKeepsPurchasesLifetimeValuesSettingsAndAttributionFlags) {
+  // The bridge reads the tokens from the assets when it is created.
+  const std::string token = "tk0001";
+  const auto assets = CopyForTest(std::filesystem::path(ACADEMY_TEST_FIXTURES) / "data", "startover");
+  std::filesystem::create_directories(assets / "bridge");
+  std::ofstream(assets / "bridge" / "AdjustTokens.json") << R"({"Adjust_2_watch_video_ad": ")" << token << R"("})";
+  engine::Resources::setRoot(assets);
+  prefs = &engine::Prefs::useMemory();
+  prefs->setString("BeanShop", R"([{"ShopGroup":10,"IsBuy":true}])");
+  prefs->setString("BeanSystemInfo", R"({"Language":22,"IsOpenMusic":false,"IsOpenSound":true,"IsRestore":true})");
+  prefs->setString("LtvScore", "12.5");
+  prefs->setString("LtvIap", "4.99");
+  prefs->setInt(token, 1);
+  prefs->setString("BeanChapter1", R"({"1":{"ChapterPlayerGolds":987654.0}})");
+  prefs->setString("SoldierState", "[]");
+  prefs->setInt("Guide1", 0);
+  prefs->save();
+  NewProcess();
+  GameScenes::Register({.isSkipGuide = false});
+  engine::Scenes::load("Star");
+  ASSERT_TRUE(runtime->runUntil(10, [] { return engine::Scenes::activeName() == "Game_0"; }));
+  AdjustTokens::Clear();
+
+  auto* shop = DatasManager::GetUserData<BeanShop>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->GetShopPackageIsBuy(10));
+  auto* system = DatasManager::GetUserData<BeanSystemInfo>();
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(system->Language(), 22);
+  EXPECT_TRUE(system->IsOpenSound());
+  EXPECT_DOUBLE_EQ(NativeBridge::LtvScore(), 12.5);
+  EXPECT_EQ(prefs->getString("LtvIap"), "4.99");
+  EXPECT_EQ(prefs->getInt(token, 0), 1);
+  // The game itself starts over.
+  EXPECT_NE(DatasManager::PlayerGold(), 987654.0);
+  EXPECT_FALSE(prefs->hasKey("SoldierState"));
+  // The load's commit keeps them on disk too.
+  for (const char* key : {"BeanShop", "BeanSystemInfo", "LtvScore", "LtvIap"})
+    EXPECT_TRUE(prefs->saved().count(key)) << key;
+  EXPECT_TRUE(prefs->saved().count(token));
+}
+
+// A broken asset stops the start before the store is touched: no start-over, no new record.
+TEST_F(SceneLoadingTest, ABrokenAssetStopsTheStartBeforeTheStoreIsTouched) {
+  const auto assets = CopyForTest(std::filesystem::path(ACADEMY_TEST_FIXTURES) / "data", "brokenlang");
+  std::ofstream(assets / "lang" / "Language.json") << "[{\"Key\": ";
+  engine::Resources::setRoot(assets);
+  prefs = &engine::Prefs::useMemory();
+  prefs->setString("BeanChapter1", R"({"1":{"ChapterPlayerGolds":987654.0}})");
+  prefs->setInt("PLAYERFIRSTENTER", 1);
+  prefs->save();
+  const auto saved = prefs->saved();
+  NewProcess();
+  engine::Log::Capture log;
+  GameScenes::Register({.isSkipGuide = false});
+  engine::Scenes::load("Star");
+  runtime->runUntil(3, [] { return false; });
+  ASSERT_NE(SceneLoading::Instance, nullptr);
+  EXPECT_NE(SceneLoading::Instance->Failure().find("lang/Language"), std::string::npos)
+      << SceneLoading::Instance->Failure();
+  EXPECT_EQ(engine::Scenes::activeName(), "Loading");
+  EXPECT_EQ(prefs->saved(), saved);
+  EXPECT_EQ(prefs->getString("BeanChapter1"), R"({"1":{"ChapterPlayerGolds":987654.0}})");
 }
 
 TEST_F(SceneLoadingTest, MissingTableStopsTheBarAtZeroAndNeverActivatesTheGame) {

@@ -5,6 +5,7 @@
 #include "data/records/BeanShop.h"
 #include "data/records/BeanSolider.h"
 #include "data/records/BeanSystemInfo.h"
+#include "data/records/FullSave.h"
 #include "data/tables/DataEntity.h"
 #include "data/tables/DataScenes.h"
 #include "tests/data/DataFixture.h"
@@ -72,23 +73,34 @@ TEST_F(BeanEntityTest, ADroppedSetTakesItsEntriesButNotThoseOfALaterLoad) {
   EXPECT_EQ(BeanEntity::GetBean<BeanShop>(), newer.BeanShop.get());
 }
 
-TEST_F(BeanEntityTest, SaveWritesTheFourProfileRecordsThenTheChapterEachFlushed) {
+TEST_F(BeanEntityTest, AFullSaveWritesEveryRecordThenTheWritersAndCommitsOnce) {
   BeanEntity beans(1);
+  int owner = 0;
+  FullSave::AddWriter(&owner, [] { engine::Prefs::current().setString("SoldierState", "[]"); });
+  std::vector<bool> observed;
+  FullSave::SetObserver([&](bool committed) {
+    observed.push_back(committed);
+    // Told before the commit with everything written, and after it.
+    EXPECT_EQ(prefs->hasUnsavedChanges(), !committed);
+  });
   prefs->clearWrites();
+  const int saves = prefs->saveCount();
   beans.Save();
+  FullSave::RemoveWriter(&owner);
+  FullSave::SetObserver(nullptr);
   using Op = engine::MemoryPrefs::Op;
   std::vector<std::pair<Op, std::string>> got;
   for (const auto& w : prefs->writes()) got.emplace_back(w.op, w.key);
   EXPECT_EQ(got, (std::vector<std::pair<Op, std::string>>{{Op::SetString, "BeanPlayerInfo"},
-                                                          {Op::Save, ""},
                                                           {Op::SetString, "BeanSystemInfo"},
-                                                          {Op::Save, ""},
                                                           {Op::SetString, "BeanSolider"},
-                                                          {Op::Save, ""},
                                                           {Op::SetString, "BeanShop"},
-                                                          {Op::Save, ""},
                                                           {Op::SetString, "BeanChapter1"},
+                                                          {Op::SetString, "SoldierState"},
                                                           {Op::Save, ""}}));
+  EXPECT_EQ(prefs->saveCount(), saves + 1);
+  EXPECT_EQ(observed, (std::vector<bool>{false, true}));
+  EXPECT_EQ(prefs->saved().at("SoldierState"), engine::Prefs::Value(std::string("[]")));
 }
 
 TEST_F(BeanEntityTest, ChangesSurviveASaveAndRestartButNotARestartWithoutSave) {

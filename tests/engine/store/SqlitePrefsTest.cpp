@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -251,6 +253,158 @@ TEST_F(SqlitePrefsTest, AnUnopenablePathIsReported) {
   // A folder where the file should be (permissions do not stop a test run as root).
   fs::create_directories(dir_ / "folder.db");
   expectErrorNamingFile(dir_ / "folder.db");
+  EXPECT_THAT([&] { SqlitePrefs store(dir_ / "folder.db"); }, ThrowsMentioning<PrefsError>("is a folder"));
+}
+
+// A file layer over the default one that fails as a full disk or a read-only folder does (root ignores folder
+// permissions, and no test can fill a disk).
+namespace faulty {
+
+enum class Fault { None, DiskFull, ReadOnlyFolder };
+Fault fault = Fault::None;
+int lastErrno = 0;
+sqlite3_vfs* real = nullptr;
+sqlite3_vfs vfs;
+sqlite3_io_methods methods;
+
+struct File {
+  sqlite3_file base;
+  sqlite3_file* inner;
+};
+sqlite3_file* Inner(sqlite3_file* f) { return reinterpret_cast<File*>(f)->inner; }
+
+int Write(sqlite3_file* f, const void* data, int n, sqlite3_int64 offset) {
+  if (fault == Fault::DiskFull) {
+    lastErrno = ENOSPC;
+    return SQLITE_FULL;
+  }
+  return Inner(f)->pMethods->xWrite(Inner(f), data, n, offset);
+}
+int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Inner(f)->pMethods->xTruncate(Inner(f), size); }
+int Close(sqlite3_file* f) {
+  int rc = Inner(f)->pMethods->xClose(Inner(f));
+  sqlite3_free(Inner(f));
+  return rc;
+}
+int Read(sqlite3_file* f, void* data, int n, sqlite3_int64 o) {
+  return Inner(f)->pMethods->xRead(Inner(f), data, n, o);
+}
+int Sync(sqlite3_file* f, int flags) { return Inner(f)->pMethods->xSync(Inner(f), flags); }
+int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Inner(f)->pMethods->xFileSize(Inner(f), size); }
+int Lock(sqlite3_file* f, int l) { return Inner(f)->pMethods->xLock(Inner(f), l); }
+int Unlock(sqlite3_file* f, int l) { return Inner(f)->pMethods->xUnlock(Inner(f), l); }
+int CheckReservedLock(sqlite3_file* f, int* out) { return Inner(f)->pMethods->xCheckReservedLock(Inner(f), out); }
+int FileControl(sqlite3_file* f, int op, void* arg) { return Inner(f)->pMethods->xFileControl(Inner(f), op, arg); }
+int SectorSize(sqlite3_file* f) { return Inner(f)->pMethods->xSectorSize(Inner(f)); }
+int DeviceCharacteristics(sqlite3_file* f) { return Inner(f)->pMethods->xDeviceCharacteristics(Inner(f)); }
+int ShmMap(sqlite3_file* f, int i, int size, int extend, void volatile** p) {
+  return Inner(f)->pMethods->xShmMap(Inner(f), i, size, extend, p);
+}
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  return Inner(f)->pMethods->xShmLock(Inner(f), offset, n, flags);
+}
+void ShmBarrier(sqlite3_file* f) { Inner(f)->pMethods->xShmBarrier(Inner(f)); }
+int ShmUnmap(sqlite3_file* f, int del) { return Inner(f)->pMethods->xShmUnmap(Inner(f), del); }
+
+int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+  if (fault == Fault::ReadOnlyFolder && (flags & SQLITE_OPEN_CREATE)) {
+    lastErrno = EACCES;
+    return SQLITE_CANTOPEN;
+  }
+  auto* inner = static_cast<sqlite3_file*>(sqlite3_malloc(real->szOsFile));
+  std::memset(inner, 0, std::size_t(real->szOsFile));
+  int rc = real->xOpen(real, name, inner, flags, outFlags);
+  auto* file = reinterpret_cast<File*>(f);
+  file->inner = inner;
+  if (rc != SQLITE_OK || !inner->pMethods) {
+    sqlite3_free(inner);
+    file->base.pMethods = nullptr;
+    return rc;
+  }
+  methods = sqlite3_io_methods{std::min(inner->pMethods->iVersion, 2),
+                               Close,
+                               Read,
+                               Write,
+                               Truncate,
+                               Sync,
+                               FileSize,
+                               Lock,
+                               Unlock,
+                               CheckReservedLock,
+                               FileControl,
+                               SectorSize,
+                               DeviceCharacteristics,
+                               ShmMap,
+                               ShmLock,
+                               ShmBarrier,
+                               ShmUnmap,
+                               nullptr,
+                               nullptr};
+  file->base.pMethods = &methods;
+  return SQLITE_OK;
+}
+int LastError(sqlite3_vfs*, int n, char* out) {
+  if (lastErrno) return lastErrno;
+  return real->xGetLastError(real, n, out);
+}
+
+// Registers the layer as "faulty" once.
+const char* Install() {
+  if (!real) {
+    real = sqlite3_vfs_find(nullptr);
+    vfs = *real;
+    vfs.iVersion = 1;
+    vfs.szOsFile = int(sizeof(File));
+    vfs.zName = "faulty";
+    vfs.xOpen = Open;
+    vfs.xGetLastError = LastError;
+    sqlite3_vfs_register(&vfs, 0);
+  }
+  fault = Fault::None;
+  lastErrno = 0;
+  return "faulty";
+}
+
+}  // namespace faulty
+
+// A save that cannot land says why, keeps its changes pending, and leaves the saved state as it was.
+TEST_F(SqlitePrefsTest, AFullDiskAtSaveSaysNoSpaceLeftAndKeepsTheLastSave) {
+  const char* vfs = faulty::Install();
+  {
+    SqlitePrefs p(file_, vfs);
+    p.setString("gold", "100");
+    p.save();
+    p.setString("gold", "200");
+    faulty::fault = faulty::Fault::DiskFull;
+    EXPECT_THAT([&] { p.save(); }, ThrowsMentioning<PrefsError>("no space left"));
+    EXPECT_TRUE(p.hasUnsavedChanges());
+    faulty::fault = faulty::Fault::None;
+  }
+  SqlitePrefs again(file_);
+  EXPECT_EQ(again.getString("gold"), "100");
+}
+
+TEST_F(SqlitePrefsTest, AStoreThatCannotBeOpenedSaysWhyAndNamesTheFile) {
+  struct Case {
+    faulty::Fault fault;
+    const char* says;
+  };
+  for (Case c : {Case{faulty::Fault::DiskFull, "no space left"}, Case{faulty::Fault::ReadOnlyFolder, "read-only"}}) {
+    SCOPED_TRACE(c.says);
+    fs::remove(file_);
+    const char* vfs = faulty::Install();
+    faulty::fault = c.fault;
+    try {
+      SqlitePrefs p(file_, vfs);
+      ADD_FAILURE() << "opened";
+    } catch (const PrefsError& e) {
+      std::string what = e.what();
+      EXPECT_NE(what.find(c.says), std::string::npos) << what;
+      EXPECT_NE(what.find(file_.string()), std::string::npos) << what;
+      EXPECT_EQ(what.find("is not a preference store"), std::string::npos) << what;
+    }
+    faulty::fault = faulty::Fault::None;
+  }
 }
 
 }  // namespace
