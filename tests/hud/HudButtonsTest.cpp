@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "academy/scene/GuideState.h"
 #include "data/economy/DatasManager.h"
@@ -93,8 +94,14 @@ TEST_F(HudButtonsTest, AButtonWhoseWindowIsNotBuiltLogsOnceAndATypeOutOfRangeIsA
   runtime->step(1.0 / 60);
   engine::Input::tap(shop);
   runtime->step(1.0 / 60);
-  EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
-  EXPECT_TRUE(log.contains("window not built yet: ShopWindow"));
+  // Once, and as information: a window still to come is no warning on a clean run's stderr.
+  const auto& lines = log.lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const auto& l) {
+                            return l.level == engine::LogLevel::Info && l.text == "window not built yet: ShopWindow";
+                          }),
+            1);
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u);
   auto* group = Hud("BottomMenu")->getComponent<MenuPanelButton>();
   MenuButton bad;
   bad.ButtonType = ButtonTypes(17);

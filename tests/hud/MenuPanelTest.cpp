@@ -155,7 +155,7 @@ TEST_F(MenuPanelTest, WithoutASignInWindowTheCheckReportsItOnce) {
   engine::Log::Capture log;
   ASSERT_TRUE(StartGame());
   Run(0.3);
-  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "window not built yet: SignInWindow"));
+  EXPECT_TRUE(log.contains(engine::LogLevel::Info, "window not built yet: SignInWindow"));
 }
 
 TEST_F(MenuPanelTest, FlyingIconsLandOnTheirCounters) {

@@ -27,8 +27,9 @@ void GameSceneMgr::onCreated() {
   if (auto v = engine::json::parseDouble(text)) {
     stored = *v;
   } else {
-    engine::Log::warning(std::string("\"") + PaidGoldKey + "\" holds \"" + text +
-                         "\", which is no number; counted from 0");
+    std::string message = "\"";
+    message.append(PaidGoldKey).append("\" holds \"").append(text).append("\", which is no number; counted from 0");
+    engine::Log::warning(message);
   }
   // What this process has not reported yet was part of the stored total when it was saved.
   paidReported_ = stored - TotalPayIncome;

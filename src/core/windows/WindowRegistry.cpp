@@ -23,7 +23,8 @@ Window* Lookup(std::string_view name) {
 Window* FindOrReport(std::string_view name) {
   if (auto* w = Lookup(name)) return w;
   auto& missing = engine::Runtime::current().service<Missing>().names;
-  if (missing.insert(std::string(name)).second) engine::Log::warning("window not built yet: " + std::string(name));
+  // Information, not a warning: a window still to be built is no fault of the running game.
+  if (missing.insert(std::string(name)).second) engine::Log::info("window not built yet: " + std::string(name));
   return nullptr;
 }
 }  // namespace

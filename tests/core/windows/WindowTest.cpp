@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "core/windows/Window.h"
 
 #include <gtest/gtest.h>
@@ -324,8 +325,14 @@ TEST_F(WindowTest, TheRegistryOpensWindowsByNameAndReportsAMissingOneOnce) {
   EXPECT_FALSE(WindowRegistry::ShowWindow("ShopWindow", {3}));
   EXPECT_FALSE(WindowRegistry::ShowWindow("ShopWindow", {4}));
   EXPECT_FALSE(WindowRegistry::CloseWindow("ShopWindow"));
-  EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
-  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "window not built yet: ShopWindow"));
+  // Once, and as information: a window still to come is no warning on a clean run's stderr.
+  const auto& lines = log.lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const auto& l) {
+                            return l.level == engine::LogLevel::Info && l.text == "window not built yet: ShopWindow";
+                          }),
+            1);
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u);
 }
 
 }  // namespace
