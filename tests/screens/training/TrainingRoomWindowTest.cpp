@@ -1,0 +1,307 @@
+// The training room window in the running game on the shipped chapter: taps on its nodes through the engine's
+// input, and what the academy hears when it closes.
+#include "screens/training/TrainingRoomWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "academy/build/BuildMgr.h"
+#include "academy/scene/AcademyScene.h"
+#include "academy/staff/TeacherMgr.h"
+#include "bridge/RecordingHost.h"
+#include "core/services/HudServices.h"
+#include "core/startup/GameScenes.h"
+#include "core/texts/ResourcesManager.h"
+#include "core/util/Utils.h"
+#include "data/buildings/DataBuilder.h"
+#include "data/economy/ChangeNotify.h"
+#include "data/economy/DatasManager.h"
+#include "data/economy/GameServices.h"
+#include "data/records/BeanChapter.h"
+#include "engine/kernel/Clock.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/kernel/Scenes.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/Resources.h"
+#include "engine/ui/Input.h"
+#include "engine/values/Format.h"
+#include "engine/values/Json.h"
+#include "screens/ScreensScene.h"
+
+namespace {
+
+struct Tips : IShortageTips {
+  std::vector<InfoIconEnum> shown;
+  void ShowShortage(InfoIconEnum kind) override { shown.push_back(kind); }
+};
+
+struct Sounds : ISoundService {
+  std::vector<std::string> played;
+  void PlayEffect(std::string_view clip, bool) override { played.emplace_back(clip); }
+  int count(std::string_view clip) const { return int(std::count(played.begin(), played.end(), clip)); }
+};
+
+class TrainingRoomWindowTest : public ::testing::Test {
+ protected:
+  TrainingRoomWindowTest() : prefs(&engine::Prefs::useMemory()) {
+    runtime.emplace();
+    engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
+    engine::Clock::set(engine::DateTime::fromParts(2024, 3, 7, 18, 5, 9));
+    ChangeNotify::Reset();
+    GameScenes::ClearExtensions();
+    TrainingRoomWindow::BuildGroups.Clear();
+    TeacherMgr::TeacherGroups.clear();
+    AcademyScene::Register();
+    ScreensScene::Register();
+    GameScenes::Register({.isSkipGuide = true});
+    engine::Scenes::load("Star");
+    started = runtime->runUntil(20, [] { return engine::Scenes::activeName() == "Game_0" && BuildMgr::Instance; });
+    runtime->step(1.0 / 60);
+    HudServices::InstallShortageTips(&tips);
+    GameServices::InstallSound(&sounds);
+    ChangeNotify::DataModifyHandleByIntArray().connect(
+        [this](ChangeNotifys kind, const std::vector<int>& groups) { heard.emplace_back(kind, groups); });
+  }
+  ~TrainingRoomWindowTest() override {
+    HudServices::InstallShortageTips(nullptr);
+    GameServices::InstallSound(nullptr);
+    runtime.reset();
+    GameScenes::ClearExtensions();
+    ChangeNotify::Reset();
+    TrainingRoomWindow::BuildGroups.Clear();
+    TeacherMgr::TeacherGroups.clear();
+  }
+
+  static BeanChapter& Chapter() { return *DatasManager::GetUserData<BeanChapter>(); }
+  static const DataBuilder& Builder() { return *DatasManager::GetUserData<DataBuilder>(); }
+  static engine::GameObject* Node(const std::string& path) {
+    auto* ui = engine::GameObject::findGlobal(GameScenes::UIRootName);
+    return ui ? ui->find("Canvas/WindowLists/TrainingRoomWindow/" + path) : nullptr;
+  }
+  static std::string TextOf(const std::string& path) {
+    auto* n = Node(path);
+    auto* t = n ? n->getComponent<engine::Text>() : nullptr;
+    return t ? t->text : "<no text at " + path + ">";
+  }
+  void Open(const WindowArgs& args) {
+    ASSERT_NE(TrainingRoomWindow::Instance, nullptr);
+    // Through the room's own tap path for a plain opening.
+    TrainingRoomWindow::Instance->ShowWindow(args);
+    runtime->step(0.05);
+  }
+  void Tap(const std::string& path) {
+    auto* n = Node(path);
+    ASSERT_NE(n, nullptr) << path;
+    ASSERT_TRUE(n->activeInHierarchy()) << path;
+    engine::Input::tap(n);
+    runtime->step(1.0 / 60);
+  }
+  void CloseWindow() {
+    Tap("Panel/Header/Close");
+    runtime->step(1.0);
+  }
+  int FloatLabels(const std::string& item) const {
+    int n = 0;
+    if (auto* i = Node("Panel/viewRoom/" + item))
+      for (int k = 0; k < i->childCount(); ++k)
+        if (auto* c = i->child(k); c->name().rfind("FloatInCome", 0) == 0 && c->activeSelf()) ++n;
+    return n;
+  }
+  std::string FloatText(const std::string& item) const {
+    if (auto* i = Node("Panel/viewRoom/" + item))
+      for (int k = 0; k < i->childCount(); ++k)
+        if (auto* c = i->child(k); c->name().rfind("FloatInCome", 0) == 0 && c->activeSelf())
+          if (auto* t = c->find("Number")) return t->template getComponent<engine::Text>()->text;
+    return "";
+  }
+
+  std::optional<engine::Runtime> runtime;
+  engine::MemoryPrefs* prefs;
+  RecordingHost host;
+  Tips tips;
+  Sounds sounds;
+  bool started = false;
+  std::vector<std::pair<ChangeNotifys, std::vector<int>>> heard;
+};
+
+constexpr const char* kLevelBtn = "Panel/viewRoom/InformatItem/LvUpBtn";
+
+TEST_F(TrainingRoomWindowTest, ATapOnTheFirstClassroomOpensTheWindowOnItsRoomTab) {
+  ASSERT_TRUE(started);
+  RoomBase* room = BuildMgr::Instance->GetBuild(5);
+  ASSERT_NE(room, nullptr);
+  engine::Input::tap(room->gameObject());
+  runtime->step(1.0 / 60);
+  runtime->step(0.05);
+  ASSERT_TRUE(TrainingRoomWindow::Instance->IsWindowShowed);
+  EXPECT_EQ(TrainingRoomWindow::Instance->BuildID, 5);
+  EXPECT_TRUE(Node("Panel/viewRoom")->activeSelf());
+  EXPECT_FALSE(Node("Panel/viewTeacher")->activeSelf());
+  EXPECT_EQ(TextOf("Panel/viewRoom/InformatItem/Texts/LvUpTxt"),
+            engine::format("Lv.{0}", Chapter().GetBuilderLevel(5)));
+}
+
+TEST_F(TrainingRoomWindowTest, TheLevelButtonPaysExactlyItsPriceAndRefusesOneGoldLess) {
+  ASSERT_TRUE(started);
+  const int lv = Chapter().GetBuilderLevel(5);
+  const double cost = Builder().FuncBuilderLvUpCost(5, lv);
+  DatasManager::SetPlayerHonor(1e6);
+
+  // One gold short: the coin tip and nothing else.
+  DatasManager::SetPlayerGold(cost - 1);
+  Open({5});
+  host.clear();
+  Tap(kLevelBtn);
+  EXPECT_EQ((std::vector<InfoIconEnum>{InfoIconEnum::COINS}), tips.shown);
+  EXPECT_EQ(Chapter().GetBuilderLevel(5), lv);
+  EXPECT_EQ(DatasManager::PlayerGold(), cost - 1);
+  EXPECT_EQ(host.count("Event_coin_use"), 0u);
+  EXPECT_EQ(FloatLabels("InformatItem"), 0);
+
+  // Exactly the price: one level, no gold left, the spend reported and the gain shown.
+  DatasManager::SetPlayerGold(cost);
+  const double seats = Chapter().GetHasSeatNumber(5);
+  const double t = Builder().FuncBuilderUsingTime(5, Chapter().GetLearnTimeLv(5));
+  const double gain =
+      (DatasManager::FuncBuilderStudyCost(5, lv + 1) - DatasManager::FuncBuilderStudyCost(5, lv)) * 60 / t * seats;
+  Tap(kLevelBtn);
+  EXPECT_EQ(Chapter().GetBuilderLevel(5), lv + 1);
+  EXPECT_EQ(DatasManager::PlayerGold(), 0);
+  auto used = host.calls("Event_coin_use");
+  ASSERT_EQ(used.size(), 1u);
+  const std::string line = RecordingHost::line(used[0]);
+  EXPECT_NE(line.find("course_upgrade"), std::string::npos) << line;
+  EXPECT_NE(line.find(engine::json::generalNumber(cost)), std::string::npos) << line;
+  EXPECT_EQ(FloatLabels("InformatItem"), 1);
+  EXPECT_EQ(FloatText("InformatItem"), "+" + Utils::BigNumberToString(engine::truncateToInt64(gain)));
+  EXPECT_EQ(TextOf("Panel/viewRoom/InformatItem/Texts/LvUpTxt"), engine::format("Lv.{0}", lv + 1));
+  // The label goes by itself about a second later.
+  runtime->step(1.1);
+  EXPECT_EQ(FloatLabels("InformatItem"), 0);
+}
+
+TEST_F(TrainingRoomWindowTest, TheTenthLevelLabelAFacilityAtTwentyAndOneNotificationOnClose) {
+  ASSERT_TRUE(started);
+  DatasManager::SetPlayerHonor(1e6);
+  DatasManager::SetPlayerGold(1e12);
+  Chapter().SetBuilderLevel(5, 9);
+  Open({5});
+  EXPECT_EQ(TextOf(kLevelBtn + std::string("/LvUpBtnTxt")), ResourcesManager::Text("key_12"));
+  Tap(kLevelBtn);
+  EXPECT_EQ(Chapter().GetBuilderLevel(5), 10);
+  EXPECT_EQ(TextOf(kLevelBtn + std::string("/LvUpBtnTxt")), ResourcesManager::Text("key_10"));
+
+  Chapter().SetBuilderLevel(5, 19);
+  runtime->step(0.1);
+  Open({5});
+  const double honor = DatasManager::PlayerHonor();
+  sounds.played.clear();
+  Tap(kLevelBtn);
+  EXPECT_EQ(Chapter().GetBuilderLevel(5), 20);
+  EXPECT_TRUE(Chapter().GetFacilityIsUnlock(502));
+  EXPECT_GT(DatasManager::PlayerHonor(), honor) << "the facility's honor";
+  EXPECT_EQ(sounds.count("ui_Newfacility"), 1);
+  EXPECT_EQ(sounds.count("ui_upgrades"), 0);
+
+  heard.clear();
+  CloseWindow();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].first, ChangeNotifys::BuilderLvUp);
+  EXPECT_EQ(heard[0].second, (std::vector<int>{5}));
+}
+
+TEST_F(TrainingRoomWindowTest, TheServiceTimeShowsTheTeacherSpeedUpAndItsUpgradePaysGold) {
+  ASSERT_TRUE(started);
+  const int tl = Chapter().GetLearnTimeLv(5);
+  const double t = Builder().FuncBuilderUsingTime(5, tl);
+  Open({5});
+  EXPECT_EQ(TextOf("Panel/viewRoom/ServerTimeItem/TimeTxt"), engine::format("{0:F1}", t));
+  // Teacher level 4 speeds training up by 20 percent.
+  Chapter().SetTeacherLevel(1, 4);
+  ASSERT_EQ(Chapter().GetTeacherSpeedUp(5), 20);
+  Open({5});
+  EXPECT_EQ(TextOf("Panel/viewRoom/ServerTimeItem/TimeTxt"), engine::format("{0:F1}", t * 0.8));
+
+  const double cost = Builder().FuncBuilderUsingTimeCost(5, tl);
+  DatasManager::SetPlayerGold(cost);
+  Tap("Panel/viewRoom/ServerTimeItem/LvUpBtn");
+  EXPECT_EQ(Chapter().GetLearnTimeLv(5), tl + 1);
+  EXPECT_EQ(DatasManager::PlayerGold(), 0);
+  EXPECT_EQ(FloatLabels("ServerTimeItem"), 1);
+  // Not a change the academy is told about on close.
+  heard.clear();
+  CloseWindow();
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(TrainingRoomWindowTest, ASeatBoughtWithTheExactPriceShowsTheGainOfOneSeatWithoutASound) {
+  ASSERT_TRUE(started);
+  const int n = Chapter().GetHasSeatNumber(5);
+  ASSERT_LT(n, Builder().FuncBuilderSeatNumber(5));
+  const double cost = Builder().FuncBuilderSeatCost(5, n + 1);
+  DatasManager::SetPlayerGold(cost);
+  Open({5});
+  sounds.played.clear();
+  Tap("Panel/viewRoom/SeatItem/AddNewSeatBtn");
+  EXPECT_EQ(Chapter().GetHasSeatNumber(5), n + 1);
+  EXPECT_EQ(DatasManager::PlayerGold(), 0);
+  EXPECT_EQ(sounds.count("ui_upgrades"), 0);
+  const double gain = DatasManager::FuncBuilderStudyCost(5, Chapter().GetBuilderLevel(5)) * 60 /
+                      Builder().FuncBuilderUsingTime(5, Chapter().GetLearnTimeLv(5));
+  EXPECT_EQ(FloatText("SeatItem"), "+" + Utils::BigNumberToString(engine::truncateToInt64(gain)));
+  EXPECT_TRUE(Node("Panel/viewRoom/SeatItem/SeatItemsUnLocked/Seat_" + std::to_string(n + 1))->activeSelf());
+}
+
+TEST_F(TrainingRoomWindowTest, AMainTaskTargetIsNotReadAsTheTab) {
+  ASSERT_TRUE(started);
+  // The go-to of a level task with target 1: the room tab with the level card's finger.
+  Open({5, 1, 1});
+  EXPECT_TRUE(Node("Panel/viewRoom")->activeSelf());
+  EXPECT_FALSE(Node("Panel/viewTeacher")->activeSelf());
+  EXPECT_TRUE(Node("Panel/viewRoom/InformatItem/taskFinger")->activeSelf());
+  EXPECT_FALSE(Node("Panel/viewRoom/SeatItem/taskFinger")->activeSelf());
+  CloseWindow();
+  // The teacher list's opening: no task, tab 1.
+  Open({5, 0, 1});
+  EXPECT_FALSE(Node("Panel/viewRoom")->activeSelf());
+  EXPECT_TRUE(Node("Panel/viewTeacher")->activeSelf());
+  EXPECT_FALSE(Node("Panel/viewRoom/InformatItem/taskFinger")->activeSelf());
+}
+
+TEST_F(TrainingRoomWindowTest, AHireIsPaidInTheCurrencyOfTheTeacherRowAndReportedOnClose) {
+  ASSERT_TRUE(started);
+  ASSERT_EQ(Chapter().GetTeacherLevel(1), 0);
+  // Teacher 1's row prices the hire at 300 gold.
+  DatasManager::SetPlayerGold(299);
+  DatasManager::SetPlayerGems(1000);
+  Open({5, 0, 1});
+  Tap("Panel/viewTeacher/btUpgrade");
+  EXPECT_EQ((std::vector<InfoIconEnum>{InfoIconEnum::COINS}), tips.shown);
+  EXPECT_EQ(Chapter().GetTeacherLevel(1), 0);
+  EXPECT_EQ(DatasManager::PlayerGems(), 1000) << "never charged in gems";
+
+  DatasManager::SetPlayerGold(300);
+  Tap("Panel/viewTeacher/btUpgrade");
+  EXPECT_EQ(Chapter().GetTeacherLevel(1), 1);
+  EXPECT_EQ(DatasManager::PlayerGold(), 0);
+  EXPECT_EQ(DatasManager::PlayerGems(), 1000);
+  EXPECT_EQ(host.count("Event_coin_use"), 1u);
+  EXPECT_EQ(host.count("Event_gem_use"), 0u);
+  EXPECT_EQ(TextOf("Panel/viewTeacher/tTeacherLv"), "Lv.1");
+
+  // The next level is priced in gems (20).
+  Tap("Panel/viewTeacher/btUpgrade");
+  EXPECT_EQ(Chapter().GetTeacherLevel(1), 2);
+  EXPECT_EQ(DatasManager::PlayerGems(), 980);
+  EXPECT_EQ(host.count("Event_gem_use"), 1u);
+
+  heard.clear();
+  CloseWindow();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].first, ChangeNotifys::TeacherUnlock);
+  EXPECT_EQ(heard[0].second, (std::vector<int>{5}));
+}
+
+}  // namespace
