@@ -21,6 +21,7 @@
 #include "data/records/BeanChapter.h"
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Scenes.h"
 #include "engine/store/Prefs.h"
@@ -302,6 +303,85 @@ TEST_F(TrainingRoomWindowTest, AHireIsPaidInTheCurrencyOfTheTeacherRowAndReporte
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].first, ChangeNotifys::TeacherUnlock);
   EXPECT_EQ(heard[0].second, (std::vector<int>{5}));
+}
+
+TEST_F(TrainingRoomWindowTest, SkillsUnlockWithTheLevelAndOnlyMoveForward) {
+  ASSERT_TRUE(started);
+  DatasManager::SetPlayerHonor(1e6);
+  DatasManager::SetPlayerGold(1e12);
+  // Skill 1 unlocks at level 5, skill 2 at 15.
+  Chapter().SetBuilderLevel(5, 4);
+  Chapter().SetBuildSkillUnLockNum(5, 0);
+  Open({5});
+  const std::string slot1 = "Panel/viewRoom/SkillGroupItem/SkillItem_1/UnLocked";
+  EXPECT_FALSE(Node(slot1)->activeSelf());
+  Tap(kLevelBtn);
+  EXPECT_EQ(Chapter().GetBuildSkillUnLockNum(5), 1);
+  EXPECT_TRUE(Node("Panel/viewRoom/SkillGroupItem/NewSkillPanel")->activeSelf());
+  EXPECT_TRUE(Node(slot1)->activeSelf());
+  EXPECT_FALSE(Node("Panel/viewRoom/SkillGroupItem/SkillItem_2/UnLocked")->activeSelf());
+  // Levels that reach no new skill change nothing; a level set past two skills unlocks both at the next level-up.
+  Tap(kLevelBtn);
+  EXPECT_EQ(Chapter().GetBuildSkillUnLockNum(5), 1);
+  Chapter().SetBuilderLevel(5, 30);
+  Tap(kLevelBtn);
+  EXPECT_EQ(Chapter().GetBuildSkillUnLockNum(5), 3);
+}
+
+TEST_F(TrainingRoomWindowTest, TheSpecialSkillIsBoughtInTheCurrencyOfItsRow) {
+  ASSERT_TRUE(started);
+  // Classroom 5's special skill costs 50 gems.
+  DatasManager::SetPlayerGems(49);
+  DatasManager::SetPlayerGold(1e9);
+  Open({5});
+  Tap("Panel/viewRoom/SkillGroupItem/PlugBtn");
+  ASSERT_TRUE(Node("Panel/viewRoom/SkillGroupItem/SpeicalPanel")->activeSelf());
+  {
+    engine::Log::Capture log;
+    Tap("Panel/viewRoom/SkillGroupItem/SpeicalPanel/BuyBtn");
+    EXPECT_TRUE(log.contains("window not built yet: ShopWindow")) << "the shop on its gem tab";
+  }
+  EXPECT_FALSE(Chapter().GetBuildSpecialSkillUnLock(5));
+  EXPECT_EQ(DatasManager::PlayerGems(), 49);
+  EXPECT_EQ(DatasManager::PlayerGold(), 1e9);
+
+  DatasManager::SetPlayerGems(50);
+  sounds.played.clear();
+  Tap("Panel/viewRoom/SkillGroupItem/SpeicalPanel/BuyBtn");
+  EXPECT_TRUE(Chapter().GetBuildSpecialSkillUnLock(5));
+  EXPECT_EQ(DatasManager::PlayerGems(), 0);
+  EXPECT_EQ(DatasManager::PlayerGold(), 1e9);
+  EXPECT_EQ(host.count("Event_gem_use"), 1u);
+  EXPECT_EQ(sounds.count("ui_Unlockspecialitems"), 1);
+  EXPECT_FALSE(Node("Panel/viewRoom/SkillGroupItem/PlugBtn")->activeSelf());
+  EXPECT_TRUE(Node("Panel/viewRoom/SkillGroupItem/SpecialSkillItem/UnLocked")->activeSelf());
+  // A second tap buys nothing more.
+  DatasManager::SetPlayerGems(50);
+  Tap("Panel/viewRoom/SkillGroupItem/SpecialSkillItem");
+  EXPECT_EQ(DatasManager::PlayerGems(), 50);
+
+  heard.clear();
+  CloseWindow();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].first, ChangeNotifys::BuilderLvUp);
+  EXPECT_EQ(heard[0].second, (std::vector<int>{5}));
+}
+
+TEST_F(TrainingRoomWindowTest, TheArrowsStepOnlyToBuiltClassrooms) {
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(Chapter().GetBuilderHasBuilded(5));
+  const bool sixBuilt = Chapter().GetBuilderHasBuilded(6);
+  Open({5});
+  Tap("Panel/Header/LeftRoomBtn");
+  EXPECT_EQ(TrainingRoomWindow::Instance->BuildID, 5) << "the first classroom stays";
+  Tap("Panel/Header/RightRoomBtn");
+  EXPECT_EQ(TrainingRoomWindow::Instance->BuildID, sixBuilt ? 6 : 5);
+  if (!sixBuilt) {
+    Chapter().SetBuilderHasBuilded(6, true);
+    Tap("Panel/Header/RightRoomBtn");
+    EXPECT_EQ(TrainingRoomWindow::Instance->BuildID, 6);
+  }
+  EXPECT_EQ(TextOf("Panel/Header/WindowTitle"), ResourcesManager::Text(Builder().BuilderName(6)));
 }
 
 }  // namespace
