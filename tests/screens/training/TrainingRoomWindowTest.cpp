@@ -48,9 +48,13 @@ TEST_F(TrainingRoomWindowTest, TheLevelButtonPaysExactlyItsPriceAndRefusesOneGol
   const double t = Builder().FuncBuilderUsingTime(5, Chapter().GetLearnTimeLv(5));
   const double gain =
       (DatasManager::FuncBuilderStudyCost(5, lv + 1) - DatasManager::FuncBuilderStudyCost(5, lv)) * 60 / t * seats;
+  const double perMinute = DatasManager::OnLineInComeByMinute(1);
   Tap(kLevelBtn);
   EXPECT_EQ(Chapter().GetBuilderLevel(5), lv + 1);
   EXPECT_EQ(DatasManager::PlayerGold(), 0);
+  // The academy earns what the label promised.
+  EXPECT_GT(gain, 0);
+  EXPECT_NEAR(DatasManager::OnLineInComeByMinute(1) - perMinute, gain, 1e-6);
   auto used = host.calls("Event_coin_use");
   ASSERT_EQ(used.size(), 1u);
   const std::string line = RecordingHost::line(used[0]);
@@ -126,6 +130,7 @@ TEST_F(TrainingRoomWindowTest, ASeatBoughtWithTheExactPriceShowsTheGainOfOneSeat
   DatasManager::SetPlayerGold(cost);
   Open({5});
   sounds.played.clear();
+  const double perMinute = DatasManager::OnLineInComeByMinute(1);
   Tap("Panel/viewRoom/SeatItem/AddNewSeatBtn");
   EXPECT_EQ(Chapter().GetHasSeatNumber(5), n + 1);
   EXPECT_EQ(DatasManager::PlayerGold(), 0);
@@ -133,6 +138,7 @@ TEST_F(TrainingRoomWindowTest, ASeatBoughtWithTheExactPriceShowsTheGainOfOneSeat
   const double gain = DatasManager::FuncBuilderStudyCost(5, Chapter().GetBuilderLevel(5)) * 60 /
                       Builder().FuncBuilderUsingTime(5, Chapter().GetLearnTimeLv(5));
   EXPECT_EQ(FloatText("SeatItem"), "+" + Utils::BigNumberToString(engine::truncateToInt64(gain)));
+  EXPECT_NEAR(DatasManager::OnLineInComeByMinute(1) - perMinute, gain, 1e-6);
   EXPECT_TRUE(Node("Panel/viewRoom/SeatItem/SeatItemsUnLocked/Seat_" + std::to_string(n + 1))->activeSelf());
 }
 
