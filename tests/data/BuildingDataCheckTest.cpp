@@ -54,7 +54,8 @@ TEST_F(BuildingDataCheck, EveryIdTheCodeNamesExistsWithItsKind) {
     BuildType type;
   } kinds[] = {{5, BuildType::ClassRoom},    {6, BuildType::ClassRoom},    {9, BuildType::LevelUpRoom},
                {26, BuildType::LevelUpRoom}, {10, BuildType::Battlefield}, {13, BuildType::Tavern},
-               {4, BuildType::Office},       {27, BuildType::SoliderSoul}, {28, BuildType::Runes}};
+               {17, BuildType::Office},      {4, BuildType::NormalBuild},  {27, BuildType::SoliderSoul},
+               {28, BuildType::Runes}};
   for (auto k : kinds) {
     EXPECT_EQ(builder->BuilderType(k.group), k.type) << k.group;
   }
@@ -298,6 +299,11 @@ TEST_F(BuildingDataCheck, SpecialAndRallyBuildingsCoverEveryLevel) {
   Log::Capture log;
   for (int g : {27, 28}) {
     SCOPED_TRACE("special " + std::to_string(g));
+    // Unbuilt (level 0) the building stands in the scene and produces nothing, without a warning.
+    ASSERT_NE(builder->GetSpecialBuild(g, 0), nullptr);
+    EXPECT_EQ(builder->SpecialBuildGetNumber(g, 0), 0);
+    EXPECT_EQ(builder->SpecialBuildGetNumberMax(g, 0), 0);
+    EXPECT_GT(builder->SpecialBuildTimeInterval(g, 0), 0);
     for (int lv = 1; lv <= builder->BuilderMaxLv(g); ++lv) {
       ASSERT_NE(builder->GetSpecialBuild(g, lv), nullptr) << lv;
       EXPECT_LT(builder->SpecialBuildLvUpNeedHonor(g, lv), DataBuilder::kUnreachableHonor);

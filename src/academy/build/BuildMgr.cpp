@@ -167,8 +167,16 @@ engine::Routine BuildMgr::Heartbeat() {
   }
 }
 
+void BuildMgr::BeginPresenting() {
+  if (_presenting++ == 0) LockCamera(true);
+}
+
+void BuildMgr::EndPresenting() {
+  if (_presenting > 0 && --_presenting == 0) LockCamera(false);
+}
+
 engine::Routine BuildMgr::RefreshBuild(std::vector<int> buildIds, ChangeNotifys kind) {
-  LockCamera(true);
+  BeginPresenting();
   for (int id : buildIds) {
     engine::Handle<RoomBase> room = GetBuild(id);
     if (!room) continue;
@@ -214,11 +222,11 @@ engine::Routine BuildMgr::RefreshBuild(std::vector<int> buildIds, ChangeNotifys 
     }
     if (room && room->buildId == 6 && room->GetBuildLv() >= 10) AcademyServices::DoStartGuide(GuideStep::GuideRecruit);
   }
-  LockCamera(false);
+  EndPresenting();
 }
 
 engine::Routine BuildMgr::PresentBuild(engine::Handle<RoomBase> room) {
-  LockCamera(true);
+  BeginPresenting();
   room->SetCamLook(10, {});
   co_await engine::wait(0.5);
   if (room) {
@@ -226,5 +234,5 @@ engine::Routine BuildMgr::PresentBuild(engine::Handle<RoomBase> room) {
     room->RefreshLvAdorn();
   }
   co_await engine::wait(0.5);
-  LockCamera(false);
+  EndPresenting();
 }

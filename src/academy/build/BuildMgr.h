@@ -47,6 +47,8 @@ class BuildMgr : public engine::Component, public engine::TapHandler {
   // finger) is over an interface element.
   static bool IsCantClick();
   void LockCamera(bool isLock);
+  // How many build and refresh presentations hold the camera now.
+  int Presenting() const { return _presenting; }
   // Widens the campus camera's area to include boundaryMin..boundaryMax; it never shrinks.
   void SetCameraBound();
   static void WidenCameraBound(engine::TouchCamera& camera, engine::Vec2 min, engine::Vec2 max);
@@ -72,6 +74,10 @@ class BuildMgr : public engine::Component, public engine::TapHandler {
   engine::Routine Heartbeat();
   engine::Routine RefreshBuild(std::vector<int> buildIds, ChangeNotifys kind);
   engine::Routine PresentBuild(engine::Handle<RoomBase> room);
+  // Presentations may overlap: the camera locks when the first begins and unlocks when the last ends.
+  void BeginPresenting();
+  void EndPresenting();
+  int _presenting = 0;
 
   engine::Handle<engine::Camera> gameCamera_;
   const DataBuilder* _dataBuilder = nullptr;

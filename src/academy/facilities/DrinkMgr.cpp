@@ -1,5 +1,8 @@
 #include "academy/facilities/DrinkMgr.h"
 
+#include <algorithm>
+#include <string>
+
 #include "academy/build/BuildMgr.h"
 #include "academy/scene/AcademyServices.h"
 #include "academy/scene/FacilityServices.h"
@@ -8,7 +11,12 @@
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
 #include "data/records/BeanChapter.h"
+#include "data/records/FullSave.h"
+#include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
+#include "engine/store/Prefs.h"
+#include "engine/values/Culture.h"
+#include "engine/values/Json.h"
 
 DrinkMgr::~DrinkMgr() {
   if (Instance == this) Instance = nullptr;
@@ -19,12 +27,33 @@ void DrinkMgr::onCreated() {
   if (auto* bubble = iGetGold.get()) bubble->setActive(false);
 }
 
+void DrinkMgr::onStarted() {
+  // Money saved by an earlier run waits in the bubble.
+  const std::string stored = engine::Prefs::current().getString(EarningKey, "0");
+  if (auto amount = engine::Culture::invariant().parseDouble(stored)) {
+    _earning = std::max(0.0, *amount);
+  } else {
+    engine::Log::error(std::string(EarningKey) + ": \"" + stored + "\" is no amount; the tavern starts empty");
+    _earning = 0;
+  }
+  if (auto* bubble = iGetGold.get(); bubble && _earning > 0) bubble->setActive(true);
+  FullSave::AddWriter(this, [this] { StoreEarning(); });
+}
+
+void DrinkMgr::StoreEarning() const {
+  engine::Prefs::current().setString(EarningKey, engine::json::formatDouble(_earning));
+}
+
 void DrinkMgr::onDestroyed() {
+  FullSave::RemoveWriter(this);
   if (Instance == this) Instance = nullptr;
 }
 
 void DrinkMgr::onUpdate() {
   if (AcademyServices::IsRunGuide()) return;
+  // A tavern not built yet serves nothing.
+  if (auto* chapter = DatasManager::GetUserData<BeanChapter>(); !chapter || !chapter->GetBuilderHasBuilded(buildId))
+    return;
   _timer += engine::Time::deltaTime();
   if (_timer >= IncomeSeconds) {
     _timer = 0;

@@ -1,5 +1,6 @@
 // The tavern: gathers drink money in 60-second steps of play time while no tutorial step runs; a tap collects it
-// when the coin bubble shows and opens the tavern window otherwise. The money is kept in memory only.
+// when the coin bubble shows and opens the tavern window otherwise. The uncollected money goes into every full save
+// under "DrinkEarning" and is there again at the next start.
 #pragma once
 
 #include "engine/kernel/Component.h"
@@ -10,6 +11,7 @@ class DrinkMgr : public engine::Component, public engine::TapHandler {
  public:
   static inline DrinkMgr* Instance = nullptr;
   static constexpr float IncomeSeconds = 60;
+  static constexpr const char* EarningKey = "DrinkEarning";
 
   int buildId = 13;
   engine::Handle<engine::GameObject> iGetGold;    // the coin bubble
@@ -28,10 +30,13 @@ class DrinkMgr : public engine::Component, public engine::TapHandler {
 
  protected:
   void onCreated() override;
+  void onStarted() override;
   void onUpdate() override;
   void onDestroyed() override;
 
  private:
+  void StoreEarning() const;
+
   float _timer = 0;
   double _earning = 0;
 };

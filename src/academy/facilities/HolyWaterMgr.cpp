@@ -11,6 +11,7 @@
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
 #include "data/records/BeanChapter.h"
+#include "data/records/FullSave.h"
 #include "engine/kernel/Log.h"
 #include "engine/presentation/TweenKinds.h"
 #include "engine/store/Prefs.h"
@@ -53,9 +54,26 @@ void HolyWaterMgr::onStarted() {
   TweenBar();
   if (auto* button = iGetRewarde.get()) button->setActive(GuideDone() && _earning > _currRunesValue);
   ChangeNotify::DataModifyHandleSingle().connect(this, [this](ChangeNotifys kind) {
-    if (kind == ChangeNotifys::UpgradeWater) ReadLevel();
+    if (kind == ChangeNotifys::UpgradeWater) OnUpgrade();
   });
+  FullSave::AddWriter(this, [this] { WriteEarning(); });
   invokeRepeating("OnTimer", 0, 1);
+}
+
+void HolyWaterMgr::OnUpgrade() {
+  ReadLevel();
+  // The tutorial's fill may lie above the new limit: a fountain never holds more than its level allows.
+  if (_earning > _resultNumMax) {
+    _earning = std::max(0.0f, _resultNumMax);
+    ShowEarning();
+  } else {
+    TweenBar();
+  }
+}
+
+void HolyWaterMgr::ShowEarning() {
+  if (auto* label = tValue.get()) label->text = engine::format("+{0}", engine::truncateToInt64(_earning));
+  TweenBar();
 }
 
 const engine::MethodTable* HolyWaterMgr::methodTable() const {
@@ -74,8 +92,7 @@ void HolyWaterMgr::AddEarning(bool isGuide) {
   } else {
     _earning = std::min(_earning + _currRunesValue / 60, _resultNumMax);
   }
-  if (auto* label = tValue.get()) label->text = engine::format("+{0}", engine::truncateToInt64(_earning));
-  TweenBar();
+  ShowEarning();
   if (auto* button = iGetRewarde.get(); button && !button->activeSelf() && _earning >= _currRunesValue)
     button->setActive(true);
 }
@@ -110,9 +127,11 @@ void HolyWaterMgr::onTap() {
   GameServices::PlayEffect("clickbtn");
 }
 
+void HolyWaterMgr::WriteEarning() const { engine::Prefs::current().setFloat(EarningKey, _earning); }
+
 void HolyWaterMgr::StoreEarning() {
   auto& prefs = engine::Prefs::current();
-  prefs.setFloat(EarningKey, _earning);
+  WriteEarning();
   try {
     prefs.save();
   } catch (const engine::PrefsError& e) {
@@ -121,6 +140,7 @@ void HolyWaterMgr::StoreEarning() {
 }
 
 void HolyWaterMgr::onDestroyed() {
+  FullSave::RemoveWriter(this);
   StoreEarning();
   ChangeNotify::DataModifyHandleSingle().disconnect(this);
   if (instance_ == this) instance_ = nullptr;

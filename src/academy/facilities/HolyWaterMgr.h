@@ -1,6 +1,6 @@
 // The holy-water fountain: once its tutorial step is done it fills with runes every second of play, up to the cap
-// of its level; the collect button shows once a minute's production has gathered. The earning outlasts a restart
-// under "HolyWaterEarning".
+// of its level; the collect button shows once a minute's production has gathered. The earning goes into every full
+// save, and when the scene ends, under "HolyWaterEarning"; an upgrade caps it at the new level's limit.
 #pragma once
 
 #include "data/economy/ChangeNotify.h"
@@ -52,6 +52,9 @@ class HolyWaterMgr : public engine::Component, public engine::TapHandler {
   void TweenBar();
   float Ratio() const;
   void StoreEarning();
+  void WriteEarning() const;
+  void OnUpgrade();
+  void ShowEarning();
 
   float _earning = 0;
   float _currRunesValue = 0;

@@ -37,9 +37,7 @@ void MagicTreeMgr::ReadStartValues() {
   _timeInterval = builder ? builder->SpecialBuildTimeInterval(buildId, GetBuildLv()) : 0;
 }
 
-std::string MagicTreeMgr::CountdownText(engine::TimeSpan span) const {
-  return engine::format("{0:00}:{1:00}:{2:00}", span.hours(), span.minutes(), span.seconds());
-}
+std::string MagicTreeMgr::CountdownText(engine::TimeSpan span) const { return FormatCountdown(span, true); }
 
 void MagicTreeMgr::OnReady() {
   if (auto* label = tValue.get()) label->text = engine::format("+{0}", GetRewardeValue());

@@ -5,6 +5,7 @@
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/Log.h"
 #include "engine/store/Prefs.h"
+#include "engine/values/Format.h"
 
 namespace {
 engine::DateTime AddMinutes(engine::DateTime t, int minutes) {
@@ -13,6 +14,14 @@ engine::DateTime AddMinutes(engine::DateTime t, int minutes) {
   return span >= room ? engine::DateTime::maxValue() : t + span;
 }
 }  // namespace
+
+std::string RewardCountdown::FormatCountdown(engine::TimeSpan span, bool withHours) {
+  const int days = span.days();
+  std::string text = days > 0 ? engine::format("{0}d ", days) : std::string();
+  if (withHours || days > 0 || span.hours() > 0)
+    return text + engine::format("{0:00}:{1:00}:{2:00}", span.hours(), span.minutes(), span.seconds());
+  return text + engine::format("{0:00}:{1:00}", span.minutes(), span.seconds());
+}
 
 void RewardCountdown::onStarted() { startRoutine(Start()); }
 

@@ -23,6 +23,9 @@ class RewardCountdown : public engine::Component, public engine::TapHandler {
   engine::TimeSpan Span() const { return _span; }
   // One heartbeat: the countdown text, and the ready view once the time has come.
   void Refresh();
+  // "mm:ss", or "hh:mm:ss" with `withHours` or from an hour on, with "<d>d " before it from a day on: a long wait
+  // never reads as a short one.
+  static std::string FormatCountdown(engine::TimeSpan span, bool withHours);
 
  protected:
   virtual const char* Key() const = 0;

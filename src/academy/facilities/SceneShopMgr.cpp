@@ -32,9 +32,7 @@ int SceneShopMgr::IntervalMinutes() const {
   return carriages ? carriages->GetCarriageTimeInterval(CarriageGroup) : 0;
 }
 
-std::string SceneShopMgr::CountdownText(engine::TimeSpan span) const {
-  return engine::format("{0:00}:{1:00}", span.minutes(), span.seconds());
-}
+std::string SceneShopMgr::CountdownText(engine::TimeSpan span) const { return FormatCountdown(span, false); }
 
 void SceneShopMgr::GetRewarde() {
   Restart();

@@ -1,5 +1,6 @@
 #include "academy/rooms/AdvancedS1Manager.h"
 
+#include <map>
 #include <string>
 
 #include "academy/build/BuildMgr.h"
@@ -136,15 +137,15 @@ engine::Routine AdvancedS1Manager::EndAdvance() {
   isActivity = false;
   isActivityDone = false;
   co_await engine::endOfFrame();  // each soldier's task rolls during the next frame
-  // The experience goes to the rank the first successful soldier of the batch now holds.
-  PlayerBase* first = nullptr;
+  // Each success credits the rank its soldier has risen to: one batch may roll different target ranks.
+  std::map<int, int> successesByRank;
   for (auto& h : batch)
     if (auto* p = h.get(); p && p->AdvancedState == 10) {
-      if (!first) first = p;
+      ++successesByRank[int(p->Rank())];
       ++_succCount;
       p->AdvancedState = 0;
     }
-  if (first) AddExpForAdvance(int(first->Rank()), _succCount);
+  for (auto [rank, count] : successesByRank) AddExpForAdvance(rank, count);
   _succCount = 0;
 }
 

@@ -84,6 +84,7 @@ void QueueForDoPath::Enqueue(PlayerBase* playerBase, bool isToQueueLast, bool is
   if (!playerBase) return;
   playerBase->OnEnqueue(this);
   playerBase->isAngerCuntDown = false;
+  playerBase->isQueueFull = false;  // a refusal by another line says nothing about this one
   _queue.emplace_back(playerBase);
 
   if (isLoad) {
@@ -109,8 +110,8 @@ void QueueForDoPath::Enqueue(PlayerBase* playerBase, bool isToQueueLast, bool is
     if (!q || !p || p->GetQueue() != q) return;
     p->isTailReached = true;
     if (q->GetItemIndex(p) >= q->queueLimit) {
-      p->isQueueFull = true;
       q->RemoveItem(p);
+      p->isQueueFull = true;  // after leaving, which clears it: the waiting task reads the refusal next
       return;
     }
     p->isAngerCuntDown = true;

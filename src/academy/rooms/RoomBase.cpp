@@ -124,7 +124,8 @@ int RoomBase::GetQueueCount(int index) const {
 int RoomBase::GetRoomItemLv(const std::string& groupId) const { return Bean->GetFacilityLevel(groupId); }
 
 float RoomBase::GetLearnTime() const {
-  return float(Data->FuncBuilderUsingTime(buildId, Bean->GetLearnTimeLv(buildId)));
+  // A record made before the building had service-time stages holds level 0, which no stage covers.
+  return float(Data->FuncBuilderUsingTime(buildId, std::max(1, Bean->GetLearnTimeLv(buildId))));
 }
 
 double RoomBase::GetBuildInCome() const {
@@ -154,8 +155,12 @@ bool RoomBase::IsQueuesEmpty() {
 
 void RoomBase::SetCamLook(float size, std::function<void()> callback) {
   auto* look = camLookPos.get();
-  if (!look) return;
-  if (ZoomInOut::Instance) ZoomInOut::Instance->FocusTargetWithScale(look->transform(), size, std::move(callback));
+  // Nothing to look at: whoever waits on the focus goes on at once.
+  if (!look || !ZoomInOut::Instance) {
+    if (callback) callback();
+    return;
+  }
+  ZoomInOut::Instance->FocusTargetWithScale(look->transform(), size, std::move(callback));
 }
 
 void RoomBase::ShowBuildEffect() {
@@ -180,6 +185,12 @@ engine::GameObject* RoomBase::GetPoint() { NotImplemented("GetPoint"); }
 RoomItemBase* RoomBase::GetRoom() { NotImplemented("GetRoom"); }
 RoomItemBase* RoomBase::GetRoom(int, int) { NotImplemented("GetRoom"); }
 void RoomBase::ActivityAdvanced() { NotImplemented("ActivityAdvanced"); }
+
+void OfficeRoomMgr::onStarted() {
+  RoomBase::onStarted();
+  RefreshLvAdorn();
+  IsInit = true;
+}
 
 void OfficeRoomMgr::OnClick() {
   AcademyServices::SendGuideEvent("ClickTeacher");

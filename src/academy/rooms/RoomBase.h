@@ -96,6 +96,7 @@ class RoomBase : public engine::Component, public engine::TapHandler {
   double GetBuildInCome() const;
   bool IsStudySucc() const;
   bool IsQueuesEmpty();
+  // Focuses the camera on camLookPos; without a focus point or a camera focus the callback runs at once.
   void SetCamLook(float size, std::function<void()> callback);
   void ShowBuildEffect();
   void RefreshGemAdorn();
@@ -116,4 +117,8 @@ class OfficeRoomMgr : public RoomBase {
  public:
   void SetPlayer(PlayerBase*) override {}
   void OnClick() override;
+
+ protected:
+  // The base start, then the first refresh: the office shows its built or unbuilt look from the start.
+  void onStarted() override;
 };

@@ -262,6 +262,8 @@ void AdornControl::RefreshAdornState() {
 
 void TrainingProgressCtr::onStarted() {
   _iProgress = getComponent<engine::Image>();
+  // A lesson bar starts hidden and first starts with its first lesson, maybe during a speed-up begun before.
+  if (auto* bar = _iProgress.get()) bar->sprite = BuildMgr::IsSpeedUpTraning ? sprRainbow : sprNormal;
   ChangeNotify::DataModifyHandleSingle().connect(this, [this](ChangeNotifys k) {
     auto* bar = _iProgress.get();
     if (!bar) return;

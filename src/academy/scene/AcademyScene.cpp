@@ -7,6 +7,7 @@
 #include "academy/rooms/QueueForDoPath.h"
 #include "academy/rooms/RoomItemBase.h"
 #include "academy/scene/AcademyKinds.h"
+#include "academy/scene/CampusScene.h"
 #include "academy/scene/GameSkeletons.h"
 #include "academy/scene/SceneWindows.h"
 #include "core/effects/ZoomInOut.h"
@@ -16,7 +17,9 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 #include "engine/presentation/AnimationData.h"
+#include "engine/presentation/Audio.h"
 #include "engine/presentation/Camera.h"
+#include "engine/presentation/Skeleton.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
 
@@ -41,6 +44,9 @@ AcademyLayout::Report& Report() {
   static AcademyLayout::Report report;
   return report;
 }
+
+constexpr const char* StationBarSprite = "progress_normal";
+constexpr const char* StationBarSpeedUpSprite = "progress_rainbow";
 
 engine::GameObject* Place(const LayoutNode& node, engine::GameObject* parent) {
   auto* obj = engine::GameObject::create(node.name, parent);
@@ -67,7 +73,10 @@ void AddCollider(const LayoutNode& node, engine::GameObject* obj) {
   obj->addComponent<engine::TapCollider2D>()->size = *node.size;
 }
 
-void BuildFlag(AcademyLayout& layout, const LayoutNode& node, RoomBase& room, engine::GameObject* viewLock) {
+}  // namespace
+
+BuildLockCtr* AcademyScene::MakeBuildFlag(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* viewLock) {
+  node.read = true;
   auto* obj = Place(node, viewLock);
   auto* flag = obj->addComponent<BuildLockCtr>();
   auto ui = [obj](const char* name, engine::GameObject* parent = nullptr) {
@@ -81,9 +90,11 @@ void BuildFlag(AcademyLayout& layout, const LayoutNode& node, RoomBase& room, en
   flag->tBuildName.emplace_back(ui("tBuildName")->addComponent<NewTextEx>());
   flag->tNeedHonerValue = ui("tNeedHonerValue", flag->viewLackHoner.get())->addComponent<engine::Text>();
   flag->tCostValue = ui("tCostValue", flag->viewCanBuild.get())->addComponent<engine::Text>();
-  room.buildLockCtr = flag;
   for (auto& c : node.children) PlaceTree(layout, c, obj);
+  return flag;
 }
+
+namespace {
 
 void BuildLine(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* roomObj) {
   auto* obj = Place(node, roomObj);
@@ -95,6 +106,16 @@ void BuildLine(AcademyLayout& layout, const LayoutNode& node, engine::GameObject
   line->queueGroup = node.id;
   if (auto* back = PlaceChild(layout, node, "transBackPoint", obj, false)) line->transBackPoint = back;
   if (auto* icon = PlaceChild(layout, node, "fullIcon", obj, false)) line->fullIcon = icon;
+}
+
+// The training device of a station, with its animation names per ten-level band.
+void StationDevice(RoomItemControl& station) {
+  auto* device = engine::GameObject::create("device", station.gameObject());
+  station.skeletonFacilityAnimation = device->addComponent<engine::Skeleton>(std::string(GameSkeletons::Station));
+  station.skeletonAnimIdle = GameSkeletons::StationAnims("idle");
+  station.skeletonAnimWork = GameSkeletons::StationAnims("work");
+  station.skeletonAnimAct = GameSkeletons::StationAnims("open");
+  station.skeletonAnimClose = GameSkeletons::StationAnims("close");
 }
 
 void BuildPlace(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* roomObj, bool station) {
@@ -112,13 +133,49 @@ void BuildPlace(AcademyLayout& layout, const LayoutNode& node, engine::GameObjec
   point("standPoint", place->trainingData.standPoint);
   if (auto* bar = layout.Optional(node, "bar")) {
     auto* barObj = Place(*bar, obj);
-    place->trainingData.iProgress =
-        engine::RectTransform::create("fill", barObj)->gameObject()->addComponent<engine::Image>();
+    auto* fill = engine::RectTransform::create("fill", barObj)->gameObject();
+    place->trainingData.iProgress = fill->addComponent<engine::Image>();
+    if (node.name.rfind("Station_", 0) == 0) {
+      // A lesson bar turns to the rainbow look while the training speed-up runs.
+      auto* look = fill->addComponent<TrainingProgressCtr>();
+      look->sprNormal = StationBarSprite;
+      look->sprRainbow = StationBarSpeedUpSprite;
+      fill->getComponent<engine::Image>()->sprite = StationBarSprite;
+    }
   }
+  if (node.name.rfind("Station_", 0) == 0) StationDevice(*static_cast<RoomItemControl*>(place));
   if (auto* eff = PlaceChild(layout, node, "effPoint", obj, false)) place->effPoint = eff;
   for (auto* a : layout.ChildrenWithPrefix(node, "Adorn_")) place->lvAdorns.emplace_back(PlaceTree(layout, *a, obj));
   if (!station)
     if (auto* q = PlaceChild(layout, node, "quilt", obj, false)) static_cast<RoomBedControl*>(place)->objQuilt = q;
+}
+
+// Decorations of a dining hall or dormitory: "Decor_<n>" with its level looks "Adorn_<k>"; `id` is the number in
+// its facility group id.
+void BuildDecorations(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* roomObj) {
+  for (auto* d : layout.ChildrenWithPrefix(node, "Decor_")) {
+    auto* obj = Place(*d, roomObj);
+    auto* adorn = obj->addComponent<AdornControl>();
+    adorn->index = d->id;
+    for (auto* a : layout.ChildrenWithPrefix(*d, "Adorn_")) adorn->lvAdorns.emplace_back(PlaceTree(layout, *a, obj));
+  }
+}
+
+// A classroom's boss figure roars and beats its chest on its animation events.
+void BuildBoss(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* roomObj) {
+  auto* n = layout.Optional(node, "Boss");
+  if (!n) return;
+  auto* obj = PlaceTree(layout, *n, roomObj);
+  auto* boss = obj->addComponent<RoomBossCtr>();
+  // The boss plays the target's set; its idle loop carries the roar and chest-beat events.
+  auto* body = obj->addComponent<engine::Skeleton>(std::string(GameSkeletons::Target));
+  body->setAnimation(0, "f_daiji", true);
+  boss->skeletonBoss = body;
+  boss->eventRoar = "roar";
+  boss->eventChuixiong = "chuixiong";
+  boss->aSource = obj->addComponent<engine::AudioSource>();
+  boss->fxRoar = engine::makeClip("boss_roar", 1.5);
+  boss->fxCx = engine::makeClip("boss_chuixiong", 1.0);
 }
 
 RoomBase* MakeRoomComponent(RoomKind kind, engine::GameObject& obj) {
@@ -135,6 +192,8 @@ void BuildRoom(AcademyLayout& layout, const LayoutNode& node, int group, Academy
   if (!node.size) layout.Require(node, "size");
   // Lines and places first: the room collects its lines when it is created.
   for (auto* l : layout.ChildrenWithPrefix(node, "Queue_")) BuildLine(layout, *l, obj);
+  BuildDecorations(layout, node, obj);
+  BuildBoss(layout, node, obj);
   auto* room = MakeRoomComponent(role.kind, *obj);
   room->buildId = group;
   room->roomRegion = role.region;
@@ -144,7 +203,8 @@ void BuildRoom(AcademyLayout& layout, const LayoutNode& node, int group, Academy
   if (auto* cam = PlaceChild(layout, node, "camLookPos", obj, true)) room->camLookPos = cam;
   if (auto* eff = PlaceChild(layout, node, "effBuild", obj, true)) room->effBuild = eff;
   if (auto* gem = PlaceChild(layout, node, "gemAdorn", obj, false)) room->gemAdorn = gem;
-  if (auto* flag = layout.Optional(node, "BuildFlag")) BuildFlag(layout, *flag, *room, room->viewLock.get());
+  if (auto* flag = layout.Optional(node, "BuildFlag"))
+    room->buildLockCtr = AcademyScene::MakeBuildFlag(layout, *flag, room->viewLock.get());
   for (auto* a : layout.ChildrenWithPrefix(node, "Adorn_")) room->lvAdorns.emplace_back(PlaceTree(layout, *a, obj));
   for (auto* a : layout.ChildrenWithPrefix(node, "Override_"))
     room->overrideLvAdorns.emplace_back(PlaceTree(layout, *a, obj));
@@ -190,7 +250,7 @@ std::optional<RoomRole> RoleOf(int buildGroup) {
       return RoomRole{RoomKind::DormCheck, SoldierTreeName::GoDorm};
     case 3:
       return RoomRole{RoomKind::DressingRoom, SoldierTreeName::DressingRoom};
-    case 4:
+    case 17:
       return RoomRole{RoomKind::Office, SoldierTreeName::OfficeRoom};
     case 9:
       return RoomRole{RoomKind::AdvancedHall, SoldierTreeName::S1Advanced};
@@ -303,6 +363,8 @@ void Build(engine::GameObject& uiRoot) {
     mgr->boundaryMax = Point(layout, mgrNode, "boundaryMax", {});
   }
   mgrObj->addComponent<BuildListMgr>();
+
+  CampusScene::Build(layout, *academy);
 
   Report() = layout.Finish();
 }

@@ -11,6 +11,7 @@
 #include "academy/rooms/RoomBase.h"
 #include "academy/scene/AcademyLayout.h"
 
+class BuildLockCtr;
 namespace engine {
 class GameObject;
 }
@@ -54,13 +55,16 @@ void OnRoomsBuilt(const std::string& name, RoomsBuilt hook);
 // Forgets the kinds and the hooks.
 void ClearKinds();
 
-// The kind and served tree of a building group; none for a building that is no room (tavern, statue, the magic
-// tree, the fountain).
+// The kind and served tree of a building group; none for a building that is no room (the recruitment office, the
+// tavern, the magic tree, the fountain).
 struct RoomRole {
   RoomKind kind;
   SoldierTreeName region;
 };
 std::optional<RoomRole> RoleOf(int buildGroup);
+// A build flag with its two looks, texts and buttons from `node`, under `viewLock`.
+BuildLockCtr* MakeBuildFlag(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* viewLock);
+
 // The layout node name of a building's room.
 std::string RoomNodeName(int buildGroup);
 

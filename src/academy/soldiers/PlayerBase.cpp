@@ -360,6 +360,7 @@ void PlayerBase::OnEnqueue(QueueForDoPath* queue) { CurrQueuePath = queue; }
 void PlayerBase::OnDequeue() {
   CurrQueuePath.reset();
   isTailReached = false;
+  isQueueFull = false;
 }
 
 void PlayerBase::UnQueue() {
@@ -372,8 +373,8 @@ bool PlayerBase::IsQueueFirst() const {
 }
 
 void PlayerBase::ResetWaitQueueTime() {
-  // Rune 8's bonus counts in ten-thousandths here, not in percent.
-  _waitQueueTime = WaitQueueTimeBase * float(1 + DataRunes::ChapterBonus(8) / 10000);
+  // Rune 8's bonus is a percentage, as every other rune bonus is.
+  _waitQueueTime = WaitQueueTimeBase * float(1 + DataRunes::ChapterBonus(8) / 100);
 }
 
 bool PlayerBase::IsWaitQueue() {

@@ -91,7 +91,7 @@ class PlayerBase : public engine::Component {
   engine::Handle<engine::SortingGroup> sortingGroup;
   ActionHandle PlayerActionHandle;
   int FlipY = 1;
-  bool isQueueFull = false;
+  bool isQueueFull = false;  // turned away by a full line; cleared on leaving a line or joining one
   bool isAngerCuntDown = false;
   bool isQueueReached = false;
   bool isTailReached = false;

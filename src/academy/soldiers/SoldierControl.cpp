@@ -1,6 +1,8 @@
 #include "academy/soldiers/SoldierControl.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "academy/rooms/QueueForDoPath.h"
 #include "academy/soldiers/SoldierManager.h"
@@ -221,6 +223,21 @@ void SoldierControl::DestroySelf() {
 
 // ---- Save and load ----
 
+namespace {
+
+// Saved numbers are written in the invariant form. Older saves wrote the timer in the device culture, which may
+// use a comma for the decimal point; neither form groups digits, so a comma can only be that point.
+std::optional<double> ParseSavedNumber(const std::string& text) {
+  if (text.find(',') != std::string::npos) {
+    if (text.find('.') != std::string::npos) return std::nullopt;
+    return engine::Culture::commaDecimal().parseDouble(text);
+  }
+  if (auto v = engine::Culture::invariant().parseDouble(text)) return v;
+  return engine::Culture::device().parseDouble(text);
+}
+
+}  // namespace
+
 std::optional<SoldierSaveState> SoldierControl::GetSoldierSaveState() {
   SoldierSaveState s;
   const auto pos = transform().position();
@@ -234,7 +251,7 @@ std::optional<SoldierSaveState> SoldierControl::GetSoldierSaveState() {
   // A reload leaves the live step at 0 until a recording task runs again, and a task before the saved step may
   // record its own lower number: the loaded step still holds, so a second save never loses it.
   s.treeStep = std::max(_treeStep, sBean.treeStep);
-  s.timer = engine::toText(Timer);
+  s.timer = engine::toText(Timer, {}, inv);
   s.useBed = sBean.useBed;
   s.trainState = sBean.trainState;
   auto* rooms = SoldierServices::Rooms();
@@ -256,9 +273,8 @@ std::optional<SoldierSaveState> SoldierControl::GetSoldierSaveState() {
 void SoldierControl::LoadSoldierSave(const SoldierSaveState& state) {
   sBean = state;
   _treeStep = 0;  // until the tree's first recording task runs
-  if (auto t = engine::Culture::current().parseDouble(state.timer)) Timer = float(*t);
-  const auto& inv = engine::Culture::invariant();
-  auto x = inv.parseDouble(state.px), y = inv.parseDouble(state.py);
+  if (auto t = ParseSavedNumber(state.timer)) Timer = float(*t);
+  auto x = ParseSavedNumber(state.px), y = ParseSavedNumber(state.py);
   if (!x || !y)
     engine::Log::error("SoldierControl: saved position (\"" + state.px + "\", \"" + state.py +
                        "\") is no number; the soldier stays where it was made");

@@ -110,6 +110,7 @@ class SetSoldierDestination : public Task {
 
   void onStart() override {
     isMoveDone = false;
+    failed_ = false;
     auto* s = SoldierOf(player, *this);
     if (!s) return;
     done_ = s->ResumeOf(id()) == StepResume::Done;
@@ -128,9 +129,12 @@ class SetSoldierDestination : public Task {
       default:
         break;
     }
-    if (!target && (Region == SoldierTreeName::DressingRoom || Region == SoldierTreeName::Leave ||
-                    Region == SoldierTreeName::CheckIn))
-      TaskError(*this, "no point to walk to for region " + std::string(EnumName(Region)) + ": walks to (0, 0)");
+    if (!target) {
+      // Walking to the origin would pass for arriving somewhere: the tree takes its other branch instead.
+      TaskError(*this, "no point to walk to for region " + std::string(EnumName(Region)));
+      failed_ = true;
+      return;
+    }
     s->SetTreeStep(id());
     const int run = ++run_;
     s->SetDestination(
@@ -141,10 +145,14 @@ class SetSoldierDestination : public Task {
         false);
   }
   void onEnd() override { ++run_; }
-  TaskStatus onUpdate() override { return done_ || isMoveDone ? TaskStatus::Success : TaskStatus::Running; }
+  TaskStatus onUpdate() override {
+    if (failed_) return TaskStatus::Failure;
+    return done_ || isMoveDone ? TaskStatus::Success : TaskStatus::Running;
+  }
 
  private:
   bool done_ = false;
+  bool failed_ = false;
   int run_ = 0;
 };
 

@@ -97,6 +97,9 @@ class AddSoldierToQueue : public Task {
         }
       }
       s->SetTreeStep(id());
+      // A room without lines, or a region that joins nothing, must not pass for a service.
+      if (!failed_ && roomManager.get().get() && !s->CurrQueuePath.get())
+        Fail("joined no line of region " + std::string(EnumName(Region)));
     } else if (Region == SoldierTreeName::GoDorm) {
       roomManager = SharedRoomBase(
           DormCheckMgr::Instance ? DormCheckMgr::Instance->GetDormCheckControl(s->sBean.buildId) : nullptr);
@@ -293,6 +296,7 @@ class AllocAdvanced : public Task {
   Shared<ObjectRef> point;
 
   void onStart() override {
+    seated_ = false;
     auto* s = SoldierOf(player, *this);
     if (!s) return;
     const bool done = s->ResumeOf(id()) == StepResume::Done;
@@ -305,15 +309,22 @@ class AllocAdvanced : public Task {
     const auto& b = s->sBean;
     auto* seat =
         AskSeat(*this, *room, [&] { return done ? room->GetRoom(b.roomFacilityId, b.buildId) : room->GetRoom(); });
-    if (!seat) return;
+    if (!seat) {
+      TaskError(*this, "found no free seat in building " + std::to_string(room->buildId));
+      return;
+    }
     s->SetFacility(seat);
     seat->SetUse(true);
     point = seat->trainingData.standPoint;
+    seated_ = true;
   }
   TaskStatus onUpdate() override {
     auto* s = SoldierOf(player, *this);
-    return s && s->sBean.trainState == 1 ? TaskStatus::Failure : TaskStatus::Success;
+    return seated_ && s && s->sBean.trainState != 1 ? TaskStatus::Success : TaskStatus::Failure;
   }
+
+ private:
+  bool seated_ = false;
 };
 
 class SoldierUseFacilityTimer : public Task {
@@ -358,12 +369,14 @@ class Payment : public Task {
   Shared<SharedRoomBase> roomBase;
 
   void onStart() override {
+    unpaid_ = false;
     auto* s = SoldierOf(player, *this);
     if (!s || s->ResumeOf(id()) != StepResume::New) return;
     s->SetTreeStep(id());
     auto* room = roomBase.get().get();
     if (!room) {
       TaskError(*this, "has no room: nothing is paid");
+      unpaid_ = true;
       return;
     }
     const double income = room->GetBuildInCome();
@@ -372,6 +385,11 @@ class Payment : public Task {
     s->PlayPayment();
     if (auto* fx = EffectMgr::Instance) fx->ShowPayment(income, s->transform().position(), false);
   }
+  // A service nobody could pay for is no service: the tree takes its other branch.
+  TaskStatus onUpdate() override { return unpaid_ ? TaskStatus::Failure : TaskStatus::Success; }
+
+ private:
+  bool unpaid_ = false;
 };
 
 class ActivityAdvanced : public Task {

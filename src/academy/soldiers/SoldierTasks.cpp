@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "academy/build/BuildMgr.h"
+#include "academy/facilities/DrinkMgr.h"
 #include "academy/rooms/RoomBase.h"
 #include "academy/scene/AcademyScene.h"
 #include "academy/soldiers/SoldierControl.h"
@@ -139,6 +140,7 @@ void InstallResolver() {
         found = name == "PLeave"        ? PointsManager::PLeave()
                 : name == "PSpawn"      ? PointsManager::PSpawn()
                 : name == "PGuideSpawn" ? PointsManager::PGuideSpawn()
+                : name == "Tavern"      ? (DrinkMgr::Instance ? DrinkMgr::Instance->gameObject() : nullptr)
                                         : nullptr;
       } else if (ref.contains("child") && ref["child"].is_string()) {
         if (auto* room = roomOf()) found = room->gameObject()->find(ref["child"].get<std::string>());

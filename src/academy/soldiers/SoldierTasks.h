@@ -23,7 +23,7 @@ namespace SoldierTasks {
 void Register();
 // The scene references soldier trees use, chained in front of any resolver installed before:
 //   SharedRoomBase {"region": "S1Room1"} or {"buildId": 5}: the room of the build manager;
-//   object {"point": "PLeave" | "PSpawn" | "PGuideSpawn"}: the gate points;
+//   object {"point": "PLeave" | "PSpawn" | "PGuideSpawn"}: the gate points; {"point": "Tavern"}: the tavern;
 //   object {"region": ..., "child": "enterPoint"}: a named object under that room.
 void InstallResolver();
 }  // namespace SoldierTasks

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
@@ -31,10 +32,23 @@ engine::TouchCamera* ZoomInOut::Controller(const char* operation) const {
   return tc;
 }
 
+void ZoomInOut::RunPendingCallback() {
+  auto pending = std::move(pendingCallback_);
+  if (pending && *pending) std::exchange(*pending, {})();
+}
+
 void ZoomInOut::FocusTargetWithScale(engine::Transform& target, float size, std::function<void()> callback) {
   auto* tc = Controller("FocusTargetWithScale");
-  if (!tc) return;
+  if (!tc) {
+    if (callback) callback();
+    return;
+  }
   Tweens::kill(CameraScale);
+  // The superseded focus reports now; its caller may start another focus, which this one then supersedes too.
+  while (pendingCallback_) {
+    RunPendingCallback();
+    Tweens::kill(CameraScale);
+  }
   TargetTransform = target.gameObject();
   if (CameraCurrentSize <= 0) CameraCurrentSize = tc->camZoom();
   if (size <= CameraMinSize) size = CameraMinSize;
@@ -49,13 +63,17 @@ void ZoomInOut::FocusTargetWithScale(engine::Transform& target, float size, std:
 
   tc->cantSmoothMove = true;
   engine::Handle<engine::TouchCamera> h(tc);
+  auto pending = std::make_shared<std::function<void()>>(std::move(callback));
+  pendingCallback_ = pending;
+  engine::Handle<ZoomInOut> self(this);
   CameraScale = Tweens::floatTo([h] { return h ? h->camZoom() : 0.0; },
                                 [h](double z) {
                                   if (h) h->setCamZoom(float(z));
                                 },
                                 FocuseCameraSize, FocusDuration, engine::targetOf(*tc))
-                    .onComplete([h, callback = std::move(callback)] {
-                      if (callback) callback();
+                    .onComplete([h, self, pending] {
+                      if (self && self->pendingCallback_ == pending) self->pendingCallback_.reset();
+                      if (*pending) std::exchange(*pending, {})();
                       if (h) h->cantSmoothMove = false;
                     });
 }
@@ -78,6 +96,7 @@ void ZoomInOut::UnFocusTarget() {
   if (!tc) return;
   tc->cantSmoothMove = false;
   Tweens::kill(CameraScale);
+  RunPendingCallback();
   if (CameraCurrentSize == 0) return;
   CameraCurrentSize = std::clamp(CameraCurrentSize, CameraMinSize, CameraMaxSize);
   engine::Handle<engine::TouchCamera> h(tc);
@@ -131,7 +150,10 @@ void ZoomInOut::FocusTargetWithScaleEx(engine::Transform& target, std::function<
   Tweens::delayedCall(FocusDuration, std::move(callback), engine::targetOf(*this));
 }
 
-void ZoomInOut::StopZoomInOutMove() { Tweens::kill(CameraScale); }
+void ZoomInOut::StopZoomInOutMove() {
+  Tweens::kill(CameraScale);
+  RunPendingCallback();
+}
 
 void ZoomInOut::DelayCallBack(std::function<void()> callback) { startRoutine(DelayRoutine(std::move(callback))); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
@@ -27,8 +28,9 @@ class ZoomInOut : public engine::Component {
   float GetCameraMaxSize() const { return CameraMaxSize; }
 
   // Moves onto the target and zooms to `size` (clamped to the limits); the callback runs when the zoom arrives.
-  // A new focus supersedes a running one, whose callback then never runs. The first focus of a period remembers
-  // the zoom from before it.
+  // A new focus supersedes a running one, whose callback runs at once as interrupted, so that no caller waits
+  // forever; without a touch camera the callback runs at once too. The first focus of a period remembers the zoom
+  // from before it.
   void FocusTargetWithScale(engine::Transform& target, float size, std::function<void()> callback = {});
   // One frame of following a moving target (a guide task calls it every frame).
   void FocusTargetForGuideWithMove(engine::Transform& target);
@@ -52,6 +54,11 @@ class ZoomInOut : public engine::Component {
   // The controller, or null with an error logged (a scene without a touch camera).
   engine::TouchCamera* Controller(const char* operation) const;
   engine::Routine DelayRoutine(std::function<void()> callback);
+  // Runs and forgets the callback of the focus in progress, if any.
+  void RunPendingCallback();
+
+  // The callback of the focus in progress; taken by whichever comes first, its zoom's end or the next focus.
+  std::shared_ptr<std::function<void()>> pendingCallback_;
 
   float CameraMinSize = 0;
   float CameraMaxSize = 0;

@@ -82,4 +82,5 @@ void SpriteAsset::RegisterSizes() const {
   for (int t = 0; t < SpriteTypeCount; ++t)
     for (auto& s : *Family(SpriteType(t))) engine::SpriteCatalogue::add(s.name, {s.width, s.height});
   for (auto& s : PlayerCurrencySprites) engine::SpriteCatalogue::add(s.name, {s.width, s.height});
+  for (auto& s : SceneSprites) engine::SpriteCatalogue::add(s.name, {s.width, s.height});
 }

@@ -33,9 +33,10 @@ class SpriteAsset {
   std::vector<Sprite> RunesSprites;
   std::vector<Sprite> AdventureMonsters;
   std::vector<Sprite> PlayerCurrencySprites;  // reached only by index, in the callers' currency numbering
+  std::vector<Sprite> SceneSprites;           // set by name on scene objects (the lesson bars' two looks)
   JSON_FIELDS(FacilitySprite, BuildSkillSprite, BuildIconSprite, AdvancedItemSprite, SoliderSprite, SoliderHeadSprite,
               SoliderTypeSprite, TeacherSprite, TeacherTypeSprite, RunesSprites, AdventureMonsters,
-              PlayerCurrencySprites)
+              PlayerCurrencySprites, SceneSprites)
 
   // The family array of a type; null outside 0..10.
   const std::vector<Sprite>* Family(SpriteType type) const;

@@ -61,6 +61,13 @@ class TreeParser {
     if (name == doc.end() || !name->is_string() || name->get<std::string>().empty())
       fail("the tree needs a \"name\" text");
     a_.name_ = name->get<std::string>();
+    // "doc" is for readers (a tree's outgoing edges, say): a text or a list of texts, otherwise ignored.
+    if (auto d = doc.find("doc"); d != doc.end()) {
+      const bool texts =
+          d->is_string() ||
+          (d->is_array() && std::all_of(d->begin(), d->end(), [](const auto& line) { return line.is_string(); }));
+      if (!texts) fail("\"doc\" must be a text or a list of texts");
+    }
     if (auto o = doc.find("options"); o != doc.end()) {
       if (!o->is_object()) fail("\"options\" must be an object");
       for (auto it = o->begin(); it != o->end(); ++it) {

@@ -246,6 +246,50 @@ TEST_F(BuildMgrTest, ANewRoomShowsItsBuildEffectAndHoldsTheCameraTwoSeconds) {
   EXPECT_TRUE(camera->enabled());
 }
 
+// Two presentations overlap: the build's (2 s of effect) outlasts the level-up's; the camera stays locked until the
+// later one ends, and a build presentation started meanwhile holds it too.
+TEST_F(BuildMgrTest, OverlappingPresentationsKeepTheCameraLockedUntilTheLastEnds) {
+  MakeCampus();
+  auto* built = Room(6, SoldierTreeName::S1Room2);
+  auto* dorm = Room(11, SoldierTreeName::GoDorm);
+  dorm->isDormOrDinning = true;
+  auto* mgr = MakeManager();
+  Step(0.05);
+  Chapter().SetBuilderHasBuilded(6, true);
+  ChangeNotify::OnDataModifyHandle(ChangeNotifys::BuilderBuild, std::vector<int>{6});  // ends at 3 s
+  Step(0.5);
+  ChangeNotify::OnDataModifyHandle(ChangeNotifys::BuilderLvUp, std::vector<int>{11});  // ends 1.5 s later
+  mgr->BuildAnimation(built);                                                          // ends 1 s later
+  EXPECT_EQ(mgr->Presenting(), 3);
+  Step(1.6);  // the level-up and the build presentation are over, the build's refresh still presents
+  EXPECT_EQ(mgr->Presenting(), 1);
+  EXPECT_FALSE(camera->enabled());
+  EXPECT_TRUE(mask->activeSelf());
+  Step(1.0);
+  EXPECT_EQ(mgr->Presenting(), 0);
+  EXPECT_TRUE(camera->enabled());
+  EXPECT_FALSE(mask->activeSelf());
+  EXPECT_TRUE(camera->getComponent<engine::TouchInputController>()->enabled());
+}
+
+// A room without a focus point, or a scene without the camera focus, still answers its waiter.
+TEST_F(BuildMgrTest, ACameraLookWithNothingToFocusCallsBackAtOnce) {
+  MakeCampus();
+  auto* withPoint = Room(5, SoldierTreeName::S1Room1);
+  auto* without = MakeRoom(6, SoldierTreeName::S1Room2, scene);
+  Step(0.05);
+  int calls = 0;
+  without->SetCamLook(10, [&] { ++calls; });
+  EXPECT_EQ(calls, 1);
+  engine::destroy(zoom);
+  Step(0.05);
+  ASSERT_EQ(ZoomInOut::Instance, nullptr);
+  withPoint->SetCamLook(10, [&] { ++calls; });
+  EXPECT_EQ(calls, 2);
+  Step(1);
+  EXPECT_EQ(calls, 2);
+}
+
 TEST_F(BuildMgrTest, BuildingSixOffersTheRecruitmentGuideFromLevelTen) {
   MakeCampus();
   auto* room = Room(6, SoldierTreeName::S1Room2);

@@ -1,6 +1,7 @@
 #include "academy/facilities/DrinkMgr.h"
 
 #include "bridge/OrvMgr.h"
+#include "data/records/FullSave.h"
 #include "tests/academy/FacilityFixture.h"
 
 namespace drink_mgr_test {
@@ -20,6 +21,14 @@ class DrinkMgrTest : public facility_fixture::FacilityFixture {
     income = Chapter().GetFacilityIncome(13);
     sounds.played.clear();
     host.clear();
+  }
+  DrinkMgr* MakeTavern() {
+    engine::BuildScope scope;
+    bubble = View("bubble", false);
+    auto* obj = engine::GameObject::create("Tavern");
+    tavern = obj->addComponent<DrinkMgr>();
+    tavern->iGetGold = bubble;
+    return tavern;
   }
   engine::GameObject* bubble = nullptr;
   DrinkMgr* tavern = nullptr;
@@ -88,6 +97,46 @@ TEST_F(DrinkMgrTest, TutorialIncomeStepShowsTheBubbleAtOnce) {
   tavern->AddEarning();
   EXPECT_TRUE(bubble->activeSelf());
   EXPECT_DOUBLE_EQ(tavern->Earning(), income);
+}
+
+// The drink money goes into every full save: a new process finds it waiting in the bubble, collects it once, and a
+// save after the collection keeps the tavern empty.
+TEST_F(DrinkMgrTest, TheGatheredMoneyOutlastsARestartThroughTheFullSave) {
+  Step(60.5);
+  Step(60);
+  ASSERT_DOUBLE_EQ(tavern->Earning(), 2 * income);
+  FullSave::WriteAll();  // what a full save does before it commits
+  manager->SaveBeanEntity();
+  engine::Prefs::current().save();
+  Restart();
+  MakeTavern();
+  runtime->step(1.0 / 60);
+  EXPECT_DOUBLE_EQ(tavern->Earning(), 2 * income);
+  EXPECT_TRUE(bubble->activeSelf());
+  const double gold = DatasManager::PlayerGold();
+  tavern->onTap();
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerGold(), gold + 2 * income);
+  FullSave::WriteAll();  // what a full save does before it commits
+  manager->SaveBeanEntity();
+  engine::Prefs::current().save();
+  Restart();
+  MakeTavern();
+  runtime->step(1.0 / 60);
+  EXPECT_EQ(tavern->Earning(), 0);
+  EXPECT_FALSE(bubble->activeSelf());
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerGold(), gold + 2 * income);
+}
+
+TEST_F(DrinkMgrTest, ADamagedStoredAmountStartsTheTavernEmptyWithAnError) {
+  engine::destroy(tavern->gameObject());
+  runtime->step(1.0 / 60);
+  engine::Prefs::current().setString(DrinkMgr::EarningKey, "lots");
+  engine::Log::Capture log;
+  MakeTavern();
+  runtime->step(1.0 / 60);
+  EXPECT_EQ(tavern->Earning(), 0);
+  EXPECT_FALSE(bubble->activeSelf());
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "DrinkEarning: \"lots\" is no amount"));
 }
 
 }  // namespace drink_mgr_test

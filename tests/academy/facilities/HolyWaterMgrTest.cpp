@@ -1,6 +1,7 @@
 #include "academy/facilities/HolyWaterMgr.h"
 
 #include "data/buildings/DataBuilder.h"
+#include "data/records/FullSave.h"
 #include "tests/academy/FacilityFixture.h"
 
 namespace holy_water_mgr_test {
@@ -131,16 +132,56 @@ TEST_F(HolyWaterMgrTest, TutorialFillsToAHundredAtOnce) {
   EXPECT_EQ(bar->fillAmount(), 1);
 }
 
-TEST_F(HolyWaterMgrTest, UpgradeChangesTheRateButNotTheEarning) {
+// The tutorial's fill of 100 lies above level 2's limit of 96: the upgrade reads the new rate and caps the earning.
+TEST_F(HolyWaterMgrTest, UpgradeChangesTheRateAndCapsTheEarningAtTheNewLimit) {
   auto* f = MakeFountain();
   runtime->step(1.0 / 60);
   f->AddEarning(true);
+  auto* builder = DatasManager::GetUserData<DataBuilder>();
+  const double newCap = builder->SpecialBuildGetNumberMax(28, 2);
+  ASSERT_LT(newCap, 100);
   Chapter().SetBuilderLevel(28, 2);
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::UpgradeWater);
-  auto* builder = DatasManager::GetUserData<DataBuilder>();
   EXPECT_FLOAT_EQ(f->CurrRunesValue(), float(builder->SpecialBuildGetNumber(28, 2)));
-  EXPECT_FLOAT_EQ(f->ResultNumMax(), float(builder->SpecialBuildGetNumberMax(28, 2)));
-  EXPECT_EQ(f->Earning(), 100);
+  EXPECT_FLOAT_EQ(f->ResultNumMax(), float(newCap));
+  EXPECT_FLOAT_EQ(f->Earning(), float(newCap));
+  EXPECT_EQ(label->text, "+" + std::to_string(int(newCap)));
+  const double runes = DatasManager::PlayerRunes();
+  f->ClickGetRewarde();
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerRunes(), runes + int(newCap));
+
+  // Below the limit an upgrade leaves the earning as it is.
+  SetGuideDone();
+  Step(10);
+  const float gathered = f->Earning();
+  ASSERT_GT(gathered, 0);
+  Chapter().SetBuilderLevel(28, 3);
+  ChangeNotify::OnDataModifyHandle(ChangeNotifys::UpgradeWater);
+  EXPECT_FLOAT_EQ(f->Earning(), gathered);
+}
+
+// Every full save carries the earning: a process killed after one resumes from it, not from the last scene end.
+TEST_F(HolyWaterMgrTest, EveryFullSaveCarriesTheEarningSoAKillLosesNothingSaved) {
+  SetGuideDone();
+  auto* f = MakeFountain();
+  Step(100);
+  const float saved = f->Earning();
+  ASSERT_GT(saved, 0);
+  FullSave::WriteAll();  // what a full save does before it commits
+  manager->SaveBeanEntity();
+  engine::Prefs::current().save();
+  Step(20);  // gathered after the save: lost by the kill
+  Restart();
+  f = MakeFountain();
+  runtime->step(1.0 / 60);
+  EXPECT_GE(f->Earning(), saved);
+  EXPECT_LT(f->Earning(), saved + 2 * perMinute / 60);
+
+  // Once the fountain is gone it writes nothing more.
+  EndScene(f);
+  engine::Prefs::current().setFloat("HolyWaterEarning", 7);
+  FullSave::WriteAll();
+  EXPECT_FLOAT_EQ(engine::Prefs::current().getFloat("HolyWaterEarning", 0), 7);
 }
 
 TEST_F(HolyWaterMgrTest, TapOpensTheSpecialWindowOnceTheStepIsDone) {

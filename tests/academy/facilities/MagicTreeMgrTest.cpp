@@ -94,13 +94,29 @@ TEST_F(MagicTreeMgrTest, RestartKeepsTheCountdownAndABackwardClockNeverPaysEarly
   EXPECT_EQ(Stored(), nextReady.toTickText());
 }
 
-TEST_F(MagicTreeMgrTest, CountdownShowsNoDays) {
+// A wait of a day or more shows its days; the tree names its hours also below one.
+TEST_F(MagicTreeMgrTest, CountdownShowsTheDaysOfALongWait) {
   engine::Prefs::current().setString("_dtGetMagicTreeRewarde",
                                      engine::Clock::now().addHours(25).addSeconds(30).toTickText());
   auto* tree = MakeTree();
   runtime->step(1.0 / 60);
   EXPECT_FALSE(tree->CanGetRewarde());
-  EXPECT_EQ(text->text.substr(0, 6), "01:00:");
+  EXPECT_EQ(text->text.substr(0, 9), "1d 01:00:");
+}
+
+TEST(RewardCountdown, TheCountdownTextNeverHidesALongerPart) {
+  struct Case {
+    std::int64_t seconds;
+    bool withHours;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{59 * 60 + 59, false, "59:59"}, Case{59 * 60 + 59, true, "00:59:59"}, Case{3600, false, "01:00:00"},
+        Case{24 * 3600 - 1, false, "23:59:59"}, Case{24 * 3600, false, "1d 00:00:00"},
+        Case{(3 * 24 + 5) * 3600 + 61, true, "3d 05:01:01"}, Case{0, false, "00:00"}}) {
+    SCOPED_TRACE(c.seconds);
+    EXPECT_EQ(RewardCountdown::FormatCountdown(engine::TimeSpan::fromSeconds(double(c.seconds)), c.withHours), c.text);
+  }
 }
 
 TEST_F(MagicTreeMgrTest, DamagedStoredTimeRestartsTheCountdownInsteadOfPaying) {

@@ -34,7 +34,7 @@ TEST_F(SceneShopMgrTest, ReadyCarriageOpensTheDrawUntilARewardIsTaken) {
   EXPECT_TRUE(shop->CanGetRewarde());
   actionWindows.action();
   EXPECT_FALSE(shop->CanGetRewarde());
-  EXPECT_EQ(text->text, "00:00");  // 60 min: the hours are not shown
+  EXPECT_EQ(text->text, "01:00:00");  // a wait of an hour shows its hours
   EXPECT_TRUE(countdown->activeSelf());
   EXPECT_FALSE(ready->activeSelf());
   Step(1);

@@ -174,23 +174,27 @@ TEST_F(AdvancedS1ManagerTest, ABatchWithoutSuccessCreditsNothing) {
   EXPECT_TRUE(Effects("effAddExp").empty());
 }
 
-TEST_F(AdvancedS1ManagerTest, TheExperienceGoesToTheRankOfTheFirstSuccessfulSoldier) {
-  Chapter().SetAdvancedBuilderSeatNumber(9, 3);
-  auto* hall = MakeHall();
-  auto [failed, r0] = MakeSoldier(false);  // keeps its old rank
+TEST_F(AdvancedS1ManagerTest, EachSuccessCreditsTheRankItsOwnSoldierRoseTo) {
+  Chapter().SetAdvancedBuilderSeatNumber(9, 4);
+  auto* hall = MakeHall(4);
+  auto [failed, r0] = MakeSoldier(false);  // keeps its old rank and credits nothing
   auto [first, r1] = MakeSoldier();
   auto [second, r2] = MakeSoldier();
+  auto [third, r3] = MakeSoldier();
   r1->newRank = SoldierRank::Rank2;
   r2->newRank = SoldierRank::Rank1;
+  r3->newRank = SoldierRank::Rank2;
   Step(0.02);
   auto two = AfterOneCredit(2, 2 * PerAdvance());
-  auto one = Record(1);
-  for (auto* s : {static_cast<PlayerBase*>(failed), static_cast<PlayerBase*>(first), static_cast<PlayerBase*>(second)})
+  auto one = AfterOneCredit(1, PerAdvance());
+  for (auto* s : {static_cast<PlayerBase*>(failed), static_cast<PlayerBase*>(first), static_cast<PlayerBase*>(second),
+                  static_cast<PlayerBase*>(third)})
     SitDown(*hall, *s);
   BuildMgr::IsSpeedUpTraning = true;
   Step(2.5);
   EXPECT_EQ(Record(2), two);
-  EXPECT_EQ(Record(1), one);
+  EXPECT_EQ(Record(1), one) << "the rank-1 success is not credited to the first success's rank 2";
+  EXPECT_EQ(Effects("effAddExp").size(), 2u) << "one floating count per credited rank";
 }
 
 TEST_F(AdvancedS1ManagerTest, ARankWithoutASoldierRecordIsLoggedAndCreditsNothing) {

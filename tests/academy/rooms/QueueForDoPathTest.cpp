@@ -65,6 +65,17 @@ TEST_F(QueueForDoPathTest, MembersWalkToTheTailThenTakeTheirPlacesAndOnlyTheHead
   EXPECT_FALSE(ws[2]->IsQueueFirst());
 }
 
+TEST_F(QueueForDoPathTest, ARefusalByAFullLineIsForgottenWhenTheMemberJoinsAnotherLine) {
+  auto* full = MakeLine(1, {0, 0});
+  auto* other = MakeLine(2, {0, 5});
+  auto ws = Join(full, 6);
+  ASSERT_TRUE(RunUntil(30, [&] { return ws[5]->isQueueFull; }));
+  other->Enqueue(ws[5], true, false);
+  EXPECT_FALSE(ws[5]->isQueueFull) << "a later line must not refuse it for the first one";
+  ASSERT_TRUE(RunUntil(30, [&] { return ws[5]->isQueueReached; }));
+  EXPECT_EQ(ws[5]->GetQueue(), other);
+}
+
 TEST_F(QueueForDoPathTest, TheSixthNewcomerIsTurnedAwayAtTheTailAndTheLineClosesUpLater) {
   auto* q = MakeLine(1, {0, 0});
   auto ws = Join(q, 6);

@@ -140,17 +140,17 @@ TEST_F(PlayerBaseTest, AMoveInsideALineKeepsTheHeadFlagAndAnInterruptedMoveEndsN
   EXPECT_TRUE(w->NavAgent()->hasPath());
 }
 
-TEST_F(PlayerBaseTest, PatienceIsTwentyFiveSecondsRaisedByRuneEightInTenThousandths) {
+TEST_F(PlayerBaseTest, PatienceIsTwentyFiveSecondsRaisedByRuneEightInPercent) {
   auto* w = MakeWalker({0, 0});
   FakeRuneLevels levels;
   w->ResetWaitQueueTime();
   EXPECT_FLOAT_EQ(w->_waitQueueTime, 25);
-  // Rune 8 at level 2 with a bonus of 2000: 25 * 1.2.
+  // Rune 8 at level 2 with a bonus of 20 %: 25 * 1.2 (the bonus read as ten-thousandths would give 25.05).
   DataRunes runes;
   Runes r;
   r.Group = 8;
   r.MaxLevel = 2;
-  r.AttrAdd = "1000;2000";
+  r.AttrAdd = "10;20";
   runes.AllDataRunes = {r};
   DataTableRegistry().insert_or_assign(DataRunes::ClassName, DataTableEntry{typeid(DataRunes), &runes});
   levels.levels[8] = 2;

@@ -167,16 +167,32 @@ TEST_F(SoldierControlTest, AnUnreadableTimerLeavesTheTimerAndABadPositionLeavesT
   EXPECT_TRUE(capture.contains("no number"));
 }
 
-TEST_F(SoldierControlTest, TheTimerIsWrittenAndReadInTheDeviceNumberFormat) {
+TEST_F(SoldierControlTest, TheTimerIsWrittenInvariantWhateverTheCultureAndReadInEitherForm) {
   auto* s = Recruit();
-  engine::Culture::Scope comma(engine::Culture::commaDecimal());
-  s->Timer = 2.5f;
-  auto st = *s->GetSoldierSaveState();
-  EXPECT_EQ(st.timer, "2,5");
-  EXPECT_EQ(st.px, "1") << "positions stay invariant";
-  s->Timer = 0;
-  s->LoadSoldierSave(st);
-  EXPECT_EQ(s->Timer, 2.5f);
+  {
+    engine::Culture::Scope comma(engine::Culture::commaDecimal());
+    s->Timer = 2.5f;
+    auto st = *s->GetSoldierSaveState();
+    EXPECT_EQ(st.timer, "2.5") << "the same form as the position";
+    EXPECT_EQ(st.px, "1");
+  }
+  struct Case {
+    const char* timer;
+    const char* culture;
+    float expected;
+  };
+  // Texts written by an older build in a comma-decimal device culture still read right, in either culture.
+  for (const Case& c : {Case{"2.5", "invariant", 2.5f}, Case{"2,5", "invariant", 2.5f}, Case{"2.5", "comma", 2.5f},
+                        Case{"2,5", "comma", 2.5f}, Case{"12", "invariant", 12}, Case{"0,25", "invariant", 0.25f}}) {
+    SCOPED_TRACE(std::string(c.timer) + " under " + c.culture);
+    engine::Culture::Scope scope(std::string(c.culture) == "comma" ? engine::Culture::commaDecimal()
+                                                                   : engine::Culture::invariant());
+    SoldierSaveState st = *s->GetSoldierSaveState();
+    st.timer = c.timer;
+    s->Timer = 0;
+    s->LoadSoldierSave(st);
+    EXPECT_FLOAT_EQ(s->Timer, c.expected);
+  }
 }
 
 TEST_F(SoldierControlTest, DestroyingTakesTheSoldierOffTheListsAndOutOfItsLine) {

@@ -5,6 +5,7 @@
 #include "data/buildings/DataRunes.h"
 #include "data/records/BeanChapter.h"
 #include "engine/kernel/Log.h"
+#include "engine/values/Culture.h"
 #include "engine/values/Json.h"
 #include "tests/academy/SoldierFixture.h"
 
@@ -272,6 +273,26 @@ TEST_F(SoldierResumeTest, SavedInsideATimerItResumesTheTimerAndPaysOnceAfterIt) 
   StepSeconds(0.4);
   EXPECT_EQ(PaidAt(3), 1);
   EXPECT_EQ(Soldiers()[0]->_treeStep, 4);
+}
+
+TEST_F(SoldierResumeTest, ASaveMadeUnderACommaDecimalCultureResumesWithTheSameTimerUnderTheInvariantOne) {
+  auto* mgr = Start();
+  Pupil(mgr);
+  StepSeconds(1.5);
+  float timerAtSave = 0;
+  {
+    engine::Culture::Scope comma(engine::Culture::commaDecimal());
+    timerAtSave = Soldiers()[0]->Timer;
+    LoseFocus();
+  }
+  ASSERT_GT(timerAtSave, 1.4f);
+  RestartGame();
+  ASSERT_EQ(Soldiers().size(), 1u);
+  EXPECT_NEAR(Soldiers()[0]->Timer, timerAtSave, 1.0 / 60 + 1e-4) << "at most the first frame after the reload";
+  StepSeconds(3 - timerAtSave - 0.2);
+  EXPECT_EQ(PaidAt(3), 0);
+  StepSeconds(0.4);
+  EXPECT_EQ(PaidAt(3), 1);
 }
 
 TEST_F(SoldierResumeTest, SavedAfterPayingItNeverPaysAgainEvenWhenSavedOnceMoreBeforeItsNextStep) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Time.h"
@@ -84,7 +87,8 @@ TEST(ZoomInOut, FocusSizeIsClampedToTheLimits) {
   }
 }
 
-TEST(ZoomInOut, ASecondFocusSupersedesTheFirstWhoseCallbackNeverRuns) {
+// A superseded focus reports as interrupted when the next one starts, so whoever waits on it goes on.
+TEST(ZoomInOut, ASecondFocusSupersedesTheFirstWhoseCallbackRunsAtOnceAsInterrupted) {
   CameraScene s;
   GameObject* tavern = GameObject::create("Tavern");
   tavern->transform().setPosition({-8, 2, 0});
@@ -94,12 +98,48 @@ TEST(ZoomInOut, ASecondFocusSupersedesTheFirstWhoseCallbackNeverRuns) {
   Vec3 mid = s.cameraObj->transform().position();
   EXPECT_GT(mid.x, 0);
   s.zoom->FocusTargetWithScale(tavern->transform(), 6, [&] { ++second; });
+  EXPECT_EQ(first, 1);  // at once, before the camera arrives anywhere
+  EXPECT_EQ(second, 0);
   EXPECT_FLOAT_EQ(s.zoom->CameraCurrentSize, 9);  // a chain keeps the zoom from before the first focus
   StepFor(s.rt, 1.0);
-  EXPECT_EQ(first, 0);
+  EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
   EXPECT_FLOAT_EQ(s.cameraObj->transform().position().x, -8);
   EXPECT_FLOAT_EQ(s.touch->camZoom(), 6);
+  EXPECT_FALSE(s.touch->cantSmoothMove);
+}
+
+// A caller that focuses again from its interrupted callback gets the camera last; every callback runs once.
+TEST(ZoomInOut, AFocusStartedFromAnInterruptedCallbackIsItselfSupersededAndNothingRunsTwice) {
+  CameraScene s;
+  GameObject* tavern = GameObject::create("Tavern");
+  tavern->transform().setPosition({-8, 2, 0});
+  std::vector<std::string> calls;
+  s.zoom->FocusTargetWithScale(s.room->transform(), 14, [&] {
+    calls.push_back("first");
+    s.zoom->FocusTargetWithScale(s.room->transform(), 12, [&] { calls.push_back("again"); });
+  });
+  s.zoom->FocusTargetWithScale(tavern->transform(), 6, [&] { calls.push_back("second"); });
+  StepFor(s.rt, 1.0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "again", "second"}));
+  EXPECT_FLOAT_EQ(s.cameraObj->transform().position().x, -8);
+}
+
+TEST(ZoomInOut, StoppingOrUnfocusingAFocusInProgressRunsItsCallbackOnce) {
+  for (bool unfocus : {false, true}) {
+    SCOPED_TRACE(unfocus);
+    CameraScene s;
+    int calls = 0;
+    s.zoom->FocusTargetWithScale(s.room->transform(), 14, [&] { ++calls; });
+    StepFor(s.rt, 0.3);
+    if (unfocus)
+      s.zoom->UnFocusTarget();
+    else
+      s.zoom->StopZoomInOutMove();
+    EXPECT_EQ(calls, 1);
+    StepFor(s.rt, 1.0);
+    EXPECT_EQ(calls, 1);
+  }
 }
 
 TEST(ZoomInOut, UnFocusReturnsToTheRememberedZoomAndForgetsIt) {
@@ -140,16 +180,18 @@ TEST(ZoomInOut, GuideFollowMovesByTheFrameTimeFraction) {
   EXPECT_EQ(s.zoom->TargetTransform.get(), s.room);
 }
 
-TEST(ZoomInOut, WithoutATouchCameraAFocusLogsAndDoesNothing) {
+// Nothing to move: the error is logged and the caller is called back at once instead of waiting for ever.
+TEST(ZoomInOut, WithoutATouchCameraAFocusLogsAndCallsBackAtOnce) {
   Runtime rt;
   auto* zoom = GameObject::create("ZoomInOut")->addComponent<ZoomInOut>();
   GameObject* room = GameObject::create("Room");
   rt.step(kFrame);
   Log::Capture log;
-  bool called = false;
-  zoom->FocusTargetWithScale(room->transform(), 10, [&] { called = true; });
+  int called = 0;
+  zoom->FocusTargetWithScale(room->transform(), 10, [&] { ++called; });
+  EXPECT_EQ(called, 1);
   rt.step(1.0);
-  EXPECT_FALSE(called);
+  EXPECT_EQ(called, 1);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].text, "ZoomInOut.FocusTargetWithScale: no touch camera");
 }

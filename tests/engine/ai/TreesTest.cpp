@@ -98,7 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadTree{R"({"name": "Bad", "variables": {"v": {"type": "quaternion"}}, "root": {"task": "Log"}})",
                 {"variable \"v\"", "unknown variable type"}},
         BadTree{R"({"name": "Bad", "variables": {"v": {"type": "float", "value": true}}, "root": {"task": "Log"}})",
-                {"variable \"v\""}}));
+                {"variable \"v\""}},
+        BadTree{R"({"name": "Bad", "doc": ["to Leave", 2], "root": {"task": "Log"}})", {"\"doc\""}},
+        BadTree{R"({"name": "Bad", "doc": {"to": "Leave"}, "root": {"task": "Log"}})", {"\"doc\""}}));
+
+TEST(Trees, ADocTextOrListOfTextsIsForReadersAndChangesNoNumbering) {
+  const char* body = R"("root": {"task": "Sequence", "children": [{"task": "Log"}, {"task": "Log"}]}})";
+  for (const std::string doc : {R"("doc": "then Leave",)", R"("doc": ["then S1Room2", "else Leave"],)", ""}) {
+    SCOPED_TRACE(doc);
+    auto tree = Trees::loadText(R"({"name": "Documented", )" + doc + body, "trees/Documented.json");
+    ASSERT_EQ(tree->nodes().size(), 3u);
+    EXPECT_EQ(tree->nodes()[2].className, "Log");
+  }
+  Trees::clear();
+}
 
 enum class Region { CheckIn = 0, Leave = 1, DressingRoom = 2 };
 
