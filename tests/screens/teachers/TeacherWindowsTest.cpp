@@ -24,6 +24,26 @@ class TeacherWindowsTest : public GameWindowsFixture {
   }
 };
 
+TEST_F(TeacherWindowsTest, ATapOnTheOfficeOpensTheTeacherList) {
+  ASSERT_TRUE(started);
+  RoomBase* office = BuildMgr::Instance->GetBuild(17);
+  ASSERT_NE(office, nullptr);
+  Chapter().SetBuilderHasBuilded(17, true);
+  runtime->step(0.1);
+  engine::Input::tap(office->gameObject());
+  runtime->step(1.0 / 60);
+  runtime->step(0.05);
+  ASSERT_TRUE(TeacherListWindow::Instance->IsWindowShowed);
+  EXPECT_EQ(TeacherListWindow::Instance->BuildID, 17);
+  EXPECT_EQ(TextOf("TeacherListWindow:Panel/Content/TeacherItem_1/UnLockState/UnLockTeacherName"),
+            ResourcesManager::Text(DatasManager::GetUserData<DataTeacher>()->GetTeacherName(1)));
+  // Its office button leads on to the teachers' cards.
+  Tap("TeacherListWindow:Panel/Header/OfficeBtn");
+  runtime->step(0.1);
+  EXPECT_TRUE(OfficeWindow::Instance->IsWindowShowed);
+  EXPECT_FALSE(TeacherListWindow::Instance->IsWindowShowed);
+}
+
 TEST_F(TeacherWindowsTest, AListRowLeadsToTheTeacherTabOfItsClassroom) {
   ASSERT_TRUE(started);
   ASSERT_TRUE(Chapter().GetBuilderHasBuilded(5));
