@@ -1,6 +1,7 @@
 #include "screens/training/TrainingRoomWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -459,6 +460,94 @@ void TeacherInfoCtr::Upgrade() {
   RunPaidUpgrade(u);
 }
 
+// ---- details popup
+
+TrainingRoomDetailsItem* TrainingRoomDetailsItem::Create(engine::GameObject& parent, int index) {
+  using namespace WidgetTree;
+  auto* obj = Row("TrainingRoomDetailsItem_" + std::to_string(index), &parent, {900, 100}, 4);
+  auto* item = obj->addComponent<TrainingRoomDetailsItem>();
+  item->Icon = Picture("Icon", obj, {80, 80});
+  item->IconMark = Picture("IconMark", obj, {30, 30})->gameObject();
+  item->TitleTxt = Label("TitleTxt", obj, {160, 40});
+  item->LevelTxt = Label("LevelTxt", obj, {100, 40});
+  auto value = [&](const char* holder, const char* text, engine::Handle<engine::GameObject>& h,
+                   engine::Handle<engine::Text>& t) {
+    h = Node(holder, obj, {100, 40});
+    t = Label(text, h.get(), {100, 40});
+  };
+  value("TuitionObj", "TuitionTxt", item->TuitionObj, item->TuitionTxt);
+  value("DifficultyObj", "DifficultyTxt", item->DifficultyObj, item->DifficultyTxt);
+  value("AdvancedObj", "AdvancedTxt", item->AdvancedObj, item->AdvancedTxt);
+  value("GloryObj", "GloryTxt", item->GloryObj, item->GloryTxt);
+  item->objLock = Picture("objLock", obj, {20, 40})->gameObject();
+  return item;
+}
+
+void TrainingRoomDetailsItem::SetData(int build, int facility, bool showArrow) {
+  BuildID = build;
+  FacilityGroup = facility;
+  const auto& f = Facilities();
+  const int unlockLv = f.GetFacilityUnlockLv(facility);
+  SetText(LevelTxt, engine::format("Lv.{0}", unlockLv));
+  if (auto* i = Icon.get()) i->sprite = f.GetFailityIconName(facility);
+  SetText(TitleTxt, Text(f.GetFacilityName(facility)));
+  const double tuition = f.GetFacilityInComeAdd(facility), difficulty = f.GetFacilityStudyDifficulty(facility),
+               advanced = f.GetFacilityAdvancedAddtion(facility), glory = f.GetFacilityHonorAdd(facility);
+  SetText(TuitionTxt, engine::format("+{0}", tuition));
+  SetText(DifficultyTxt, engine::format("<color=red>+{0}</color>", difficulty));
+  SetText(AdvancedTxt, engine::format("+{0}%", advanced));
+  SetText(GloryTxt, engine::format("+{0}", glory));
+  SetActive(TuitionObj, tuition > 0);
+  SetActive(DifficultyObj, difficulty > 0);
+  SetActive(AdvancedObj, advanced > 0);
+  SetActive(GloryObj, glory > 0);
+  SetActive(objLock, showArrow);
+  SetActive(IconMark, Chapter().GetBuilderLevel(build) < unlockLv);
+}
+
+void TrainingRoomWindow::ShowRoomDetails() {
+  const int lv = Chapter().GetBuilderLevel(BuildID);
+  const double income = DatasManager::FuncBuilderStudyCost(BuildID, lv);
+  const double odds = DatasManager::FuncBuilderStudySuccessOdds(BuildID, lv);
+  const double adv = DatasManager::FuncBuilderAdvancedAddtion(BuildID, lv);
+  const int seats = Chapter().GetHasSeatNumber(BuildID);
+  const int tl = Chapter().GetLearnTimeLv(BuildID);
+  // Glory earned: 5 per ten levels, 10 per seat, 5 per service-time level that granted honor.
+  int earned = (lv / 10) * 5 + seats * 10;
+  for (int i = 1; i <= tl; ++i)
+    if (Tables().FuncBuilderUsingTimeHonorAward(BuildID, i) > 0) earned += 5;
+  const int possible = int(Tables().GetFunBuilderSeats(BuildID).size()) * 10 + 70;
+  SetText(DetailsTuitionTxt, engine::format("{0:N0}", std::floor(income)));
+  SetText(DetailsDifficultyTxt, engine::format("{0}", 100 - odds));
+  SetText(DetailsAdvancedTxt, engine::format("+{0}%", adv));
+  SetText(DetailsGloryTxt, engine::format("{0}/{1}", earned, possible));
+  ShowTrainingRoomDetails();
+  SetActive(RoomDetails, true);
+}
+
+void TrainingRoomWindow::ShowTrainingRoomDetails() {
+  auto* content = DetailsItemContent.get();
+  if (!content) return;
+  TrainingRoomDetailsItems.clear();
+  const auto ids = Tables().BuilderHasFacility(BuildID).value_or(std::vector<int>{});
+  int row = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (!Facilities().GetFacilityShowInList(ids[i])) continue;
+    auto* obj = content->child(row);
+    auto* item = obj ? obj->getComponent<TrainingRoomDetailsItem>() : TrainingRoomDetailsItem::Create(*content, row);
+    item->gameObject()->setActive(true);
+    item->SetData(BuildID, ids[i], i + 1 < ids.size());
+    TrainingRoomDetailsItems.emplace_back(item);
+    ++row;
+  }
+}
+
+void TrainingRoomWindow::OnRoomDetailsClose() {
+  SetActive(RoomDetails, false);
+  if (auto* content = DetailsItemContent.get())
+    for (int i = 0; i < content->childCount(); ++i) content->child(i)->setActive(false);
+}
+
 // ---- window
 
 void TrainingRoomWindow::onStarted() {
@@ -469,6 +558,9 @@ void TrainingRoomWindow::onStarted() {
     });
   if (auto* b = LeftRoomBtn.get()) b->onClick.addListener([this] { OnLeftRightClick(0); });
   if (auto* b = RightRoomBtn.get()) b->onClick.addListener([this] { OnLeftRightClick(1); });
+  for (auto* b : {DetailsClose.get(), DetailsBgClose.get()})
+    if (b) b->onClick.addListener([this] { OnRoomDetailsClose(); });
+  SetActive(RoomDetails, false);
   if (auto* s = SkillGroupItem.get()) {
     SetActive(s->NewSkillPanel, false);
     SetActive(s->SpeicalPanel, false);
@@ -642,7 +734,7 @@ TrainingRoomWindow* TrainingRoomWindow::Build(engine::GameObject& lists) {
   info->LvUpBtn = Button("LvUpBtn", infoObj, {200, 90});
   info->LvUpCostTxt = Label("LvUpCostTxt", info->LvUpBtn->gameObject(), {120, 40});
   info->LvUpBtnTxt = Label("LvUpBtnTxt", info->LvUpBtn->gameObject(), {120, 40});
-  Button("InfoBtn", infoObj, {60, 60});
+  auto* infoBtn = Button("InfoBtn", infoObj, {60, 60});
   info->Icon = Picture("Icon", infoObj, {100, 100});
   auto* texts = Column("Texts", infoObj, {400, 400}, 4);
   info->Title = Label("Title", texts);
@@ -746,7 +838,31 @@ TrainingRoomWindow* TrainingRoomWindow::Build(engine::GameObject& lists) {
   Bind(skills->BuyBtn, skills, &TrainingRoomSkillGroupWinodwItem::Buy);
   Bind(teacher->btUpgrade, teacher, &TeacherInfoCtr::Upgrade);
 
+  // The details popup over the whole panel.
+  auto* details = Loose(Node("RoomDetails", root, {1080, 1920}));
+  details->getComponent<engine::RectTransform>()->stretch();
+  details->addComponent<engine::Image>()->color = engine::Color{0, 0, 0, 0.75f};
+  auto* detailsBg = details->addComponent<ButtonEx>();
+  auto* detailsPanel = Column("DetailsPanel", details, {900, 1200}, 8);
+  auto* detailsClose = Button("DetailsClose", detailsPanel, {90, 90});
+  auto* tuition = Label("DetailsTuitionTxt", detailsPanel);
+  auto* difficulty = Label("DetailsDifficultyTxt", detailsPanel);
+  auto* advanced = Label("DetailsAdvancedTxt", detailsPanel);
+  auto* glory = Label("DetailsGloryTxt", detailsPanel);
+  auto* detailsContent = Column("DetailsItemContent", detailsPanel, {880, 800}, 4);
+
   auto* w = root->addComponent<TrainingRoomWindow>();
+  w->RoomDetails = details;
+  w->DetailsBgClose = detailsBg;
+  w->DetailsClose = detailsClose;
+  w->DetailsTuitionTxt = tuition;
+  w->DetailsDifficultyTxt = difficulty;
+  w->DetailsAdvancedTxt = advanced;
+  w->DetailsGloryTxt = glory;
+  w->DetailsItemContent = detailsContent;
+  infoBtn->onClick.addListener([h = engine::Handle<TrainingRoomWindow>(w)] {
+    if (auto* win = h.get()) win->ShowRoomDetails();
+  });
   w->Close = close;
   w->LeftRoomBtn = left;
   w->RightRoomBtn = right;

@@ -126,6 +126,18 @@ class TeacherInfoCtr : public engine::Component {
   void Upgrade();
 };
 
+// One facility of the details popup: its unlock level, name and bonuses; the values that are 0 stay hidden.
+class TrainingRoomDetailsItem : public engine::Component {
+ public:
+  engine::Handle<engine::Image> Icon;
+  engine::Handle<engine::Text> TitleTxt, LevelTxt, TuitionTxt, DifficultyTxt, AdvancedTxt, GloryTxt;
+  engine::Handle<engine::GameObject> TuitionObj, DifficultyObj, AdvancedObj, GloryObj, IconMark, objLock;
+  int FacilityGroup = 0, BuildID = 0;
+
+  void SetData(int build, int facility, bool showArrow);
+  static TrainingRoomDetailsItem* Create(engine::GameObject& parent, int index);
+};
+
 class TrainingRoomWindow : public BuildingWindow<TrainingRoomWindow> {
  public:
   static inline ChangeList BuildGroups;
@@ -152,6 +164,15 @@ class TrainingRoomWindow : public BuildingWindow<TrainingRoomWindow> {
   void RefreshItems() override;
   void RefreshTaskFinger();
   void OnToggleChanged(int index, bool isOn);
+
+  // The details popup of the level card's information button.
+  engine::Handle<engine::GameObject> RoomDetails, DetailsItemContent;
+  engine::Handle<ButtonEx> DetailsClose, DetailsBgClose;
+  engine::Handle<engine::Text> DetailsTuitionTxt, DetailsDifficultyTxt, DetailsAdvancedTxt, DetailsGloryTxt;
+  std::vector<engine::Handle<TrainingRoomDetailsItem>> TrainingRoomDetailsItems;
+  void ShowRoomDetails();
+  void ShowTrainingRoomDetails();
+  void OnRoomDetailsClose();
 
   // Builds the window's widget tree under the window list.
   static TrainingRoomWindow* Build(engine::GameObject& windowLists);

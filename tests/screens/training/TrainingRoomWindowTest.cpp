@@ -2,11 +2,20 @@
 // input, and what the academy hears when it closes.
 #include "screens/training/TrainingRoomWindow.h"
 
+#include "academy/scene/GuideState.h"
 #include "tests/screens/GameWindowsFixture.h"
 
 namespace {
 
 class TrainingRoomWindowTest : public GameWindowsFixture {};
+
+// A guide step that runs and records the events it hears.
+struct RunningGuide : IGuideState {
+  std::vector<std::string> events;
+  bool IsRunGuide() const override { return true; }
+  bool IsPauseProgress() const override { return false; }
+  void SendEvent(std::string_view name) override { events.emplace_back(name); }
+};
 
 constexpr const char* kLevelBtn = "Panel/viewRoom/InformatItem/LvUpBtn";
 
@@ -269,6 +278,92 @@ TEST_F(TrainingRoomWindowTest, TheArrowsStepOnlyToBuiltClassrooms) {
     EXPECT_EQ(TrainingRoomWindow::Instance->BuildID, 6);
   }
   EXPECT_EQ(TextOf("Panel/Header/WindowTitle"), ResourcesManager::Text(Builder().BuilderName(6)));
+}
+
+TEST_F(TrainingRoomWindowTest, TheDetailsPopupCountsGloryAndListsTheFacilities) {
+  ASSERT_TRUE(started);
+  // Level 25, 7 seats, service-time level 10 (levels 5 and 10 grant honor).
+  Chapter().SetBuilderLevel(5, 25);
+  Chapter().SetHasSeatNumber(5, 7);
+  Chapter().SetLearnTimeLv(5, 10);
+  ASSERT_GT(Builder().FuncBuilderUsingTimeHonorAward(5, 5), 0);
+  ASSERT_GT(Builder().FuncBuilderUsingTimeHonorAward(5, 10), 0);
+  const int possible = int(Builder().GetFunBuilderSeats(5).size()) * 10 + 70;
+  Open({5});
+  Tap("Panel/viewRoom/InformatItem/InfoBtn");
+  ASSERT_TRUE(Node("RoomDetails")->activeSelf());
+  EXPECT_EQ(TextOf("RoomDetails/DetailsPanel/DetailsGloryTxt"), "90/" + std::to_string(possible));
+  const std::string rows = "RoomDetails/DetailsPanel/DetailsItemContent/TrainingRoomDetailsItem_";
+  // Four facilities at levels 10, 20, 30, 40: the last two still marked locked, no connector after the last.
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(TextOf(rows + std::to_string(i) + "/LevelTxt"), engine::format("Lv.{0}", (i + 1) * 10));
+    EXPECT_EQ(Node(rows + std::to_string(i) + "/IconMark")->activeSelf(), i >= 2);
+    EXPECT_EQ(Node(rows + std::to_string(i) + "/objLock")->activeSelf(), i < 3);
+  }
+  Tap("RoomDetails/DetailsPanel/DetailsClose");
+  EXPECT_FALSE(Node("RoomDetails")->activeSelf());
+
+  // Level 29 still counts two tens.
+  Chapter().SetBuilderLevel(5, 29);
+  Tap("Panel/viewRoom/InformatItem/InfoBtn");
+  EXPECT_EQ(TextOf("RoomDetails/DetailsPanel/DetailsGloryTxt"), "90/" + std::to_string(possible));
+  EXPECT_TRUE(Node(rows + "0")->activeSelf()) << "rows come back after a close";
+}
+
+TEST_F(TrainingRoomWindowTest, AtTheTopLevelOnlyTheFinishedMarkShows) {
+  ASSERT_TRUE(started);
+  const int max = Builder().BuilderMaxLv(5);
+  Chapter().SetBuilderLevel(5, max);
+  Open({5});
+  EXPECT_FALSE(Node(kLevelBtn)->activeSelf());
+  EXPECT_FALSE(Node("Panel/viewRoom/InformatItem/Texts/NextInComeGo")->activeSelf());
+  EXPECT_TRUE(Node("Panel/viewRoom/InformatItem/FinishImg")->activeSelf());
+  EXPECT_FLOAT_EQ(Node("Panel/viewRoom/InformatItem/Texts/sProgress")->getComponent<engine::Slider>()->value(), 1.0f);
+}
+
+TEST_F(TrainingRoomWindowTest, ABonusNotReachedYetShowsItsFirstLevelInGrey) {
+  ASSERT_TRUE(started);
+  ASSERT_EQ(Chapter().GetTeacherLevel(1), 0);
+  Open({5, 0, 1});
+  // Teacher 1's income bonus starts at level 1 with 10 percent.
+  const std::string income = "Panel/viewTeacher/TeacherInfoItem_0/";
+  EXPECT_EQ(TextOf(income + "tCurrValue"), "+10%");
+  EXPECT_EQ(TextOf(income + "imgUnlockBack/tUnlockLv"), "Lv.1 " + ResourcesManager::Text("key_128"));
+  EXPECT_FALSE(Node(income + "tNextValue")->activeSelf());
+  EXPECT_EQ(TextOf("Panel/viewTeacher/btUpgrade/tUpgradeInfo"), ResourcesManager::Text("key_128"));
+  // At level 4 of 0..5 the next value comes from the level-5 row; at 5 the button gives way to the mark.
+  Chapter().SetTeacherLevel(1, 4);
+  Open({5, 0, 1});
+  EXPECT_EQ(TextOf(income + "tCurrValue"), "+50%");
+  EXPECT_EQ(TextOf(income + "tNextValue"), "+70%");
+  Chapter().SetTeacherLevel(1, 5);
+  Open({5, 0, 1});
+  EXPECT_FALSE(Node("Panel/viewTeacher/btUpgrade")->activeSelf());
+  EXPECT_TRUE(Node("Panel/viewTeacher/imgFinish")->activeSelf());
+  EXPECT_FALSE(Node(income + "tNextValue")->activeSelf());
+}
+
+TEST_F(TrainingRoomWindowTest, WhileAGuideStepRunsAnAffordableLevelIsFreeAndAnUnaffordableOneRefused) {
+  ASSERT_TRUE(started);
+  RunningGuide guide;
+  auto* before = GuideState::Installed();
+  GuideState::Install(&guide);
+  const int lv = Chapter().GetBuilderLevel(5);
+  const double cost = Builder().FuncBuilderLvUpCost(5, lv);
+  DatasManager::SetPlayerHonor(1e6);
+  DatasManager::SetPlayerGold(cost);
+  Open({5});
+  host.clear();
+  Tap(kLevelBtn);
+  EXPECT_EQ(Chapter().GetBuilderLevel(5), lv + 1);
+  EXPECT_EQ(DatasManager::PlayerGold(), cost) << "free in the guide";
+  EXPECT_EQ(host.count("Event_coin_use"), 0u);
+  EXPECT_EQ(guide.events, (std::vector<std::string>{"ClickUpgrade"}));
+  DatasManager::SetPlayerGold(Builder().FuncBuilderLvUpCost(5, lv + 1) - 1);
+  Tap(kLevelBtn);
+  EXPECT_EQ(Chapter().GetBuilderLevel(5), lv + 1) << "still refused when it could not be paid";
+  GuideState::Install(before);
 }
 
 }  // namespace
