@@ -56,6 +56,21 @@ class GameWindowsFixture : public ::testing::Test {
     TrainingRoomWindow::BuildGroups.Clear();
     OfficeWindow::TeacherGroups.Clear();
     TeacherMgr::TeacherGroups.clear();
+    Start();
+  }
+  ~GameWindowsFixture() override {
+    HudServices::InstallShortageTips(nullptr);
+    GameServices::InstallSound(nullptr);
+    runtime.reset();
+    GameScenes::ClearExtensions();
+    ChangeNotify::Reset();
+    TrainingRoomWindow::BuildGroups.Clear();
+    OfficeWindow::TeacherGroups.Clear();
+    TeacherMgr::TeacherGroups.clear();
+  }
+
+  // From the first frame to the running game scene with the windows placed.
+  void Start() {
     AcademyScene::Register();
     ScreensScene::Register();
     GameScenes::Register({.isSkipGuide = true});
@@ -67,15 +82,22 @@ class GameWindowsFixture : public ::testing::Test {
     ChangeNotify::DataModifyHandleByIntArray().connect(
         [this](ChangeNotifys kind, const std::vector<int>& groups) { heard.emplace_back(kind, groups); });
   }
-  ~GameWindowsFixture() override {
+
+  // A new process on what the store saved, started again.
+  void Restart() {
+    auto saved = prefs->saved();
     HudServices::InstallShortageTips(nullptr);
     GameServices::InstallSound(nullptr);
     runtime.reset();
     GameScenes::ClearExtensions();
     ChangeNotify::Reset();
     TrainingRoomWindow::BuildGroups.Clear();
-    OfficeWindow::TeacherGroups.Clear();
     TeacherMgr::TeacherGroups.clear();
+    runtime.emplace();
+    auto store = std::make_unique<engine::MemoryPrefs>(std::move(saved));
+    prefs = store.get();
+    engine::Prefs::install(std::move(store));
+    Start();
   }
 
   static BeanChapter& Chapter() { return *DatasManager::GetUserData<BeanChapter>(); }

@@ -366,4 +366,47 @@ TEST_F(TrainingRoomWindowTest, WhileAGuideStepRunsAnAffordableLevelIsFreeAndAnUn
   GuideState::Install(before);
 }
 
+TEST_F(TrainingRoomWindowTest, UpgradesAndAHireSurviveARestartAndAreNotPaidAgain) {
+  ASSERT_TRUE(started);
+  const int lv = Chapter().GetBuilderLevel(5);
+  const double cost = Builder().FuncBuilderLvUpCost(5, lv);
+  DatasManager::SetPlayerHonor(1e6);
+  DatasManager::SetPlayerGold(cost + 300);
+  Open({5});
+  Tap(kLevelBtn);
+  Tap("Panel/Tabs/toggleTeacher");
+  ASSERT_TRUE(Node("Panel/viewTeacher")->activeSelf());
+  Tap("Panel/viewTeacher/btUpgrade");
+  ASSERT_EQ(Chapter().GetTeacherLevel(1), 1);
+  CloseWindow();
+  const double gold = DatasManager::PlayerGold();
+  runtime->focus(false);  // the game saves when it loses focus
+
+  Restart();
+  ASSERT_TRUE(started);
+  EXPECT_EQ(Chapter().GetBuilderLevel(5), lv + 1);
+  EXPECT_EQ(Chapter().GetTeacherLevel(1), 1);
+  EXPECT_EQ(DatasManager::PlayerGold(), gold);
+  // The reopened window shows the saved state and takes nothing.
+  Open({5, 0, 1});
+  EXPECT_EQ(TextOf("Panel/viewTeacher/tTeacherLv"), "Lv.1");
+  EXPECT_EQ(TextOf("Panel/viewRoom/InformatItem/Texts/LvUpTxt"), engine::format("Lv.{0}", lv + 1));
+  EXPECT_EQ(DatasManager::PlayerGold(), gold);
+}
+
+TEST_F(TrainingRoomWindowTest, PricesAreGreyedAgainstTheBalanceWhileShown) {
+  ASSERT_TRUE(started);
+  DatasManager::SetPlayerHonor(1e6);
+  DatasManager::SetPlayerGold(1e12);
+  Open({5});
+  auto material = [this](const std::string& path) { return Node(path)->getComponent<engine::Image>()->material; };
+  const std::string buttons[] = {kLevelBtn, "Panel/viewRoom/SeatItem/AddNewSeatBtn",
+                                 "Panel/viewRoom/ServerTimeItem/LvUpBtn"};
+  for (const auto& b : buttons) EXPECT_EQ(material(b), "") << b;
+  DatasManager::SetPlayerGold(0);
+  for (const auto& b : buttons) EXPECT_NE(material(b), "") << b << " greyed at once";
+  DatasManager::SetPlayerGold(1e12);
+  for (const auto& b : buttons) EXPECT_EQ(material(b), "") << b;
+}
+
 }  // namespace
