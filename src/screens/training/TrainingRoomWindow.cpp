@@ -20,6 +20,7 @@
 #include "data/economy/GameServices.h"
 #include "data/records/BeanChapter.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/Time.h"
 #include "engine/values/Format.h"
 #include "screens/kit/PaidUpgrade.h"
 #include "screens/kit/WidgetTree.h"
@@ -342,8 +343,33 @@ void TrainingRoomSkillGroupWinodwItem::OnDataModifyHandle(ChangeNotifys kind, in
       revealed = true;
     }
   }
-  if (revealed) SetActive(NewSkillPanel, true);
+  if (revealed) {
+    SetText(NewTitleTxt, Text(Tables().GetFuncBuilderAttributesName(group, NewSkillIndex)));
+    SetText(NewDescTxt, Text(Tables().GetFuncBuilderAttributesDescription(group, NewSkillIndex)));
+    RevealShownAt = engine::Time::time();
+    SetActive(NewSkillPanel, true);
+  }
   if (group == BuildID) SetData(BuildID);
+}
+
+void TrainingRoomSkillGroupWinodwItem::OnSkillClick(int idx) {
+  if (idx > Chapter().GetBuildSkillUnLockNum(BuildID)) return;
+  const double bonus = Tables().GetFuncBuilderAttributesAdvancedAddtion(BuildID, idx);
+  SetText(NormalTitleTxt, Text(Tables().GetFuncBuilderAttributesName(BuildID, idx)));
+  SetText(NormalInfoTxt, engine::format(Text("key_119"), "+" + engine::format("{0}", bonus)));
+  SetText(NormalRateTxt, engine::format("<color=#934F20>{0}:</color> +{1}%", Text("key_140"), bonus));
+  SetActive(NormalPanel, true);
+}
+
+void TrainingRoomSkillGroupWinodwItem::CloseNormal() {
+  GameServices::PlayEffect("ClickBack");
+  SetActive(NormalPanel, false);
+}
+
+void TrainingRoomSkillGroupWinodwItem::CloseReveal() {
+  if (engine::Time::time() - RevealShownAt < RevealHold) return;
+  SetActive(NewSkillPanel, false);
+  ChangeNotify::OnDataModifyHandle(ChangeNotifys::RefreshBuildSkill, BuildID);
 }
 
 void TrainingRoomSkillGroupWinodwItem::Buy() {
@@ -564,6 +590,7 @@ void TrainingRoomWindow::onStarted() {
   if (auto* s = SkillGroupItem.get()) {
     SetActive(s->NewSkillPanel, false);
     SetActive(s->SpeicalPanel, false);
+    SetActive(s->NormalPanel, false);
   }
   BuildingWindow::onStarted();
   if (auto* t = toggleRoom.get())
@@ -806,6 +833,15 @@ TrainingRoomWindow* TrainingRoomWindow::Build(engine::GameObject& lists) {
   skills->SpeicalPanel = special;
   auto* reveal = Loose(Column("NewSkillPanel", skillObj, {600, 400}));
   skills->NewSkillPanel = reveal;
+  skills->NewClose = Button("Close", reveal, {90, 90});
+  skills->NewTitleTxt = Label("TitleTxt", reveal);
+  skills->NewDescTxt = Label("DescTxt", reveal);
+  auto* normal = Loose(Column("NormalPanel", skillObj, {600, 400}));
+  skills->NormalPanel = normal;
+  skills->NormalClose = Button("Close", normal, {90, 90});
+  skills->NormalTitleTxt = Label("TitleTxt", normal);
+  skills->NormalInfoTxt = Label("InfoTxt", normal);
+  skills->NormalRateTxt = Label("LearningRateNumTxt", normal);
 
   // Teacher tab.
   auto* viewTeacher = Column("viewTeacher", panel, {968, 1500}, 12);
@@ -837,6 +873,13 @@ TrainingRoomWindow* TrainingRoomWindow::Build(engine::GameObject& lists) {
   Bind(skills->SpecialSkillItem.SkillItemBtn, skills, &TrainingRoomSkillGroupWinodwItem::AddFinalSkill);
   Bind(skills->BuyBtn, skills, &TrainingRoomSkillGroupWinodwItem::Buy);
   Bind(teacher->btUpgrade, teacher, &TeacherInfoCtr::Upgrade);
+  Bind(skills->NormalClose, skills, &TrainingRoomSkillGroupWinodwItem::CloseNormal);
+  Bind(skills->NewClose, skills, &TrainingRoomSkillGroupWinodwItem::CloseReveal);
+  for (auto& slotItem : skills->SkillItems)
+    if (auto* b = slotItem.SkillItemBtn.get())
+      b->onClick.addListener([h = engine::Handle<TrainingRoomSkillGroupWinodwItem>(skills), i = slotItem.Index] {
+        if (auto* s = h.get()) s->OnSkillClick(i);
+      });
 
   // The details popup over the whole panel.
   auto* details = Loose(Node("RoomDetails", root, {1080, 1920}));

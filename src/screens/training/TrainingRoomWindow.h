@@ -81,14 +81,25 @@ class TrainingRoomSkillGroupWinodwItem : public engine::Component {
   SkillItem SpecialSkillItem;
   engine::Handle<ButtonEx> PlugBtn, BuyBtn;
   engine::Handle<engine::Text> tRate, BuyNumTxt;
-  // The reveal of a newly unlocked skill and the special skill's purchase panel.
-  engine::Handle<engine::GameObject> NewSkillPanel, SpeicalPanel;
+  // The reveal of a newly unlocked skill, the special skill's purchase panel and an ordinary skill's details.
+  engine::Handle<engine::GameObject> NewSkillPanel, SpeicalPanel, NormalPanel;
+  // Texts of the normal panel and of the reveal.
+  engine::Handle<engine::Text> NormalTitleTxt, NormalInfoTxt, NormalRateTxt, NewTitleTxt, NewDescTxt;
+  engine::Handle<ButtonEx> NormalClose, NewClose;
   int BuildID = 0;
   // Skill shown by the reveal (last unlocked).
   int NewSkillIndex = 0;
+  // A reveal takes no close during its first 1.2 s.
+  static constexpr double RevealHold = 1.2;
+  double RevealShownAt = 0;
 
   void SetData(int buildID);
   void AddFinalSkill();
+  // The details of ordinary skill idx.
+  void OnSkillClick(int idx);
+  void CloseNormal();
+  // Closes the reveal once it may, and the row shows the new skill.
+  void CloseReveal();
   // Buys the special skill in the currency its row names.
   void Buy();
 

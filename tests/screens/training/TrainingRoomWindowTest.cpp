@@ -216,6 +216,24 @@ TEST_F(TrainingRoomWindowTest, SkillsUnlockWithTheLevelAndOnlyMoveForward) {
   EXPECT_TRUE(Node("Panel/viewRoom/SkillGroupItem/NewSkillPanel")->activeSelf());
   EXPECT_TRUE(Node(slot1)->activeSelf());
   EXPECT_FALSE(Node("Panel/viewRoom/SkillGroupItem/SkillItem_2/UnLocked")->activeSelf());
+  EXPECT_EQ(TextOf("Panel/viewRoom/SkillGroupItem/NewSkillPanel/TitleTxt"),
+            ResourcesManager::Text(Builder().GetFuncBuilderAttributesName(5, 1)));
+  // The reveal holds for 1.2 s, then closes; the slot opens the skill's details.
+  const std::string reveal = "Panel/viewRoom/SkillGroupItem/NewSkillPanel";
+  Tap(reveal + "/Close");
+  EXPECT_TRUE(Node(reveal)->activeSelf());
+  runtime->step(1.2);
+  Tap(reveal + "/Close");
+  EXPECT_FALSE(Node(reveal)->activeSelf());
+  Tap("Panel/viewRoom/SkillGroupItem/SkillItem_1");
+  EXPECT_TRUE(Node("Panel/viewRoom/SkillGroupItem/NormalPanel")->activeSelf());
+  EXPECT_EQ(TextOf("Panel/viewRoom/SkillGroupItem/NormalPanel/TitleTxt"),
+            ResourcesManager::Text(Builder().GetFuncBuilderAttributesName(5, 1)));
+  Tap("Panel/viewRoom/SkillGroupItem/NormalPanel/Close");
+  EXPECT_FALSE(Node("Panel/viewRoom/SkillGroupItem/NormalPanel")->activeSelf());
+  // A locked slot opens nothing.
+  Tap("Panel/viewRoom/SkillGroupItem/SkillItem_2");
+  EXPECT_FALSE(Node("Panel/viewRoom/SkillGroupItem/NormalPanel")->activeSelf());
   // Levels that reach no new skill change nothing; a level set past two skills unlocks both at the next level-up.
   Tap(kLevelBtn);
   EXPECT_EQ(Chapter().GetBuildSkillUnLockNum(5), 1);
