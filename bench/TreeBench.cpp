@@ -1,5 +1,8 @@
-// Frame time of 300 characters each running a 20-node behaviour tree (and, separately, walking agents).
+// Frame time of 300 characters each running a 20-node behaviour tree, against the same agents making their
+// nodes' calls without a tree (and, separately, walking agents).
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "engine/ai/BehaviorTree.h"
 #include "engine/ai/Trees.h"
@@ -43,6 +46,36 @@ void BM_TreeFrame300Agents(benchmark::State& state) {
   state.SetLabel("time per frame, 300 trees of 20 nodes");
 }
 BENCHMARK(BM_TreeFrame300Agents)->Unit(benchmark::kMicrosecond);
+
+// The tree frame's own baseline: the same 300 agents in the update slot, each making the 20 virtual calls of
+// its nodes' work directly, with no tree around them.
+struct PlainNode {
+  virtual ~PlainNode() = default;
+  virtual bool run(int& c) { return (++c & 1) != 0; }
+};
+class PlainAgent : public Component {
+ public:
+  PlainAgent() {
+    for (auto& n : nodes) n = std::make_unique<PlainNode>();
+  }
+  int counter = 0;
+  int successes = 0;
+
+ protected:
+  void onUpdate() override {
+    for (auto& n : nodes) successes += n->run(counter) ? 1 : 0;
+  }
+  std::unique_ptr<PlainNode> nodes[20];
+};
+
+void BM_PlainFrame300Agents(benchmark::State& state) {
+  Runtime runtime;
+  for (int i = 0; i < 300; ++i) GameObject::create("agent")->addComponent<PlainAgent>();
+  runtime.step(1.0 / 60);
+  for (auto _ : state) runtime.step(1.0 / 60);
+  state.SetLabel("baseline: the same agents making their 20 nodes' calls without a tree");
+}
+BENCHMARK(BM_PlainFrame300Agents)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyFrame300Objects(benchmark::State& state) {
   Runtime runtime;

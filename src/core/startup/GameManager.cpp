@@ -58,8 +58,6 @@ engine::Routine GameManager::StartRoutine() {
 
 void GameManager::onUpdate() {
   DeltaTime += 0.1f * (engine::Time::unscaledDeltaTime() - DeltaTime);
-  FPS = engine::format("{0:0.} fps ({1:0.0} ms)", DeltaTime > 0 ? 1.0 / double(DeltaTime) : 0.0,
-                       double(DeltaTime) * 1000.0);
   if (!UIManager::Instance) return;
   auto* debug = HudServices::DebugWindow();
   if (!debug || !debug->IsWindowShowed()) return;
@@ -67,6 +65,9 @@ void GameManager::onUpdate() {
     ++Count;
   } else {
     Count = 0;
+    // The text is made only for the label that shows it.
+    FPS = engine::format("{0:0.} fps ({1:0.0} ms)", DeltaTime > 0 ? 1.0 / double(DeltaTime) : 0.0,
+                         double(DeltaTime) * 1000.0);
     debug->SetFps(FPS);
     ++Count;
   }

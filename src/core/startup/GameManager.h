@@ -18,6 +18,7 @@ class GameManager : public engine::Component, public IGameSwitches {
   static inline bool IsSkipGuide = false;
   // The scene the loading screen loads next.
   static inline std::string CurrentScene;
+  // The smoothed frame-rate line, made when the debug window's label is refreshed.
   static inline std::string FPS;
 
   ~GameManager() override;

@@ -59,6 +59,7 @@ bool BehaviorTree::instantiate() {
     auto t = n.make();
     t->id_ = n.id;
     t->tree_ = this;
+    t->halting_ = &halting_;
     t->className_ = n.className;
     for (const auto& apply : n.literals) apply(*t);
     for (const auto& b : n.bindings) b.bind(*t, vars_[b.variable], a.variables()[b.variable].name);
@@ -106,7 +107,12 @@ void BehaviorTree::start() {
       Log::error(a.file() + ": variable \"" + d.name + "\": the scene reference " + d.ref.dump() + " matches nothing");
   }
   enabled_ = true;
-  running_ = true;
+  setRunning(true);
+}
+
+void BehaviorTree::setRunning(bool running) {
+  running_ = running;
+  setFrameHooksPaused(!running);
 }
 
 void BehaviorTree::disable() {
@@ -125,7 +131,7 @@ void BehaviorTree::stop() {
 }
 
 void BehaviorTree::endTree() {
-  running_ = false;
+  setRunning(false);
   paused_ = false;
   for (auto& t : tasks_) t->onTreeEnd();
   handlers_.clear();
@@ -159,7 +165,7 @@ void BehaviorTree::tick(double now, long long frame) {
   for (auto& t : tasks_) t->onTreeEnd();
   handlers_.clear();
   if (!asset_->restartWhenComplete()) {
-    running_ = false;
+    setRunning(false);
     enabled_ = false;
   }
 }

@@ -16,10 +16,11 @@ namespace engine {
 
 class BehaviorTree : public Component {
  public:
-  BehaviorTree() = default;
-  explicit BehaviorTree(std::string treeName) : treeName_(std::move(treeName)) {}
+  // A tree that does not run takes no update slot: only running trees cost a frame.
+  BehaviorTree() { setFrameHooksPaused(true); }
+  explicit BehaviorTree(std::string treeName) : treeName_(std::move(treeName)) { setFrameHooksPaused(true); }
   // A cloned component names the same tree; its tasks are made afresh, disabled.
-  BehaviorTree(const BehaviorTree& o) : Component(o), treeName_(o.treeName_) {}
+  BehaviorTree(const BehaviorTree& o) : Component(o), treeName_(o.treeName_) { setFrameHooksPaused(true); }
   ~BehaviorTree() override;
 
   // The first tree of that name on the object, or null.
@@ -87,6 +88,7 @@ class BehaviorTree : public Component {
   void stop();
   void endTree();
   void applyRequests();
+  void setRunning(bool running);
 
   std::string treeName_;
   std::shared_ptr<const TreeAsset> asset_;

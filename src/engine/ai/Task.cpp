@@ -28,7 +28,6 @@ const char* toString(TaskStatus s) {
 }
 
 GameObject* Task::owner() const { return tree_ ? tree_->owner() : nullptr; }
-bool Task::halted() const { return tree_ && tree_->halting(); }
 double Task::now() const { return tree_ ? tree_->time() : 0.0; }
 
 TaskStatus Task::execute() {

@@ -57,13 +57,14 @@ class Task {
 
  protected:
   // True once the tree was told to stop during this tick: composites return at once.
-  bool halted() const;
+  bool halted() const { return halting_ && *halting_; }
   double now() const;
 
  private:
   friend class BehaviorTree;
   int id_ = -1;
   BehaviorTree* tree_ = nullptr;
+  const bool* halting_ = nullptr;  // the tree's flag, read on every step
   std::string className_;
   std::vector<Task*> children_;
   bool active_ = false;

@@ -19,6 +19,16 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+void Component::onFixedUpdate() { RuntimeAccess::lacks(this, RuntimeAccess::FixedUpdates); }
+void Component::onUpdate() { RuntimeAccess::lacks(this, RuntimeAccess::Updates); }
+void Component::onLateUpdate() { RuntimeAccess::lacks(this, RuntimeAccess::LateUpdates); }
+
+void Component::setFrameHooksPaused(bool paused) {
+  if (framePaused_ == paused) return;
+  framePaused_ = paused;
+  if (owner_ && Runtime::exists()) RuntimeAccess::relist(this);
+}
+
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

@@ -112,9 +112,6 @@ class Component {
   virtual void onCreated() {}
   virtual void onEnabled() {}
   virtual void onStarted() {}
-  virtual void onFixedUpdate() {}
-  virtual void onUpdate() {}
-  virtual void onLateUpdate() {}
   virtual void onDisabled() {}
   virtual void onDestroyed() {}
   // Focus gained or lost and quit, delivered to every active and enabled component.
@@ -125,7 +122,17 @@ class Component {
 
   virtual const MethodTable* methodTable() const { return nullptr; }
 
+  // While paused, the fixed, update and late-update hooks are not called (a component with nothing to do this
+  // frame leaves the frame's lists); every other hook runs as usual.
+  void setFrameHooksPaused(bool paused);
+
  private:
+  // Per-frame hooks. A class that does not override one is dropped from that phase the first time the runtime
+  // reaches the empty default, which is private so that no override can call it.
+  virtual void onFixedUpdate();
+  virtual void onUpdate();
+  virtual void onLateUpdate();
+
   friend class GameObject;
   friend class Runtime;
   friend struct RuntimeAccess;
@@ -142,6 +149,9 @@ class Component {
   bool deferred_ = false;  // added inside a build batch, created when the batch ends
   bool tearing_ = false;   // destroy hooks running or run
   bool destroyQueued_ = false;
+  bool framePaused_ = false;
+  std::uint8_t lacks_ = 0;   // per-frame hooks the class leaves at the default
+  std::uint8_t listed_ = 0;  // the runtime's hook lists that hold it
   Lifetime life_;
 };
 

@@ -23,6 +23,7 @@ GameObject* GameObject::create(std::string name, GameObject* parent) {
     im.roots.push_back(std::move(owned));
   }
   im.order.push_back(o);
+  o->orderKey_ = im.nextOrderKey++;
   o->cachedActive_ = o->activeInHierarchy();
   return o;
 }

@@ -2,6 +2,7 @@
 // Objects are owned by the runtime; keep references across frames as Handle<GameObject>.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -143,7 +144,8 @@ class GameObject {
   bool lasting_ = false;       // kept across scene loads (roots only)
   bool destroyQueued_ = false;
   bool tearing_ = false;
-  std::string scene_;  // for roots
+  std::string scene_;           // for roots
+  std::uint64_t orderKey_ = 0;  // grows along the runtime's update order
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

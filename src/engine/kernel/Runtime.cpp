@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/kernel/Log.h"
@@ -13,14 +12,12 @@
 namespace engine {
 namespace {
 
-Runtime* g_current = nullptr;
-
 // Resets the frame flag even when a hook throws.
 struct FrameGuard {
   Runtime::Impl& im;
   ~FrameGuard() {
     im.inFrame = false;
-    im.inFixed = false;
+    im.setFixed(false);
     im.phase = Phase::Destroy;
   }
 };
@@ -35,8 +32,9 @@ void preorder(GameObject* o, std::vector<GameObject*>& out) {
 // ---- runtime ----
 
 Runtime::Runtime() : impl_(std::make_unique<Impl>()) {
-  if (g_current) throw std::logic_error("engine::Runtime: a runtime already exists");
-  g_current = this;
+  if (current_) throw std::logic_error("engine::Runtime: a runtime already exists");
+  current_ = this;
+  Time::delta_ = &impl_->delta;
   impl_->clockBase = DateTime::fromParts(2024, 1, 1, 8, 0, 0).ticks();
 }
 
@@ -53,18 +51,19 @@ Runtime::~Runtime() {
   for (auto& r : im.routines) RuntimeAccess::killFrame(r.get());
   im.routines.clear();
   im.invokes.clear();
+  im.starting.clear();
+  im.fixedUpdates.clear();
+  im.updates.clear();
+  im.lateUpdates.clear();
   im.roots.clear();
   im.order.clear();
   // Services go in reverse order of creation, after every object.
   while (!im.services.empty()) im.services.pop_back();
-  g_current = nullptr;
+  current_ = nullptr;
+  Time::delta_ = nullptr;
 }
 
-Runtime& Runtime::current() {
-  if (!g_current) throw std::logic_error("engine: no Runtime exists");
-  return *g_current;
-}
-bool Runtime::exists() { return g_current != nullptr; }
+void Runtime::noRuntime() { throw std::logic_error("engine: no Runtime exists"); }
 
 void* Runtime::findService(std::type_index t) {
   for (auto& [k, v] : impl_->services)
@@ -84,7 +83,7 @@ bool Runtime::inFrame() const { return impl_->inFrame; }
 
 int Runtime::addPhaseHook(Phase phase, std::function<void()> fn) {
   int id = impl_->nextHookId++;
-  impl_->hooks.push_back({id, phase, std::move(fn)});
+  impl_->hooks.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(fn))});
   return id;
 }
 void Runtime::removePhaseHook(int id) {
@@ -131,6 +130,8 @@ void Runtime::step(double dtSeconds) {
   if (im.inFrame) throw std::logic_error("engine::Runtime::step called inside a frame");
   im.dt = std::max<std::int64_t>(0, Time::toTicks(dtSeconds));
   im.scaledDt = std::llround(double(im.dt) * double(im.timeScale));
+  im.deltaSeconds = float(Time::toSeconds(im.scaledDt));
+  im.delta = im.deltaSeconds;
   im.unscaled += im.dt;
   im.scaled += im.scaledDt;
   im.frame += 1;
@@ -150,21 +151,16 @@ void Runtime::step(double dtSeconds) {
 }
 
 void Runtime::runHooks(Phase p) {
-  // Copy: a hook may add or remove hooks.
-  auto hooks = impl_->hooks;
-  for (auto& h : hooks)
-    if (h.phase == p) h.fn();
-}
-
-void Runtime::callStarted(void (Component::*hook)()) {
-  auto& im = *impl_;
-  for (std::size_t i = 0; i < im.order.size(); ++i) {
-    GameObject* o = im.order[i];
-    for (int j = 0; j < o->componentCount(); ++j) {
-      Component* c = o->component(j);
-      if (c->started_ && c->hookEnabled_) (c->*hook)();
-    }
+  // The hooks of the phase as the pass begins: a hook may add or remove hooks.
+  auto& pass = impl_->hookPass;
+  pass.clear();
+  for (auto& h : impl_->hooks)
+    if (h.phase == p) pass.push_back(h.fn);
+  for (std::size_t i = 0; i < pass.size(); ++i) {
+    auto fn = std::move(pass[i]);
+    (*fn)();
   }
+  pass.clear();
 }
 
 void Runtime::deliverHostMessages() {
@@ -194,16 +190,13 @@ void Runtime::startNewComponents() {
   auto& im = *impl_;
   im.phase = Phase::Start;
   const std::uint64_t limit = im.nextSeq;
-  for (std::size_t i = 0; i < im.order.size(); ++i) {
-    GameObject* o = im.order[i];
-    for (int j = 0; j < o->componentCount(); ++j) {
-      Component* c = o->component(j);
-      if (c->seq_ < limit && !c->started_ && c->hookEnabled_ && !c->tearing_) {
-        c->started_ = true;
-        c->onStarted();
-      }
+  im.starting.visit([limit](Component* c) {
+    if (c->seq_ < limit && !c->started_ && c->hookEnabled_ && !c->tearing_) {
+      c->started_ = true;
+      RuntimeAccess::relist(c);
+      c->onStarted();
     }
-  }
+  });
   runHooks(Phase::Start);
 }
 
@@ -213,20 +206,21 @@ void Runtime::runFixedSteps() {
   const std::int64_t fixedDt = Time::toTicks(Time::FixedDeltaSeconds);
   while (im.fixedTime + fixedDt <= im.scaled) {
     im.fixedTime += fixedDt;
-    im.inFixed = true;
-    callStarted(&Component::onFixedUpdate);
-    im.inFixed = false;
+    im.setFixed(true);
+    im.fixedUpdates.visit([](Component* c) { c->onFixedUpdate(); });
+    im.setFixed(false);
     im.fixedCount += 1;
-    std::vector<RoutineEntry*> due;
+    auto& due = im.dueRoutines;
+    due.clear();
     for (auto& r : im.routines)
       if (!r->finished && !r->running && r->state.kind == detail::WaitKind::FixedStep &&
           r->state.fixedCount < im.fixedCount)
         due.push_back(r.get());
     std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->state.seq < b->state.seq; });
     for (auto* r : due) {
-      im.inFixed = true;
+      im.setFixed(true);
       if (!r->finished && r->state.kind == detail::WaitKind::FixedStep) RuntimeAccess::resume(im, r);
-      im.inFixed = false;
+      im.setFixed(false);
     }
   }
   runHooks(Phase::Fixed);
@@ -234,21 +228,16 @@ void Runtime::runFixedSteps() {
 
 void Runtime::runUpdates() {
   impl_->phase = Phase::Update;
-  callStarted(&Component::onUpdate);
+  impl_->updates.visit([](Component* c) { c->onUpdate(); });
   runHooks(Phase::Update);
 }
 
 void Runtime::runRoutinesAndInvokes() {
   auto& im = *impl_;
   im.phase = Phase::Scheduled;
-  struct Due {
-    std::int64_t due;
-    std::uint64_t seq;
-    RoutineEntry* routine;
-    InvokeEntry* invoke;
-    std::int64_t k;
-  };
-  std::vector<Due> due;
+  using Due = DueItem;
+  auto& due = im.dueItems;
+  due.clear();
   for (auto& r : im.routines) {
     if (r->finished || r->running) continue;
     auto& st = r->state;
@@ -310,7 +299,7 @@ void Runtime::runTweens() {
 
 void Runtime::runLateUpdates() {
   impl_->phase = Phase::LateUpdate;
-  callStarted(&Component::onLateUpdate);
+  impl_->lateUpdates.visit([](Component* c) { c->onLateUpdate(); });
   runHooks(Phase::LateUpdate);
 }
 
@@ -318,7 +307,8 @@ void Runtime::resumeEndOfFrameWaits() {
   auto& im = *impl_;
   im.phase = Phase::EndOfFrame;
   const std::int64_t now = im.stamp();
-  std::vector<RoutineEntry*> due;
+  auto& due = im.dueRoutines;
+  due.clear();
   for (auto& r : im.routines)
     if (!r->finished && !r->running && r->state.kind == detail::WaitKind::EndOfFrame && r->state.stamp < now)
       due.push_back(r.get());
@@ -352,11 +342,52 @@ void RuntimeAccess::syncComponent(Component* c) {
   const bool want = c->created_ && !c->tearing_ && !o->tearing_ && c->enabled_ && o->activeInHierarchy();
   if (want && !c->hookEnabled_) {
     c->hookEnabled_ = true;
+    relist(c);
     c->onEnabled();
   } else if (!want && c->hookEnabled_) {
     c->hookEnabled_ = false;
+    relist(c);
     c->onDisabled();
   }
+}
+
+void RuntimeAccess::relist(Component* c) {
+  const bool live = c->hookEnabled_ && !c->tearing_ && !c->owner_->tearing_;
+  std::uint8_t want = 0;
+  if (live && !c->started_) want = Starting;
+  if (live && c->started_ && !c->framePaused_) want = std::uint8_t((FixedUpdates | Updates | LateUpdates) & ~c->lacks_);
+  const std::uint8_t change = want ^ c->listed_;
+  if (!change) return;
+  auto& im = RuntimeAccess::im();
+  const HookList::Key key{c->owner_->orderKey_, c->seq_};
+  auto apply = [&](std::uint8_t bit, HookList& list) {
+    if (!(change & bit)) return;
+    if (want & bit)
+      list.add(key, c);
+    else
+      list.remove(key);
+  };
+  apply(Starting, im.starting);
+  apply(FixedUpdates, im.fixedUpdates);
+  apply(Updates, im.updates);
+  apply(LateUpdates, im.lateUpdates);
+  c->listed_ = want;
+}
+
+void RuntimeAccess::unlist(Component* c) {
+  if (!c->listed_) return;
+  auto& im = RuntimeAccess::im();
+  const HookList::Key key{c->owner_->orderKey_, c->seq_};
+  if (c->listed_ & Starting) im.starting.remove(key);
+  if (c->listed_ & FixedUpdates) im.fixedUpdates.remove(key);
+  if (c->listed_ & Updates) im.updates.remove(key);
+  if (c->listed_ & LateUpdates) im.lateUpdates.remove(key);
+  c->listed_ = 0;
+}
+
+void RuntimeAccess::lacks(Component* c, std::uint8_t bit) {
+  c->lacks_ |= bit;
+  relist(c);
 }
 
 void RuntimeAccess::syncTree(GameObject* o) {
@@ -393,11 +424,20 @@ void RuntimeAccess::flushBatch(Runtime::Impl& im) {
     if (!placed.count(im.order[i])) tail.push_back(im.order[i]);
   im.order.resize(start);
   im.order.insert(im.order.end(), tail.begin(), tail.end());
+  // The keys of the hook lists follow the new order. Components of the batch wait for their created hook and
+  // are in no list yet; any other is taken out and put back under its new key.
+  std::vector<Component*> listed;
+  for (auto* o : tail)
+    for (auto& c : o->components_)
+      if (c->listed_) {
+        listed.push_back(c.get());
+        unlist(c.get());
+      }
+  for (auto* o : tail) o->orderKey_ = im.nextOrderKey++;
+  for (auto* c : listed) relist(c);
 
-  std::unordered_map<const GameObject*, std::size_t> pos;
-  for (std::size_t i = 0; i < im.order.size(); ++i) pos[im.order[i]] = i;
-  std::stable_sort(pending.begin(), pending.end(), [&](const Component* a, const Component* b) {
-    auto pa = pos[a->owner_], pb = pos[b->owner_];
+  std::stable_sort(pending.begin(), pending.end(), [](const Component* a, const Component* b) {
+    auto pa = a->owner_->orderKey_, pb = b->owner_->orderKey_;
     return pa != pb ? pa < pb : a->seq_ < b->seq_;
   });
   for (auto* c : pending) c->deferred_ = false;
@@ -488,10 +528,10 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
   std::vector<Component*> doomedComps;
   auto teardown = [](Component* c) {
     c->tearing_ = true;
-    if (c->hookEnabled_) {
-      c->hookEnabled_ = false;
-      c->onDisabled();
-    }
+    const bool wasEnabled = c->hookEnabled_;
+    c->hookEnabled_ = false;
+    relist(c);
+    if (wasEnabled) c->onDisabled();
     if (c->created_) c->onDestroyed();
   };
   for (;;) {
@@ -540,6 +580,7 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
 
   // Free: first single components, then the topmost doomed objects with everything now below them.
   for (auto* c : doomedComps) {
+    unlist(c);
     stopRoutinesOf(im, c);
     cancelInvokesOf(im, c);
     auto& list = c->owner_->components_;
@@ -558,6 +599,7 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
       s->life_.end();
       for (int j = 0; j < s->componentCount(); ++j) {
         Component* c = s->component(j);
+        unlist(c);
         c->life_.end();
         stopRoutinesOf(im, c);
         cancelInvokesOf(im, c);

@@ -14,6 +14,8 @@
 //   9 Destroy          deferred destroys, delayed destroys that are due, then a requested scene load
 // Within a phase: objects of a loaded scene in pre-order, then objects made at run time in creation order;
 // components in the order they were added. Only components that have started get updates.
+// The runtime keeps, per phase, the enabled components on active objects that the phase calls (HookList.h), so
+// a frame costs what runs in it, not the number of objects.
 #pragma once
 
 #include <cstdint>
@@ -50,8 +52,11 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
 
   // Throws std::logic_error when no runtime exists.
-  static Runtime& current();
-  static bool exists();
+  static Runtime& current() {
+    if (!current_) noRuntime();
+    return *current_;
+  }
+  static bool exists() { return current_ != nullptr; }
 
   void step(double dt);
   // Steps until cond holds or maxSeconds of unscaled simulated time passed; true when cond held. cond is checked
@@ -113,9 +118,10 @@ class Runtime {
   void destroyAndSwitchScene();
   // The hooks added for that phase, in the order added.
   void runHooks(Phase phase);
-  // Calls the hook on every started, enabled component, in update order.
-  void callStarted(void (Component::*hook)());
 
+  [[noreturn]] static void noRuntime();
+
+  static inline Runtime* current_ = nullptr;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -12,10 +12,12 @@
 #include "engine/kernel/Component.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Handle.h"
+#include "engine/kernel/HookList.h"
 #include "engine/kernel/Routine.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Scenes.h"
 #include "engine/kernel/Templates.h"
+#include "engine/kernel/Time.h"
 
 namespace engine {
 
@@ -40,6 +42,15 @@ struct InvokeEntry {
   std::int64_t due() const { return base + k * period; }
 };
 
+// A routine or invoke call due in this frame's scheduled pass.
+struct DueItem {
+  std::int64_t due;
+  std::uint64_t seq;
+  RoutineEntry* routine;
+  InvokeEntry* invoke;
+  std::int64_t k;
+};
+
 struct DelayedDestroy {
   Handle<GameObject> obj;
   Handle<Component> comp;
@@ -49,17 +60,23 @@ struct DelayedDestroy {
 struct PhaseHook {
   int id;
   Phase phase;
-  std::function<void()> fn;
+  std::shared_ptr<std::function<void()>> fn;  // shared: a pass keeps the hooks it began with
 };
 
 struct Runtime::Impl {
   // Time, in ticks.
   std::int64_t unscaled = 0, scaled = 0, fixedTime = 0;
   std::int64_t dt = 0, scaledDt = 0;
+  float deltaSeconds = 0;  // scaledDt in seconds
+  float delta = 0;         // what Time::deltaTime answers: deltaSeconds, or the fixed step inside one
   std::int64_t fixedCount = 0;
   float timeScale = 1;
   int frame = 0;
   bool inFixed = false;
+  void setFixed(bool fixed) {
+    inFixed = fixed;
+    delta = fixed ? Time::fixedDeltaTime() : deltaSeconds;
+  }
   Phase phase = Phase::Destroy;
   bool inFrame = false;
   // Clock: now = clockBase + unscaled simulated time, in DateTime ticks.
@@ -67,6 +84,10 @@ struct Runtime::Impl {
 
   std::vector<std::unique_ptr<GameObject>> roots;
   std::vector<GameObject*> order;  // update order
+  std::uint64_t nextOrderKey = 1;  // GameObject::orderKey_ grows along `order`
+  // Enabled components on active objects: those waiting for their started hook, and the started ones that have
+  // each per-frame hook.
+  HookList starting, fixedUpdates, updates, lateUpdates;
   std::uint64_t nextSeq = 1;
   int batchDepth = 0;
   std::size_t batchStart = 0;
@@ -80,6 +101,9 @@ struct Runtime::Impl {
   std::uint64_t nextRoutineId = 1;
   std::vector<std::unique_ptr<InvokeEntry>> invokes;
   std::uint64_t scheduleSeq = 1;
+  // Reused by the passes over routines and invokes, so a frame allocates nothing for them.
+  std::vector<DueItem> dueItems;
+  std::vector<RoutineEntry*> dueRoutines;
 
   std::map<std::string, Scenes::Builder, std::less<>> scenes;
   std::string activeScene;
@@ -88,6 +112,7 @@ struct Runtime::Impl {
   std::map<std::string, TemplateBuilder, std::less<>> templates;
 
   std::vector<PhaseHook> hooks;
+  std::vector<std::shared_ptr<std::function<void()>>> hookPass;  // reused by each phase's pass
   int nextHookId = 1;
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services;
   int targetFps = -1;
@@ -104,6 +129,12 @@ struct RuntimeAccess {
   // Brings hooks in line with the active flags of o and its subtree (created, enabled, disabled).
   static void syncTree(GameObject* o);
   static void syncComponent(Component* c);
+  // Puts c in or out of the hook lists after a change of its flags.
+  static void relist(Component* c);
+  static void unlist(Component* c);
+  // The class leaves this per-frame hook (a ListBit) at the default.
+  static void lacks(Component* c, std::uint8_t bit);
+  enum ListBit : std::uint8_t { Starting = 1, FixedUpdates = 2, Updates = 4, LateUpdates = 8 };
   static void flushBatch(Runtime::Impl& im);
 
   static void resume(Runtime::Impl& im, RoutineEntry* r);

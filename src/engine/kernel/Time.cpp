@@ -1,6 +1,7 @@
 #include "engine/kernel/Time.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/kernel/RuntimeInternal.h"
 
@@ -9,9 +10,9 @@ namespace {
 Runtime::Impl& im() { return Runtime::current().impl(); }
 }  // namespace
 
-float Time::deltaTime() {
-  auto& i = im();
-  return i.inFixed ? fixedDeltaTime() : float(toSeconds(i.scaledDt));
+float Time::noDelta() {
+  Runtime::current();  // throws: no runtime exists
+  throw std::logic_error("engine: no Runtime exists");
 }
 float Time::unscaledDeltaTime() { return float(toSeconds(im().dt)); }
 double Time::time() {

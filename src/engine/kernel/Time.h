@@ -15,8 +15,9 @@ class Time {
   static std::int64_t toTicks(double seconds) { return std::llround(seconds * double(TicksPerSecond)); }
   static double toSeconds(std::int64_t ticks) { return double(ticks) / double(TicksPerSecond); }
 
-  // Seconds of this frame, scaled by timeScale; inside a fixed update, the fixed step.
-  static float deltaTime();
+  // Seconds of this frame, scaled by timeScale; inside a fixed update, the fixed step. Inline: components read
+  // it in their updates.
+  static float deltaTime() { return delta_ ? *delta_ : noDelta(); }
   static float unscaledDeltaTime();
   static float fixedDeltaTime() { return float(FixedDeltaSeconds); }
   // Scaled seconds since start, at the start of this frame (inside a fixed update, the fixed step's time).
@@ -29,6 +30,12 @@ class Time {
   static void setTimeScale(float scale);
   // Frames stepped so far; the first frame is 1.
   static int frameCount();
+
+ private:
+  friend class Runtime;
+  // The current runtime's delta, kept by it; null when none exists.
+  static inline const float* delta_ = nullptr;
+  [[noreturn]] static float noDelta();
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 void NavAgent2D::endMove(bool completed) {
   if (!moving_) return;
   moving_ = false;
+  setFrameHooksPaused(true);
   route_.clear();
   along_.clear();
   Done done = std::move(done_);
@@ -49,6 +50,7 @@ void NavAgent2D::setDestination(Vec2 pos, Done onDone) {
   travelled_ = 0;
   done_ = std::move(onDone);
   moving_ = true;
+  setFrameHooksPaused(false);
   for (std::size_t i = 1; i < route_.size(); ++i) {
     Vec2 d = route_[i] - route_[i - 1];
     if (d.sqrLength() > 0) {

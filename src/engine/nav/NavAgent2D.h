@@ -15,10 +15,13 @@ class NavAgent2D : public Component {
  public:
   using Done = std::function<void(bool completed)>;
 
-  NavAgent2D() = default;
+  // An agent standing still takes no update slot.
+  NavAgent2D() { setFrameHooksPaused(true); }
   // A cloned agent keeps its settings, not its move.
   NavAgent2D(const NavAgent2D& o)
-      : Component(o), maxSpeed(o.maxSpeed), stoppingDistance(o.stoppingDistance), direction_(o.direction_) {}
+      : Component(o), maxSpeed(o.maxSpeed), stoppingDistance(o.stoppingDistance), direction_(o.direction_) {
+    setFrameHooksPaused(true);
+  }
 
   // Ends a move in progress with false (inside this call, before the new move is set up; that handler must
   // not start a move itself), then walks to `pos`. On arrival the agent snaps to the target (when the

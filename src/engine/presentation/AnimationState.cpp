@@ -163,7 +163,15 @@ bool AnimationState::advance(Track& t, TrackEntry& e, double dt) {
 
 void AnimationState::update(double dt) {
   if (dt < 0) dt = 0;
-  std::vector<int> order;
+  std::vector<int> nested;
+  std::vector<int>& order = updating_ ? nested : order_;
+  struct Busy {
+    bool& flag;
+    bool was;
+    ~Busy() { flag = was; }
+  } busy{updating_, updating_};
+  updating_ = true;
+  order.clear();
   for (auto& [i, t] : tracks_) order.push_back(i);
   for (int index : order) {
     auto it = tracks_.find(index);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/presentation/AnimationData.h"
 
@@ -72,6 +73,10 @@ class AnimationState {
   const SkeletonData* data_;
   std::string owner_;
   std::map<int, Track> tracks_;
+  // The track numbers an update walks, kept between updates so a frame allocates nothing; a nested update
+  // (from a listener) uses its own.
+  std::vector<int> order_;
+  bool updating_ = false;
 };
 
 }  // namespace engine

@@ -117,4 +117,25 @@ TEST_F(GameManagerTest, FrameRateLineIsSmoothedAndTheDebugLabelRefreshesOnTheSev
   EXPECT_EQ((std::vector<int>{first + 6, first + 12, first + 18}), debug.setOnFrames);
 }
 
+TEST_F(GameManagerTest, FrameRateLineIsMadeOnlyForAShownDebugWindow) {
+  struct FakeDebug : IDebugWindow {
+    bool shown = false;
+    std::string label;
+    bool IsWindowShowed() const override { return shown; }
+    void SetFps(const std::string& text) override { label = text; }
+  } debug;
+  HudServices::InstallDebugWindow(&debug);
+  ASSERT_TRUE(StartGame());
+  GameManager::FPS.clear();
+  for (int i = 0; i < 120; ++i) runtime->step(1.0 / 30);
+  EXPECT_EQ(GameManager::FPS, "");
+  EXPECT_NEAR(GameManager::Instance->DeltaTime, 1.0 / 30, 1e-3);
+  debug.shown = true;
+  GameManager::Instance->Count = 0;
+  for (int i = 0; i < 7; ++i) runtime->step(1.0 / 30);
+  HudServices::InstallDebugWindow(nullptr);
+  EXPECT_EQ(GameManager::FPS, "30 fps (33.3 ms)");
+  EXPECT_EQ(debug.label, GameManager::FPS);
+}
+
 }  // namespace

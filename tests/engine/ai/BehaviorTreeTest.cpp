@@ -6,6 +6,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/kernel/Templates.h"
 
 namespace {
 
@@ -380,6 +381,33 @@ TEST_F(BehaviorTreeOnObjects, AnInactiveOwnerPausesItsTreeWhereItWas) {
   runtime.step(1.0 / 60);
   EXPECT_EQ(withoutAwake(), (std::vector<std::string>{"new:start", "new:update", "new:update"}));
   EXPECT_TRUE(tree->isRunning());
+}
+
+TEST_F(BehaviorTreeOnObjects, ATreeTicksOnlyWhileItRunsAndAgainOnceEnabledOrCloned) {
+  Trees::loadText(R"({"name": "Once", "root": {"task": "Probe", "fields": {"label": "once"}}})", "once.json");
+  Runtime runtime;
+  auto* obj = GameObject::create("figure");
+  auto* once = obj->addComponent<BehaviorTree>("Once");
+  auto* running = obj->addComponent<BehaviorTree>("New");
+  once->enable();
+  running->enable();
+  runtime.step(1.0 / 60);
+  runtime.step(1.0 / 60);
+  EXPECT_EQ(withoutAwake(), (std::vector<std::string>{"once:start", "once:update", "once:end", "new:start",
+                                                      "new:update", "new:update"}));
+  journal().clear();
+  once->enable();
+  runtime.step(1.0 / 60);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"once:reset", "once:start", "once:update", "once:end", "new:update"}));
+  // A copy of the object carries idle trees: nothing of it ticks until one is enabled.
+  journal().clear();
+  auto* copy = instantiate(*obj);
+  runtime.step(1.0 / 60);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"new:update"}));
+  BehaviorTree::find(*copy, "New")->enable();
+  journal().clear();
+  runtime.step(1.0 / 60);
+  EXPECT_EQ(withoutAwake(), (std::vector<std::string>{"new:update", "new:start", "new:update"}));
 }
 
 TEST_F(BehaviorTreeOnObjects, DestroyingTheOwnerEndsRunningTasks) {

@@ -279,3 +279,154 @@ TEST_F(ComponentTest, SelfDeactivationInsideAHookIsSafe) {
 }
 
 }  // namespace
+
+// ---- changes made while a pass runs ----
+
+// The update lines of a frame.
+Events updatesOf(const Events& e) {
+  Events out;
+  for (const auto& line : e)
+    if (line.ends_with(".update")) out.push_back(line);
+  return out;
+}
+
+class PassChangeTest : public ComponentTest {
+ protected:
+  // Started components on objects a, b, c, d, made in that order.
+  void SetUp() override {
+    for (const char* name : {"a", "b", "c", "d"}) q.push_back(GameObject::create(name)->addComponent<Quiet>());
+    rt.step(kFrame);
+    take();
+  }
+  std::vector<Quiet*> q;
+};
+
+TEST_F(PassChangeTest, ComponentEnabledDuringTheUpdatePassRunsIfTheWalkHasNotReachedItYet) {
+  q[0]->setEnabled(false);
+  q[3]->setEnabled(false);
+  // b enables d (later: updated this frame) and a (earlier: updated from the next frame).
+  q[1]->atUpdate = [this](ProbeComponent&) {
+    q[3]->setEnabled(true);
+    q[0]->setEnabled(true);
+  };
+  take();
+  rt.step(kFrame);
+  EXPECT_EQ(updatesOf(take()), (Events{"b.update", "c.update", "d.update"}));
+  q[1]->atUpdate = {};
+  rt.step(kFrame);
+  EXPECT_EQ(updatesOf(take()), (Events{"a.update", "b.update", "c.update", "d.update"}));
+}
+
+TEST_F(PassChangeTest, ComponentDisabledOrDeactivatedByAnEarlierOneGetsNoUpdate) {
+  q[0]->atUpdate = [this](ProbeComponent&) {
+    q[1]->setEnabled(false);
+    q[2]->gameObject()->setActive(false);
+  };
+  rt.step(kFrame);
+  EXPECT_EQ(take(), (Events{"a.update", "b.disabled", "c.disabled", "d.update"}));
+}
+
+TEST_F(PassChangeTest, ComponentDestroyedByAnEarlierOneStillUpdatesInThatFrameOnly) {
+  // Destroy is deferred: b and the earlier a (destroyed by d) both get this frame's update.
+  q[0]->atUpdate = [this](ProbeComponent&) { destroy(q[1]->gameObject()); };
+  q[3]->atUpdate = [this](ProbeComponent& self) {
+    if (self.updates == 2) destroy(q[0]);
+  };
+  rt.step(kFrame);
+  EXPECT_EQ(take(), (Events{"a.update", "b.update", "c.update", "d.update", "b.disabled", "b.destroyed", "a.disabled",
+                            "a.destroyed"}));
+  rt.step(kFrame);
+  EXPECT_EQ(take(), (Events{"c.update", "d.update"}));
+}
+
+TEST_F(PassChangeTest, ComponentAddedDuringThePassStartsNextFrameInItsObjectsPlace) {
+  // Added to the older object b: it updates after b's first component and before c, as a walk over the objects
+  // would order it.
+  q[2]->atUpdate = [this](ProbeComponent& self) {
+    if (self.updates == 2) q[1]->gameObject()->addComponent<Quiet>();
+  };
+  rt.step(kFrame);
+  EXPECT_EQ(updatesOf(take()), (Events{"a.update", "b.update", "c.update", "d.update"}));
+  rt.step(kFrame);
+  EXPECT_EQ(take(), (Events{"b.started", "a.update", "b.update", "b.update", "c.update", "d.update"}));
+}
+
+TEST_F(PassChangeTest, ReenabledOrReactivatedComponentKeepsItsPlaceInTheOrder) {
+  q[0]->setEnabled(false);
+  q[1]->gameObject()->setActive(false);
+  rt.step(kFrame);
+  q[1]->gameObject()->setActive(true);
+  q[0]->setEnabled(true);
+  take();
+  rt.step(kFrame);
+  EXPECT_EQ(updatesOf(take()), (Events{"a.update", "b.update", "c.update", "d.update"}));
+}
+
+TEST_F(ComponentTest, ComponentEnabledDuringTheStartPassStartsThereIfTheWalkHasNotReachedIt) {
+  std::vector<Quiet*> q;
+  for (const char* name : {"a", "b", "c"}) q.push_back(GameObject::create(name)->addComponent<Quiet>());
+  q[0]->setEnabled(false);
+  q[2]->setEnabled(false);
+  q[1]->atStarted = [&q](ProbeComponent&) {
+    q[0]->setEnabled(true);
+    q[2]->setEnabled(true);
+  };
+  take();
+  rt.step(kFrame);
+  EXPECT_EQ(take(), (Events{"b.started", "c.started", "b.update", "c.update"}));
+  rt.step(kFrame);
+  EXPECT_EQ(take(), (Events{"a.started", "a.update", "b.update", "c.update"}));
+}
+
+// Components of the same class as the game writes them: some hooks overridden, others left at the default.
+class LateOnly : public Component {
+ public:
+  int late = 0;
+
+ protected:
+  void onLateUpdate() override { ++late; }
+};
+class UpdatesThroughItsBase : public ProbeComponent {};
+class Pausable : public ProbeComponent {
+ public:
+  using Component::setFrameHooksPaused;
+};
+
+TEST_F(ComponentTest, EachPerFrameHookRunsForTheClassesThatHaveIt) {
+  auto* o = GameObject::create("o");
+  auto* late = o->addComponent<LateOnly>();
+  auto* inherited = o->addComponent<UpdatesThroughItsBase>();
+  for (int f = 0; f < 4; ++f) rt.step(0.02);
+  EXPECT_EQ(late->late, 4);
+  EXPECT_EQ(inherited->updates, 4);
+  EXPECT_EQ(inherited->lateUpdates, 4);
+  EXPECT_EQ(inherited->fixedUpdates, 4);
+  // Disabled and enabled again: the hooks the class has come back, the ones it lacks stay away.
+  late->setEnabled(false);
+  rt.step(0.02);
+  late->setEnabled(true);
+  rt.step(0.02);
+  EXPECT_EQ(late->late, 5);
+}
+
+TEST_F(ComponentTest, PausedFrameHooksSkipEveryPerFrameHookAndResumeInPlace) {
+  auto* a = GameObject::create("a")->addComponent<Pausable>();
+  GameObject::create("b")->addComponent<Quiet>();
+  rt.step(0.02);
+  a->setFrameHooksPaused(true);
+  take();
+  rt.step(0.02);
+  EXPECT_EQ(take(), (Events{"b.update"}));
+  EXPECT_TRUE(a->isActiveAndEnabled());
+  EXPECT_EQ(a->fixedUpdates, 1);
+  a->setFrameHooksPaused(false);
+  rt.step(0.02);
+  EXPECT_EQ(take(), (Events{"a.fixed", "a.update", "b.update", "a.late"}));
+  // A paused component that is disabled and enabled again stays paused.
+  a->setFrameHooksPaused(true);
+  a->setEnabled(false);
+  a->setEnabled(true);
+  take();
+  rt.step(0.02);
+  EXPECT_EQ(take(), (Events{"b.update"}));
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
@@ -144,3 +146,38 @@ TEST(NavAgent2D, WalksAroundWallsByTheLayoutsWaypoints) {
 }
 
 }  // namespace
+
+// Sends its agent off during the update pass.
+class Sender : public Component {
+ public:
+  NavAgent2D* agent = nullptr;
+  bool send = false;
+
+ protected:
+  void onUpdate() override {
+    if (std::exchange(send, false)) agent->setDestination({10, 0}, nullptr);
+  }
+};
+
+TEST(NavAgent2D, AMoveStartedDuringTheUpdatePassStepsThatFrameWhenTheAgentComesLater) {
+  // The sender on an earlier object: the agent steps in the same frame; on a later object: from the next one.
+  for (bool agentFirst : {false, true}) {
+    Runtime runtime;
+    GameObject* a = GameObject::create("a");
+    GameObject* b = GameObject::create("b");
+    auto* agent = (agentFirst ? a : b)->addComponent<NavAgent2D>();
+    auto* sender = (agentFirst ? b : a)->addComponent<Sender>();
+    agent->maxSpeed = 6;
+    sender->agent = agent;
+    runtime.step(1.0 / 60);
+    sender->send = true;
+    runtime.step(1.0 / 60);
+    const float x = agent->transform().position().x;
+    if (agentFirst)
+      EXPECT_EQ(x, 0) << "agent first";
+    else
+      EXPECT_NEAR(x, 0.1, 1e-5) << "agent later";
+    runtime.step(1.0 / 60);
+    EXPECT_NEAR(agent->transform().position().x, agentFirst ? 0.1 : 0.2, 1e-5);
+  }
+}

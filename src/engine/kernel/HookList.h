@@ -1,0 +1,154 @@
+// The components one frame phase calls, in update order, so that a frame visits only what runs. Engine-internal.
+//
+// A pass sees changes made during it as a walk over every object would: an entry added after the cursor is
+// visited in this pass, one added before it waits for the next; a removed entry is not visited.
+#pragma once
+
+#include <algorithm>
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+class HookList {
+ public:
+  // Update order: the owner's place in the object order, then the component's adding order.
+  struct Key {
+    std::uint64_t object = 0;
+    std::uint64_t seq = 0;
+    auto operator<=>(const Key&) const = default;
+  };
+
+  void add(Key key, Component* c) {
+    if (!visiting_ && (keys_.empty() || keys_.back() < key) && incoming_.empty()) {
+      keys_.push_back(key);
+      comps_.push_back(c);
+      return;
+    }
+    // A removed entry of the same component is revived in place.
+    auto m = std::lower_bound(keys_.begin(), keys_.end(), key);
+    if (m != keys_.end() && *m == key) {
+      comps_[std::size_t(m - keys_.begin())] = c;
+      --dead_;
+      return;
+    }
+    if (incoming_.empty() || incoming_.back().key < key)
+      incoming_.push_back({key, c});
+    else
+      incoming_.insert(std::lower_bound(incoming_.begin(), incoming_.end(), key, less), {key, c});
+    ++version_;
+  }
+
+  void remove(Key key) {
+    auto m = std::lower_bound(keys_.begin(), keys_.end(), key);
+    if (m != keys_.end() && *m == key && comps_[std::size_t(m - keys_.begin())]) {
+      comps_[std::size_t(m - keys_.begin())] = nullptr;
+      ++dead_;
+      if (!visiting_ && dead_ > 64 && dead_ * 2 > comps_.size()) merge();
+      return;
+    }
+    auto n = std::lower_bound(incoming_.begin(), incoming_.end(), key, less);
+    if (n != incoming_.end() && n->key == key) {
+      incoming_.erase(n);
+      ++version_;
+    }
+  }
+
+  // Calls fn(Component*) on every entry in key order. fn may add and remove entries; it must not visit again.
+  template <class Fn>
+  void visit(Fn&& fn) {
+    if (!incoming_.empty() || dead_ * 4 > comps_.size()) merge();
+    visiting_ = true;
+    struct Reset {
+      HookList& l;
+      ~Reset() {
+        l.visiting_ = false;
+        if (!l.incoming_.empty() || l.dead_ * 4 > l.comps_.size()) l.merge();
+      }
+    } reset{*this};
+    // The main list keeps its shape during the pass (removals leave null), so only the incoming list moves.
+    const std::size_t n = comps_.size();
+    std::size_t j = 0;
+    std::uint64_t seen = version_;
+    for (std::size_t i = 0; i < n; ++i) {
+      while (j < incoming_.size() && incoming_[j].key < keys_[i]) visitIncoming(j, seen, fn);
+      if (Component* c = comps_[i]) {
+        fn(c);
+        if (version_ != seen) {
+          seen = version_;
+          j = after(keys_[i]);
+        }
+      }
+    }
+    while (j < incoming_.size()) visitIncoming(j, seen, fn);
+  }
+
+  std::size_t size() const { return comps_.size() - dead_ + incoming_.size(); }
+  bool empty() const { return size() == 0; }
+  void clear() {
+    keys_.clear();
+    comps_.clear();
+    incoming_.clear();
+    dead_ = 0;
+    ++version_;
+  }
+
+ private:
+  struct Entry {
+    Key key;
+    Component* c = nullptr;
+  };
+  static bool less(const Entry& e, const Key& k) { return e.key < k; }
+  static bool greater(const Key& k, const Entry& e) { return k < e.key; }
+
+  // The first incoming entry after key.
+  std::size_t after(const Key& key) const {
+    return std::size_t(std::upper_bound(incoming_.begin(), incoming_.end(), key, greater) - incoming_.begin());
+  }
+  template <class Fn>
+  void visitIncoming(std::size_t& j, std::uint64_t& seen, Fn& fn) {
+    const Key key = incoming_[j].key;
+    fn(incoming_[j++].c);
+    if (version_ != seen) {
+      seen = version_;
+      j = after(key);
+    }
+  }
+
+  // Folds the incoming entries into the main list and drops the removed ones.
+  void merge() {
+    std::vector<Key> keys;
+    std::vector<Component*> comps;
+    keys.reserve(size());
+    comps.reserve(size());
+    auto take = [&](const Key& k, Component* c) {
+      keys.push_back(k);
+      comps.push_back(c);
+    };
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < comps_.size(); ++i) {
+      if (!comps_[i]) continue;
+      for (; j < incoming_.size() && incoming_[j].key < keys_[i]; ++j) take(incoming_[j].key, incoming_[j].c);
+      take(keys_[i], comps_[i]);
+    }
+    for (; j < incoming_.size(); ++j) take(incoming_[j].key, incoming_[j].c);
+    keys_ = std::move(keys);
+    comps_ = std::move(comps);
+    incoming_.clear();
+    dead_ = 0;
+    ++version_;
+  }
+
+  // The main list, sorted by key; a removed entry keeps its key with a null component until the next merge.
+  std::vector<Key> keys_;
+  std::vector<Component*> comps_;
+  std::vector<Entry> incoming_;  // sorted by key; added where the main list could not take them at once
+  std::size_t dead_ = 0;
+  std::uint64_t version_ = 0;
+  bool visiting_ = false;
+};
+
+}  // namespace engine

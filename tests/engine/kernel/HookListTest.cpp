@@ -1,0 +1,93 @@
+#include "engine/kernel/HookList.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/kernel/Component.h"
+
+using namespace engine;
+
+namespace {
+
+// Stand-ins the list only stores and hands back; no runtime is needed.
+struct Item : Component {
+  int id = 0;
+};
+
+class HookListTest : public ::testing::Test {
+ protected:
+  HookListTest() {
+    for (int i = 0; i < 8; ++i) items[i].id = i;
+  }
+  // Item i sits at object i / 2, adding order i.
+  static HookList::Key key(int i) { return {std::uint64_t(i / 2), std::uint64_t(i)}; }
+  void add(int i) { list.add(key(i), &items[i]); }
+  void remove(int i) { list.remove(key(i)); }
+  std::vector<int> visit(const std::function<void(int)>& at = {}) {
+    std::vector<int> seen;
+    list.visit([&](Component* c) {
+      int id = static_cast<Item*>(c)->id;
+      seen.push_back(id);
+      if (at) at(id);
+    });
+    return seen;
+  }
+
+  Item items[8];
+  HookList list;
+};
+
+TEST_F(HookListTest, VisitsInKeyOrderWhateverTheOrderOfAdding) {
+  for (int i : {5, 1, 7, 0, 3}) add(i);
+  EXPECT_EQ(visit(), (std::vector<int>{0, 1, 3, 5, 7}));
+  remove(3);
+  add(2);
+  EXPECT_EQ(visit(), (std::vector<int>{0, 1, 2, 5, 7}));
+  EXPECT_EQ(list.size(), 5u);
+}
+
+TEST_F(HookListTest, ChangesDuringAVisitTakeEffectWhereTheCursorHasNotBeen) {
+  for (int i : {0, 2, 4, 6}) add(i);
+  // At 2: add 1 (behind, next visit) and 5 (ahead, this visit); remove 6 (ahead) and 0 (behind).
+  auto seen = visit([&](int id) {
+    if (id != 2) return;
+    add(1);
+    add(5);
+    remove(6);
+    remove(0);
+  });
+  EXPECT_EQ(seen, (std::vector<int>{0, 2, 4, 5}));
+  EXPECT_EQ(visit(), (std::vector<int>{1, 2, 4, 5}));
+}
+
+TEST_F(HookListTest, EntriesAddedAndRemovedAheadDuringOneVisitAreSeenOnlyWhileListed) {
+  for (int i : {0, 7}) add(i);
+  // Each visit adds the next one ahead, and the one ahead of that is added then removed again.
+  auto seen = visit([&](int id) {
+    if (id >= 5) return;
+    add(id + 1);
+    add(id + 2);
+    remove(id + 2);
+  });
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 7}));
+}
+
+TEST_F(HookListTest, ARemovedEntryComesBackInItsPlace) {
+  for (int i = 0; i < 8; ++i) add(i);
+  for (int i = 0; i < 8; i += 2) remove(i);
+  add(4);
+  EXPECT_EQ(visit(), (std::vector<int>{1, 3, 4, 5, 7}));
+  // Many removals and additions between visits keep the order.
+  for (int round = 0; round < 50; ++round) {
+    for (int i = 0; i < 8; ++i) remove(i);
+    for (int i = 7; i >= 0; --i) add(i);
+  }
+  EXPECT_EQ(visit(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  list.clear();
+  EXPECT_TRUE(list.empty());
+  EXPECT_TRUE(visit().empty());
+}
+
+}  // namespace
