@@ -32,6 +32,7 @@
 #include "engine/values/Json.h"
 #include "engine/values/Random.h"
 #include "hud/HudScene.h"
+#include "screens/ScreensScene.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ int run(const RunnerOptions& opt) {
   AcademyScene::Register();
   SoldierScene::Register();
   HudScene::Register();
+  ScreensScene::Register();
   GameScenes::Register(StartSettings{.isSkipGuide = true});
   engine::Scenes::load("Star");
   // Start-up frames take no simulated time: the chapter is loaded before t=0 is reported.

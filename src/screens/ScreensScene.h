@@ -1,0 +1,8 @@
+// The management windows of the game scene: each is built in code under "Canvas/WindowLists", where the window
+// registry finds it by name.
+#pragma once
+
+namespace ScreensScene {
+// Adds the windows to the game scene's builders (GameScenes::AddWindow). Call once per scene registration.
+void Register();
+}  // namespace ScreensScene

@@ -1,0 +1,24 @@
+// Small builders of the windows' widget trees: named nodes with their size, labels, images and buttons, and the
+// layout groups that place them.
+#pragma once
+
+#include <string>
+
+#include "core/widgets/ButtonEx.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/ui/Ui.h"
+
+namespace WidgetTree {
+engine::GameObject* Node(const std::string& name, engine::GameObject* parent, engine::Vec2 size = {100, 100});
+// A node whose active children are laid out in a column (or a row).
+engine::GameObject* Column(const std::string& name, engine::GameObject* parent, engine::Vec2 size, float spacing = 8);
+engine::GameObject* Row(const std::string& name, engine::GameObject* parent, engine::Vec2 size, float spacing = 8);
+// A text that takes no taps.
+engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 size = {200, 40});
+// An image that takes no taps.
+engine::Image* Picture(const std::string& name, engine::GameObject* parent, engine::Vec2 size = {60, 60});
+// A button with its image; its label (if named) sits inside it.
+ButtonEx* Button(const std::string& name, engine::GameObject* parent, engine::Vec2 size = {200, 80});
+// The window's root under the list: a dimming backdrop "ShieldBg" and the "Panel" in a column.
+engine::GameObject* WindowRoot(const std::string& name, engine::GameObject& lists, engine::Vec2 panelSize);
+}  // namespace WidgetTree

@@ -1,0 +1,60 @@
+// The teachers' cards: a locked card shows the hiring conditions (honor, classroom built) and hires; an unlocked
+// one shows its bonuses and raises the level once the classroom is high enough. Prices are paid in the currency
+// of the teacher's row.
+#pragma once
+
+#include <vector>
+
+#include "core/widgets/ButtonEx.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Handle.h"
+#include "engine/ui/Ui.h"
+#include "screens/kit/BuildingWindow.h"
+#include "screens/kit/ChangeList.h"
+
+class OfficeItem : public engine::Component {
+ public:
+  int TeacherGroup = 0, BuildID = 0;
+  bool IsUnLock = false;
+  engine::Handle<engine::Text> Title, tLv;
+  engine::Handle<engine::Image> Icon;
+  engine::Handle<engine::GameObject> Lock, UnLock, Level, LevelUp, FinishGo, effUnlockTeacher;
+  // Locked face.
+  engine::Handle<engine::Text> LockConditionDesc, LockCondition, LockConditionDesc2, LockCondition2, UnLockCostTxt;
+  engine::Handle<engine::Image> LockProgress, LockProgress2;
+  engine::Handle<engine::GameObject> LockFulfillIcon, LockLockIcon, LockFulfillIcon2, LockLockIcon2;
+  engine::Handle<ButtonEx> UnLockBtn;
+  // Unlocked face.
+  engine::Handle<engine::Text> UnLockDescAttr_1, UnLockDescAttr_2, UnLockDesc, UnLockNumber, LvUpCostTxt;
+  engine::Handle<engine::Image> UnLockProgress;
+  engine::Handle<engine::GameObject> UnLockFulfillIcon, UnLockLockIcon;
+  engine::Handle<ButtonEx> LvUpBtn, SelfBtn;
+
+  void SetData(int teacherId, int buildID);
+  void OnUnLockClick();
+  void OnLvUpClick();
+  void ClickSelf();
+};
+
+class OfficeWindow : public BuildingWindow<OfficeWindow> {
+ public:
+  // Classrooms whose teacher was hired here, reported as TeacherUnlock on close.
+  static inline ChangeList TeacherGroups;
+
+  engine::Handle<ButtonEx> Close;
+  engine::Handle<engine::GameObject> Content, viewTeacherInfo, lvBack;
+  engine::Handle<engine::Text> Title, tTeacherName, tTeacherLv, tInfo1, tInfo2;
+  std::vector<engine::Handle<OfficeItem>> OfficeItems;
+  int BuildID = 0;
+
+  void ShowTeahcerInfo(const std::string& name, const std::string& lv, const std::string& info1,
+                       const std::string& info2, bool hired);
+
+  static OfficeWindow* Build(engine::GameObject& windowLists);
+
+ protected:
+  void onStarted() override;
+  void OnShowSetData(const WindowArgs& args) override;
+  void OnBeforeHide(const WindowArgs& args) override;
+  void OnDataModifyNotify(ChangeNotifys kind) override;
+};

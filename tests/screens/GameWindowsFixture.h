@@ -1,0 +1,156 @@
+// The running game on the shipped chapter with the management windows placed, a memory store, a recording host,
+// recording shortage tips and sounds; nodes are found by path under the window list and tapped through the input.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+#include "academy/build/BuildMgr.h"
+#include "academy/scene/AcademyScene.h"
+#include "academy/staff/TeacherMgr.h"
+#include "bridge/RecordingHost.h"
+#include "core/services/HudServices.h"
+#include "core/startup/GameScenes.h"
+#include "core/texts/ResourcesManager.h"
+#include "core/util/Utils.h"
+#include "data/buildings/DataBuilder.h"
+#include "data/economy/ChangeNotify.h"
+#include "data/economy/DatasManager.h"
+#include "data/economy/GameServices.h"
+#include "data/records/BeanChapter.h"
+#include "engine/kernel/Clock.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/kernel/Scenes.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/Resources.h"
+#include "engine/ui/Input.h"
+#include "engine/values/Format.h"
+#include "engine/values/Json.h"
+#include "screens/ScreensScene.h"
+#include "screens/teachers/OfficeWindow.h"
+#include "screens/training/TrainingRoomWindow.h"
+
+struct Tips : IShortageTips {
+  std::vector<InfoIconEnum> shown;
+  void ShowShortage(InfoIconEnum kind) override { shown.push_back(kind); }
+};
+
+struct Sounds : ISoundService {
+  std::vector<std::string> played;
+  void PlayEffect(std::string_view clip, bool) override { played.emplace_back(clip); }
+  int count(std::string_view clip) const { return int(std::count(played.begin(), played.end(), clip)); }
+};
+
+class GameWindowsFixture : public ::testing::Test {
+ protected:
+  GameWindowsFixture() : prefs(&engine::Prefs::useMemory()) {
+    runtime.emplace();
+    engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
+    engine::Clock::set(engine::DateTime::fromParts(2024, 3, 7, 18, 5, 9));
+    ChangeNotify::Reset();
+    GameScenes::ClearExtensions();
+    TrainingRoomWindow::BuildGroups.Clear();
+    OfficeWindow::TeacherGroups.Clear();
+    TeacherMgr::TeacherGroups.clear();
+    Start();
+  }
+  ~GameWindowsFixture() override {
+    HudServices::InstallShortageTips(nullptr);
+    GameServices::InstallSound(nullptr);
+    runtime.reset();
+    GameScenes::ClearExtensions();
+    ChangeNotify::Reset();
+    TrainingRoomWindow::BuildGroups.Clear();
+    OfficeWindow::TeacherGroups.Clear();
+    TeacherMgr::TeacherGroups.clear();
+  }
+
+  // From the first frame to the running game scene with the windows placed.
+  void Start() {
+    AcademyScene::Register();
+    ScreensScene::Register();
+    GameScenes::Register({.isSkipGuide = true});
+    engine::Scenes::load("Star");
+    started = runtime->runUntil(20, [] { return engine::Scenes::activeName() == "Game_0" && BuildMgr::Instance; });
+    runtime->step(1.0 / 60);
+    HudServices::InstallShortageTips(&tips);
+    GameServices::InstallSound(&sounds);
+    ChangeNotify::DataModifyHandleByIntArray().connect(
+        [this](ChangeNotifys kind, const std::vector<int>& groups) { heard.emplace_back(kind, groups); });
+  }
+
+  // A new process on what the store saved, started again.
+  void Restart() {
+    auto saved = prefs->saved();
+    HudServices::InstallShortageTips(nullptr);
+    GameServices::InstallSound(nullptr);
+    runtime.reset();
+    GameScenes::ClearExtensions();
+    ChangeNotify::Reset();
+    TrainingRoomWindow::BuildGroups.Clear();
+    TeacherMgr::TeacherGroups.clear();
+    runtime.emplace();
+    auto store = std::make_unique<engine::MemoryPrefs>(std::move(saved));
+    prefs = store.get();
+    engine::Prefs::install(std::move(store));
+    Start();
+  }
+
+  static BeanChapter& Chapter() { return *DatasManager::GetUserData<BeanChapter>(); }
+  static const DataBuilder& Builder() { return *DatasManager::GetUserData<DataBuilder>(); }
+  // Under the training room window unless the path names another window ("OfficeWindow:Panel/...").
+  static engine::GameObject* Node(const std::string& path) {
+    auto* ui = engine::GameObject::findGlobal(GameScenes::UIRootName);
+    std::string full = path.find(':') == std::string::npos ? "TrainingRoomWindow/" + path : path;
+    if (auto c = full.find(':'); c != std::string::npos) full[c] = '/';
+    return ui ? ui->find("Canvas/WindowLists/" + full) : nullptr;
+  }
+  static std::string TextOf(const std::string& path) {
+    auto* n = Node(path);
+    auto* t = n ? n->getComponent<engine::Text>() : nullptr;
+    return t ? t->text : "<no text at " + path + ">";
+  }
+  void Open(const WindowArgs& args) {
+    ASSERT_NE(TrainingRoomWindow::Instance, nullptr);
+    // Through the room's own tap path for a plain opening.
+    TrainingRoomWindow::Instance->ShowWindow(args);
+    runtime->step(0.05);
+  }
+  void Tap(const std::string& path) {
+    auto* n = Node(path);
+    ASSERT_NE(n, nullptr) << path;
+    ASSERT_TRUE(n->activeInHierarchy()) << path;
+    engine::Input::tap(n);
+    runtime->step(1.0 / 60);
+  }
+  void CloseWindow() {
+    Tap("Panel/Header/Close");
+    runtime->step(1.0);
+  }
+  int FloatLabels(const std::string& item) const {
+    int n = 0;
+    if (auto* i = Node("Panel/viewRoom/" + item))
+      for (int k = 0; k < i->childCount(); ++k)
+        if (auto* c = i->child(k); c->name().rfind("FloatInCome", 0) == 0 && c->activeSelf()) ++n;
+    return n;
+  }
+  std::string FloatText(const std::string& item) const {
+    if (auto* i = Node("Panel/viewRoom/" + item))
+      for (int k = 0; k < i->childCount(); ++k)
+        if (auto* c = i->child(k); c->name().rfind("FloatInCome", 0) == 0 && c->activeSelf())
+          if (auto* t = c->find("Number")) return t->template getComponent<engine::Text>()->text;
+    return "";
+  }
+
+  std::optional<engine::Runtime> runtime;
+  engine::MemoryPrefs* prefs;
+  RecordingHost host;
+  Tips tips;
+  Sounds sounds;
+  bool started = false;
+  std::vector<std::pair<ChangeNotifys, std::vector<int>>> heard;
+};
