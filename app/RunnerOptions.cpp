@@ -69,8 +69,9 @@ std::string runnerUsage() {
          "                    and a digest of what the save holds)\n"
          "  --help            show this text\n"
          "\n"
-         "Status lines: t=<simulated seconds> gold= gems= honor= soul= runes= (the currencies), paid= (gold paid\n"
-         "by soldiers since the game began, kept in the save) and soldiers= (soldiers on the map).\n"
+         "Status lines: t=<simulated seconds> gold= gems= honor= soul= runes= (the currencies), income= (the\n"
+         "academy's income per minute), paid= (gold paid by soldiers since the game began, kept in the save),\n"
+         "soldiers= (soldiers on the map), dots= (HUD buttons showing a red dot) and windows= (open windows).\n"
          "Exit codes: 0 done, 1 the assets or the save cannot be used (the message names the file), 2 bad options.\n";
 }
 

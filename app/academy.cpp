@@ -172,6 +172,8 @@ int run(const RunnerOptions& opt) {
         .add("soul", number(DatasManager::PlayerSoliderSoul()))
         .add("runes", number(DatasManager::PlayerRunes()));
   });
+  // The academy's income per minute, which every upgrade of a room raises.
+  reporters.push_back([](StatusLine& line) { line.add("income", number(DatasManager::OnLineInComeByMinute(1))); });
   reporters.push_back(
       [](StatusLine& line) { line.add("paid", number(GameSceneMgr::TotalPaid())).add("soldiers", aliveSoldiers()); });
   reporters.push_back([](StatusLine& line) {
