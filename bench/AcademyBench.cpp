@@ -8,79 +8,29 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "academy/rooms/DressingRoomManager.h"
 #include "academy/scene/AcademyScene.h"
 #include "academy/soldiers/SoldierManager.h"
-#include "academy/soldiers/SoldierSaveState.h"
 #include "academy/soldiers/SoldierScene.h"
-#include "academy/soldiers/SoldierTreeName.h"
 #include "bridge/NativeBridge.h"
 #include "bridge/StandInHost.h"
 #include "core/startup/GameScenes.h"
-#include "data/buildings/DataBuilder.h"
 #include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
-#include "data/records/BeanChapter.h"
 #include "engine/kernel/Clock.h"
-#include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Scenes.h"
 #include "engine/kernel/Trace.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Resources.h"
 #include "engine/values/DateTime.h"
-#include "engine/values/Json.h"
 #include "engine/values/Random.h"
+#include "tests/support/AllRoomsSave.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-// Trees the saved soldiers are dealt to, with the rank each tree expects.
-const std::vector<std::pair<SoldierTreeName, SoldierRank>> kTrees{
-    {SoldierTreeName::CheckIn, SoldierRank::Normal},   {SoldierTreeName::DressingRoom, SoldierRank::Normal},
-    {SoldierTreeName::S1Room1, SoldierRank::Rank0},    {SoldierTreeName::S1Room2, SoldierRank::Rank0},
-    {SoldierTreeName::S1Room3, SoldierRank::Rank1},    {SoldierTreeName::S1Room4, SoldierRank::Rank1},
-    {SoldierTreeName::DiningRoom, SoldierRank::Rank0}, {SoldierTreeName::GoDorm, SoldierRank::Rank0},
-};
-
-// A chapter-1 game with every building of the building table built (advancement halls with a seat open) and
-// `soldiers` soldiers at the gate, each at the start of its tree, in a fresh memory store.
-void WriteAllRoomsSave(int soldiers) {
-  auto& prefs = engine::Prefs::useMemory();
-  {
-    engine::Runtime runtime;
-    ChangeNotify::Reset();
-    auto* manager = engine::GameObject::create("Datas")->addComponent<DatasManager>();
-    manager->LoadEntity(1);
-    auto& chapter = *DatasManager::GetUserData<BeanChapter>();
-    for (const auto& b : DatasManager::GetUserData<DataBuilder>()->GetAllBuilder()) {
-      chapter.SetBuilderHasBuilded(b.Group, true);
-      if (b.BuildType == int(BuildType::LevelUpRoom) && chapter.GetAdvancedBuilderSeatNumber(b.Group) < 1)
-        chapter.SetAdvancedBuilderSeatNumber(b.Group, 1);
-    }
-    DatasManager::SetPlayerGold(1000);
-    manager->SaveBeanEntity();
-    std::vector<SoldierSaveState> saved;
-    for (int i = 0; i < soldiers; ++i) {
-      const auto& [tree, rank] = kTrees[std::size_t(i) % kTrees.size()];
-      SoldierSaveState s;
-      s.px = "-20";
-      s.py = "-30";
-      s.flipX = 1;
-      s.flipY = 1;
-      s.rank = int(rank);
-      s.treeState = int(tree);
-      saved.push_back(s);
-    }
-    prefs.setInt("Guide1", 1);
-    prefs.setString("SoldierState", engine::json::write(saved));
-    prefs.save();
-  }
-  ChangeNotify::Reset();
-}
 
 int aliveSoldiers() {
   int alive = 0;
@@ -99,7 +49,9 @@ void BM_AcademySimulatedSecond(benchmark::State& state) {
   const int soldiers = int(state.range(0));
   engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
   engine::Trace::setEnabled(false);
-  WriteAllRoomsSave(soldiers);
+  AllRoomsSave::Options options;
+  options.soldiers = soldiers;
+  AllRoomsSave::Write(engine::Prefs::useMemory(), options);
   // The game's process-wide counter and random stream start as in a fresh process.
   DressingRoomManager::InDressingTreeCount = 0;
   engine::Random::shared().setSeed(engine::Random::DefaultSeed);

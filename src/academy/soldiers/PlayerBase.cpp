@@ -81,8 +81,12 @@ void PlayerBase::onUpdate() {
   Vec2 d = agent->movingDirection();
   if (d.x > 0.1f || d.x < -0.1f) SetBodyScaleX(d.x < 0 ? 1.f : -1.f);  // the body art faces left
   if (d.y > 0.1f || d.y < -0.1f) {
-    FlipY = d.y < 0 ? 1 : -1;  // moving down is toward the viewer
-    CopySetForFlipY();
+    const int flipY = d.y < 0 ? 1 : -1;  // moving down is toward the viewer
+    // The set already matches an unchanged FlipY: every change of FlipY copies it.
+    if (flipY != FlipY) {
+      FlipY = flipY;
+      CopySetForFlipY();
+    }
     PlayWalkOrRun();
   }
 }
@@ -270,7 +274,13 @@ void PlayerBase::UpdateDir() {
 
 // ---- Movement ----
 
-engine::NavAgent2D* PlayerBase::NavAgent() { return getComponent<engine::NavAgent2D>(); }
+engine::NavAgent2D* PlayerBase::NavAgent() {
+  // A live agent stays the object's first one: components are only appended.
+  if (auto* agent = navAgent_.agent.get()) return agent;
+  auto* agent = getComponent<engine::NavAgent2D>();
+  if (agent) navAgent_.agent = engine::Handle<engine::NavAgent2D>(agent);
+  return agent;
+}
 
 void PlayerBase::SetSpeed(float speed) {
   if (auto* agent = NavAgent()) agent->maxSpeed = speed;

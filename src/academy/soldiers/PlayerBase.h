@@ -238,6 +238,14 @@ class PlayerBase : public engine::Component {
     OwnConnection& operator=(const OwnConnection&) { return *this; }
   };
 
+  // The object's navigation agent as last found; a copy (a clone) looks up its own.
+  struct AgentCache {
+    engine::Handle<engine::NavAgent2D> agent;
+    AgentCache() = default;
+    AgentCache(const AgentCache&) {}
+    AgentCache& operator=(const AgentCache&) { return *this; }
+  };
+
   void ResetFlash();
   void PlayWalkOrRun();
   void StartMove(engine::Vec2 pos, ArrivalHandler callBack, bool isRun);
@@ -246,4 +254,5 @@ class PlayerBase : public engine::Component {
   std::string NameOf(PlayerAnimEnum e, bool firstOfPair) const;
 
   OwnConnection reachedConnection_, eventConnection_;
+  AgentCache navAgent_;
 };

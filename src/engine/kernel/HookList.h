@@ -69,17 +69,24 @@ class HookList {
         if (!l.incoming_.empty() || l.dead_ * 4 > l.comps_.size()) l.merge();
       }
     } reset{*this};
-    // The main list keeps its shape during the pass (removals leave null), so only the incoming list moves.
+    // The main list keeps its shape and storage during the pass (removals leave null), so only the incoming
+    // list moves; every change to it moves version_, which is when its size is read again.
     const std::size_t n = comps_.size();
+    Component* const* comps = comps_.data();
     std::size_t j = 0;
+    std::size_t pending = incoming_.size();
     std::uint64_t seen = version_;
     for (std::size_t i = 0; i < n; ++i) {
-      while (j < incoming_.size() && incoming_[j].key < keys_[i]) visitIncoming(j, seen, fn);
-      if (Component* c = comps_[i]) {
+      if (j < pending) {
+        while (j < incoming_.size() && incoming_[j].key < keys_[i]) visitIncoming(j, seen, fn);
+        pending = incoming_.size();
+      }
+      if (Component* c = comps[i]) {
         fn(c);
         if (version_ != seen) {
           seen = version_;
           j = after(keys_[i]);
+          pending = incoming_.size();
         }
       }
     }

@@ -45,7 +45,12 @@ constexpr float kDeg = float(std::numbers::pi / 180.0);
 }
 
 Transform::Affine Transform::localMatrix() const {
-  float cs = std::cos(localRotation_ * kDeg), sn = std::sin(localRotation_ * kDeg);
+  // Most objects never turn: +0 degrees gives exactly these without the trigonometry.
+  float cs = 1, sn = 0;
+  if (localRotation_ != 0 || std::signbit(localRotation_)) {
+    cs = std::cos(localRotation_ * kDeg);
+    sn = std::sin(localRotation_ * kDeg);
+  }
   Affine m;
   m.a = cs * localScale_.x;
   m.b = -sn * localScale_.y;

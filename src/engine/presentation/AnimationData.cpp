@@ -29,9 +29,9 @@ void check(SkeletonData& data, const std::string& where) {
 }  // namespace
 
 const AnimationClipData* SkeletonData::find(std::string_view animation) const {
-  for (const auto& [name, clip] : animations)
-    if (name == animation) return &clip;
-  return nullptr;
+  // Looked up every frame an animation plays: a tree search, not a walk over every clip.
+  auto it = animations.find(std::string(animation));
+  return it == animations.end() ? nullptr : &it->second;
 }
 
 bool SkeletonData::hasSkin(std::string_view skin) const {
