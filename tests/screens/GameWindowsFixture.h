@@ -58,7 +58,10 @@ class GameWindowsFixture : public ::testing::Test {
     TeacherMgr::TeacherGroups.clear();
     Start();
   }
-  ~GameWindowsFixture() override {
+  ~GameWindowsFixture() override { EndProcess(); }
+
+  // What a process ends with: the services it installed, the runtime and the lasting tables of its scene.
+  void EndProcess() {
     HudServices::InstallShortageTips(nullptr);
     GameServices::InstallSound(nullptr);
     runtime.reset();
@@ -86,13 +89,7 @@ class GameWindowsFixture : public ::testing::Test {
   // A new process on what the store saved, started again.
   void Restart() {
     auto saved = prefs->saved();
-    HudServices::InstallShortageTips(nullptr);
-    GameServices::InstallSound(nullptr);
-    runtime.reset();
-    GameScenes::ClearExtensions();
-    ChangeNotify::Reset();
-    TrainingRoomWindow::BuildGroups.Clear();
-    TeacherMgr::TeacherGroups.clear();
+    EndProcess();
     runtime.emplace();
     auto store = std::make_unique<engine::MemoryPrefs>(std::move(saved));
     prefs = store.get();
