@@ -76,6 +76,7 @@ struct FakeRooms : ISoldierRooms {
   int dressingCount = 0;
   std::vector<std::pair<int, int>> restored;  // (dorm, bed)
   void AddInDressingTreeCount(int d) override { dressingCount += d; }
+  void ResetInDressingTreeCount() override { dressingCount = 0; }
   std::optional<FacilityRef> FacilityRefOf(const RoomItemBase*) const override { return std::nullopt; }
   bool RestoreBed(PlayerBase&, int dorm, int bed) override {
     restored.emplace_back(dorm, bed);

@@ -267,6 +267,8 @@ void SoldierManager::WriteSoldierState() {
 void SoldierManager::LoadSoldier() {
   auto& prefs = engine::Prefs::current();
   createSoldierTimer = prefs.getFloat(CreateSoldierTimerKey, 0.1f);
+  // The count outlives the scene; what a scene loaded earlier in this process counted is gone with it.
+  if (auto* rooms = SoldierServices::Rooms()) rooms->ResetInDressingTreeCount();
   const std::string text = prefs.getString(SoldierStateKey);
   if (text.empty()) return;
   nlohmann::json list;

@@ -14,6 +14,7 @@ SoldierRooms& SoldierRooms::Shared() {
 }
 
 void SoldierRooms::AddInDressingTreeCount(int delta) { DressingRoomManager::InDressingTreeCount += delta; }
+void SoldierRooms::ResetInDressingTreeCount() { DressingRoomManager::InDressingTreeCount = 0; }
 
 std::optional<FacilityRef> SoldierRooms::FacilityRefOf(const RoomItemBase* facility) const {
   if (!facility) return std::nullopt;

@@ -10,6 +10,7 @@ class SoldierRooms : public ISoldierRooms {
   static SoldierRooms& Shared();
 
   void AddInDressingTreeCount(int delta) override;
+  void ResetInDressingTreeCount() override;
   std::optional<FacilityRef> FacilityRefOf(const RoomItemBase* facility) const override;
   // Refuses a bed another soldier already holds (two records naming one bed): the second soldier stays bedless.
   bool RestoreBed(PlayerBase& soldier, int dormBuildId, int bedFacilityId) override;

@@ -21,6 +21,8 @@ class ISoldierRooms {
   virtual ~ISoldierRooms() = default;
   // DressingRoomManager.InDressingTreeCount += delta.
   virtual void AddInDressingTreeCount(int delta) = 0;
+  // DressingRoomManager.InDressingTreeCount := 0: the loader recounts it from the soldiers it loads.
+  virtual void ResetInDressingTreeCount() = 0;
   // The place's index and its room's group; none for a place outside a room.
   virtual std::optional<FacilityRef> FacilityRefOf(const RoomItemBase* facility) const = 0;
   // The check-in desk of the dormitory `dormBuildId` gives the bed `bedFacilityId`: marked used, shown occupied

@@ -225,6 +225,7 @@ TEST_F(SoldierManagerTest, FightersAreNotSavedAndDressingRoomSoldiersAreCountedW
   EXPECT_EQ(saved[0].treeState, int(SoldierTreeName::DressingRoom));
   EXPECT_EQ(saved[1].treeState, int(SoldierTreeName::S1Room1));
 
+  rooms.dressingCount = 4;  // what the ended game had counted: the loader counts afresh
   RestartGame();
   ASSERT_EQ(Soldiers().size(), 2u);
   EXPECT_EQ(RunningTrees(Soldiers()[0]), std::vector<std::string>{"DressingRoom"});
