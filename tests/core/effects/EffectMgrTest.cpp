@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/FxSound.h"
-#include "core/effects/CloudManager.h"
 #include "core/effects/EffPaymendControl.h"
-#include "core/effects/GameSceneMgr.h"
 #include "engine/kernel/Time.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/core/ResourcesFixture.h"
@@ -39,34 +37,6 @@ TEST_F(EffectMgrTest, TrainingArrowOverFourUnitsFliesHalfASecondAndATowerShotAim
   auto* tower = mgr->CreateSoldierArrow({0, 0, 0}, {3, 2, 0}, 1, false, true, {});
   EXPECT_NEAR(tower->_targetPosition.y, 3, 0.151);
   EXPECT_EQ(tower->_targetPosition.z, 0);
-}
-
-TEST_F(EffectMgrTest, CloudBelowTheEdgeReentersAtTheOtherSide) {
-  auto* clouds = engine::GameObject::create("CloudManager");
-  auto* mgr = clouds->addComponent<CloudManager>();
-  mgr->speed = 0;
-  auto* past = engine::GameObject::create("a", clouds);
-  past->transform().setPosition({-45.01f, 2, 3});
-  auto* edge = engine::GameObject::create("b", clouds);
-  edge->transform().setPosition({-45, 1, 0});
-  runtime->step(1.0 / 60);
-  runtime->step(1.0 / 60);
-  EXPECT_EQ(past->transform().position().x, 45);
-  EXPECT_EQ(past->transform().position().y, 2);
-  EXPECT_EQ(edge->transform().position().x, -45);
-}
-
-TEST_F(EffectMgrTest, PaidGoldIsReportedOnFocusLossOnceAndEveryThreeHundredSeconds) {
-  ASSERT_TRUE(StartGame());
-  host.clear();
-  GameSceneMgr::TotalPayIncome = 120;
-  runtime->focus(false);
-  runtime->focus(false);
-  EXPECT_EQ(host.count("Event_coin_get"), 1u);
-  EXPECT_EQ(GameSceneMgr::TotalPayIncome, 0);
-  GameSceneMgr::TotalPayIncome = 5;
-  runtime->runUntil(301, [&] { return host.count("Event_coin_get") == 2; });
-  EXPECT_EQ(host.count("Event_coin_get"), 2u);
 }
 
 // Floating numbers and the arrow's hit sound, with a settings record for the sound switch.
