@@ -29,6 +29,7 @@
 #include "engine/store/SqlitePrefs.h"
 #include "engine/values/Random.h"
 #include "tests/support/AllRoomsSave.h"
+#include "tests/support/StartAcademyGame.h"
 
 namespace {
 
@@ -52,13 +53,7 @@ class AllRoomsScenario : public ::testing::Test {
   // The real start on the saved store: "Star", the loading screen, "Game_0".
   bool Start() {
     runtime.emplace();
-    ChangeNotify::Reset();
-    GameScenes::ClearExtensions();
-    AcademyScene::Register();
-    SoldierScene::Register();
-    GameScenes::Register({.isSkipGuide = true});
-    engine::Scenes::load("Star");
-    return runtime->runUntil(20, [] { return engine::Scenes::activeName() == "Game_0" && BuildMgr::Instance; });
+    return StartAcademyGame(*runtime);
   }
 
   static std::vector<SoldierControl*> Alive() {

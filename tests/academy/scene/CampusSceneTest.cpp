@@ -27,6 +27,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Scenes.h"
 #include "tests/academy/WireFixture.h"
+#include "tests/support/StartAcademyGame.h"
 
 namespace campus_scene_test {
 
@@ -214,13 +215,7 @@ struct GameRun {
   explicit GameRun(FakeWindows* windows) {
     runtime.emplace();
     engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
-    ChangeNotify::Reset();
-    GameScenes::ClearExtensions();
-    AcademyScene::Register();
-    SoldierScene::Register();
-    GameScenes::Register({.isSkipGuide = true});
-    engine::Scenes::load("Star");
-    started = runtime->runUntil(20, [] { return engine::Scenes::activeName() == "Game_0" && BuildMgr::Instance; });
+    started = StartAcademyGame(*runtime);
     runtime->runUntil(0.1, [] { return false; });
     // In place of the scene's window registry: the port records what is asked of it.
     AcademyServices::InstallWindows(windows);
