@@ -1,11 +1,19 @@
-# cmake -DEXE=<academy> -DARGS=<a^b> -DSAVE=<file> [-DIGNORE_ERR=<regex>] -P SameSeed.cmake
-# Runs the runner twice on a new game each (SAVE and SAVE.2) with the same options: both must exit 0 with the same
-# status lines, and write nothing to stderr but lines matching IGNORE_ERR.
+# cmake -DEXE=<academy> -DARGS=<a^b> -DSAVE=<file> [-DIGNORE_ERR=<regex>] [-DWRITER=<exe> -DSOLDIERS=<k>]
+#       -P SameSeed.cmake
+# Runs the runner twice on a new game each (SAVE.1 and SAVE.2) with the same options: both must exit 0 with the same
+# status lines, and write nothing to stderr but lines matching IGNORE_ERR. With WRITER, each save starts as the
+# all-rooms game with SOLDIERS soldiers that `WRITER <file> <soldiers>` writes.
 string(REPLACE "^" ";" ARGS "${ARGS}")
 set(outputs)
 foreach(run 1 2)
   set(save "${SAVE}.${run}")
   file(REMOVE "${save}" "${save}-wal" "${save}-shm" "${save}.analytics.jsonl")
+  if(DEFINED WRITER)
+    execute_process(COMMAND ${WRITER} ${save} ${SOLDIERS} RESULT_VARIABLE wrc ERROR_VARIABLE werr)
+    if(NOT wrc EQUAL 0)
+      message(FATAL_ERROR "writing the save ${save}: exit code ${wrc}\n${werr}")
+    endif()
+  endif()
   execute_process(COMMAND ${EXE} ${ARGS} --save ${save} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "run ${run}: exit code ${rc}\nstderr:\n${err}")
