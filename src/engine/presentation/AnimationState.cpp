@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/kernel/Log.h"
 
@@ -12,12 +13,15 @@ constexpr double kEps = 1e-9;
 
 AnimationState::AnimationState(const SkeletonData* data, std::string owner) : data_(data), owner_(std::move(owner)) {}
 
-std::shared_ptr<TrackEntry> AnimationState::makeEntry(int track, std::string_view name, bool loop) {
-  auto e = std::make_shared<TrackEntry>();
+std::shared_ptr<AnimationState::Entry> AnimationState::makeEntry(int track, std::string_view name, bool loop) {
+  auto e = std::make_shared<Entry>();
   e->track = track;
   e->animation = std::string(name);
   e->loop = loop;
   const AnimationClipData* clip = data_ ? data_->find(name) : nullptr;
+  e->clip = clip;
+  e->clipData = data_;
+  e->clipGeneration = AnimationLibrary::generation();
   if (clip) {
     e->duration = clip->length;
   } else {
@@ -27,6 +31,7 @@ std::shared_ptr<TrackEntry> AnimationState::makeEntry(int track, std::string_vie
 }
 
 std::shared_ptr<const TrackEntry> AnimationState::setAnimation(int track, std::string_view name, bool loop) {
+  hot_.entry = nullptr;
   Track& t = tracks_[track];
   auto old = t.current;
   t.queue.clear();
@@ -37,6 +42,7 @@ std::shared_ptr<const TrackEntry> AnimationState::setAnimation(int track, std::s
 
 std::shared_ptr<const TrackEntry> AnimationState::addAnimation(int track, std::string_view name, bool loop,
                                                                double delay) {
+  hot_.entry = nullptr;
   Track& t = tracks_[track];
   auto e = makeEntry(track, name, loop);
   const TrackEntry* last = !t.queue.empty() ? t.queue.back().get() : t.current.get();
@@ -64,6 +70,7 @@ std::shared_ptr<const TrackEntry> AnimationState::addAnimation(int track, std::s
 }
 
 void AnimationState::clearTrack(int track) {
+  hot_.entry = nullptr;
   auto it = tracks_.find(track);
   if (it == tracks_.end()) return;
   auto old = it->second.current;
@@ -72,6 +79,7 @@ void AnimationState::clearTrack(int track) {
 }
 
 void AnimationState::clearTracks() {
+  hot_.entry = nullptr;
   auto old = std::move(tracks_);
   tracks_.clear();
   for (auto& [i, t] : old)
@@ -102,14 +110,25 @@ bool AnimationState::fire(Track& t, TrackEntry& e, const std::function<void(cons
   return it != tracks_.end() && it->second.current.get() == &e;
 }
 
-void AnimationState::fireEvents(Track& t, TrackEntry& e, double from, double to, bool fromInclusive, bool& replaced) {
+const AnimationClipData* AnimationState::clipOf(Entry& e) {
+  const std::uint64_t generation = AnimationLibrary::generation();
+  if (e.clipData != data_ || e.clipGeneration != generation) {
+    e.clip = data_ ? data_->find(e.animation) : nullptr;
+    e.clipData = data_;
+    e.clipGeneration = generation;
+  }
+  return e.clip;
+}
+
+void AnimationState::fireEvents(Track& t, Entry& e, double from, double to, bool fromInclusive, bool& replaced) {
   if (!data_ || replaced) return;
-  const AnimationClipData* clip = data_->find(e.animation);
+  const AnimationClipData* clip = clipOf(e);
   if (!clip) return;
-  auto keep = t.current;
+  std::shared_ptr<Entry> keep;  // taken before the first listener runs, while `t` is still the track
   for (const auto& ev : clip->events) {
     bool after = fromInclusive ? ev.time >= from - kEps : ev.time > from + kEps;
     if (!after || ev.time > to + kEps) continue;
+    if (!keep) keep = t.current;
     if (listener.event) listener.event(e, ev);
     auto it = tracks_.find(e.track);
     if (it == tracks_.end() || it->second.current.get() != &e) {
@@ -119,7 +138,7 @@ void AnimationState::fireEvents(Track& t, TrackEntry& e, double from, double to,
   }
 }
 
-bool AnimationState::advance(Track& t, TrackEntry& e, double dt) {
+bool AnimationState::advance(Track& t, Entry& e, double dt) {
   bool replaced = false;
   if (!e.started) {
     e.started = true;
@@ -161,8 +180,54 @@ bool AnimationState::advance(Track& t, TrackEntry& e, double dt) {
   }
 }
 
+bool AnimationState::quietStep(double dt) {
+  // The tests advance() and updateFull() make, on the values they would read.
+  const Hot& h = hot_;
+  if (!h.entry || h.generation != AnimationLibrary::generation()) return false;
+  if (h.playing) {
+    const double local = h.time - h.cycleStart;
+    if (!(dt < (h.duration - local) - kEps)) return false;
+    if (h.clip) {
+      const bool atCycleStart = local <= kEps;
+      const double to = local + dt;
+      for (const auto& ev : h.clip->events) {
+        bool after = atCycleStart ? ev.time >= local - kEps : ev.time > local + kEps;
+        if (after && !(ev.time > to + kEps)) return false;
+      }
+    }
+  }
+  const double time = h.time + dt;
+  if (!(time < h.nextStart - kEps)) return false;
+  hot_.time = time;
+  h.entry->trackTime = time;
+  return true;
+}
+
+void AnimationState::arm() {
+  hot_.entry = nullptr;
+  if (tracks_.size() != 1) return;
+  Track& t = tracks_.begin()->second;
+  Entry* e = t.current.get();
+  if (!e || !e->started) return;
+  const double d = e->duration;
+  if (d <= kEps && e->completions == 0) return;
+  hot_.time = e->trackTime;
+  hot_.duration = d;
+  hot_.cycleStart = d * e->completions;
+  hot_.nextStart = t.queue.empty() ? std::numeric_limits<double>::infinity() : t.queue.front()->startAt;
+  hot_.clip = data_ ? clipOf(*e) : nullptr;
+  hot_.generation = AnimationLibrary::generation();
+  hot_.playing = d > kEps && (e->loop || e->completions == 0);
+  hot_.entry = e;
+}
+
 void AnimationState::update(double dt) {
   if (dt < 0) dt = 0;
+  if (!quietStep(dt)) updateFull(dt);
+}
+
+void AnimationState::updateFull(double dt) {
+  hot_.entry = nullptr;
   std::vector<int> nested;
   std::vector<int>& order = updating_ ? nested : order_;
   struct Busy {
@@ -207,6 +272,7 @@ void AnimationState::update(double dt) {
       if (!advance(it->second, *entry, left)) break;
     }
   }
+  if (!busy.was) arm();
 }
 
 }  // namespace engine

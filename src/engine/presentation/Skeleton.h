@@ -60,11 +60,12 @@ class Skeleton : public Component {
 
  private:
   void bind();
-  std::string skeletonName_;
+  // What a frame reads first, next to the component's own fields.
+  float timeScale_ = 1;
   AnimationState state_;
+  std::string skeletonName_;
   std::string skin_ = "default";
   int setupPoses_ = 0;
-  float timeScale_ = 1;
   Color color_;
   bool flipX_ = false;
 };
