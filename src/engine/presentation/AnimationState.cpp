@@ -7,10 +7,6 @@
 #include "engine/kernel/Log.h"
 
 namespace engine {
-namespace {
-constexpr double kEps = 1e-9;
-}
-
 AnimationState::AnimationState(const SkeletonData* data, std::string owner) : data_(data), owner_(std::move(owner)) {}
 
 std::shared_ptr<AnimationState::Entry> AnimationState::makeEntry(int track, std::string_view name, bool loop) {
@@ -180,29 +176,6 @@ bool AnimationState::advance(Track& t, Entry& e, double dt) {
   }
 }
 
-bool AnimationState::quietStep(double dt) {
-  // The tests advance() and updateFull() make, on the values they would read.
-  const Hot& h = hot_;
-  if (!h.entry || h.generation != AnimationLibrary::generation()) return false;
-  if (h.playing) {
-    const double local = h.time - h.cycleStart;
-    if (!(dt < (h.duration - local) - kEps)) return false;
-    if (h.clip) {
-      const bool atCycleStart = local <= kEps;
-      const double to = local + dt;
-      for (const auto& ev : h.clip->events) {
-        bool after = atCycleStart ? ev.time >= local - kEps : ev.time > local + kEps;
-        if (after && !(ev.time > to + kEps)) return false;
-      }
-    }
-  }
-  const double time = h.time + dt;
-  if (!(time < h.nextStart - kEps)) return false;
-  hot_.time = time;
-  h.entry->trackTime = time;
-  return true;
-}
-
 void AnimationState::arm() {
   hot_.entry = nullptr;
   if (tracks_.size() != 1) return;
@@ -212,18 +185,12 @@ void AnimationState::arm() {
   const double d = e->duration;
   if (d <= kEps && e->completions == 0) return;
   hot_.time = e->trackTime;
-  hot_.duration = d;
+  hot_.duration = d > kEps && (e->loop || e->completions == 0) ? d : 0;
   hot_.cycleStart = d * e->completions;
   hot_.nextStart = t.queue.empty() ? std::numeric_limits<double>::infinity() : t.queue.front()->startAt;
   hot_.clip = data_ ? clipOf(*e) : nullptr;
   hot_.generation = AnimationLibrary::generation();
-  hot_.playing = d > kEps && (e->loop || e->completions == 0);
   hot_.entry = e;
-}
-
-void AnimationState::update(double dt) {
-  if (dt < 0) dt = 0;
-  if (!quietStep(dt)) updateFull(dt);
 }
 
 void AnimationState::updateFull(double dt) {

@@ -60,7 +60,10 @@ class AnimationState {
   bool hasQueued(int track) const;
 
   // Advances every track by dt seconds of animation time (the caller applies time scales).
-  void update(double dt);
+  void update(double dt) {
+    if (dt < 0) dt = 0;
+    if (!quietStep(dt)) updateFull(dt);
+  }
 
  private:
   // An entry and its clip, looked up once: good while the data and the library generation are those it was
@@ -88,15 +91,38 @@ class AnimationState {
     }
     Entry* entry = nullptr;  // null: the next update takes the full path
     double time = 0;         // entry->trackTime
+    // The length while the animation plays; 0 while it holds its last pose or is unknown and already complete
+    // (nothing but time passes then).
     double duration = 0;
     double cycleStart = 0;  // duration * completions
     double nextStart = 0;   // startAt of the first queued entry; infinity when none
     const AnimationClipData* clip = nullptr;
     std::uint64_t generation = 0;  // of the library, when `clip` was taken
-    bool playing = false;          // false: holding its last pose, or an unknown animation already complete
   };
-  // Advances by dt when nothing can happen in that step; false, with nothing changed, otherwise.
-  bool quietStep(double dt);
+  static constexpr double kEps = 1e-9;
+  // Advances by dt when nothing can happen in that step; false, with nothing changed, otherwise. The tests
+  // advance() and updateFull() make, on the values they would read.
+  bool quietStep(double dt) {
+    Hot& h = hot_;
+    if (!h.entry || h.generation != AnimationLibrary::generation()) return false;
+    if (h.duration > 0) {
+      const double local = h.time - h.cycleStart;
+      if (!(dt < (h.duration - local) - kEps)) return false;
+      if (h.clip) {
+        const bool atCycleStart = local <= kEps;
+        const double to = local + dt;
+        for (const auto& ev : h.clip->events) {
+          bool after = atCycleStart ? ev.time >= local - kEps : ev.time > local + kEps;
+          if (after && !(ev.time > to + kEps)) return false;
+        }
+      }
+    }
+    const double time = h.time + dt;
+    if (!(time < h.nextStart - kEps)) return false;
+    h.time = time;
+    h.entry->trackTime = time;
+    return true;
+  }
   // Fills hot_ after a full update, or leaves it empty when the next update needs the full path.
   void arm();
   void updateFull(double dt);

@@ -62,8 +62,6 @@ void Skeleton::setSkin(std::string_view skin) {
   Trace::record(TraceKind::SkinSet, skeletonName_, skin);
 }
 
-void Skeleton::advance(double dt) { state_.update(dt * timeScale_); }
-
 void Skeleton::onUpdate() { advance(Time::deltaTime()); }
 
 }  // namespace engine

@@ -48,7 +48,7 @@ class Skeleton : public Component {
   void setFlipX(bool f) { flipX_ = f; }
 
   // Advances by dt seconds of game time, times the time scale. The runtime calls it every update.
-  void advance(double dt);
+  void advance(double dt) { state_.update(dt * timeScale_); }
 
   Signal<const TrackEntry&> started;
   Signal<const TrackEntry&> completed;
