@@ -41,6 +41,7 @@ bool SkeletonData::hasSkin(std::string_view skin) const {
 void AnimationLibrary::loadText(std::string_view text, std::string_view source) {
   auto file = json::parse<AnimationDataFile>(text, source);
   for (auto& [name, data] : file.skeletons) check(data, std::string(source) + ".skeletons." + name);
+  ++generation_;
   for (auto& [name, data] : file.skeletons) library()[name] = std::move(data);
 }
 
@@ -61,10 +62,14 @@ bool AnimationLibrary::loadDefault() {
 
 void AnimationLibrary::add(std::string name, SkeletonData data) {
   check(data, name);
+  ++generation_;
   library()[std::move(name)] = std::move(data);
 }
 
-void AnimationLibrary::clear() { library().clear(); }
+void AnimationLibrary::clear() {
+  ++generation_;
+  library().clear();
+}
 
 const SkeletonData* AnimationLibrary::find(std::string_view skeleton) {
   auto& lib = library();

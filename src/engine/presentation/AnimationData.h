@@ -7,6 +7,7 @@
 //                                                 "idle": { "length": 1.0 } } } } }
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -57,6 +58,11 @@ class AnimationLibrary {
   static void add(std::string name, SkeletonData data);
   static void clear();
   static const SkeletonData* find(std::string_view skeleton);
+  // Moves on every load, add and clear: a clip pointer taken from the library is good while it stays the same.
+  static std::uint64_t generation() { return generation_; }
+
+ private:
+  static inline std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

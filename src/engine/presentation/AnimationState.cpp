@@ -2,22 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/kernel/Log.h"
 
 namespace engine {
-namespace {
-constexpr double kEps = 1e-9;
-}
-
 AnimationState::AnimationState(const SkeletonData* data, std::string owner) : data_(data), owner_(std::move(owner)) {}
 
-std::shared_ptr<TrackEntry> AnimationState::makeEntry(int track, std::string_view name, bool loop) {
-  auto e = std::make_shared<TrackEntry>();
+std::shared_ptr<AnimationState::Entry> AnimationState::makeEntry(int track, std::string_view name, bool loop) {
+  auto e = std::make_shared<Entry>();
   e->track = track;
   e->animation = std::string(name);
   e->loop = loop;
   const AnimationClipData* clip = data_ ? data_->find(name) : nullptr;
+  e->clip = clip;
+  e->clipData = data_;
+  e->clipGeneration = AnimationLibrary::generation();
   if (clip) {
     e->duration = clip->length;
   } else {
@@ -27,6 +27,7 @@ std::shared_ptr<TrackEntry> AnimationState::makeEntry(int track, std::string_vie
 }
 
 std::shared_ptr<const TrackEntry> AnimationState::setAnimation(int track, std::string_view name, bool loop) {
+  hot_.entry = nullptr;
   Track& t = tracks_[track];
   auto old = t.current;
   t.queue.clear();
@@ -37,6 +38,7 @@ std::shared_ptr<const TrackEntry> AnimationState::setAnimation(int track, std::s
 
 std::shared_ptr<const TrackEntry> AnimationState::addAnimation(int track, std::string_view name, bool loop,
                                                                double delay) {
+  hot_.entry = nullptr;
   Track& t = tracks_[track];
   auto e = makeEntry(track, name, loop);
   const TrackEntry* last = !t.queue.empty() ? t.queue.back().get() : t.current.get();
@@ -64,6 +66,7 @@ std::shared_ptr<const TrackEntry> AnimationState::addAnimation(int track, std::s
 }
 
 void AnimationState::clearTrack(int track) {
+  hot_.entry = nullptr;
   auto it = tracks_.find(track);
   if (it == tracks_.end()) return;
   auto old = it->second.current;
@@ -72,6 +75,7 @@ void AnimationState::clearTrack(int track) {
 }
 
 void AnimationState::clearTracks() {
+  hot_.entry = nullptr;
   auto old = std::move(tracks_);
   tracks_.clear();
   for (auto& [i, t] : old)
@@ -102,14 +106,25 @@ bool AnimationState::fire(Track& t, TrackEntry& e, const std::function<void(cons
   return it != tracks_.end() && it->second.current.get() == &e;
 }
 
-void AnimationState::fireEvents(Track& t, TrackEntry& e, double from, double to, bool fromInclusive, bool& replaced) {
+const AnimationClipData* AnimationState::clipOf(Entry& e) {
+  const std::uint64_t generation = AnimationLibrary::generation();
+  if (e.clipData != data_ || e.clipGeneration != generation) {
+    e.clip = data_ ? data_->find(e.animation) : nullptr;
+    e.clipData = data_;
+    e.clipGeneration = generation;
+  }
+  return e.clip;
+}
+
+void AnimationState::fireEvents(Track& t, Entry& e, double from, double to, bool fromInclusive, bool& replaced) {
   if (!data_ || replaced) return;
-  const AnimationClipData* clip = data_->find(e.animation);
+  const AnimationClipData* clip = clipOf(e);
   if (!clip) return;
-  auto keep = t.current;
+  std::shared_ptr<Entry> keep;  // taken before the first listener runs, while `t` is still the track
   for (const auto& ev : clip->events) {
     bool after = fromInclusive ? ev.time >= from - kEps : ev.time > from + kEps;
     if (!after || ev.time > to + kEps) continue;
+    if (!keep) keep = t.current;
     if (listener.event) listener.event(e, ev);
     auto it = tracks_.find(e.track);
     if (it == tracks_.end() || it->second.current.get() != &e) {
@@ -119,7 +134,7 @@ void AnimationState::fireEvents(Track& t, TrackEntry& e, double from, double to,
   }
 }
 
-bool AnimationState::advance(Track& t, TrackEntry& e, double dt) {
+bool AnimationState::advance(Track& t, Entry& e, double dt) {
   bool replaced = false;
   if (!e.started) {
     e.started = true;
@@ -161,8 +176,25 @@ bool AnimationState::advance(Track& t, TrackEntry& e, double dt) {
   }
 }
 
-void AnimationState::update(double dt) {
-  if (dt < 0) dt = 0;
+void AnimationState::arm() {
+  hot_.entry = nullptr;
+  if (tracks_.size() != 1) return;
+  Track& t = tracks_.begin()->second;
+  Entry* e = t.current.get();
+  if (!e || !e->started) return;
+  const double d = e->duration;
+  if (d <= kEps && e->completions == 0) return;
+  hot_.time = e->trackTime;
+  hot_.duration = d > kEps && (e->loop || e->completions == 0) ? d : 0;
+  hot_.cycleStart = d * e->completions;
+  hot_.nextStart = t.queue.empty() ? std::numeric_limits<double>::infinity() : t.queue.front()->startAt;
+  hot_.clip = data_ ? clipOf(*e) : nullptr;
+  hot_.generation = AnimationLibrary::generation();
+  hot_.entry = e;
+}
+
+void AnimationState::updateFull(double dt) {
+  hot_.entry = nullptr;
   std::vector<int> nested;
   std::vector<int>& order = updating_ ? nested : order_;
   struct Busy {
@@ -207,6 +239,7 @@ void AnimationState::update(double dt) {
       if (!advance(it->second, *entry, left)) break;
     }
   }
+  if (!busy.was) arm();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // animation data file gives. The skeleton components own one each and advance it every frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,10 +35,15 @@ class AnimationState {
     std::function<void(const TrackEntry&, const AnimationEventData&)> event;
   };
 
-  // `data` may be null (every animation is unknown); `owner` names the skeleton in warnings.
+  // `data` may be null (every animation is unknown); `owner` names the skeleton in warnings. The state keeps
+  // pointers to the clips it plays: clips of a SkeletonData outside the library must stay where they are while
+  // they play (a library load, add or clear is noticed).
   explicit AnimationState(const SkeletonData* data = nullptr, std::string owner = "");
 
-  void setData(const SkeletonData* data) { data_ = data; }
+  void setData(const SkeletonData* data) {
+    data_ = data;
+    hot_.entry = nullptr;
+  }
   const SkeletonData* data() const { return data_; }
 
   // Plays `name` on the track at once, dropping what was queued there. An unknown name logs a warning and the entry
@@ -54,21 +60,79 @@ class AnimationState {
   bool hasQueued(int track) const;
 
   // Advances every track by dt seconds of animation time (the caller applies time scales).
-  void update(double dt);
-
-  Listener listener;
+  void update(double dt) {
+    if (dt < 0) dt = 0;
+    if (!quietStep(dt)) updateFull(dt);
+  }
 
  private:
+  // An entry and its clip, looked up once: good while the data and the library generation are those it was
+  // taken from.
+  struct Entry : TrackEntry {
+    const AnimationClipData* clip = nullptr;
+    const SkeletonData* clipData = nullptr;
+    std::uint64_t clipGeneration = 0;
+  };
   struct Track {
-    std::shared_ptr<TrackEntry> current;
-    std::vector<std::shared_ptr<TrackEntry>> queue;
+    std::shared_ptr<Entry> current;
+    std::vector<std::shared_ptr<Entry>> queue;
     double emptyTime = 0;  // time since the track became empty (for a delayed first entry)
   };
-  std::shared_ptr<TrackEntry> makeEntry(int track, std::string_view name, bool loop);
+  const AnimationClipData* clipOf(Entry& e);
+  // The lone track's current entry as the last update left it, read without touching the track or the entry:
+  // a step in which nothing can happen (no start, completion, event or hand-over) only adds to the time.
+  struct Hot {
+    Hot() = default;
+    // A copy starts unarmed: it would otherwise step an entry of the state it was copied from.
+    Hot(const Hot&) {}
+    Hot& operator=(const Hot&) {
+      entry = nullptr;
+      return *this;
+    }
+    Entry* entry = nullptr;  // null: the next update takes the full path
+    double time = 0;         // entry->trackTime
+    // The length while the animation plays; 0 while it holds its last pose or is unknown and already complete
+    // (nothing but time passes then).
+    double duration = 0;
+    double cycleStart = 0;  // duration * completions
+    double nextStart = 0;   // startAt of the first queued entry; infinity when none
+    const AnimationClipData* clip = nullptr;
+    std::uint64_t generation = 0;  // of the library, when `clip` was taken
+  };
+  static constexpr double kEps = 1e-9;
+  // Advances by dt when nothing can happen in that step; false, with nothing changed, otherwise. The tests
+  // advance() and updateFull() make, on the values they would read.
+  bool quietStep(double dt) {
+    Hot& h = hot_;
+    if (!h.entry || h.generation != AnimationLibrary::generation()) return false;
+    if (h.duration > 0) {
+      const double local = h.time - h.cycleStart;
+      if (!(dt < (h.duration - local) - kEps)) return false;
+      if (h.clip) {
+        const bool atCycleStart = local <= kEps;
+        const double to = local + dt;
+        for (const auto& ev : h.clip->events) {
+          bool after = atCycleStart ? ev.time >= local - kEps : ev.time > local + kEps;
+          if (after && !(ev.time > to + kEps)) return false;
+        }
+      }
+    }
+    const double time = h.time + dt;
+    if (!(time < h.nextStart - kEps)) return false;
+    h.time = time;
+    h.entry->trackTime = time;
+    return true;
+  }
+  // Fills hot_ after a full update, or leaves it empty when the next update needs the full path.
+  void arm();
+  void updateFull(double dt);
+
+  Hot hot_;
+  std::shared_ptr<Entry> makeEntry(int track, std::string_view name, bool loop);
   // Advances one entry; returns false when a listener replaced the track's current entry meanwhile.
-  bool advance(Track& t, TrackEntry& e, double dt);
+  bool advance(Track& t, Entry& e, double dt);
   bool fire(Track& t, TrackEntry& e, const std::function<void(const TrackEntry&)>& f);
-  void fireEvents(Track& t, TrackEntry& e, double from, double to, bool fromInclusive, bool& replaced);
+  void fireEvents(Track& t, Entry& e, double from, double to, bool fromInclusive, bool& replaced);
 
   const SkeletonData* data_;
   std::string owner_;
@@ -77,6 +141,9 @@ class AnimationState {
   // (from a listener) uses its own.
   std::vector<int> order_;
   bool updating_ = false;
+
+ public:
+  Listener listener;
 };
 
 }  // namespace engine

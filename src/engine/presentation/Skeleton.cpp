@@ -7,17 +7,17 @@
 namespace engine {
 
 Skeleton::Skeleton(std::string skeletonName)
-    : skeletonName_(std::move(skeletonName)), state_(AnimationLibrary::find(skeletonName_), skeletonName_) {
+    : state_(AnimationLibrary::find(skeletonName), skeletonName), skeletonName_(std::move(skeletonName)) {
   bind();
 }
 
 // A clone plays nothing yet: it has the same skeleton, skin, colour and speed, with empty tracks.
 Skeleton::Skeleton(const Skeleton& o)
     : Component(o),
-      skeletonName_(o.skeletonName_),
-      state_(AnimationLibrary::find(skeletonName_), skeletonName_),
-      skin_(o.skin_),
       timeScale_(o.timeScale_),
+      state_(AnimationLibrary::find(o.skeletonName_), o.skeletonName_),
+      skeletonName_(o.skeletonName_),
+      skin_(o.skin_),
       color_(o.color_),
       flipX_(o.flipX_) {
   bind();
@@ -61,8 +61,6 @@ void Skeleton::setSkin(std::string_view skin) {
   skin_ = std::string(skin);
   Trace::record(TraceKind::SkinSet, skeletonName_, skin);
 }
-
-void Skeleton::advance(double dt) { state_.update(dt * timeScale_); }
 
 void Skeleton::onUpdate() { advance(Time::deltaTime()); }
 

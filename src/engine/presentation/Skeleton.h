@@ -48,7 +48,7 @@ class Skeleton : public Component {
   void setFlipX(bool f) { flipX_ = f; }
 
   // Advances by dt seconds of game time, times the time scale. The runtime calls it every update.
-  void advance(double dt);
+  void advance(double dt) { state_.update(dt * timeScale_); }
 
   Signal<const TrackEntry&> started;
   Signal<const TrackEntry&> completed;
@@ -60,11 +60,12 @@ class Skeleton : public Component {
 
  private:
   void bind();
-  std::string skeletonName_;
+  // What a frame reads first, next to the component's own fields.
+  float timeScale_ = 1;
   AnimationState state_;
+  std::string skeletonName_;
   std::string skin_ = "default";
   int setupPoses_ = 0;
-  float timeScale_ = 1;
   Color color_;
   bool flipX_ = false;
 };

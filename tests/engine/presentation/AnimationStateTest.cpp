@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,105 @@ TEST(AnimationState, DelayedFirstEntryOnAnEmptyTrackAndSeparateTracks) {
   EXPECT_EQ(state.currentName(0), "atk");
   state.clearTrack(1);
   EXPECT_EQ(state.current(1), nullptr);
+}
+
+TEST(AnimationState, QuietFramesAgreeBitForBitWithTheFullUpdate) {
+  // setData with the same data drops what the state kept from the last update, so `full` takes the full path
+  // every frame; `quick` skips it where nothing can happen. Listeners, times and counts must agree each frame.
+  struct Case {
+    const char* name;
+    void (*play)(AnimationState&);
+    double dt;
+  };
+  const Case cases[] = {
+      {"loop with an event at 0", [](AnimationState& s) { s.setAnimation(0, "spin", true); }, 1.0 / 60},
+      {"one-shot, queued loop",
+       [](AnimationState& s) {
+         s.setAnimation(0, "atk", false);
+         s.addAnimation(0, "idle", true, 0);
+       },
+       1.0 / 60},
+      {"holding the last pose", [](AnimationState& s) { s.setAnimation(0, "atk", false); }, 0.7 / 60},
+      {"unknown, then queued with a delay",
+       [](AnimationState& s) {
+         s.setAnimation(0, "nope", true);
+         s.addAnimation(0, "atk", true, 0.25);
+       },
+       1.0 / 60},
+      {"delayed first entry", [](AnimationState& s) { s.addAnimation(0, "spin", true, 0.3); }, 1.3 / 60},
+      {"large steps", [](AnimationState& s) { s.setAnimation(0, "atk", true); }, 0.29},
+  };
+  auto data = fighter();
+  engine::Log::Capture quiet;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnimationState quick(&data), full(&data);
+    Recorder rq, rf;
+    rq.attach(quick);
+    rf.attach(full);
+    c.play(quick);
+    c.play(full);
+    for (int frame = 1; frame <= 240; ++frame) {
+      rq.frame = rf.frame = frame;
+      quick.update(c.dt);
+      full.setData(&data);
+      full.update(c.dt);
+      const engine::TrackEntry* q = quick.current(0);
+      const engine::TrackEntry* f = full.current(0);
+      ASSERT_EQ(q == nullptr, f == nullptr) << "frame " << frame;
+      if (!q) continue;
+      ASSERT_EQ(q->animation, f->animation) << "frame " << frame;
+      ASSERT_EQ(q->trackTime, f->trackTime) << "frame " << frame;
+      ASSERT_EQ(q->completions, f->completions) << "frame " << frame;
+    }
+    EXPECT_EQ(rq.log, rf.log);
+    EXPECT_FALSE(rq.log.empty());
+  }
+}
+
+TEST(AnimationState, ClipChangesApplyFromTheNextUpdate) {
+  // A clip is looked up once per entry; a new library load, other data or another entry must not play the old one.
+  struct Case {
+    const char* name;
+    std::function<void(AnimationState&, engine::SkeletonData& other)> change;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"library reloaded",
+       [](AnimationState&, engine::SkeletonData&) {
+         auto d = fighter();
+         d.animations["atk"].events = {{"late", 0.5, 0, 0, ""}};
+         engine::AnimationLibrary::add("fighter", d);
+       },
+       {"late", "complete atk"}},
+      {"other data",
+       [](AnimationState& s, engine::SkeletonData& other) { s.setData(&other); },
+       {"other", "complete atk"}},
+      {"replaced twice in a frame",
+       [](AnimationState& s, engine::SkeletonData&) {
+         s.setAnimation(0, "idle", true);
+         s.setAnimation(0, "spin", false);
+       },
+       {"end atk", "end idle", "start spin", "tick", "complete spin"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::AnimationLibrary::add("fighter", fighter());
+    auto other = fighter();
+    other.animations["atk"].events = {{"other", 0.4, 0, 0, ""}};
+    AnimationState state(engine::AnimationLibrary::find("fighter"));
+    Recorder rec;
+    state.setAnimation(0, "atk", false);
+    for (int i = 0; i < 6; ++i) state.update(1.0 / 60);  // 0.1 s: armed, before gongji
+    rec.attach(state);
+    c.change(state, other);
+    rec.frame = 0;
+    for (int i = 0; i < 60; ++i) state.update(1.0 / 60);
+    std::vector<std::string> seen;
+    for (const auto& line : rec.log) seen.push_back(line.substr(line.find(' ') + 1));
+    EXPECT_EQ(seen, c.expected);
+    engine::AnimationLibrary::clear();
+  }
 }
 
 }  // namespace

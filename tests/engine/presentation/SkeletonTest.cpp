@@ -107,4 +107,48 @@ TEST_F(SkeletonTest, AnInactiveSkeletonDoesNotAdvance) {
   EXPECT_FLOAT_EQ(sk->color().a, 0.5f);
 }
 
+TEST_F(SkeletonTest, DataLoadedLaterOrAnotherSkeletonPlaysFromThenOn) {
+  // Each case changes what the skeleton plays from while it plays; gongji must come from the data in force.
+  struct Case {
+    const char* name;
+    void (*change)(Skeleton&);
+    int gongji;  // frame, 0 for never
+  };
+  const Case cases[] = {
+      {"loaded after the component was made",
+       [](Skeleton& sk) {
+         ASSERT_TRUE(AnimationLibrary::loadDefault());
+         sk.setAnimation(0, "atk", false);
+       },
+       18},
+      {"renamed to a skeleton without it",
+       [](Skeleton& sk) {
+         sk.setSkeletonName("nobody");
+         sk.setAnimation(0, "atk", false);
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Runtime rt;
+    if (c.gongji) AnimationLibrary::clear();
+    auto* sk = GameObject::create("soldier")->addComponent<Skeleton>("fighter");
+    Log::Capture log;
+    int frame = 0, gongji = 0;
+    rt.step(1.0 / 60);
+    sk->setAnimation(0, "atk", true);
+    for (int i = 0; i < 10; ++i) rt.step(1.0 / 60);
+    sk->eventFired.connect([&](const TrackEntry&, const AnimationEventData& e) {
+      if (e.name == "gongji" && !gongji) gongji = frame;
+    });
+    c.change(*sk);
+    for (frame = 1; frame <= 60; ++frame) rt.step(1.0 / 60);
+    EXPECT_EQ(gongji, c.gongji);
+    EXPECT_EQ(sk->currentName(0), "atk");
+    if (!AnimationLibrary::find("fighter")) {
+      ASSERT_TRUE(AnimationLibrary::loadDefault());
+    }
+  }
+}
+
 }  // namespace
