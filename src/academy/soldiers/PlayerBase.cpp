@@ -22,6 +22,13 @@ int ResolveFlip(float x) {
 }
 }  // namespace
 
+PlayerBase::AnimSet::AnimSet() {
+  static const auto none = std::make_shared<const PlayerAnim>();
+  set_ = none;
+}
+
+PlayerBase::AnimSet::AnimSet(PlayerAnim set) : set_(std::make_shared<const PlayerAnim>(std::move(set))) {}
+
 PlayerBase::~PlayerBase() = default;
 
 const engine::MethodTable* PlayerBase::methodTable() const {
@@ -30,7 +37,7 @@ const engine::MethodTable* PlayerBase::methodTable() const {
 }
 
 void PlayerBase::onCreated() {
-  if (_playerAnim.anim_walk.empty()) _playerAnim = _playerAnimForward;
+  if (_playerAnim->anim_walk.empty()) _playerAnim = _playerAnimForward;
   sortingGroup = getComponent<engine::SortingGroup>();
   mpb = engine::MaterialPropertyBlock();
   auto* source = getComponent<engine::AudioSource>();
@@ -75,9 +82,14 @@ void PlayerBase::OnAnimationEvent(const std::string& eventName) {
   if (eventName == "sheji") PlaySound(fxFarAtt);
 }
 
+// Only a walking character has anything to do: standing, its frame hooks pause until StartMove gives its agent a
+// path. The agent updates first in the object's slot, so the facing follows the stretch walked this frame.
 void PlayerBase::onUpdate() {
   auto* agent = NavAgent();
-  if (!agent || !agent->hasPath()) return;
+  if (!agent || !agent->hasPath()) {
+    setFrameHooksPaused(true);
+    return;
+  }
   Vec2 d = agent->movingDirection();
   if (d.x > 0.1f || d.x < -0.1f) SetBodyScaleX(d.x < 0 ? 1.f : -1.f);  // the body art faces left
   if (d.y > 0.1f || d.y < -0.1f) {
@@ -102,7 +114,7 @@ void PlayerBase::SetSkeletonAnimation(std::string_view actionName, bool loops) {
 }
 
 void PlayerBase::SetSkeletonAnimation(PlayerAnimEnum animEnum, bool loops) {
-  const PlayerAnim& a = _playerAnim;
+  const PlayerAnim& a = *_playerAnim;
   switch (animEnum) {
     case PlayerAnimEnum::Walk:
       return SetSkeletonAnimation(a.anim_walk, true);
@@ -144,7 +156,7 @@ void PlayerBase::SetSkeletonAnimation(PlayerAnimEnum animEnum, bool loops) {
 // The pair form maps Idle, Advanced, Defense and Win of the first to idle, and Advanced, Defense and Win of the
 // second to idle, as the game does.
 std::string PlayerBase::NameOf(PlayerAnimEnum e, bool firstOfPair) const {
-  const PlayerAnim& a = _playerAnim;
+  const PlayerAnim& a = *_playerAnim;
   switch (e) {
     case PlayerAnimEnum::Walk:
       return a.anim_walk;
@@ -194,13 +206,13 @@ void PlayerBase::SetAddSkeletonAnimation(std::string_view actionName1, std::stri
 
 std::string PlayerBase::GetRandomAtt() const {
   int r = int(rank);
-  if (r < 0 || r >= int(_playerAnim.anim_att.size())) return "";
-  const auto& atts = _playerAnim.anim_att[std::size_t(r)].atts;
+  if (r < 0 || r >= int(_playerAnim->anim_att.size())) return "";
+  const auto& atts = _playerAnim->anim_att[std::size_t(r)].atts;
   if (atts.empty()) return "";
   return atts[std::size_t(engine::Random::shared().range(0, int(atts.size())))];
 }
 
-void PlayerBase::SetPlayerAttack() { SetAddSkeletonAnimation(GetRandomAtt(), _playerAnim.anim_idle); }
+void PlayerBase::SetPlayerAttack() { SetAddSkeletonAnimation(GetRandomAtt(), _playerAnim->anim_idle); }
 
 void PlayerBase::SetSkeletonSkin(std::string_view skinName) {
   if (auto* body = skeletonAnimation.get()) {
@@ -237,8 +249,14 @@ void PlayerBase::ResetFlash() {
 // ---- Facing ----
 
 void PlayerBase::SetBodyScaleX(float x) {
-  auto& t = skeletonAnimation.alive() ? skeletonAnimation->transform() : transform();
-  t.setLocalScaleX(x);
+  if (auto* body = skeletonAnimation.get()) {
+    if (bodyScale_.x == x && bodyScale_.body == skeletonAnimation) return;
+    body->transform().setLocalScaleX(x);
+    bodyScale_.body = skeletonAnimation;
+    bodyScale_.x = x;
+    return;
+  }
+  transform().setLocalScaleX(x);
 }
 
 int PlayerBase::GetBodyScaleX() const {
@@ -248,7 +266,9 @@ int PlayerBase::GetBodyScaleX() const {
 
 void PlayerBase::CopySetForFlipY() { _playerAnim = FlipY == 1 ? _playerAnimForward : _playerAnimBack; }
 
-void PlayerBase::PlayWalkOrRun() { SetSkeletonAnimation(_isRun ? _playerAnim.anim_run : _playerAnim.anim_walk, true); }
+void PlayerBase::PlayWalkOrRun() {
+  SetSkeletonAnimation(_isRun ? _playerAnim->anim_run : _playerAnim->anim_walk, true);
+}
 
 void PlayerBase::SetPlayerDir2(Vec2 flip) {
   SetBodyScaleX(float(ResolveFlip(flip.x)));
@@ -311,6 +331,8 @@ void PlayerBase::StartMove(Vec2 pos, ArrivalHandler callBack, bool isRun) {
     if (auto* p = self.get()) p->OnReached(done);
     if (cb) cb(done);
   });
+  // Listed again at once, as the agent is: a move started before this character's slot is faced this frame.
+  if (agent->hasPath()) setFrameHooksPaused(false);
 }
 
 // ---- Hit points and combat ----

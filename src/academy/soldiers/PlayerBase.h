@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,20 @@ class PlayerBase : public engine::Component {
         anim_win, animShoot, animProvoke, animDajian, animSing, animSleep, animEat, animSuccTraining, animFailTraining;
     std::vector<PlayerAttList> anim_att;  // indexed by rank
   };
+  // A set as a character holds it: shared and read-only, so that a copy (a clone, a turn between the forward and
+  // the back set) copies a pointer, not seventeen names. Giving a set stores a new one; never null.
+  class AnimSet {
+   public:
+    AnimSet();
+    AnimSet(PlayerAnim set);  // NOLINT: a set converts wherever one is given
+    const PlayerAnim& operator*() const { return *set_; }
+    const PlayerAnim* operator->() const { return set_.get(); }
+    // The same shared set, not merely equal names.
+    bool sameAs(const AnimSet& o) const { return set_ == o.set_; }
+
+   private:
+    std::shared_ptr<const PlayerAnim> set_;
+  };
   // The body's animation events, forwarded to the battle's victims and the training seats:
   // (event name, attacker group, attacker level, the hit clips).
   using ActionHandle = engine::Signal<const std::string&, int, int, const std::vector<engine::AudioClipPtr>&>;
@@ -87,7 +102,7 @@ class PlayerBase : public engine::Component {
   engine::Handle<engine::SkeletonGraphic> skeletonFace, skeletonFace2;
   engine::Handle<engine::Renderer> skeletonMeshRenderer;
   engine::MaterialPropertyBlock mpb;
-  PlayerAnim _playerAnim, _playerAnimForward, _playerAnimBack;
+  AnimSet _playerAnim, _playerAnimForward, _playerAnimBack;
   engine::Handle<engine::SortingGroup> sortingGroup;
   ActionHandle PlayerActionHandle;
   int FlipY = 1;
@@ -253,6 +268,17 @@ class PlayerBase : public engine::Component {
   void CopySetForFlipY();
   std::string NameOf(PlayerAnimEnum e, bool firstOfPair) const;
 
+  // The scale X last given to the body, and the body it went to; only SetBodyScaleX writes a body's scale, so a
+  // walking frame that faces the same way touches nothing else. A copy (a clone) has given none yet.
+  struct BodyScaleMemo {
+    engine::Handle<engine::Skeleton> body;
+    float x = 0;
+    BodyScaleMemo() = default;
+    BodyScaleMemo(const BodyScaleMemo&) {}
+    BodyScaleMemo& operator=(const BodyScaleMemo&) { return *this; }
+  };
+
   OwnConnection reachedConnection_, eventConnection_;
   AgentCache navAgent_;
+  BodyScaleMemo bodyScale_;
 };
