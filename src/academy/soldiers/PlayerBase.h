@@ -90,40 +90,66 @@ class PlayerBase : public engine::Component {
 
   ~PlayerBase() override;
 
-  // Fields in the order the game declares them.
+ private:
+  // The object's navigation agent as last found; a copy (a clone) looks up its own.
+  struct AgentCache {
+    engine::Handle<engine::NavAgent2D> agent;
+    AgentCache() = default;
+    AgentCache(const AgentCache&) {}
+    AgentCache& operator=(const AgentCache&) { return *this; }
+  };
+  // The scale X last given to the body, and the body it went to; only SetBodyScaleX writes a body's scale, so a
+  // walking frame that faces the same way touches nothing else. A copy (a clone) has given none yet.
+  struct BodyScaleMemo {
+    engine::Handle<engine::Skeleton> body;
+    float x = 0;
+    BodyScaleMemo() = default;
+    BodyScaleMemo(const BodyScaleMemo&) {}
+    BodyScaleMemo& operator=(const BodyScaleMemo&) { return *this; }
+  };
+
+  // What a walking frame and the line tasks read every frame comes first, next to the component's own fields:
+  // a few cache lines per character, not a dozen spread over a kilobyte.
+  AgentCache navAgent_;
+  BodyScaleMemo bodyScale_;
+
+ public:
+  engine::Handle<engine::Skeleton> skeletonAnimation;
+  AnimSet _playerAnim;
+  int FlipY = 1;
+  bool _isRun = false;
+  bool isQueueFull = false;  // turned away by a full line; cleared on leaving a line or joining one
+  bool isAngerCuntDown = false;
+  bool isQueueReached = false;
+  bool isTailReached = false;
+  bool _onReached = false;
+  float _waitQueueTime = 0;
+  std::string tempActionName;
+  engine::Handle<QueueForDoPath> CurrQueuePath;
+
+  // The other fields, in the order the game declares them.
   SoldierRank rank = SoldierRank::Normal;
   float hp = 0;
   bool IsGuideSoldier = false;
   SoldierTreeName CurrentTree = SoldierTreeName::CheckIn;
   float HpMax = 0;
   PlayerType playerType = PlayerType::Player;
-  engine::Handle<QueueForDoPath> CurrQueuePath;
-  engine::Handle<engine::Skeleton> skeletonAnimation;
   engine::Handle<engine::SkeletonGraphic> skeletonFace, skeletonFace2;
   engine::Handle<engine::Renderer> skeletonMeshRenderer;
   engine::MaterialPropertyBlock mpb;
-  AnimSet _playerAnim, _playerAnimForward, _playerAnimBack;
+  AnimSet _playerAnimForward, _playerAnimBack;
   engine::Handle<engine::SortingGroup> sortingGroup;
   ActionHandle PlayerActionHandle;
-  int FlipY = 1;
-  bool isQueueFull = false;  // turned away by a full line; cleared on leaving a line or joining one
-  bool isAngerCuntDown = false;
-  bool isQueueReached = false;
-  bool isTailReached = false;
   int AdvancedState = 0;  // 0 none, 1 with the hall, 2 the hall's ceremony is over, 10 advanced
   engine::Handle<RoomItemBase> AppointFacility;
   engine::Handle<RoomItemBase> AppointBedFacility;
-  bool _onReached = false;
   SoldierSaveState sBean;
   engine::Handle<engine::AudioSource> ASource;
   std::vector<engine::AudioClipPtr> fxNearAtt, fxFarAtt, fxBattle, fxBlock, fxSing;
   engine::AudioClipPtr fxDead, fxLaugh;
   std::vector<engine::AudioClipPtr> fxHit;
   engine::Handle<engine::GameObject> _target;
-  bool _isRun = false;
   ArrivalHandler tempDestinationCallback;
-  float _waitQueueTime = 0;
-  std::string tempActionName;
 
   // Overridable operations, in the game's slot order.
   virtual void DestroySelf();
@@ -253,14 +279,6 @@ class PlayerBase : public engine::Component {
     OwnConnection& operator=(const OwnConnection&) { return *this; }
   };
 
-  // The object's navigation agent as last found; a copy (a clone) looks up its own.
-  struct AgentCache {
-    engine::Handle<engine::NavAgent2D> agent;
-    AgentCache() = default;
-    AgentCache(const AgentCache&) {}
-    AgentCache& operator=(const AgentCache&) { return *this; }
-  };
-
   void ResetFlash();
   void PlayWalkOrRun();
   void StartMove(engine::Vec2 pos, ArrivalHandler callBack, bool isRun);
@@ -268,17 +286,5 @@ class PlayerBase : public engine::Component {
   void CopySetForFlipY();
   std::string NameOf(PlayerAnimEnum e, bool firstOfPair) const;
 
-  // The scale X last given to the body, and the body it went to; only SetBodyScaleX writes a body's scale, so a
-  // walking frame that faces the same way touches nothing else. A copy (a clone) has given none yet.
-  struct BodyScaleMemo {
-    engine::Handle<engine::Skeleton> body;
-    float x = 0;
-    BodyScaleMemo() = default;
-    BodyScaleMemo(const BodyScaleMemo&) {}
-    BodyScaleMemo& operator=(const BodyScaleMemo&) { return *this; }
-  };
-
   OwnConnection reachedConnection_, eventConnection_;
-  AgentCache navAgent_;
-  BodyScaleMemo bodyScale_;
 };
