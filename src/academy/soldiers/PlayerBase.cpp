@@ -83,9 +83,10 @@ void PlayerBase::OnAnimationEvent(const std::string& eventName) {
 }
 
 // Only a walking character has anything to do: standing, its frame hooks pause until StartMove gives its agent a
-// path. The agent updates first in the object's slot, so the facing follows the stretch walked this frame.
+// path. The agent updates first in the object's slot, so the facing follows the stretch walked this frame. A move
+// given to the agent directly, not through StartMove, is not faced.
 void PlayerBase::onUpdate() {
-  auto* agent = NavAgent();
+  auto* agent = walking_.agent;
   if (!agent || !agent->hasPath()) {
     setFrameHooksPaused(true);
     return;
@@ -327,12 +328,26 @@ void PlayerBase::StartMove(Vec2 pos, ArrivalHandler callBack, bool isRun) {
   tempDestinationCallback = std::move(callBack);
   engine::Handle<PlayerBase> self(this);
   auto cb = tempDestinationCallback;
-  agent->setDestination(pos, [self, cb](bool done) {
+  // Lives as long as the agent holds this move's handler: its end forgets the walking agent, unless a later
+  // move has taken its place already.
+  struct MoveEnd {
+    engine::Handle<PlayerBase> self;
+    unsigned move;
+    ~MoveEnd() {
+      if (auto* p = self.get(); p && p->walking_.move == move) p->walking_.agent = nullptr;
+    }
+  };
+  auto end = std::make_shared<MoveEnd>();
+  end->self = self;
+  end->move = ++walking_.move;
+  agent->setDestination(pos, [self, cb, end](bool done) {
     if (auto* p = self.get()) p->OnReached(done);
     if (cb) cb(done);
   });
+  if (!agent->hasPath()) return;
   // Listed again at once, as the agent is: a move started before this character's slot is faced this frame.
-  if (agent->hasPath()) setFrameHooksPaused(false);
+  walking_.agent = agent;
+  setFrameHooksPaused(false);
 }
 
 // ---- Hit points and combat ----

@@ -108,8 +108,20 @@ class PlayerBase : public engine::Component {
     BodyScaleMemo& operator=(const BodyScaleMemo&) { return *this; }
   };
 
+  // The agent of the move StartMove started, while that move lasts: the move's completion handler, which the
+  // agent holds, clears it when it goes (the move ended, was replaced or the agent died), so a walking frame
+  // reads the agent without a liveness lookup. A copy walks no move.
+  struct WalkingAgent {
+    engine::NavAgent2D* agent = nullptr;
+    unsigned move = 0;  // the number of the last move started
+    WalkingAgent() = default;
+    WalkingAgent(const WalkingAgent&) {}
+    WalkingAgent& operator=(const WalkingAgent&) { return *this; }
+  };
+
   // What a walking frame and the line tasks read every frame comes first, next to the component's own fields:
   // a few cache lines per character, not a dozen spread over a kilobyte.
+  WalkingAgent walking_;
   AgentCache navAgent_;
   BodyScaleMemo bodyScale_;
 

@@ -155,6 +155,42 @@ TEST_F(PlayerBaseTest, AStandingCharacterFacesAMoveOnItsFirstFrameOrTheNextAsIts
   EXPECT_EQ(Body(w)->currentName(0), "walk_b");
 }
 
+TEST_F(PlayerBaseTest, OnlyTheMovesTheCharacterStartsAreFacedWhileTheyLastAndAnAgentDestroyedMidWalkIsLeftAlone) {
+  auto* w = MakeWalker({0, 0});
+  Step();
+  w->SetDestination({5, 0}, nullptr, false);
+  Step(2);
+  ASSERT_EQ(w->GetBodyScaleX(), -1);
+  engine::destroy(w->NavAgent());
+  Step(5);  // the walking frame no longer reaches the agent
+  EXPECT_EQ(w->NavAgent(), nullptr);
+  w->SetSkeletonFlipX(1);
+  Step(5);
+  EXPECT_EQ(w->GetBodyScaleX(), 1);
+
+  // A move started by the arrival of the one before is faced: the first move's end does not forget the second.
+  auto* u = MakeWalker({0, 0});
+  Step();
+  bool second = false;
+  u->SetDestination(
+      {0, -0.5f},
+      [&](bool) {
+        second = true;
+        u->SetDestination({5, -0.5f}, nullptr, false);
+      },
+      false);
+  ASSERT_TRUE(RunUntil(2, [&] { return second; }));
+  Step(2);
+  EXPECT_EQ(u->GetBodyScaleX(), -1);
+
+  auto* v = MakeWalker({0, 0});
+  Step();
+  v->NavAgent()->setDestination({5, 0});
+  Step(2);
+  EXPECT_GT(Pos(v).x, 0.f);
+  EXPECT_EQ(v->GetBodyScaleX(), 1) << "only moves started through the character turn it";
+}
+
 TEST_F(PlayerBaseTest, TheBodysScaleGoesToTheBodyItHasNowAndToTheCharacterItselfOnceTheBodyIsGone) {
   auto* w = MakeWalker({0, 0});
   w->SetSkeletonFlipX(-1);
