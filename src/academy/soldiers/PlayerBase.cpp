@@ -50,9 +50,22 @@ void PlayerBase::onCreated() {
 void PlayerBase::onStarted() {
   if (auto* agent = NavAgent())
     reachedConnection_.c = agent->onDestinationReached.connect(this, [this] { _onReached = true; });
-  if (auto* body = skeletonAnimation.get())
+  if (auto* body = skeletonAnimation.get()) {
+    // Goes with the handler below: the body's signal drops it when the body dies or the subscription ends.
+    struct Watch {
+      engine::Handle<PlayerBase> self;
+      ~Watch() {
+        if (auto* p = self.get()) p->bodyScale_.watchedAlive = false;
+      }
+    };
+    auto watch = std::make_shared<Watch>();
+    watch->self = engine::Handle<PlayerBase>(this);
+    bodyScale_.watched = skeletonAnimation;
+    bodyScale_.watchedAlive = true;
     eventConnection_.c = body->eventFired.connect(
-        this, [this](const engine::TrackEntry&, const engine::AnimationEventData& e) { OnAnimationEvent(e.name); });
+        this,
+        [this, watch](const engine::TrackEntry&, const engine::AnimationEventData& e) { OnAnimationEvent(e.name); });
+  }
 }
 
 void PlayerBase::onDestroyed() {
@@ -250,6 +263,9 @@ void PlayerBase::ResetFlash() {
 // ---- Facing ----
 
 void PlayerBase::SetBodyScaleX(float x) {
+  if (bodyScale_.x == x && bodyScale_.watchedAlive && bodyScale_.body == skeletonAnimation &&
+      bodyScale_.watched == skeletonAnimation)
+    return;  // the watched body, alive, already turned this way
   if (auto* body = skeletonAnimation.get()) {
     if (bodyScale_.x == x && bodyScale_.body == skeletonAnimation) return;
     body->transform().setLocalScaleX(x);

@@ -100,9 +100,14 @@ class PlayerBase : public engine::Component {
   };
   // The scale X last given to the body, and the body it went to; only SetBodyScaleX writes a body's scale, so a
   // walking frame that faces the same way touches nothing else. A copy (a clone) has given none yet.
+  // `watched` is the body the event subscription was made to; `watchedAlive` holds while that subscription's
+  // handler exists, which the body's signal drops with the body, so the same side asked again of that body needs
+  // no liveness lookup.
   struct BodyScaleMemo {
     engine::Handle<engine::Skeleton> body;
     float x = 0;
+    engine::Handle<engine::Skeleton> watched;
+    bool watchedAlive = false;
     BodyScaleMemo() = default;
     BodyScaleMemo(const BodyScaleMemo&) {}
     BodyScaleMemo& operator=(const BodyScaleMemo&) { return *this; }

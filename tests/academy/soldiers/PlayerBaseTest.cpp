@@ -191,6 +191,20 @@ TEST_F(PlayerBaseTest, OnlyTheMovesTheCharacterStartsAreFacedWhileTheyLastAndAnA
   EXPECT_EQ(v->GetBodyScaleX(), 1) << "only moves started through the character turn it";
 }
 
+TEST_F(PlayerBaseTest, OnceItsOwnBodyIsGoneASideAskedAgainTurnsTheCharacterItself) {
+  auto* w = MakeWalker({0, 0});
+  Step();  // started: the body it carries then is watched
+  w->SetSkeletonFlipX(-1);
+  w->SetSkeletonFlipX(-1);
+  EXPECT_EQ(Body(w)->transform().localScale().x, -1.f);
+  engine::destroy(Body(w)->gameObject());
+  Step();
+  EXPECT_EQ(w->transform().localScale().x, 1.f);
+  w->SetSkeletonFlipX(-1);
+  EXPECT_EQ(w->transform().localScale().x, -1.f);
+  EXPECT_EQ(w->GetBodyScaleX(), -1);
+}
+
 TEST_F(PlayerBaseTest, TheBodysScaleGoesToTheBodyItHasNowAndToTheCharacterItselfOnceTheBodyIsGone) {
   auto* w = MakeWalker({0, 0});
   w->SetSkeletonFlipX(-1);
