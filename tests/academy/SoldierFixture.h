@@ -145,8 +145,10 @@ class SoldierFixture : public AcademyFixture {
     s->hpBack = hpBack;
     s->hpProgress = fill;
     s->spxSleep = sleep;
-    s->_playerAnimForward.anim_idle = "idle";
-    s->_playerAnimForward.anim_walk = "walk";
+    PlayerBase::PlayerAnim set;
+    set.anim_idle = "idle";
+    set.anim_walk = "walk";
+    s->_playerAnimForward = set;
     s->_playerAnimBack = s->_playerAnimForward;
     for (int i = 0; i < SoldierTreeNameCount; ++i)
       if (allTrees || SoldierTreeName(i) != SoldierTreeName::Leave)

@@ -31,7 +31,7 @@ class TestWalker : public PlayerBase {
   int hpUpdates = 0;
   void OnReached(bool isMoveDone) override {
     reached.push_back(isMoveDone);
-    SetSkeletonAnimation(_playerAnim.anim_idle, true);
+    SetSkeletonAnimation(_playerAnim->anim_idle, true);
   }
   void SetTreeEnable(SoldierTreeName t) override {
     CurrentTree = t;

@@ -22,6 +22,13 @@ int ResolveFlip(float x) {
 }
 }  // namespace
 
+PlayerBase::AnimSet::AnimSet() {
+  static const auto none = std::make_shared<const PlayerAnim>();
+  set_ = none;
+}
+
+PlayerBase::AnimSet::AnimSet(PlayerAnim set) : set_(std::make_shared<const PlayerAnim>(std::move(set))) {}
+
 PlayerBase::~PlayerBase() = default;
 
 const engine::MethodTable* PlayerBase::methodTable() const {
@@ -30,7 +37,7 @@ const engine::MethodTable* PlayerBase::methodTable() const {
 }
 
 void PlayerBase::onCreated() {
-  if (_playerAnim.anim_walk.empty()) _playerAnim = _playerAnimForward;
+  if (_playerAnim->anim_walk.empty()) _playerAnim = _playerAnimForward;
   sortingGroup = getComponent<engine::SortingGroup>();
   mpb = engine::MaterialPropertyBlock();
   auto* source = getComponent<engine::AudioSource>();
@@ -43,9 +50,22 @@ void PlayerBase::onCreated() {
 void PlayerBase::onStarted() {
   if (auto* agent = NavAgent())
     reachedConnection_.c = agent->onDestinationReached.connect(this, [this] { _onReached = true; });
-  if (auto* body = skeletonAnimation.get())
+  if (auto* body = skeletonAnimation.get()) {
+    // Goes with the handler below: the body's signal drops it when the body dies or the subscription ends.
+    struct Watch {
+      engine::Handle<PlayerBase> self;
+      ~Watch() {
+        if (auto* p = self.get()) p->bodyScale_.watchedAlive = false;
+      }
+    };
+    auto watch = std::make_shared<Watch>();
+    watch->self = engine::Handle<PlayerBase>(this);
+    bodyScale_.watched = skeletonAnimation;
+    bodyScale_.watchedAlive = true;
     eventConnection_.c = body->eventFired.connect(
-        this, [this](const engine::TrackEntry&, const engine::AnimationEventData& e) { OnAnimationEvent(e.name); });
+        this,
+        [this, watch](const engine::TrackEntry&, const engine::AnimationEventData& e) { OnAnimationEvent(e.name); });
+  }
 }
 
 void PlayerBase::onDestroyed() {
@@ -75,9 +95,15 @@ void PlayerBase::OnAnimationEvent(const std::string& eventName) {
   if (eventName == "sheji") PlaySound(fxFarAtt);
 }
 
+// Only a walking character has anything to do: standing, its frame hooks pause until StartMove gives its agent a
+// path. The agent updates first in the object's slot, so the facing follows the stretch walked this frame. A move
+// given to the agent directly, not through StartMove, is not faced.
 void PlayerBase::onUpdate() {
-  auto* agent = NavAgent();
-  if (!agent || !agent->hasPath()) return;
+  auto* agent = walking_.agent;
+  if (!agent || !agent->hasPath()) {
+    setFrameHooksPaused(true);
+    return;
+  }
   Vec2 d = agent->movingDirection();
   if (d.x > 0.1f || d.x < -0.1f) SetBodyScaleX(d.x < 0 ? 1.f : -1.f);  // the body art faces left
   if (d.y > 0.1f || d.y < -0.1f) {
@@ -102,7 +128,7 @@ void PlayerBase::SetSkeletonAnimation(std::string_view actionName, bool loops) {
 }
 
 void PlayerBase::SetSkeletonAnimation(PlayerAnimEnum animEnum, bool loops) {
-  const PlayerAnim& a = _playerAnim;
+  const PlayerAnim& a = *_playerAnim;
   switch (animEnum) {
     case PlayerAnimEnum::Walk:
       return SetSkeletonAnimation(a.anim_walk, true);
@@ -144,7 +170,7 @@ void PlayerBase::SetSkeletonAnimation(PlayerAnimEnum animEnum, bool loops) {
 // The pair form maps Idle, Advanced, Defense and Win of the first to idle, and Advanced, Defense and Win of the
 // second to idle, as the game does.
 std::string PlayerBase::NameOf(PlayerAnimEnum e, bool firstOfPair) const {
-  const PlayerAnim& a = _playerAnim;
+  const PlayerAnim& a = *_playerAnim;
   switch (e) {
     case PlayerAnimEnum::Walk:
       return a.anim_walk;
@@ -194,13 +220,13 @@ void PlayerBase::SetAddSkeletonAnimation(std::string_view actionName1, std::stri
 
 std::string PlayerBase::GetRandomAtt() const {
   int r = int(rank);
-  if (r < 0 || r >= int(_playerAnim.anim_att.size())) return "";
-  const auto& atts = _playerAnim.anim_att[std::size_t(r)].atts;
+  if (r < 0 || r >= int(_playerAnim->anim_att.size())) return "";
+  const auto& atts = _playerAnim->anim_att[std::size_t(r)].atts;
   if (atts.empty()) return "";
   return atts[std::size_t(engine::Random::shared().range(0, int(atts.size())))];
 }
 
-void PlayerBase::SetPlayerAttack() { SetAddSkeletonAnimation(GetRandomAtt(), _playerAnim.anim_idle); }
+void PlayerBase::SetPlayerAttack() { SetAddSkeletonAnimation(GetRandomAtt(), _playerAnim->anim_idle); }
 
 void PlayerBase::SetSkeletonSkin(std::string_view skinName) {
   if (auto* body = skeletonAnimation.get()) {
@@ -237,8 +263,17 @@ void PlayerBase::ResetFlash() {
 // ---- Facing ----
 
 void PlayerBase::SetBodyScaleX(float x) {
-  auto& t = skeletonAnimation.alive() ? skeletonAnimation->transform() : transform();
-  t.setLocalScaleX(x);
+  if (bodyScale_.x == x && bodyScale_.watchedAlive && bodyScale_.body == skeletonAnimation &&
+      bodyScale_.watched == skeletonAnimation)
+    return;  // the watched body, alive, already turned this way
+  if (auto* body = skeletonAnimation.get()) {
+    if (bodyScale_.x == x && bodyScale_.body == skeletonAnimation) return;
+    body->transform().setLocalScaleX(x);
+    bodyScale_.body = skeletonAnimation;
+    bodyScale_.x = x;
+    return;
+  }
+  transform().setLocalScaleX(x);
 }
 
 int PlayerBase::GetBodyScaleX() const {
@@ -248,7 +283,9 @@ int PlayerBase::GetBodyScaleX() const {
 
 void PlayerBase::CopySetForFlipY() { _playerAnim = FlipY == 1 ? _playerAnimForward : _playerAnimBack; }
 
-void PlayerBase::PlayWalkOrRun() { SetSkeletonAnimation(_isRun ? _playerAnim.anim_run : _playerAnim.anim_walk, true); }
+void PlayerBase::PlayWalkOrRun() {
+  SetSkeletonAnimation(_isRun ? _playerAnim->anim_run : _playerAnim->anim_walk, true);
+}
 
 void PlayerBase::SetPlayerDir2(Vec2 flip) {
   SetBodyScaleX(float(ResolveFlip(flip.x)));
@@ -307,10 +344,26 @@ void PlayerBase::StartMove(Vec2 pos, ArrivalHandler callBack, bool isRun) {
   tempDestinationCallback = std::move(callBack);
   engine::Handle<PlayerBase> self(this);
   auto cb = tempDestinationCallback;
-  agent->setDestination(pos, [self, cb](bool done) {
+  // Lives as long as the agent holds this move's handler: its end forgets the walking agent, unless a later
+  // move has taken its place already.
+  struct MoveEnd {
+    engine::Handle<PlayerBase> self;
+    unsigned move;
+    ~MoveEnd() {
+      if (auto* p = self.get(); p && p->walking_.move == move) p->walking_.agent = nullptr;
+    }
+  };
+  auto end = std::make_shared<MoveEnd>();
+  end->self = self;
+  end->move = ++walking_.move;
+  agent->setDestination(pos, [self, cb, end](bool done) {
     if (auto* p = self.get()) p->OnReached(done);
     if (cb) cb(done);
   });
+  if (!agent->hasPath()) return;
+  // Listed again at once, as the agent is: a move started before this character's slot is faced this frame.
+  walking_.agent = agent;
+  setFrameHooksPaused(false);
 }
 
 // ---- Hit points and combat ----

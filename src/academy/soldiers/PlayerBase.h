@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,20 @@ class PlayerBase : public engine::Component {
         anim_win, animShoot, animProvoke, animDajian, animSing, animSleep, animEat, animSuccTraining, animFailTraining;
     std::vector<PlayerAttList> anim_att;  // indexed by rank
   };
+  // A set as a character holds it: shared and read-only, so that a copy (a clone, a turn between the forward and
+  // the back set) copies a pointer, not seventeen names. Giving a set stores a new one; never null.
+  class AnimSet {
+   public:
+    AnimSet();
+    AnimSet(PlayerAnim set);  // NOLINT: a set converts wherever one is given
+    const PlayerAnim& operator*() const { return *set_; }
+    const PlayerAnim* operator->() const { return set_.get(); }
+    // The same shared set, not merely equal names.
+    bool sameAs(const AnimSet& o) const { return set_ == o.set_; }
+
+   private:
+    std::shared_ptr<const PlayerAnim> set_;
+  };
   // The body's animation events, forwarded to the battle's victims and the training seats:
   // (event name, attacker group, attacker level, the hit clips).
   using ActionHandle = engine::Signal<const std::string&, int, int, const std::vector<engine::AudioClipPtr>&>;
@@ -75,40 +90,83 @@ class PlayerBase : public engine::Component {
 
   ~PlayerBase() override;
 
-  // Fields in the order the game declares them.
+ private:
+  // The object's navigation agent as last found; a copy (a clone) looks up its own.
+  struct AgentCache {
+    engine::Handle<engine::NavAgent2D> agent;
+    AgentCache() = default;
+    AgentCache(const AgentCache&) {}
+    AgentCache& operator=(const AgentCache&) { return *this; }
+  };
+  // The scale X last given to the body, and the body it went to; only SetBodyScaleX writes a body's scale, so a
+  // walking frame that faces the same way touches nothing else. A copy (a clone) has given none yet.
+  // `watched` is the body the event subscription was made to; `watchedAlive` holds while that subscription's
+  // handler exists, which the body's signal drops with the body, so the same side asked again of that body needs
+  // no liveness lookup.
+  struct BodyScaleMemo {
+    engine::Handle<engine::Skeleton> body;
+    float x = 0;
+    engine::Handle<engine::Skeleton> watched;
+    bool watchedAlive = false;
+    BodyScaleMemo() = default;
+    BodyScaleMemo(const BodyScaleMemo&) {}
+    BodyScaleMemo& operator=(const BodyScaleMemo&) { return *this; }
+  };
+
+  // The agent of the move StartMove started, while that move lasts: the move's completion handler, which the
+  // agent holds, clears it when it goes (the move ended, was replaced or the agent died), so a walking frame
+  // reads the agent without a liveness lookup. A copy walks no move.
+  struct WalkingAgent {
+    engine::NavAgent2D* agent = nullptr;
+    unsigned move = 0;  // the number of the last move started
+    WalkingAgent() = default;
+    WalkingAgent(const WalkingAgent&) {}
+    WalkingAgent& operator=(const WalkingAgent&) { return *this; }
+  };
+
+  // What a walking frame and the line tasks read every frame comes first, next to the component's own fields:
+  // a few cache lines per character, not a dozen spread over a kilobyte.
+  WalkingAgent walking_;
+  AgentCache navAgent_;
+  BodyScaleMemo bodyScale_;
+
+ public:
+  engine::Handle<engine::Skeleton> skeletonAnimation;
+  AnimSet _playerAnim;
+  int FlipY = 1;
+  bool _isRun = false;
+  bool isQueueFull = false;  // turned away by a full line; cleared on leaving a line or joining one
+  bool isAngerCuntDown = false;
+  bool isQueueReached = false;
+  bool isTailReached = false;
+  bool _onReached = false;
+  float _waitQueueTime = 0;
+  std::string tempActionName;
+  engine::Handle<QueueForDoPath> CurrQueuePath;
+
+  // The other fields, in the order the game declares them.
   SoldierRank rank = SoldierRank::Normal;
   float hp = 0;
   bool IsGuideSoldier = false;
   SoldierTreeName CurrentTree = SoldierTreeName::CheckIn;
   float HpMax = 0;
   PlayerType playerType = PlayerType::Player;
-  engine::Handle<QueueForDoPath> CurrQueuePath;
-  engine::Handle<engine::Skeleton> skeletonAnimation;
   engine::Handle<engine::SkeletonGraphic> skeletonFace, skeletonFace2;
   engine::Handle<engine::Renderer> skeletonMeshRenderer;
   engine::MaterialPropertyBlock mpb;
-  PlayerAnim _playerAnim, _playerAnimForward, _playerAnimBack;
+  AnimSet _playerAnimForward, _playerAnimBack;
   engine::Handle<engine::SortingGroup> sortingGroup;
   ActionHandle PlayerActionHandle;
-  int FlipY = 1;
-  bool isQueueFull = false;  // turned away by a full line; cleared on leaving a line or joining one
-  bool isAngerCuntDown = false;
-  bool isQueueReached = false;
-  bool isTailReached = false;
   int AdvancedState = 0;  // 0 none, 1 with the hall, 2 the hall's ceremony is over, 10 advanced
   engine::Handle<RoomItemBase> AppointFacility;
   engine::Handle<RoomItemBase> AppointBedFacility;
-  bool _onReached = false;
   SoldierSaveState sBean;
   engine::Handle<engine::AudioSource> ASource;
   std::vector<engine::AudioClipPtr> fxNearAtt, fxFarAtt, fxBattle, fxBlock, fxSing;
   engine::AudioClipPtr fxDead, fxLaugh;
   std::vector<engine::AudioClipPtr> fxHit;
   engine::Handle<engine::GameObject> _target;
-  bool _isRun = false;
   ArrivalHandler tempDestinationCallback;
-  float _waitQueueTime = 0;
-  std::string tempActionName;
 
   // Overridable operations, in the game's slot order.
   virtual void DestroySelf();
@@ -238,14 +296,6 @@ class PlayerBase : public engine::Component {
     OwnConnection& operator=(const OwnConnection&) { return *this; }
   };
 
-  // The object's navigation agent as last found; a copy (a clone) looks up its own.
-  struct AgentCache {
-    engine::Handle<engine::NavAgent2D> agent;
-    AgentCache() = default;
-    AgentCache(const AgentCache&) {}
-    AgentCache& operator=(const AgentCache&) { return *this; }
-  };
-
   void ResetFlash();
   void PlayWalkOrRun();
   void StartMove(engine::Vec2 pos, ArrivalHandler callBack, bool isRun);
@@ -254,5 +304,4 @@ class PlayerBase : public engine::Component {
   std::string NameOf(PlayerAnimEnum e, bool firstOfPair) const;
 
   OwnConnection reachedConnection_, eventConnection_;
-  AgentCache navAgent_;
 };

@@ -75,8 +75,10 @@ void SoldierControl::onCloned(const engine::CloneMap& map) {
 }
 
 void SoldierControl::InitBts() {
+  const auto trees = getComponents<engine::BehaviorTree>();
   _bts.clear();
-  for (auto* bt : getComponents<engine::BehaviorTree>()) _bts.emplace_back(bt);
+  _bts.reserve(trees.size());  // one per tree name: no doubling slack in every soldier
+  for (auto* bt : trees) _bts.emplace_back(bt);
 }
 
 // ---- Trees and steps ----
@@ -164,7 +166,7 @@ void SoldierControl::HideFace2() {
   });
 }
 
-void SoldierControl::OnReached(bool) { SetSkeletonAnimation(_playerAnim.anim_idle, true); }
+void SoldierControl::OnReached(bool) { SetSkeletonAnimation(_playerAnim->anim_idle, true); }
 
 void SoldierControl::UpdateHpProgress() {
   auto* bar = hpProgress.get();

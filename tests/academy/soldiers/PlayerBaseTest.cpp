@@ -6,6 +6,7 @@
 #include "data/buildings/DataRunes.h"
 #include "data/tables/Datas.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/Templates.h"
 #include "engine/kernel/Time.h"
 #include "tests/academy/WalkFixture.h"
 
@@ -81,10 +82,10 @@ TEST_F(PlayerBaseTest, FacingTwoIsEitherWayAndAnyYOtherThanOneTakesTheBackSet) {
   w->SetPlayerDir({-1, 0}, PlayerAnimEnum::Idle);
   EXPECT_EQ(w->GetBodyScaleX(), -1);
   EXPECT_EQ(w->FlipY, -1);
-  EXPECT_EQ(w->_playerAnim.anim_idle, "idle_b");
+  EXPECT_EQ(w->_playerAnim->anim_idle, "idle_b");
   EXPECT_EQ(Body(w)->currentName(0), "idle_b");
   w->SetPlayerFlipY(1);
-  EXPECT_EQ(w->_playerAnim.anim_walk, "walk_f");
+  EXPECT_EQ(w->_playerAnim->anim_walk, "walk_f");
 }
 
 TEST_F(PlayerBaseTest, WalkingTurnsTheBodyAndPicksTheSetByTheDirection) {
@@ -104,6 +105,142 @@ TEST_F(PlayerBaseTest, WalkingTurnsTheBodyAndPicksTheSetByTheDirection) {
   EXPECT_EQ(w->GetBodyScaleX(), 1);
   EXPECT_EQ(w->FlipY, 1);
   EXPECT_EQ(Body(w)->currentName(0), "walk_f");
+}
+
+// Starts a move of `who` from its own update slot, once, when `go` is set.
+class MoveStarter : public engine::Component {
+ public:
+  TestWalker* who = nullptr;
+  Vec2 to{};
+  bool go = false;
+
+ protected:
+  void onUpdate() override {
+    if (!go || !who) return;
+    go = false;
+    who->SetDestination(to, nullptr, false);
+  }
+};
+
+TEST_F(PlayerBaseTest, AStandingCharacterFacesAMoveOnItsFirstFrameOrTheNextAsItsSlotComesAfterOrBeforeTheStart) {
+  auto* early = engine::GameObject::create("early")->addComponent<MoveStarter>();
+  auto* w = MakeWalker({0, 0});
+  auto* late = engine::GameObject::create("late")->addComponent<MoveStarter>();
+  early->who = late->who = w;
+  // A first move ends; the character then stands for a while.
+  w->SetDestination({0, -0.5f}, nullptr, false);
+  ASSERT_TRUE(RunUntil(2, [&] { return w->IsPathComplete(); }));
+  Step(30);
+  ASSERT_EQ(w->GetBodyScaleX(), 1);
+
+  // Started before the character's slot: the agent walks and the body turns right in that same frame.
+  early->to = {5, 0};
+  early->go = true;
+  Step();
+  EXPECT_GT(Pos(w).x, 0.f);
+  EXPECT_EQ(w->GetBodyScaleX(), -1) << "faced on the frame the move started";
+  w->NavAgent()->stop();
+  Step(10);
+
+  // Started after its slot: walking at once, faced on the next frame, as the agent moves on the next frame.
+  late->to = {-5, 5};
+  late->go = true;
+  Step();
+  EXPECT_EQ(Body(w)->currentName(0), "walk_f");
+  EXPECT_EQ(w->GetBodyScaleX(), -1);
+  EXPECT_EQ(w->FlipY, 1);
+  Step();
+  EXPECT_EQ(w->GetBodyScaleX(), 1);
+  EXPECT_EQ(w->FlipY, -1);
+  EXPECT_EQ(Body(w)->currentName(0), "walk_b");
+}
+
+TEST_F(PlayerBaseTest, OnlyTheMovesTheCharacterStartsAreFacedWhileTheyLastAndAnAgentDestroyedMidWalkIsLeftAlone) {
+  auto* w = MakeWalker({0, 0});
+  Step();
+  w->SetDestination({5, 0}, nullptr, false);
+  Step(2);
+  ASSERT_EQ(w->GetBodyScaleX(), -1);
+  engine::destroy(w->NavAgent());
+  Step(5);  // the walking frame no longer reaches the agent
+  EXPECT_EQ(w->NavAgent(), nullptr);
+  w->SetSkeletonFlipX(1);
+  Step(5);
+  EXPECT_EQ(w->GetBodyScaleX(), 1);
+
+  // A move started by the arrival of the one before is faced: the first move's end does not forget the second.
+  auto* u = MakeWalker({0, 0});
+  Step();
+  bool second = false;
+  u->SetDestination(
+      {0, -0.5f},
+      [&](bool) {
+        second = true;
+        u->SetDestination({5, -0.5f}, nullptr, false);
+      },
+      false);
+  ASSERT_TRUE(RunUntil(2, [&] { return second; }));
+  Step(2);
+  EXPECT_EQ(u->GetBodyScaleX(), -1);
+
+  auto* v = MakeWalker({0, 0});
+  Step();
+  v->NavAgent()->setDestination({5, 0});
+  Step(2);
+  EXPECT_GT(Pos(v).x, 0.f);
+  EXPECT_EQ(v->GetBodyScaleX(), 1) << "only moves started through the character turn it";
+}
+
+TEST_F(PlayerBaseTest, OnceItsOwnBodyIsGoneASideAskedAgainTurnsTheCharacterItself) {
+  auto* w = MakeWalker({0, 0});
+  Step();  // started: the body it carries then is watched
+  w->SetSkeletonFlipX(-1);
+  w->SetSkeletonFlipX(-1);
+  EXPECT_EQ(Body(w)->transform().localScale().x, -1.f);
+  engine::destroy(Body(w)->gameObject());
+  Step();
+  EXPECT_EQ(w->transform().localScale().x, 1.f);
+  w->SetSkeletonFlipX(-1);
+  EXPECT_EQ(w->transform().localScale().x, -1.f);
+  EXPECT_EQ(w->GetBodyScaleX(), -1);
+}
+
+TEST_F(PlayerBaseTest, TheBodysScaleGoesToTheBodyItHasNowAndToTheCharacterItselfOnceTheBodyIsGone) {
+  auto* w = MakeWalker({0, 0});
+  w->SetSkeletonFlipX(-1);
+  EXPECT_EQ(Body(w)->transform().localScale().x, -1.f);
+  // Another body, unturned: the same side asked again turns it.
+  auto* other = engine::GameObject::create("body2", w->gameObject())->addComponent<engine::Skeleton>();
+  w->skeletonAnimation = other;
+  w->SetSkeletonFlipX(-1);
+  EXPECT_EQ(other->transform().localScale().x, -1.f);
+  // Each side given lands, back and forth.
+  w->SetSkeletonFlipX(1);
+  w->SetSkeletonFlipX(-1);
+  EXPECT_EQ(w->GetBodyScaleX(), -1);
+  engine::destroy(other->gameObject());
+  Step();
+  w->SetSkeletonFlipX(-1);
+  EXPECT_EQ(w->transform().localScale().x, -1.f) << "without a body the character's own scale turns";
+  EXPECT_EQ(w->GetBodyScaleX(), -1);
+}
+
+TEST_F(PlayerBaseTest, ACopySharesItsAnimationSetsAndAGivenSetReplacesOnlyTheHoldersOwn) {
+  auto* w = MakeWalker({0, 0});
+  Step();
+  auto* copyObj = engine::instantiate(*w->gameObject());
+  auto* copy = copyObj->getComponent<TestWalker>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->_playerAnimForward.sameAs(w->_playerAnimForward));
+  EXPECT_TRUE(copy->_playerAnimBack.sameAs(w->_playerAnimBack));
+  copy->SetPlayerFlipY(-1);
+  EXPECT_TRUE(copy->_playerAnim.sameAs(w->_playerAnimBack)) << "a turn picks the shared set";
+  w->_playerAnimBack = MakeSet("x");
+  EXPECT_EQ(copy->_playerAnim->anim_idle, "idle_b") << "the copy keeps the set it had";
+  EXPECT_EQ(copy->_playerAnimBack->anim_walk, "walk_b");
+  w->SetPlayerFlipY(-1);
+  EXPECT_EQ(w->_playerAnim->anim_walk, "walk_x");
+  EXPECT_EQ(PlayerBase::AnimSet()->anim_walk, "") << "an empty holder reads as a set without names";
 }
 
 TEST_F(PlayerBaseTest, AMoveReportsArrivalOnceThroughTheCharacterAndTheHandlerAndSetsTheFlag) {
