@@ -307,8 +307,7 @@ TEST_F(BehaviorTreeSleep, TasksOfEverySizeAndAlignmentLiveOnceInTheirBlock) {
     tree.enable();
     ASSERT_EQ(tree.taskCount(), 7u);
     EXPECT_EQ(liveTasks(), 5);
-    for (int id : {2, 4, 6})
-      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(tree.findTask(id)) % 64, 0u) << "node " << id;
+    for (int id : {2, 4, 6}) EXPECT_EQ(reinterpret_cast<std::uintptr_t>(tree.findTask(id)) % 64, 0u) << "node " << id;
     EXPECT_EQ(tree.findTask(3)->children().size(), 2u);
     EXPECT_EQ(tree.findTask(3)->children()[1], tree.findTask(5));
     EXPECT_EQ(tree.findTask(5)->className(), "Counted");
