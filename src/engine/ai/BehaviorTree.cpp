@@ -80,15 +80,17 @@ void BehaviorTree::setTree(std::string treeName) {
   treeName_ = std::move(treeName);
   destroyTasks();
   asset_.reset();
-  vars_.clear();
   handlers_.clear();
   awoken_ = false;
 }
 
 void BehaviorTree::destroyTasks() {
   root_ = leaf_ = asker_ = nullptr;
+  // Tasks first: they hold their variables.
   for (Task* t : tasks_) t->~Task();
   tasks_.clear();
+  for (auto& v : vars_) v->~Variable();
+  vars_.clear();
   if (block_) ::operator delete(block_, std::align_val_t(blockAlign_));
   block_ = nullptr;
 }
@@ -99,10 +101,26 @@ bool BehaviorTree::instantiate() {
   if (!asset) return false;
   const auto& a = *asset;
   const auto& nodes = a.nodes();
-  // One block in node order: each task, then the list of its children.
+  const auto& decls = a.variables();
+  // One block in node order: each task, then the list of its children, then the variables it is the first to
+  // bind (the variables nobody binds come last), so that a task and what it reads lie together.
+  std::vector<int> firstUse(decls.size(), static_cast<int>(nodes.size()));
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    for (const auto& b : nodes[i].bindings) firstUse[b.variable] = std::min(firstUse[b.variable], static_cast<int>(i));
   std::vector<std::size_t> at(nodes.size());
+  std::vector<std::size_t> varAt(decls.size());
   std::size_t size = 0;
   std::size_t align = alignof(Task*);
+  auto placeVariablesOf = [&](std::size_t node) {
+    for (std::size_t v = 0; v < decls.size(); ++v) {
+      if (firstUse[v] != static_cast<int>(node)) continue;
+      const Variable& init = *decls[v].initial;
+      size = alignUp(size, init.storageAlign());
+      varAt[v] = size;
+      size += init.storageSize();
+      align = std::max(align, init.storageAlign());
+    }
+  };
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const auto& n = nodes[i];
     size = alignUp(size, n.align);
@@ -110,15 +128,19 @@ bool BehaviorTree::instantiate() {
     size += n.size;
     size = alignUp(size, alignof(Task*)) + n.children.size() * sizeof(Task*);
     align = std::max(align, n.align);
+    placeVariablesOf(i);
   }
+  placeVariablesOf(nodes.size());
   destroyTasks();
-  vars_.clear();
-  for (const auto& d : a.variables()) vars_.push_back(std::shared_ptr<Variable>(d.initial->clone()));
   blockAlign_ = align;
   block_ = ::operator new(std::max<std::size_t>(size, 1), std::align_val_t(align));
   auto* base = static_cast<std::byte*>(block_);
   tasks_.reserve(nodes.size());
+  vars_.reserve(decls.size());
   try {
+    // The tree owns its variables: the handles the tasks bind hold no count.
+    for (std::size_t v = 0; v < decls.size(); ++v)
+      vars_.emplace_back(std::shared_ptr<void>(), decls[v].initial->cloneAt(base + varAt[v]));
     for (std::size_t i = 0; i < nodes.size(); ++i) {
       const auto& n = nodes[i];
       Task* t = n.construct(base + at[i]);
@@ -128,12 +150,11 @@ bool BehaviorTree::instantiate() {
       t->halting_ = &halting_;
       t->className_ = &n.className;
       for (const auto& apply : n.literals) apply(*t);
-      for (const auto& b : n.bindings) b.bind(*t, vars_[b.variable], a.variables()[b.variable].name);
+      for (const auto& b : n.bindings) b.bind(*t, vars_[b.variable], decls[b.variable].name);
       for (const auto& g : n.globals) g.bind(*t, GlobalVariables::slot(g.name));
     }
   } catch (...) {
     destroyTasks();
-    vars_.clear();
     throw;
   }
   for (std::size_t i = 0; i < nodes.size(); ++i) {

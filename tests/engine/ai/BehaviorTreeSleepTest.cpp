@@ -319,6 +319,45 @@ TEST_F(BehaviorTreeSleep, TasksOfEverySizeAndAlignmentLiveOnceInTheirBlock) {
   EXPECT_EQ(liveTasks(), 0);
 }
 
+// A variable value that counts its live copies.
+struct Tally {
+  static inline int live = 0;
+  int value = 0;
+  Tally() { ++live; }
+  Tally(const Tally& o) : value(o.value) { ++live; }
+  Tally& operator=(const Tally&) = default;
+  ~Tally() { --live; }
+};
+
+struct CountsUp : Task {
+  Shared<Tally> tally;
+  void onStart() override { tally.ref().value += 1; }
+};
+
+TEST_F(BehaviorTreeSleep, VariablesLiveInTheBlockAndGoWithIt) {
+  VariableTypes::add<Tally>("tally");
+  TaskRegistry::add<CountsUp>("CountsUp", {field("tally", &CountsUp::tally)});
+  Trees::loadText(R"({"name": "Tallies", "options": {"restartWhenComplete": true},
+      "variables": {"bound": {"type": "tally"}, "unbound": {"type": "tally"}},
+      "root": {"task": "Sequence", "children": [{"task": "CountsUp", "fields": {"tally": {"var": "bound"}}},
+        {"task": "CountsUp", "fields": {"tally": {"var": "bound"}}}]}})",
+                  "tallies.json");
+  const int authored = Tally::live;
+  {
+    BehaviorTree tree("Tallies");
+    tree.enable();
+    EXPECT_EQ(Tally::live, authored + 4);  // two variables, and the two tasks' own values
+    for (long long f = 1; f <= 3; ++f) tree.tick(f / 60.0, f);
+    EXPECT_EQ(tree.variable<Tally>("bound")->value, 6);
+    EXPECT_EQ(tree.variable<Tally>("unbound")->value, 0);
+    tree.setTree("Tallies");
+    EXPECT_EQ(Tally::live, authored);
+    EXPECT_EQ(tree.variable<Tally>("bound")->value, 0);
+    EXPECT_EQ(Tally::live, authored + 4);
+  }
+  EXPECT_EQ(Tally::live, authored);
+}
+
 TEST_F(BehaviorTreeSleep, ATaskThatCannotBeMadeUndoesTheOthers) {
   TaskRegistry::add<Counted>("Counted");
   TaskRegistry::add<Faulty>("Faulty");
