@@ -23,6 +23,9 @@ TickState& tickState() {
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
+// The tree that ticked last, which learns that this one followed it.
+BehaviorTree* lastTicked = nullptr;
+
 std::size_t alignUp(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
 }  // namespace
 
@@ -58,7 +61,10 @@ struct BehaviorTree::Alarms {
   }
 };
 
-BehaviorTree::~BehaviorTree() { destroyTasks(); }
+BehaviorTree::~BehaviorTree() {
+  if (lastTicked == this) lastTicked = nullptr;
+  destroyTasks();
+}
 
 BehaviorTree* BehaviorTree::find(const GameObject& owner, const std::string& treeName) {
   for (auto* t : owner.getComponents<BehaviorTree>())
@@ -246,6 +252,15 @@ void BehaviorTree::tick(double now, long long frame) {
   now_ = now;
   frame_ = frame;
   if (!running_ || paused_ || !root_ || frame == skipFrame_) return;
+  // Ticks come in the same order frame after frame: fetching the next tree and its leaf now hides their
+  // misses behind the work between the two ticks. A fetch ahead has no effect but on the cache.
+  if (lastTicked && lastTicked != this) {
+    lastTicked->nextTree_ = this;
+    lastTicked->nextLeaf_ = leaf_;
+  }
+  lastTicked = this;
+  __builtin_prefetch(nextTree_);
+  __builtin_prefetch(nextLeaf_);
   auto& ts = tickState();
   ++ts.depth;
   ts.frame = frame;

@@ -122,6 +122,9 @@ class BehaviorTree : public Component {
   long long frame_ = -1;
   long long skipFrame_ = -2;
   std::uint64_t sleepSerial_ = 0;  // moves on every sleep and wake: an older alarm is void
+  // The tree that ticked after this one last time, and its leaf then: fetched ahead, they are likely next.
+  const void* nextTree_ = nullptr;
+  const void* nextLeaf_ = nullptr;
   bool enabled_ = false;
   bool running_ = false;
   bool sleeping_ = false;

@@ -252,6 +252,20 @@ TEST_F(BehaviorTreeSleep, AnOwnerDestroyedInItsSleepLeavesNothingToRing) {
   EXPECT_FALSE(other->isRunning());
 }
 
+// The tree that ticked last learns which one followed it; one destroyed in between must not be written to
+// (a fault the sanitizer build sees).
+TEST_F(BehaviorTreeSleep, TheLastTreeToTickCanBeDestroyedBeforeTheNextTicks) {
+  Trees::loadText(R"({"name": "Busy", "root": {"task": "Restless"}})", "busy.json");
+  Runtime runtime;
+  BehaviorTree* first = addTree("first", "Busy");
+  BehaviorTree* last = addTree("last", "Busy");
+  runtime.step(1.0 / 60);
+  destroy(last->gameObject());
+  runtime.step(1.0 / 60);
+  runtime.step(1.0 / 60);
+  EXPECT_EQ(first->findTask<Restless>()->updates, 3);
+}
+
 TEST_F(BehaviorTreeSleep, AWakeDuringItsOwnTickKeepsTheTreeAwake) {
   Trees::loadText(R"({"name": "Fidget", "root": {"task": "Sequence", "children": [{"task": "Restless"}]}})",
                   "fidget.json");
