@@ -93,7 +93,10 @@ class MyPatrol : public Task {
 class LookAhead : public Task {
  public:
   Shared<SharedSoldierControl> player;
-  TaskStatus onUpdate() override { return TaskStatus::Running; }
+  TaskStatus onUpdate() override {
+    sleepUntilWoken();
+    return TaskStatus::Running;
+  }
 };
 
 engine::Vec2 Flat(const engine::GameObject* o) {
@@ -140,14 +143,19 @@ class SetSoldierDestination : public Task {
     s->SetDestination(
         Flat(target),
         [this, run](bool ok) {
-          if (ok && run == run_) isMoveDone = true;
+          if (!ok || run != run_) return;
+          isMoveDone = true;
+          wakeTree();
         },
         false);
   }
   void onEnd() override { ++run_; }
+  // Only the arrival changes the answer: the tree sleeps until then.
   TaskStatus onUpdate() override {
     if (failed_) return TaskStatus::Failure;
-    return done_ || isMoveDone ? TaskStatus::Success : TaskStatus::Running;
+    if (done_ || isMoveDone) return TaskStatus::Success;
+    sleepUntilWoken();
+    return TaskStatus::Running;
   }
 
  private:
@@ -191,12 +199,18 @@ class SetSoldierDestinationV2 : public Task {
         [this, run, s](bool ok) {
           if (!ok || run != run_) return;
           isMoveDone = true;
+          wakeTree();
           if (isSetDir) s->SetToFacilityDir();
         },
         isRun);
   }
   void onEnd() override { ++run_; }
-  TaskStatus onUpdate() override { return isMoveDone ? TaskStatus::Success : TaskStatus::Running; }
+  // Only the arrival changes the answer: the tree sleeps until then.
+  TaskStatus onUpdate() override {
+    if (isMoveDone) return TaskStatus::Success;
+    sleepUntilWoken();
+    return TaskStatus::Running;
+  }
 
  private:
   int run_ = 0;

@@ -1,9 +1,12 @@
 #include "engine/ai/BehaviorTree.h"
 
 #include <algorithm>
+#include <limits>
+#include <new>
 
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
+#include "engine/kernel/Runtime.h"
 #include "engine/kernel/Time.h"
 
 namespace engine {
@@ -17,9 +20,51 @@ TickState& tickState() {
   static TickState s;
   return s;
 }
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+// The tree that ticked last, which learns that this one followed it.
+BehaviorTree* lastTicked = nullptr;
+
+std::size_t alignUp(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
 }  // namespace
 
-BehaviorTree::~BehaviorTree() = default;
+// The due times of sleeping trees, per runtime. They ring after the fixed steps, just before the update pass, so
+// a tree due this frame takes its slot in this frame's pass. A due time rings a little early rather than late:
+// a tree woken before its leaf is done is stepped and asks again.
+struct BehaviorTree::Alarms {
+  static constexpr double kEarly = 1e-6;
+  struct Entry {
+    double due;
+    std::uint64_t order;
+    Handle<BehaviorTree> tree;
+    std::uint64_t serial;
+  };
+  std::vector<Entry> heap;
+  std::uint64_t next = 0;
+
+  Alarms() {
+    Runtime::current().addPhaseHook(Phase::Fixed, [this] { ring(Time::time()); });
+  }
+  static bool later(const Entry& a, const Entry& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
+  void add(double due, BehaviorTree* tree, std::uint64_t serial) {
+    heap.push_back({due - kEarly, next++, Handle<BehaviorTree>(tree), serial});
+    std::push_heap(heap.begin(), heap.end(), later);
+  }
+  void ring(double now) {
+    while (!heap.empty() && heap.front().due <= now) {
+      std::pop_heap(heap.begin(), heap.end(), later);
+      Entry e = std::move(heap.back());
+      heap.pop_back();
+      if (auto* t = e.tree.get(); t && t->sleeping_ && t->sleepSerial_ == e.serial) t->wake();
+    }
+  }
+};
+
+BehaviorTree::~BehaviorTree() {
+  if (lastTicked == this) lastTicked = nullptr;
+  destroyTasks();
+}
 
 BehaviorTree* BehaviorTree::find(const GameObject& owner, const std::string& treeName) {
   for (auto* t : owner.getComponents<BehaviorTree>())
@@ -39,35 +84,95 @@ void BehaviorTree::onDestroyed() {
 void BehaviorTree::setTree(std::string treeName) {
   if (running_) stop();
   treeName_ = std::move(treeName);
+  destroyTasks();
   asset_.reset();
-  tasks_.clear();
-  vars_.clear();
   handlers_.clear();
   awoken_ = false;
 }
 
+void BehaviorTree::destroyTasks() {
+  root_ = leaf_ = asker_ = nullptr;
+  // Tasks first: they hold their variables.
+  for (Task* t : tasks_) t->~Task();
+  tasks_.clear();
+  for (auto& v : vars_) v->~Variable();
+  vars_.clear();
+  if (block_) ::operator delete(block_, std::align_val_t(blockAlign_));
+  block_ = nullptr;
+}
+
 bool BehaviorTree::instantiate() {
   if (asset_) return true;
-  asset_ = Trees::get(treeName_);
-  if (!asset_) return false;
-  const auto& a = *asset_;
-  vars_.clear();
-  for (const auto& d : a.variables()) vars_.push_back(std::shared_ptr<Variable>(d.initial->clone()));
-  tasks_.clear();
-  tasks_.reserve(a.nodes().size());
-  for (const auto& n : a.nodes()) {
-    auto t = n.make();
-    t->id_ = n.id;
-    t->tree_ = this;
-    t->halting_ = &halting_;
-    t->className_ = n.className;
-    for (const auto& apply : n.literals) apply(*t);
-    for (const auto& b : n.bindings) b.bind(*t, vars_[b.variable], a.variables()[b.variable].name);
-    for (const auto& g : n.globals) g.bind(*t, GlobalVariables::slot(g.name));
-    tasks_.push_back(std::move(t));
+  auto asset = Trees::get(treeName_);
+  if (!asset) return false;
+  const auto& a = *asset;
+  const auto& nodes = a.nodes();
+  const auto& decls = a.variables();
+  // One block in node order: each task, then the list of its children, then the variables it is the first to
+  // bind (the variables nobody binds come last), so that a task and what it reads lie together.
+  std::vector<int> firstUse(decls.size(), static_cast<int>(nodes.size()));
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    for (const auto& b : nodes[i].bindings) firstUse[b.variable] = std::min(firstUse[b.variable], static_cast<int>(i));
+  std::vector<std::size_t> at(nodes.size());
+  std::vector<std::size_t> varAt(decls.size());
+  std::size_t size = 0;
+  std::size_t align = alignof(Task*);
+  auto placeVariablesOf = [&](std::size_t node) {
+    for (std::size_t v = 0; v < decls.size(); ++v) {
+      if (firstUse[v] != static_cast<int>(node)) continue;
+      const Variable& init = *decls[v].initial;
+      size = alignUp(size, init.storageAlign());
+      varAt[v] = size;
+      size += init.storageSize();
+      align = std::max(align, init.storageAlign());
+    }
+  };
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const auto& n = nodes[i];
+    size = alignUp(size, n.align);
+    at[i] = size;
+    size += n.size;
+    size = alignUp(size, alignof(Task*)) + n.children.size() * sizeof(Task*);
+    align = std::max(align, n.align);
+    placeVariablesOf(i);
   }
-  for (const auto& n : a.nodes())
-    for (int c : n.children) tasks_[n.id]->children_.push_back(tasks_[c].get());
+  placeVariablesOf(nodes.size());
+  destroyTasks();
+  blockAlign_ = align;
+  block_ = ::operator new(std::max<std::size_t>(size, 1), std::align_val_t(align));
+  auto* base = static_cast<std::byte*>(block_);
+  tasks_.reserve(nodes.size());
+  vars_.reserve(decls.size());
+  try {
+    // The tree owns its variables: the handles the tasks bind hold no count.
+    for (std::size_t v = 0; v < decls.size(); ++v)
+      vars_.emplace_back(std::shared_ptr<void>(), decls[v].initial->cloneAt(base + varAt[v]));
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      const auto& n = nodes[i];
+      Task* t = n.construct(base + at[i]);
+      tasks_.push_back(t);
+      t->id_ = n.id;
+      t->tree_ = this;
+      t->halting_ = &halting_;
+      t->className_ = &n.className;
+      for (const auto& apply : n.literals) apply(*t);
+      for (const auto& b : n.bindings) b.bind(*t, vars_[b.variable], decls[b.variable].name);
+      for (const auto& g : n.globals) g.bind(*t, GlobalVariables::slot(g.name));
+    }
+  } catch (...) {
+    destroyTasks();
+    throw;
+  }
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const auto& n = nodes[i];
+    if (n.children.empty()) continue;
+    auto** list = reinterpret_cast<Task**>(base + alignUp(at[i] + n.size, alignof(Task*)));
+    for (std::size_t c = 0; c < n.children.size(); ++c) list[c] = tasks_[n.children[c]];
+    tasks_[i]->children_ = list;
+    tasks_[i]->childCount_ = static_cast<std::uint32_t>(n.children.size());
+  }
+  asset_ = std::move(asset);
+  root_ = tasks_.empty() ? nullptr : tasks_.front();
   return true;
 }
 
@@ -88,12 +193,13 @@ void BehaviorTree::enable() {
 
 void BehaviorTree::start() {
   const auto& a = *asset_;
+  leaf_ = nullptr;
   if (!awoken_) {
     awoken_ = true;
-    for (auto& t : tasks_) t->onAwake();
+    for (Task* t : tasks_) t->onAwake();
   } else {
     for (std::size_t i = 0; i < vars_.size(); ++i) vars_[i]->assign(*a.variables()[i].initial);
-    for (auto& t : tasks_) {
+    for (Task* t : tasks_) {
       t->onReset();
       for (const auto& apply : a.nodes()[t->id()].literals) apply(*t);
       t->lastStatus_ = TaskStatus::Inactive;
@@ -112,6 +218,10 @@ void BehaviorTree::start() {
 
 void BehaviorTree::setRunning(bool running) {
   running_ = running;
+  if (sleeping_) {
+    sleeping_ = false;
+    ++sleepSerial_;
+  }
   setFrameHooksPaused(!running);
 }
 
@@ -126,48 +236,123 @@ void BehaviorTree::disable() {
 }
 
 void BehaviorTree::stop() {
-  if (!tasks_.empty()) tasks_.front()->abort();
+  if (root_) root_->abort();
+  leaf_ = nullptr;
   endTree();
 }
 
 void BehaviorTree::endTree() {
   setRunning(false);
   paused_ = false;
-  for (auto& t : tasks_) t->onTreeEnd();
+  for (Task* t : tasks_) t->onTreeEnd();
   handlers_.clear();
 }
 
 void BehaviorTree::tick(double now, long long frame) {
   now_ = now;
   frame_ = frame;
-  if (!running_ || paused_ || tasks_.empty() || frame == skipFrame_) return;
+  if (!running_ || paused_ || !root_ || frame == skipFrame_) return;
+  // Ticks come in the same order frame after frame: fetching the next tree and its leaf now hides their
+  // misses behind the work between the two ticks. A fetch ahead has no effect but on the cache.
+  if (lastTicked && lastTicked != this) {
+    lastTicked->nextTree_ = this;
+    lastTicked->nextLeaf_ = leaf_;
+  }
+  lastTicked = this;
+  __builtin_prefetch(nextTree_);
+  __builtin_prefetch(nextLeaf_);
   auto& ts = tickState();
   ++ts.depth;
   ts.frame = frame;
   ticking_ = true;
+  asker_ = nullptr;
   TaskStatus s = TaskStatus::Running;
   try {
-    s = tasks_.front()->execute();
+    s = step();
   } catch (...) {
     ticking_ = false;
     halting_ = false;
+    leaf_ = asker_ = nullptr;
     --ts.depth;
     throw;
   }
   ticking_ = false;
   --ts.depth;
   if (halting_) {
+    asker_ = nullptr;
     applyRequests();
     return;
   }
-  if (s == TaskStatus::Running) return;
+  if (s == TaskStatus::Running) {
+    if (!leaf_) leaf_ = findRunningLeaf();
+    if (asker_ && asker_ == leaf_) sleep();
+    asker_ = nullptr;
+    return;
+  }
   // The root finished: with restart the root begins again at the next tick, never twice in one.
-  for (auto& t : tasks_) t->onTreeEnd();
+  leaf_ = asker_ = nullptr;
+  for (Task* t : tasks_) t->onTreeEnd();
   handlers_.clear();
   if (!asset_->restartWhenComplete()) {
     setRunning(false);
     enabled_ = false;
   }
+}
+
+TaskStatus BehaviorTree::step() {
+  Task* leaf = leaf_;
+  if (!leaf) return root_->execute();
+  // Above the leaf every task would only pass its Running up.
+  TaskStatus s = leaf->onUpdate();
+  if (halting_ || s == TaskStatus::Running) return TaskStatus::Running;
+  // The leaf finished: the branch steps down to it as a full tick does, and the leaf's step takes this result
+  // instead of updating again.
+  leaf_ = nullptr;
+  leaf->pending_ = s;
+  s = root_->execute();
+  leaf->pending_ = TaskStatus::Inactive;
+  return s;
+}
+
+Task* BehaviorTree::findRunningLeaf() const {
+  Task* t = root_;
+  if (!t->active_) return nullptr;
+  while (t->childCount_) {
+    t = t->runningChild();
+    if (!t || !t->active_) return nullptr;
+  }
+  return t;
+}
+
+void BehaviorTree::askSleep(Task* task, double time) {
+  if (!ticking_) return;
+  asker_ = task;
+  wakeAt_ = time;
+}
+
+void BehaviorTree::taskEnded(Task* task) {
+  if (task == asker_) asker_ = nullptr;
+  if (task == leaf_) leaf_ = nullptr;
+}
+
+void BehaviorTree::sleep() {
+  // Only a tree in its owner's update slot can leave it.
+  if (!gameObject() || !Runtime::exists()) return;
+  sleeping_ = true;
+  ++sleepSerial_;
+  setFrameHooksPaused(true);
+  if (wakeAt_ != kNever) Runtime::current().service<Alarms>().add(wakeAt_, this, sleepSerial_);
+}
+
+void BehaviorTree::wake() {
+  if (ticking_) {
+    asker_ = nullptr;
+    return;
+  }
+  if (!sleeping_) return;
+  sleeping_ = false;
+  ++sleepSerial_;
+  setFrameHooksPaused(!running_);
 }
 
 void BehaviorTree::applyRequests() {
@@ -186,13 +371,15 @@ void BehaviorTree::pause(bool paused, double now) {
   if (!running_ || paused_ == paused) return;
   now_ = now;
   paused_ = paused;
-  for (auto& t : tasks_)
+  wake();
+  for (Task* t : tasks_)
     if (t->isActive()) t->onPause(paused);
 }
 
 void BehaviorTree::sendEvent(const std::string& name) {
   auto it = handlers_.find(name);
   if (it == handlers_.end()) return;
+  wake();
   auto list = it->second;  // handlers may register or leave while the event is delivered
   for (auto& [task, fn] : list) fn();
 }
@@ -218,7 +405,7 @@ void BehaviorTree::unregisterEvent(const std::string& name, Task* task) {
 Task* BehaviorTree::findTask(int id) {
   instantiate();
   if (id < 0 || id >= static_cast<int>(tasks_.size())) return nullptr;
-  return tasks_[id].get();
+  return tasks_[id];
 }
 
 Variable* BehaviorTree::variable(const std::string& name) {

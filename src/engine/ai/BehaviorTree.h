@@ -1,7 +1,14 @@
 // The behaviour-tree component: one tree asset per component, several per object, each enabled or
 // disabled by name. An enabled tree ticks once per frame in its owner's update slot.
+//
+// A tree's tasks live in one block, in node order. Where the running branch only passes Running up from a
+// leaf (Sequence, Selector and the decorators do), a tick steps that leaf directly; and when that leaf asks to
+// sleep (Task::sleepUntil), the tree takes no update slot until the leaf's due time or a wake. Either way it
+// does what a full tick would have done on every frame.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,7 +46,14 @@ class BehaviorTree : public Component {
   bool isEnabled() const { return enabled_; }
   bool isRunning() const { return running_; }
 
-  // Reaches the tasks registered for the name at this moment; an event nobody waits for is dropped.
+  // A sleeping tree ticks again from its next update slot on (this frame's, if that has not passed yet);
+  // during its own tick, the tree does not go to sleep after it. Otherwise nothing.
+  void wake();
+  // Running, and skipping its ticks until a wake (see Task::sleepUntil).
+  bool isSleeping() const { return sleeping_; }
+
+  // Reaches the tasks registered for the name at this moment (and wakes the tree when any waits); an event
+  // nobody waits for is dropped.
   void sendEvent(const std::string& name);
   void registerEvent(const std::string& name, Task* task, std::function<void()> handler);
   void unregisterEvent(const std::string& name, Task* task);
@@ -49,8 +63,8 @@ class BehaviorTree : public Component {
   template <class T>
   T* findTask() {
     instantiate();
-    for (auto& t : tasks_)
-      if (auto* p = dynamic_cast<T*>(t.get())) return p;
+    for (Task* t : tasks_)
+      if (auto* p = dynamic_cast<T*>(t)) return p;
     return nullptr;
   }
   std::size_t taskCount() const { return tasks_.size(); }
@@ -83,28 +97,51 @@ class BehaviorTree : public Component {
   void onDestroyed() override;
 
  private:
+  friend class Task;
+  struct Alarms;
+
   bool instantiate();
+  void destroyTasks();
   void start();
   void stop();
   void endTree();
   void applyRequests();
   void setRunning(bool running);
+  TaskStatus step();
+  Task* findRunningLeaf() const;
+  void askSleep(Task* task, double time);
+  void taskEnded(Task* task);
+  void sleep();
 
-  std::string treeName_;
-  std::shared_ptr<const TreeAsset> asset_;
-  std::vector<std::unique_ptr<Task>> tasks_;
-  std::vector<std::shared_ptr<Variable>> vars_;
-  std::map<std::string, std::vector<std::pair<Task*, std::function<void()>>>> handlers_;
+  // What a tick reads first.
+  Task* root_ = nullptr;
+  Task* leaf_ = nullptr;   // the running leaf under a branch that passes Running up: stepped directly
+  Task* asker_ = nullptr;  // the task that asked to sleep during this tick
+  double wakeAt_ = 0;
   double now_ = 0;
   long long frame_ = -1;
   long long skipFrame_ = -2;
+  std::uint64_t sleepSerial_ = 0;  // moves on every sleep and wake: an older alarm is void
+  // The tree that ticked after this one last time, and its leaf then: fetched ahead, they are likely next.
+  const void* nextTree_ = nullptr;
+  const void* nextLeaf_ = nullptr;
   bool enabled_ = false;
   bool running_ = false;
+  bool sleeping_ = false;
   bool awoken_ = false;
   bool paused_ = false;
   bool ticking_ = false;
   bool halting_ = false;
   bool restartRequested_ = false;
+
+  std::string treeName_;
+  std::shared_ptr<const TreeAsset> asset_;
+  // The tasks, in node order, and the block that holds them and their child lists.
+  std::vector<Task*> tasks_;
+  void* block_ = nullptr;
+  std::size_t blockAlign_ = 0;
+  std::vector<std::shared_ptr<Variable>> vars_;
+  std::map<std::string, std::vector<std::pair<Task*, std::function<void()>>>> handlers_;
 };
 
 }  // namespace engine

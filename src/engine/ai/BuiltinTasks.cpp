@@ -82,7 +82,9 @@ void Wait::onStart() {
 
 TaskStatus Wait::onUpdate() {
   // Time is kept in whole ticks by the runtime; the margin only absorbs the double conversion.
-  return now() - start_ >= duration_ - 1e-9 ? TaskStatus::Success : TaskStatus::Running;
+  if (now() - start_ >= duration_ - 1e-9) return TaskStatus::Success;
+  sleepUntil(start_ + duration_ - 1e-9);
+  return TaskStatus::Running;
 }
 
 void Wait::onPause(bool paused) {
@@ -97,7 +99,16 @@ void Wait::onPause(bool paused) {
 void HasReceivedEvent::onStart() {
   received_ = false;
   registered_ = eventName.get();
-  tree().registerEvent(registered_, this, [this] { received_ = true; });
+  tree().registerEvent(registered_, this, [this] {
+    received_ = true;
+    wakeTree();
+  });
+}
+
+TaskStatus HasReceivedEvent::onUpdate() {
+  if (received_) return TaskStatus::Success;
+  sleepUntilWoken();
+  return TaskStatus::Running;
 }
 
 void HasReceivedEvent::onEnd() {

@@ -15,6 +15,9 @@ class Sequence : public Composite {
   void onStart() override { index_ = 0; }
   TaskStatus onUpdate() override;
 
+ protected:
+  Task* runningChild() const override { return index_ < children().size() ? children()[index_] : nullptr; }
+
  private:
   std::size_t index_ = 0;
 };
@@ -24,6 +27,9 @@ class Selector : public Composite {
  public:
   void onStart() override { index_ = 0; }
   TaskStatus onUpdate() override;
+
+ protected:
+  Task* runningChild() const override { return index_ < children().size() ? children()[index_] : nullptr; }
 
  private:
   std::size_t index_ = 0;
@@ -42,6 +48,9 @@ class Parallel : public Composite {
 class Inverter : public Decorator {
  public:
   TaskStatus onUpdate() override;
+
+ protected:
+  Task* runningChild() const override { return &child(); }
 };
 
 // Runs its child `count` times (0: for ever); a new run of the child begins at the next tick.
@@ -52,6 +61,9 @@ class Repeater : public Decorator {
   Shared<int> count = 0;
   bool endOnFailure = false;
 
+ protected:
+  Task* runningChild() const override { return &child(); }
+
  private:
   int runs_ = 0;
 };
@@ -60,16 +72,22 @@ class Repeater : public Decorator {
 class UntilSuccess : public Decorator {
  public:
   TaskStatus onUpdate() override;
+
+ protected:
+  Task* runningChild() const override { return &child(); }
 };
 
 // Succeeds whatever its child returns, once the child has finished.
 class ReturnSuccess : public Decorator {
  public:
   TaskStatus onUpdate() override;
+
+ protected:
+  Task* runningChild() const override { return &child(); }
 };
 
 // Succeeds on the first tick at or after `waitTime` seconds (game time) from its start; time while the
-// tree is paused does not count.
+// tree is paused does not count. The tree sleeps until then.
 class Wait : public Task {
  public:
   void onStart() override;
@@ -83,11 +101,12 @@ class Wait : public Task {
   double pausedAt_ = -1;
 };
 
-// Waits for an event sent to its tree while it runs; an event sent before it started is not seen.
+// Waits for an event sent to its tree while it runs; an event sent before it started is not seen. The tree
+// sleeps until the event.
 class HasReceivedEvent : public Task {
  public:
   void onStart() override;
-  TaskStatus onUpdate() override { return received_ ? TaskStatus::Success : TaskStatus::Running; }
+  TaskStatus onUpdate() override;
   void onEnd() override;
   Shared<std::string> eventName;
 

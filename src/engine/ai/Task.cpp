@@ -1,5 +1,6 @@
 #include "engine/ai/Task.h"
 
+#include <limits>
 #include <map>
 
 #include "engine/ai/BehaviorTree.h"
@@ -30,28 +31,44 @@ const char* toString(TaskStatus s) {
 GameObject* Task::owner() const { return tree_ ? tree_->owner() : nullptr; }
 double Task::now() const { return tree_ ? tree_->time() : 0.0; }
 
-TaskStatus Task::execute() {
-  if (!active_) {
-    active_ = true;
-    onStart();
-    // A start step that stopped its own tree ends the tick here; the stop ends this task too.
-    if (halted()) return TaskStatus::Running;
-  }
+TaskStatus Task::startStep() {
+  active_ = true;
+  onStart();
+  // A start step that stopped its own tree ends the tick here; the stop ends this task too.
+  if (*halting_) return TaskStatus::Running;
   TaskStatus s = onUpdate();
-  if (halted()) return TaskStatus::Running;
-  if (s != TaskStatus::Running) {
-    active_ = false;
-    lastStatus_ = s;
-    onEnd();
-  }
+  if (*halting_) return TaskStatus::Running;
+  if (s == TaskStatus::Running) return s;
+  return endStep(s);
+}
+
+TaskStatus Task::endStep(TaskStatus s) {
+  active_ = false;
+  lastStatus_ = s;
+  if (tree_) tree_->taskEnded(this);
+  onEnd();
   return s;
 }
 
 void Task::abort() {
   if (!active_) return;
-  for (Task* c : children_) c->abort();
+  for (Task* c : children()) c->abort();
   active_ = false;
+  pending_ = TaskStatus::Inactive;
+  if (tree_) tree_->taskEnded(this);
   onEnd();
+}
+
+void Task::sleepUntil(double time) {
+  if (tree_) tree_->askSleep(this, time);
+}
+
+void Task::sleepUntilWoken() {
+  if (tree_) tree_->askSleep(this, std::numeric_limits<double>::infinity());
+}
+
+void Task::wakeTree() {
+  if (tree_) tree_->wake();
 }
 
 const FieldSpec* TaskRegistry::Entry::findField(const std::string& name) const {

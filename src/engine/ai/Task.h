@@ -4,9 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -44,11 +48,12 @@ class Task {
   int id() const { return id_; }
   GameObject* owner() const;
   BehaviorTree& tree() const { return *tree_; }
-  const std::string& className() const { return className_; }
+  // The class name the tree file gave (kept by the tree's asset).
+  const std::string& className() const { return *className_; }
   bool isActive() const { return active_; }
   // The status the task ended with last (Inactive before it ever ended).
   TaskStatus lastStatus() const { return lastStatus_; }
-  const std::vector<Task*>& children() const { return children_; }
+  std::span<Task* const> children() const { return {children_, childCount_}; }
 
   // Runs one step of this task: starts it when inactive, updates it, ends it when it finishes.
   TaskStatus execute();
@@ -57,19 +62,55 @@ class Task {
 
  protected:
   // True once the tree was told to stop during this tick: composites return at once.
-  bool halted() const { return halting_ && *halting_; }
+  bool halted() const { return *halting_; }
   double now() const;
+
+  // Called from onUpdate as it answers Running: the answer stays Running, with no other work, until `time`
+  // (game time) or until wakeTree(), whichever is first. The tree may then skip its ticks and sleep, taking no
+  // update slot, when everything above this task only passes Running up. A task that asks must call wakeTree()
+  // from whatever changes its answer (a callback, an event); an ask from a task that finishes is dropped.
+  void sleepUntil(double time);
+  void sleepUntilWoken();
+  // The tree ticks again from its next update slot on (this frame's, if it has not passed yet).
+  void wakeTree();
+
+  // A composite or decorator whose update, while the child returned here answers Running, answers Running
+  // with no work of its own, and which updates that child before anything else. Such a branch lets the tree
+  // step its running leaf directly. Null (the default): the task's update must run every tick.
+  virtual Task* runningChild() const { return nullptr; }
 
  private:
   friend class BehaviorTree;
-  int id_ = -1;
+  TaskStatus startStep();
+  TaskStatus endStep(TaskStatus s);
+
+  // Hot fields first: one step reads these.
   BehaviorTree* tree_ = nullptr;
-  const bool* halting_ = nullptr;  // the tree's flag, read on every step
-  std::string className_;
-  std::vector<Task*> children_;
+  const bool* halting_ = &notHalting;  // the tree's flag, read on every step
+  Task* const* children_ = nullptr;    // in the tree's block, next to the task
+  std::uint32_t childCount_ = 0;
+  int id_ = -1;
   bool active_ = false;
   TaskStatus lastStatus_ = TaskStatus::Inactive;
+  // A result the tree took from the task's update before stepping its branch down to it (see BehaviorTree).
+  TaskStatus pending_ = TaskStatus::Inactive;
+  const std::string* className_ = &noClassName;
+
+  static constexpr bool notHalting = false;
+  static inline const std::string noClassName;
 };
+
+inline TaskStatus Task::execute() {
+  if (!active_) return startStep();
+  TaskStatus s = pending_;
+  if (s == TaskStatus::Inactive)
+    s = onUpdate();
+  else
+    pending_ = TaskStatus::Inactive;
+  if (*halting_) return TaskStatus::Running;
+  if (s == TaskStatus::Running) return s;
+  return endStep(s);
+}
 
 // A node with children; children() gives them in tree order.
 class Composite : public Task {};
@@ -127,7 +168,10 @@ class TaskRegistry {
   struct Entry {
     std::string className;
     TaskKind kind = TaskKind::Action;
-    std::function<std::unique_ptr<Task>()> make;
+    // The class's storage, and its construction in place (a tree makes its tasks in one block).
+    std::size_t size = 0;
+    std::size_t align = 0;
+    Task* (*construct)(void* where) = nullptr;
     std::vector<FieldSpec> fields;
     const FieldSpec* findField(const std::string& name) const;
   };
@@ -141,7 +185,9 @@ class TaskRegistry {
     e.kind = std::is_base_of_v<Decorator, T>   ? TaskKind::Decorator
              : std::is_base_of_v<Composite, T> ? TaskKind::Composite
                                                : TaskKind::Action;
-    e.make = [] { return std::make_unique<T>(); };
+    e.size = sizeof(T);
+    e.align = alignof(T);
+    e.construct = [](void* where) -> Task* { return new (where) T(); };
     e.fields = std::move(fields);
     put(std::move(e));
   }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -31,6 +32,10 @@ class Variable {
   // The value as text: "null" for an empty reference, the value's own text otherwise.
   virtual std::string text() const = 0;
   virtual std::unique_ptr<Variable> clone() const = 0;
+  // A copy made in place, in storage of storageSize() bytes aligned to storageAlign() (a tree's block).
+  virtual Variable* cloneAt(void* where) const = 0;
+  virtual std::size_t storageSize() const = 0;
+  virtual std::size_t storageAlign() const = 0;
   // Copies the value of a variable of the same type (used to restore authored values in place).
   virtual void assign(const Variable& other) = 0;
 
@@ -45,6 +50,9 @@ class TypedVariable final : public Variable {
   explicit TypedVariable(T v) : Variable(typeid(T)), value(std::move(v)) {}
   std::string text() const override;
   std::unique_ptr<Variable> clone() const override { return std::make_unique<TypedVariable<T>>(value); }
+  Variable* cloneAt(void* where) const override { return new (where) TypedVariable<T>(value); }
+  std::size_t storageSize() const override { return sizeof(TypedVariable<T>); }
+  std::size_t storageAlign() const override { return alignof(TypedVariable<T>); }
   void assign(const Variable& other) override { value = static_cast<const TypedVariable<T>&>(other).value; }
   T value{};
 };

@@ -137,7 +137,9 @@ class TreeParser {
       const auto* entry = TaskRegistry::find(n.className);
       if (!entry) failNode(n, "unknown task \"" + n.className + "\"");
       n.kind = entry->kind;
-      n.make = entry->make;
+      n.size = entry->size;
+      n.align = entry->align;
+      n.construct = entry->construct;
       if (auto f = j.find("fields"); f != j.end()) parseFields(n, *entry, *f);
     }
     std::vector<int> children;

@@ -40,7 +40,9 @@ struct TreeNodePlan {
   std::string className;
   std::string path;  // JSON path of the node in its file, for messages
   TaskKind kind = TaskKind::Action;
-  std::function<std::unique_ptr<Task>()> make;
+  std::size_t size = 0;  // the class's storage and its construction in place (TaskRegistry::Entry)
+  std::size_t align = 0;
+  Task* (*construct)(void* where) = nullptr;
   std::vector<std::function<void(Task&)>> literals;
   struct Binding {
     int variable = -1;

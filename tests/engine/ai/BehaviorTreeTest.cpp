@@ -175,6 +175,21 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             true,
             {"a:start", "a:update", "a:end", "a:start", "a:update", "a:end"}},
+        CompositeCase{"ARunningLeafDeepInItsBranchFinishesIntoItsNextSiblingThatTick",
+                      R"({"task": "Selector", "children": [
+                         {"task": "Inverter", "children": [{"task": "Sequence", "children": [
+                           {"task": "Probe", "fields": {"label": "a", "runningTicks": 2}},
+                           {"task": "Probe", "fields": {"label": "b", "result": "failure"}}]}]},
+                         {"task": "Probe", "fields": {"label": "c"}}]})",
+                      3,
+                      false,
+                      {"a:start", "a:update", "a:update", "a:update", "a:end", "b:start", "b:update", "b:end"}},
+        CompositeCase{
+            "ARepeatedRunningChildStartsAgainAtTheTickAfterItEnds",
+            R"({"task": "Repeater", "fields": {"count": 2}, "children": [{"task": "Probe", "fields": {"label": "a", "runningTicks": 1}}]})",
+            4,
+            false,
+            {"a:start", "a:update", "a:update", "a:end", "a:start", "a:update", "a:update", "a:end"}},
         CompositeCase{
             "RepeaterRunsItsChildCountTimesOncePerTick",
             R"({"task": "Repeater", "fields": {"count": 2}, "children": [{"task": "Probe", "fields": {"label": "a"}}]})",
