@@ -517,6 +517,7 @@ std::unique_ptr<GameObject> RuntimeAccess::detach(Runtime::Impl& im, GameObject*
       std::unique_ptr<GameObject> p = std::move(*it);
       list.erase(it);
       o->parent_ = nullptr;
+      o->transform_.invalidate();
       return p;
     }
   }
