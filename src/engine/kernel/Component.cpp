@@ -17,8 +17,6 @@ const MethodTable::Method* MethodTable::find(std::string_view name) const {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 void Component::onFixedUpdate() { RuntimeAccess::lacks(this, RuntimeAccess::FixedUpdates); }
 void Component::onUpdate() { RuntimeAccess::lacks(this, RuntimeAccess::Updates); }
 void Component::onLateUpdate() { RuntimeAccess::lacks(this, RuntimeAccess::LateUpdates); }

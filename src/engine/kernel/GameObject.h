@@ -167,6 +167,8 @@ class BuildScope {
   BuildScope& operator=(const BuildScope&) = delete;
 };
 
+inline Transform& Component::transform() const { return owner_->transform(); }
+
 template <class T>
 T* Component::getComponent() const {
   return owner_ ? owner_->getComponent<T>() : nullptr;
