@@ -17,7 +17,8 @@ namespace detail {
 
 // Fixed-size slots carved in order from slabs that are kept for the process: the cells of objects made
 // together lie together, so a frame that checks the handles of one object touches a line or two, not a line
-// per cell. A freed slot is reused first. Engine objects live on one thread, and so does this pool.
+// per cell. A freed slot is reused first. Each thread has its own lists (engine objects live on one thread; a
+// cell let go on another one simply joins that thread's free list, as the slabs are never returned).
 template <std::size_t Size, std::size_t Align>
 class SlotPool {
  public:
@@ -55,10 +56,10 @@ class SlotPool {
     end_ = slab + kSlot * kPerSlab;
   }
 
-  static inline Slot* free_ = nullptr;
-  static inline Slot* slabs_ = nullptr;
-  static inline char* next_ = nullptr;
-  static inline char* end_ = nullptr;
+  static inline thread_local Slot* free_ = nullptr;
+  static inline thread_local Slot* slabs_ = nullptr;
+  static inline thread_local char* next_ = nullptr;
+  static inline thread_local char* end_ = nullptr;
 };
 
 // Puts single objects in a SlotPool; anything else goes to the heap.

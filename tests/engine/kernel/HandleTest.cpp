@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -66,6 +68,32 @@ TEST(Handle, EachLifeHasItsOwnCell) {
     ASSERT_EQ(handles[std::size_t(i)].alive(), i % 3 != 0) << i;
     ASSERT_FALSE(copies[std::size_t(i)].alive()) << i;
   }
+}
+
+// Each thread that makes lives while another does: a pool shared without care would hand one cell out twice.
+TEST(Handle, LivesMadeAndEndedOnTwoThreadsAtOnceKeepTheirOwnCells) {
+  auto churn = [](int seed, bool& ok) {
+    std::vector<std::unique_ptr<Target>> live;
+    std::vector<Handle<Target>> handles;
+    for (int round = 0; round < 40; ++round) {
+      for (int i = 0; i < 500; ++i) {
+        live.push_back(std::make_unique<Target>());
+        live.back()->id = seed + i;
+        handles.push_back(live.back().get());
+      }
+      for (std::size_t i = 0; i < live.size(); i += 2) live[i].reset();
+      for (std::size_t i = 0; i < live.size(); ++i)
+        if (handles[i].alive() != (live[i] != nullptr) || (live[i] && handles[i]->id != live[i]->id)) ok = false;
+      live.clear();
+      handles.clear();
+    }
+  };
+  bool mainOk = true, otherOk = true;
+  std::thread other(churn, 100000, std::ref(otherOk));
+  churn(0, mainOk);
+  other.join();
+  EXPECT_TRUE(mainOk);
+  EXPECT_TRUE(otherOk);
 }
 
 }  // namespace
