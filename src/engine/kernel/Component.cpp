@@ -17,8 +17,6 @@ const MethodTable::Method* MethodTable::find(std::string_view name) const {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 void Component::onFixedUpdate() { RuntimeAccess::lacks(this, RuntimeAccess::FixedUpdates); }
 void Component::onUpdate() { RuntimeAccess::lacks(this, RuntimeAccess::Updates); }
 void Component::onLateUpdate() { RuntimeAccess::lacks(this, RuntimeAccess::LateUpdates); }
@@ -97,6 +95,7 @@ void schedule(Component* c, const MethodTable* table, std::string_view method, d
   e->base = im.scaled + std::max<std::int64_t>(0, Time::toTicks(first));
   e->period = repeating ? Time::toTicks(period) : 0;
   e->seq = im.scheduleSeq++;
+  RuntimeAccess::fileInvoke(im, e.get());
   im.invokes.push_back(std::move(e));
 }
 
@@ -114,8 +113,9 @@ void Component::invokeRepeating(std::string_view method, double first, double pe
 
 void Component::cancelInvoke(std::string_view method) {
   if (!Runtime::exists()) return;
-  for (auto& i : RuntimeAccess::im().invokes)
-    if (i->owner == this && i->name == method) i->cancelled = true;
+  auto& im = RuntimeAccess::im();
+  for (auto& i : im.invokes)
+    if (i->owner == this && i->name == method) RuntimeAccess::cancelled(im, i.get());
 }
 
 void Component::cancelInvoke() {

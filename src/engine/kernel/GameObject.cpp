@@ -93,6 +93,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     scene_ = scene;
     im.roots.push_back(std::move(me));
   }
+  transform_.invalidate();
   if (keepWorld) {
     transform_.setPosition(worldPos);
     transform_.setRotation(worldRot);

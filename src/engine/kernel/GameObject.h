@@ -146,9 +146,10 @@ class GameObject {
   bool tearing_ = false;
   std::string scene_;           // for roots
   std::uint64_t orderKey_ = 0;  // grows along the runtime's update order
-  GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // A position read or write touches the parent link and the local values: one cache line.
+  alignas(64) GameObject* parent_ = nullptr;
   Transform transform_{this};
   Lifetime life_;
 };
@@ -166,6 +167,8 @@ class BuildScope {
   BuildScope(const BuildScope&) = delete;
   BuildScope& operator=(const BuildScope&) = delete;
 };
+
+inline Transform& Component::transform() const { return owner_->transform(); }
 
 template <class T>
 T* Component::getComponent() const {

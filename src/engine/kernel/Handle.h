@@ -1,7 +1,9 @@
 // Weak references to engine objects: a handle to something destroyed reads as gone, never as freed memory.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 namespace engine {
@@ -11,11 +13,83 @@ struct LifeCell {
   bool alive = true;
 };
 
+namespace detail {
+
+// Fixed-size slots carved in order from slabs that are kept for the process: the cells of objects made
+// together lie together, so a frame that checks the handles of one object touches a line or two, not a line
+// per cell. A freed slot is reused first. Each thread has its own lists (engine objects live on one thread; a
+// cell let go on another one simply joins that thread's free list, as the slabs are never returned).
+template <std::size_t Size, std::size_t Align>
+class SlotPool {
+ public:
+  static void* take() {
+    if (free_) {
+      Slot* s = free_;
+      free_ = s->next;
+      return s;
+    }
+    if (next_ == end_) grow();
+    void* p = next_;
+    next_ += kSlot;
+    return p;
+  }
+  static void give(void* p) {
+    Slot* s = static_cast<Slot*>(p);
+    s->next = free_;
+    free_ = s;
+  }
+
+ private:
+  struct Slot {
+    Slot* next;
+  };
+  static constexpr std::size_t kAlign = Align > alignof(Slot) ? Align : alignof(Slot);
+  static constexpr std::size_t kSlot = (((Size > sizeof(Slot)) ? Size : sizeof(Slot)) + kAlign - 1) / kAlign * kAlign;
+  static constexpr std::size_t kPerSlab = 512;
+
+  static void grow() {
+    // The slab's first slot links the slabs, so every slab stays reachable.
+    auto* slab = static_cast<char*>(::operator new(kSlot* kPerSlab, std::align_val_t(kAlign)));
+    reinterpret_cast<Slot*>(slab)->next = slabs_;
+    slabs_ = reinterpret_cast<Slot*>(slab);
+    next_ = slab + kSlot;
+    end_ = slab + kSlot * kPerSlab;
+  }
+
+  static inline thread_local Slot* free_ = nullptr;
+  static inline thread_local Slot* slabs_ = nullptr;
+  static inline thread_local char* next_ = nullptr;
+  static inline thread_local char* end_ = nullptr;
+};
+
+// Puts single objects in a SlotPool; anything else goes to the heap.
+template <class T>
+struct PooledAllocator {
+  using value_type = T;
+  PooledAllocator() = default;
+  template <class U>
+  PooledAllocator(const PooledAllocator<U>&) {}  // NOLINT
+  T* allocate(std::size_t n) {
+    if (n != 1) return std::allocator<T>{}.allocate(n);
+    return static_cast<T*>(SlotPool<sizeof(T), alignof(T)>::take());
+  }
+  void deallocate(T* p, std::size_t n) {
+    if (n != 1) return std::allocator<T>{}.deallocate(p, n);
+    SlotPool<sizeof(T), alignof(T)>::give(p);
+  }
+  template <class U>
+  bool operator==(const PooledAllocator<U>&) const {
+    return true;
+  }
+};
+
+}  // namespace detail
+
 // Embedded in anything handles may point at (objects, components, game services). Copying gives the copy its
 // own life: a clone is a different object.
 class Lifetime {
  public:
-  Lifetime() : cell_(std::make_shared<LifeCell>()) {}
+  Lifetime() : cell_(std::allocate_shared<LifeCell>(detail::PooledAllocator<LifeCell>{})) {}
   Lifetime(const Lifetime&) : Lifetime() {}
   Lifetime& operator=(const Lifetime&) { return *this; }
   ~Lifetime() { cell_->alive = false; }

@@ -81,6 +81,8 @@ class HookList {
         while (j < incoming_.size() && incoming_[j].key < keys_[i]) visitIncoming(j, seen, fn);
         pending = incoming_.size();
       }
+      // The next components' first lines are loaded while this one runs.
+      if (i + kAhead < n) __builtin_prefetch(comps[i + kAhead]);
       if (Component* c = comps[i]) {
         fn(c);
         if (version_ != seen) {
@@ -104,6 +106,8 @@ class HookList {
   }
 
  private:
+  static constexpr std::size_t kAhead = 4;
+
   struct Entry {
     Key key;
     Component* c = nullptr;

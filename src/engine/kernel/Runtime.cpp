@@ -22,6 +22,23 @@ struct FrameGuard {
   }
 };
 
+// Frees the entries of routines that finished and of invokes that were cancelled or made their one call, once
+// no timer item points at them.
+void eraseEndedInvokes(Runtime::Impl& im) {
+  if (im.invokesEnded) {
+    im.invokesEnded = false;
+    std::erase_if(im.invokes, [](const auto& i) { return i->cancelled && i->timers == 0; });
+  }
+}
+
+void eraseEnded(Runtime::Impl& im) {
+  eraseEndedInvokes(im);
+  if (im.routinesEnded) {
+    im.routinesEnded = false;
+    std::erase_if(im.routines, [](const auto& r) { return r->finished && r->timers == 0; });
+  }
+}
+
 void preorder(GameObject* o, std::vector<GameObject*>& out) {
   out.push_back(o);
   for (int i = 0; i < o->childCount(); ++i) preorder(o->child(i), out);
@@ -49,6 +66,8 @@ Runtime::~Runtime() {
     Log::error(std::string("engine::Runtime: a destroyed hook failed at shutdown: ") + e.what());
   }
   for (auto& r : im.routines) RuntimeAccess::killFrame(r.get());
+  im.routineTimers.clear();
+  im.invokeTimers.clear();
   im.routines.clear();
   im.invokes.clear();
   im.starting.clear();
@@ -210,6 +229,7 @@ void Runtime::runFixedSteps() {
     im.fixedUpdates.visit([](Component* c) { c->onFixedUpdate(); });
     im.setFixed(false);
     im.fixedCount += 1;
+    if (im.parked[std::size_t(detail::WaitKind::FixedStep)] == 0) continue;
     auto& due = im.dueRoutines;
     due.clear();
     for (auto& r : im.routines)
@@ -238,39 +258,81 @@ void Runtime::runRoutinesAndInvokes() {
   using Due = DueItem;
   auto& due = im.dueItems;
   due.clear();
-  for (auto& r : im.routines) {
-    if (r->finished || r->running) continue;
-    auto& st = r->state;
-    const bool laterFrame = st.stamp / 16 < im.frame;
-    if (!laterFrame) continue;
-    switch (st.kind) {
-      case detail::WaitKind::Scaled:
-        if (st.due <= im.scaled) due.push_back({st.due, st.seq, r.get(), nullptr, 0});
-        break;
-      case detail::WaitKind::Realtime:
-        if (st.due <= im.unscaled) due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
-        break;
-      case detail::WaitKind::NextFrame:
-        due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
-        break;
-      case detail::WaitKind::Until:
-        if (!st.until || st.until()) due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
-        break;
-      default:
-        break;
+  // Routines on a scaled wait that is due, parked in an earlier frame.
+  auto& timers = im.routineTimers;
+  while (!timers.empty() && timers.front().due <= im.scaled) {
+    std::pop_heap(timers.begin(), timers.end(), LaterTimer{});
+    const RoutineTimer t = timers.back();
+    timers.pop_back();
+    RoutineEntry* r = t.routine;
+    if (r->finished || r->state.kind != detail::WaitKind::Scaled || r->state.seq != t.seq) {
+      if (--r->timers == 0 && r->finished) im.routinesEnded = true;
+      continue;
+    }
+    if (r->running || r->state.stamp / 16 >= im.frame) {
+      im.heldTimers.push_back(t);
+      continue;
+    }
+    --r->timers;
+    due.push_back({t.due, t.seq, r, nullptr, 0});
+  }
+  for (const RoutineTimer& t : im.heldTimers) {
+    timers.push_back(t);
+    std::push_heap(timers.begin(), timers.end(), LaterTimer{});
+  }
+  im.heldTimers.clear();
+  // Routines on the other waits of this phase, checked in the order they were started.
+  auto parkedOn = [&](detail::WaitKind k) { return im.parked[std::size_t(k)]; };
+  if (parkedOn(detail::WaitKind::Realtime) + parkedOn(detail::WaitKind::NextFrame) + parkedOn(detail::WaitKind::Until) >
+      0) {
+    for (auto& r : im.routines) {
+      if (r->finished || r->running) continue;
+      auto& st = r->state;
+      const bool laterFrame = st.stamp / 16 < im.frame;
+      if (!laterFrame) continue;
+      switch (st.kind) {
+        case detail::WaitKind::Realtime:
+          if (st.due <= im.unscaled) due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
+          break;
+        case detail::WaitKind::NextFrame:
+          due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
+          break;
+        case detail::WaitKind::Until:
+          if (!st.until || st.until()) due.push_back({im.scaled, st.seq, r.get(), nullptr, 0});
+          break;
+        default:
+          break;
+      }
     }
   }
-  for (auto& inv : im.invokes) {
-    if (inv->cancelled) continue;
-    for (std::int64_t k = inv->k;; ++k) {
+  // Invoke calls due, each missed period of a repeating one included; its next call is filed again.
+  auto& calls = im.invokeTimers;
+  while (!calls.empty() && calls.front().due <= im.scaled) {
+    std::pop_heap(calls.begin(), calls.end(), LaterTimer{});
+    const InvokeTimer t = calls.back();
+    calls.pop_back();
+    InvokeEntry* inv = t.invoke;
+    --inv->timers;
+    if (inv->cancelled || inv->k != t.k) {
+      if (inv->timers == 0 && inv->cancelled) im.invokesEnded = true;
+      continue;
+    }
+    std::int64_t k = t.k;
+    for (;; ++k) {
       std::int64_t d = inv->base + k * inv->period;
       if (d > im.scaled) break;
-      due.push_back({d, inv->seq, nullptr, inv.get(), k});
+      due.push_back({d, inv->seq, nullptr, inv, k});
       if (inv->period == 0) break;
     }
+    if (inv->period != 0) {
+      ++inv->timers;
+      calls.push_back({inv->base + k * inv->period, inv->seq, inv, k});
+      std::push_heap(calls.begin(), calls.end(), LaterTimer{});
+    }
   }
-  std::stable_sort(due.begin(), due.end(),
-                   [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+  // The heaps hand items over in order, so the list is often sorted already.
+  auto earlier = [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; };
+  if (!std::is_sorted(due.begin(), due.end(), earlier)) std::stable_sort(due.begin(), due.end(), earlier);
   for (auto& d : due) {
     if (d.routine) {
       RoutineEntry* r = d.routine;
@@ -279,7 +341,7 @@ void Runtime::runRoutinesAndInvokes() {
       InvokeEntry* inv = d.invoke;
       if (inv->cancelled || inv->k != d.k) continue;
       if (inv->period == 0)
-        inv->cancelled = true;
+        RuntimeAccess::cancelled(im, inv);
       else
         inv->k += 1;
       Component* c = inv->owner;
@@ -287,8 +349,7 @@ void Runtime::runRoutinesAndInvokes() {
       if (auto* m = table ? table->find(inv->name) : nullptr) (*m)(*c);
     }
   }
-  std::erase_if(im.invokes, [](const auto& i) { return i->cancelled; });
-  std::erase_if(im.routines, [](const auto& r) { return r->finished; });
+  eraseEnded(im);
   runHooks(Phase::Scheduled);
 }
 
@@ -309,9 +370,10 @@ void Runtime::resumeEndOfFrameWaits() {
   const std::int64_t now = im.stamp();
   auto& due = im.dueRoutines;
   due.clear();
-  for (auto& r : im.routines)
-    if (!r->finished && !r->running && r->state.kind == detail::WaitKind::EndOfFrame && r->state.stamp < now)
-      due.push_back(r.get());
+  if (im.parked[std::size_t(detail::WaitKind::EndOfFrame)] > 0)
+    for (auto& r : im.routines)
+      if (!r->finished && !r->running && r->state.kind == detail::WaitKind::EndOfFrame && r->state.stamp < now)
+        due.push_back(r.get());
   std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->state.seq < b->state.seq; });
   for (auto* r : due)
     if (!r->finished && r->state.kind == detail::WaitKind::EndOfFrame) RuntimeAccess::resume(im, r);
@@ -327,7 +389,7 @@ void Runtime::destroyAndSwitchScene() {
     im.pendingLoad.reset();
     RuntimeAccess::switchScene(im, name);
   }
-  std::erase_if(im.routines, [](const auto& r) { return r->finished; });
+  eraseEnded(im);
   runHooks(Phase::Destroy);
 }
 
@@ -470,16 +532,29 @@ void parkRoutine(RoutineState& st, WaitKind kind, double seconds, std::function<
 }
 }  // namespace detail
 
+namespace {
+// Moves r's place in Impl::parked to the kind of wait it is on now.
+void recount(Runtime::Impl& im, RoutineEntry* r) {
+  im.parked[std::size_t(r->counted)] -= 1;
+  r->counted = r->state.kind;
+  im.parked[std::size_t(r->counted)] += 1;
+}
+}  // namespace
+
 void RuntimeAccess::killFrame(RoutineEntry* r) {
   if (r->top) r->top.destroy();
   r->top = {};
   r->finished = true;
   r->state.kind = detail::WaitKind::None;
+  auto& im = RuntimeAccess::im();
+  recount(im, r);
+  im.routinesEnded = true;
 }
 
-void RuntimeAccess::resume(Runtime::Impl&, RoutineEntry* r) {
+void RuntimeAccess::resume(Runtime::Impl& im, RoutineEntry* r) {
   r->running = true;
   r->state.kind = detail::WaitKind::None;
+  recount(im, r);
   auto leaf = r->state.leaf;
   leaf.resume();
   r->running = false;
@@ -490,7 +565,20 @@ void RuntimeAccess::resume(Runtime::Impl&, RoutineEntry* r) {
   } else if (r->stopped || r->state.kind == detail::WaitKind::None) {
     // Stopped while it ran, or suspended on something that is not an engine wait.
     killFrame(r);
+  } else {
+    recount(im, r);
+    if (r->state.kind == detail::WaitKind::Scaled) {
+      ++r->timers;
+      im.routineTimers.push_back({r->state.due, r->state.seq, r});
+      std::push_heap(im.routineTimers.begin(), im.routineTimers.end(), LaterTimer{});
+    }
   }
+}
+
+void RuntimeAccess::fileInvoke(Runtime::Impl& im, InvokeEntry* e) {
+  ++e->timers;
+  im.invokeTimers.push_back({e->base, e->seq, e, 0});
+  std::push_heap(im.invokeTimers.begin(), im.invokeTimers.end(), LaterTimer{});
 }
 
 void RuntimeAccess::stopRoutinesOf(Runtime::Impl& im, const Component* c) {
@@ -505,7 +593,7 @@ void RuntimeAccess::stopRoutinesOf(Runtime::Impl& im, const Component* c) {
 
 void RuntimeAccess::cancelInvokesOf(Runtime::Impl& im, const Component* c) {
   for (auto& i : im.invokes)
-    if (i->owner == c) i->cancelled = true;
+    if (i->owner == c) cancelled(im, i.get());
 }
 
 // ---- destroy ----
@@ -517,6 +605,7 @@ std::unique_ptr<GameObject> RuntimeAccess::detach(Runtime::Impl& im, GameObject*
       std::unique_ptr<GameObject> p = std::move(*it);
       list.erase(it);
       o->parent_ = nullptr;
+      o->transform_.invalidate();
       return p;
     }
   }
@@ -608,7 +697,7 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
   }
   std::erase_if(im.order, [&](GameObject* o) { return freed.count(o) > 0; });
   std::erase_if(im.deferred, [&](Component* c) { return freed.count(c->owner_) > 0; });
-  std::erase_if(im.invokes, [](const auto& i) { return i->cancelled; });
+  eraseEndedInvokes(im);
   for (auto* t : tops) detach(im, t).reset();
 }
 

@@ -1,6 +1,7 @@
 // Engine-internal state of a Runtime, shared by the kernel's sources. Game code never includes this.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -26,9 +27,11 @@ struct RoutineEntry {
   Component* owner = nullptr;
   Routine::Handle top;
   detail::RoutineState state;
-  bool running = false;   // inside resume
-  bool stopped = false;   // stop requested while running; frame destroyed when it parks
-  bool finished = false;  // frame destroyed
+  bool running = false;                               // inside resume
+  bool stopped = false;                               // stop requested while running; frame destroyed when it parks
+  bool finished = false;                              // frame destroyed
+  detail::WaitKind counted = detail::WaitKind::None;  // the kind Impl::parked counts it under
+  int timers = 0;  // items of Impl::routineTimers that point at it; the entry is freed only once none do
 };
 
 struct InvokeEntry {
@@ -39,7 +42,29 @@ struct InvokeEntry {
   std::int64_t k = 0;       // next call is due at base + k * period
   std::uint64_t seq = 0;
   bool cancelled = false;
+  int timers = 0;  // items of Impl::invokeTimers that point at it; the entry is freed only once none do
   std::int64_t due() const { return base + k * period; }
+};
+
+// A routine parked on a scaled wait, or the next call of an invoke, filed by due time then scheduling order.
+// An item whose target has moved on since (stopped, re-parked, cancelled, called) is dropped when it comes up.
+struct RoutineTimer {
+  std::int64_t due;
+  std::uint64_t seq;
+  RoutineEntry* routine;
+};
+struct InvokeTimer {
+  std::int64_t due;
+  std::uint64_t seq;
+  InvokeEntry* invoke;
+  std::int64_t k;
+};
+// For std::push_heap and std::pop_heap: the earliest on top.
+struct LaterTimer {
+  template <class Timer>
+  bool operator()(const Timer& a, const Timer& b) const {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+  }
 };
 
 // A routine or invoke call due in this frame's scheduled pass.
@@ -101,6 +126,14 @@ struct Runtime::Impl {
   std::uint64_t nextRoutineId = 1;
   std::vector<std::unique_ptr<InvokeEntry>> invokes;
   std::uint64_t scheduleSeq = 1;
+  // Heaps (LaterTimer), so that a frame touches only what is due; routines on other waits are found by a pass
+  // over `routines`, made only while parked counts some on that kind of wait.
+  std::vector<RoutineTimer> routineTimers;
+  std::vector<InvokeTimer> invokeTimers;
+  std::vector<RoutineTimer> heldTimers;  // due, but parked in this frame: back in the heap after the pass
+  std::array<int, 7> parked{};           // routines per detail::WaitKind they wait on
+  bool routinesEnded = false;            // a finished routine entry may be ready to free
+  bool invokesEnded = false;             // a cancelled invoke entry may be ready to free
   // Reused by the passes over routines and invokes, so a frame allocates nothing for them.
   std::vector<DueItem> dueItems;
   std::vector<RoutineEntry*> dueRoutines;
@@ -139,6 +172,12 @@ struct RuntimeAccess {
 
   static void resume(Runtime::Impl& im, RoutineEntry* r);
   static void killFrame(RoutineEntry* r);
+  // Files a new invoke's first call.
+  static void fileInvoke(Runtime::Impl& im, InvokeEntry* e);
+  static void cancelled(Runtime::Impl& im, InvokeEntry* e) {
+    e->cancelled = true;
+    im.invokesEnded = true;
+  }
   static void stopRoutinesOf(Runtime::Impl& im, const Component* c);
   static void cancelInvokesOf(Runtime::Impl& im, const Component* c);
 

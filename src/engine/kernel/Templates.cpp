@@ -56,6 +56,7 @@ GameObject* RuntimeAccess::cloneTree(const GameObject& o, GameObject* parent, Cl
   n->transform_.localPosition_ = o.transform_.localPosition_;
   n->transform_.localRotation_ = o.transform_.localRotation_;
   n->transform_.localScale_ = o.transform_.localScale_;
+  n->transform_.invalidate();
   map.objects_[&o] = n;
   for (auto& c : o.components_) {
     if (!c->cloner_) {

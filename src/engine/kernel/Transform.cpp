@@ -7,38 +7,35 @@
 
 namespace engine {
 
-// 2D affine map of x and y, with z scaled and offset on its own.
-struct Transform::Affine {
-  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+Vec3 Transform::Affine::apply(Vec3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, sz * p.z + tz}; }
 
-  Vec3 apply(Vec3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, sz * p.z + tz}; }
-  Affine then(const Affine& inner) const {  // this ∘ inner
-    Affine r;
-    r.a = a * inner.a + b * inner.c;
-    r.b = a * inner.b + b * inner.d;
-    r.c = c * inner.a + d * inner.c;
-    r.d = c * inner.b + d * inner.d;
-    r.tx = a * inner.tx + b * inner.ty + tx;
-    r.ty = c * inner.tx + d * inner.ty + ty;
-    r.sz = sz * inner.sz;
-    r.tz = sz * inner.tz + tz;
-    return r;
-  }
-  Affine inverse() const {
-    Affine r;
-    float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return r;  // degenerate (a zero scale): no meaningful inverse
-    r.a = d / det;
-    r.b = -b / det;
-    r.c = -c / det;
-    r.d = a / det;
-    r.tx = -(r.a * tx + r.b * ty);
-    r.ty = -(r.c * tx + r.d * ty);
-    r.sz = sz != 0 ? 1 / sz : 1;
-    r.tz = -tz * r.sz;
-    return r;
-  }
-};
+Transform::Affine Transform::Affine::then(const Affine& inner) const {
+  Affine r;
+  r.a = a * inner.a + b * inner.c;
+  r.b = a * inner.b + b * inner.d;
+  r.c = c * inner.a + d * inner.c;
+  r.d = c * inner.b + d * inner.d;
+  r.tx = a * inner.tx + b * inner.ty + tx;
+  r.ty = c * inner.tx + d * inner.ty + ty;
+  r.sz = sz * inner.sz;
+  r.tz = sz * inner.tz + tz;
+  return r;
+}
+
+Transform::Affine Transform::Affine::inverse() const {
+  Affine r;
+  float det = a * d - b * c;
+  if (std::fabs(det) < 1e-12f) return r;  // degenerate (a zero scale): no meaningful inverse
+  r.a = d / det;
+  r.b = -b / det;
+  r.c = -c / det;
+  r.d = a / det;
+  r.tx = -(r.a * tx + r.b * ty);
+  r.ty = -(r.c * tx + r.d * ty);
+  r.sz = sz != 0 ? 1 / sz : 1;
+  r.tz = -tz * r.sz;
+  return r;
+}
 
 namespace {
 constexpr float kDeg = float(std::numbers::pi / 180.0);
@@ -68,10 +65,38 @@ Transform::Affine Transform::parentMatrix() const {
   return p ? p->transform().worldMatrix() : Affine{};
 }
 
-Transform::Affine Transform::worldMatrix() const { return parentMatrix().then(localMatrix()); }
+const Transform::Affine& Transform::worldMatrix() const {
+  if (!worldValid_) {
+    world_ = parentMatrix().then(localMatrix());
+    worldValid_ = true;
+  }
+  return world_;
+}
 
-Vec3 Transform::position() const { return parentMatrix().apply(localPosition_); }
-void Transform::setPosition(Vec3 world) { localPosition_ = parentMatrix().inverse().apply(world); }
+const Transform::Affine& Transform::worldInverse() const {
+  if (!inverseValid_) {
+    inverse_ = worldMatrix().inverse();
+    inverseValid_ = true;
+  }
+  return inverse_;
+}
+
+void Transform::invalidateTree() {
+  worldValid_ = false;
+  inverseValid_ = false;
+  for (auto& child : owner_->children_) child->transform_.invalidate();
+}
+
+Vec3 Transform::position() const {
+  GameObject* p = owner_->parent();
+  return p ? p->transform_.worldMatrix().apply(localPosition_) : Affine{}.apply(localPosition_);
+}
+
+void Transform::setPosition(Vec3 world) {
+  GameObject* p = owner_->parent();
+  localPosition_ = p ? p->transform_.worldInverse().apply(world) : Affine{}.inverse().apply(world);
+  invalidate();
+}
 
 Vec3 Transform::lossyScale() const {
   Vec3 s = localScale_;
@@ -88,6 +113,7 @@ float Transform::rotation() const {
 void Transform::setRotation(float degrees) {
   GameObject* p = owner_->parent();
   localRotation_ = degrees - (p ? p->transform().rotation() : 0.f);
+  invalidate();
 }
 
 Vec3 Transform::right() const {
@@ -106,7 +132,7 @@ void Transform::setRight(Vec3 direction) {
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const { return worldMatrix().apply(local); }
-Vec3 Transform::inverseTransformPoint(Vec3 world) const { return worldMatrix().inverse().apply(world); }
+Vec3 Transform::inverseTransformPoint(Vec3 world) const { return worldInverse().apply(world); }
 
 Vec3 Transform::transformDirection(Vec3 local) const {
   float r = rotation() * kDeg, cs = std::cos(r), sn = std::sin(r);

@@ -15,18 +15,30 @@ class Transform {
   GameObject* gameObject() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    invalidate();
+  }
   Vec3 position() const;
   void setPosition(Vec3 world);
 
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
-  void setLocalScaleX(float x) { localScale_.x = x; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    invalidate();
+  }
+  void setLocalScaleX(float x) {
+    localScale_.x = x;
+    invalidate();
+  }
   // Product of the scales up the chain.
   Vec3 lossyScale() const;
 
   float localRotation() const { return localRotation_; }
-  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  void setLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    invalidate();
+  }
   float rotation() const;
   void setRotation(float degrees);
 
@@ -44,15 +56,32 @@ class Transform {
  private:
   friend class GameObject;
   friend struct RuntimeAccess;
-  struct Affine;
+  // 2D affine map of x and y, with z scaled and offset on its own.
+  struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+    Vec3 apply(Vec3 p) const;
+    Affine then(const Affine& inner) const;  // this ∘ inner
+    Affine inverse() const;
+  };
   Affine localMatrix() const;
-  Affine worldMatrix() const;
+  const Affine& worldMatrix() const;
+  const Affine& worldInverse() const;
   Affine parentMatrix() const;
+  // The cached world matrix of this object and of every object below it no longer holds. A valid cache implies
+  // valid caches all the way up, so the walk stops at the first object already marked.
+  void invalidate() {
+    if (worldValid_) invalidateTree();
+  }
+  void invalidateTree();
 
   GameObject* owner_;
   Vec3 localPosition_{};
   Vec3 localScale_ = Vec3::one();
   float localRotation_ = 0;
+  mutable bool worldValid_ = false;
+  mutable bool inverseValid_ = false;  // only while worldValid_
+  mutable Affine world_;               // parentMatrix().then(localMatrix()) while worldValid_
+  mutable Affine inverse_;             // world_.inverse() while inverseValid_
 };
 
 }  // namespace engine

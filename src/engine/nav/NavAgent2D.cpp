@@ -47,7 +47,9 @@ void NavAgent2D::setDestination(Vec2 pos, Done onDone) {
     along_.push_back(along_.back() + Vec2::distance(route_.back(), c));
     route_.push_back(c);
   }
+  total_ = along_.back();
   travelled_ = 0;
+  stretch_ = {};
   done_ = std::move(onDone);
   moving_ = true;
   setFrameHooksPaused(false);
@@ -77,19 +79,31 @@ std::vector<Vec2> NavAgent2D::corners() const {
 
 void NavAgent2D::onUpdate() {
   if (!moving_) return;
-  const double total = along_.back();
+  const double total = total_;
   travelled_ += double(maxSpeed) * double(Time::deltaTime());
   // Distance is summed in double so a long walk arrives on the frame it should, not one late.
   const double stopAt = std::max(0.0, total - double(stoppingDistance));
   const bool arrived = travelled_ >= stopAt - 1e-6;
   double at = arrived ? stopAt : travelled_;
   if (arrived && stoppingDistance <= 0) at = total;
-  std::size_t i = 1;
-  while (i + 1 < route_.size() && along_[i] < at) ++i;
-  double seg = along_[i] - along_[i - 1];
-  double k = seg > 0 ? std::clamp((at - along_[i - 1]) / seg, 0.0, 1.0) : 1.0;
-  Vec2 p = arrived && stoppingDistance <= 0 ? route_.back() : Vec2::lerp(route_[i - 1], route_[i], float(k));
-  if (seg > 0) direction_ = (route_[i] - route_[i - 1]).normalized();
+  // The stretch holding `at` is the one ending at the first point at or past it (or the last point), found by a
+  // scan from the start unless the stretch of the last frame still is that one.
+  Stretch& st = stretch_;
+  const std::size_t last = route_.size() - 1;
+  if (st.index == 0 || (st.index > 1 && !(st.from < at)) || (st.index < last && !(st.to >= at))) {
+    std::size_t i = 1;
+    while (i + 1 < route_.size() && along_[i] < at) ++i;
+    st.index = i;
+    st.from = along_[i - 1];
+    st.to = along_[i];
+    st.start = route_[i - 1];
+    st.end = route_[i];
+    if (st.to - st.from > 0) st.direction = (st.end - st.start).normalized();
+  }
+  double seg = st.to - st.from;
+  double k = seg > 0 ? std::clamp((at - st.from) / seg, 0.0, 1.0) : 1.0;
+  Vec2 p = arrived && stoppingDistance <= 0 ? route_.back() : Vec2::lerp(st.start, st.end, float(k));
+  if (seg > 0) direction_ = st.direction;
   Vec3 old = transform().position();
   transform().setPosition({p.x, p.y, old.z});
   if (!arrived) return;

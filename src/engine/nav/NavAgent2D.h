@@ -52,6 +52,15 @@ class NavAgent2D : public Component {
 
   std::vector<Vec2> route_;    // start point first, then the corners
   std::vector<double> along_;  // distance from the start to each route point
+  // The stretch the agent is on, copied out of the route so that a frame on the same stretch reads only this.
+  struct Stretch {
+    std::size_t index = 0;    // of its end point in route_; 0: none yet
+    double from = 0, to = 0;  // along_ at its ends
+    Vec2 start{}, end{};
+    Vec2 direction{};  // of end - start, normalised, when from < to
+  };
+  Stretch stretch_;
+  double total_ = 0;  // along_.back()
   double travelled_ = 0;
   Vec2 destination_{};
   Vec2 direction_{};

@@ -145,6 +145,43 @@ TEST(NavAgent2D, WalksAroundWallsByTheLayoutsWaypoints) {
   space.clear();
 }
 
+// The point `d` along the polyline through pts (the last point past its end).
+Vec2 alongPolyline(const std::vector<Vec2>& pts, double d) {
+  for (std::size_t i = 1; i < pts.size(); ++i) {
+    const double len = Vec2::distance(pts[i - 1], pts[i]);
+    if (d <= len) return Vec2::lerp(pts[i - 1], pts[i], float(len > 0 ? d / len : 1));
+    d -= len;
+  }
+  return pts.back();
+}
+
+TEST(NavAgent2D, EveryFrameOfAWalkOverCornersAndAChangeOfCourseLiesOnTheCurrentRoute) {
+  auto& space = WalkableSpace::current();
+  space.clear();
+  space.addWall({5, -2}, {5, 2});
+  space.addWaypoint({5, 3});
+  Walker w;
+  w.agent->maxSpeed = 5;
+  const double dt = 1.0 / 60;
+  auto walk = [&](Vec2 to, int frames) {
+    std::vector<Vec2> route{w.pos()};
+    w.agent->setDestination(to, w.record());
+    for (Vec2 c : w.agent->corners()) route.push_back(c);
+    for (int f = 1; f <= frames && w.agent->hasPath(); ++f) {
+      w.runtime.step(dt);
+      const Vec2 want = alongPolyline(route, double(w.agent->maxSpeed) * float(dt) * f);
+      EXPECT_NEAR(w.pos().x, want.x, 1e-3) << "frame " << f << " towards " << to.x << "," << to.y;
+      EXPECT_NEAR(w.pos().y, want.y, 1e-3) << "frame " << f << " towards " << to.x << "," << to.y;
+    }
+  };
+  walk({10, 0}, 80);  // over the corner above the wall (5.83 along), cut off 0.84 past it
+  walk({0, 6}, 30);   // a new route from where it stood: its first stretch, not the old one
+  walk({10, 0}, 200);
+  EXPECT_EQ(w.calls, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(w.pos(), (Vec2{10, 0}));
+  space.clear();
+}
+
 }  // namespace
 
 // Sends its agent off during the update pass.
