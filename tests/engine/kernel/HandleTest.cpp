@@ -37,7 +37,9 @@ TEST(Handle, AWatchedCellIsNotReusedWhileNewLivesTakeFreedOnes) {
     EXPECT_FALSE(gone.alive());
     for (std::size_t i = 0; i < live.size(); ++i) {
       ASSERT_EQ(handles[i].alive(), live[i] != nullptr) << "round " << round << " entry " << i;
-      if (live[i]) EXPECT_EQ(handles[i]->id, live[i]->id);
+      if (live[i]) {
+        EXPECT_EQ(handles[i]->id, live[i]->id);
+      }
     }
     // Drop the dead ones and their handles, so the next round reuses their cells.
     std::vector<std::unique_ptr<Target>> keptLive;
@@ -51,7 +53,7 @@ TEST(Handle, AWatchedCellIsNotReusedWhileNewLivesTakeFreedOnes) {
     handles = std::move(keptHandles);
   }
   EXPECT_FALSE(gone.alive());
-  EXPECT_EQ(gone.get(), nullptr);
+  EXPECT_TRUE(gone.get() == nullptr);  // not printed: the pointer is to freed memory
 }
 
 TEST(Handle, EachLifeHasItsOwnCell) {
