@@ -1,14 +1,16 @@
 // The whole academy at work: every chapter-1 room built and K soldiers loaded from the save, stepped at the
-// runner's 1/60 s frame. Reports simulated seconds per wall second and the process's peak resident memory; the
-// baseline in the same program is the game with no soldiers. Peak memory is the process's: for the figure of one
-// K alone, run it alone (--benchmark_filter=/2000/); a run after others in the same process also measures a
-// heap the earlier games left behind.
+// runner's 1/60 s frame. Reports simulated seconds per wall second, heap allocations per frame (a soldier arriving
+// or leaving and a new route allocate; a step of a walk, a wait or a tree tick does not) and the process's peak
+// resident memory; the baseline in the same program is the game with no soldiers. Peak memory is the process's: for the
+// figure of one K alone, run it alone (--benchmark_filter=/2000/); a run after others in the same process also measures
+// a heap the earlier games left behind.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <memory>
 #include <string>
 
+#include "AllocationCount.h"
 #include "academy/rooms/DressingRoomManager.h"
 #include "academy/scene/AcademyScene.h"
 #include "academy/soldiers/SoldierManager.h"
@@ -73,8 +75,11 @@ void BM_AcademySimulatedSecond(benchmark::State& state) {
     if (aliveSoldiers() < soldiers)
       state.SkipWithError(("only " + std::to_string(aliveSoldiers()) + " soldiers on the map").c_str());
     state.counters["soldiers_at_start"] = aliveSoldiers();
+    const long long allocationsBefore = allocation_count::count;
     for (auto _ : state)
       for (int f = 0; f < 60; ++f) runtime.step(kFrame);
+    state.counters["allocs_per_frame"] =
+        double(allocation_count::count - allocationsBefore) / double(60 * state.iterations());
     state.counters["simulated_s_per_wall_s"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["soldiers_at_end"] = aliveSoldiers();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "AllocationCount.h"
 #include "engine/ai/BehaviorTree.h"
 #include "engine/ai/Trees.h"
 #include "engine/kernel/GameObject.h"
@@ -42,7 +43,9 @@ void BM_TreeFrame300Agents(benchmark::State& state) {
   Runtime runtime;
   for (int i = 0; i < 300; ++i) GameObject::create("agent")->addComponent<BehaviorTree>("Bench20")->enable();
   runtime.step(1.0 / 60);
+  const long long before = allocation_count::count;
   for (auto _ : state) runtime.step(1.0 / 60);
+  state.counters["allocs_per_frame"] = double(allocation_count::count - before) / double(state.iterations());
   state.SetLabel("time per frame, 300 trees of 20 nodes");
 }
 BENCHMARK(BM_TreeFrame300Agents)->Unit(benchmark::kMicrosecond);
