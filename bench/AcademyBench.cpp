@@ -1,9 +1,9 @@
 // The whole academy at work: every chapter-1 room built and K soldiers loaded from the save, stepped at the
-// runner's 1/60 s frame. Reports simulated seconds per wall second, heap allocations per frame (a soldier arriving
-// or leaving and a new route allocate; a step of a walk, a wait or a tree tick does not) and the process's peak
-// resident memory; the baseline in the same program is the game with no soldiers. Peak memory is the process's: for the
-// figure of one K alone, run it alone (--benchmark_filter=/2000/); a run after others in the same process also measures
-// a heap the earlier games left behind.
+// runner's 1/60 s frame. Reports simulated seconds per wall second, heap allocations per frame (soldiers arriving
+// and leaving and new routes allocate) and the process's peak resident memory; the baseline in the same program is
+// the game with no soldiers. Peak memory is the process's: for the figure of one K alone, run it alone
+// (--benchmark_filter=/2000/); a run after others in the same process also measures a heap the earlier games left
+// behind.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
