@@ -76,7 +76,10 @@ void QueueForDoPath::MoveToOwnPlace(PlayerBase* member) {
   member->SetQueuePosition(GetPathPos(GetItemIndex(member)), [line, who](bool) {
     auto* q = line.get();
     auto* p = who.get();
-    if (q && p && q->IsFirst(p)) p->isQueueReached = true;
+    if (q && p && q->IsFirst(p)) {
+      p->isQueueReached = true;
+      p->QueueChanged();
+    }
   });
 }
 
@@ -85,6 +88,7 @@ void QueueForDoPath::Enqueue(PlayerBase* playerBase, bool isToQueueLast, bool is
   playerBase->OnEnqueue(this);
   playerBase->isAngerCuntDown = false;
   playerBase->isQueueFull = false;  // a refusal by another line says nothing about this one
+  playerBase->QueueChanged();
   _queue.emplace_back(playerBase);
 
   if (isLoad) {
@@ -93,7 +97,10 @@ void QueueForDoPath::Enqueue(PlayerBase* playerBase, bool isToQueueLast, bool is
     Vec2 place = GetPathPos(GetItemIndex(playerBase));
     Vec2 at = playerBase->transform().position().xy();
     if (Vec2::distance(at, place) <= PlaceTolerance) {
-      if (IsFirst(playerBase)) playerBase->isQueueReached = true;
+      if (IsFirst(playerBase)) {
+        playerBase->isQueueReached = true;
+        playerBase->QueueChanged();
+      }
     } else {
       MoveToOwnPlace(playerBase);
     }
@@ -112,12 +119,17 @@ void QueueForDoPath::Enqueue(PlayerBase* playerBase, bool isToQueueLast, bool is
     if (q->GetItemIndex(p) >= q->queueLimit) {
       q->RemoveItem(p);
       p->isQueueFull = true;  // after leaving, which clears it: the waiting task reads the refusal next
+      p->QueueChanged();
       return;
     }
     p->isAngerCuntDown = true;
+    p->QueueChanged();
     q->MoveToOwnPlace(p);
   });
 }
+
+// Members may sleep on this line: what they hold is gone.
+void QueueForDoPath::onDestroyed() { PlayerBase::WakeQueueWatches(); }
 
 void QueueForDoPath::RemoveItem(PlayerBase* item) {
   if (!item) return;

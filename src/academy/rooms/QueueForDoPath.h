@@ -67,6 +67,7 @@ class QueueForDoPath : public WaitingLine {
 
  protected:
   void onCreated() override;
+  void onDestroyed() override;
   const engine::MethodTable* methodTable() const override;
 
  private:

@@ -11,6 +11,7 @@
 #include "academy/build/BuildLockCtr.h"
 #include "academy/build/BuildMgr.h"
 #include "academy/scene/AcademyServices.h"
+#include "academy/soldiers/PlayerBase.h"
 #include "core/effects/ZoomInOut.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataStaff.h"
@@ -52,7 +53,10 @@ void RoomBase::onStarted() {
   ChangeNotify::DataModifyHandleSingle().connect(this, [this](ChangeNotifys k) { OnDataModifyHandleSingle(k); });
 }
 
-void RoomBase::onDestroyed() { ChangeNotify::DataModifyHandleSingle().disconnect(this); }
+void RoomBase::onDestroyed() {
+  ChangeNotify::DataModifyHandleSingle().disconnect(this);
+  PlayerBase::WakeQueueWatches();  // a guest's task may sleep on this room
+}
 
 void RoomBase::OnDataModifyHandleSingle(ChangeNotifys changeNotifies) {
   if (changeNotifies != ChangeNotifys::GoldChange && changeNotifies != ChangeNotifys::HonorChange) return;

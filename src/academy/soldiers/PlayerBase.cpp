@@ -29,7 +29,18 @@ PlayerBase::AnimSet::AnimSet() {
 
 PlayerBase::AnimSet::AnimSet(PlayerAnim set) : set_(std::make_shared<const PlayerAnim>(std::move(set))) {}
 
-PlayerBase::~PlayerBase() = default;
+namespace {
+// The characters of this thread with a queue watch.
+thread_local std::vector<PlayerBase*> queueWatched;
+}  // namespace
+
+PlayerBase::~PlayerBase() {
+  // Never created, or watched again while going: leave the list without waking anyone.
+  if (queueWatch_.wake) {
+    queueWatch_.wake = [] {};
+    FireQueueWatch();
+  }
+}
 
 const engine::MethodTable* PlayerBase::methodTable() const {
   static const auto table = engine::MethodTable::of<PlayerBase>({{"ResetFlash", &PlayerBase::ResetFlash}});
@@ -69,6 +80,7 @@ void PlayerBase::onStarted() {
 }
 
 void PlayerBase::onDestroyed() {
+  QueueChanged();
   reachedConnection_.c.disconnect();
   eventConnection_.c.disconnect();
 }
@@ -325,6 +337,7 @@ void PlayerBase::SetSpeed(float speed) {
 
 void PlayerBase::SetDestination(Vec2 pos, ArrivalHandler callBack, bool isRun) {
   isQueueReached = false;
+  QueueChanged();
   StartMove(pos, std::move(callBack), isRun);
 }
 
@@ -418,12 +431,21 @@ void PlayerBase::PlaySound(const std::vector<engine::AudioClipPtr>& clips) { FxS
 
 // ---- Queue state ----
 
-void PlayerBase::OnEnqueue(QueueForDoPath* queue) { CurrQueuePath = queue; }
+void PlayerBase::OnEnqueue(QueueForDoPath* queue) {
+  CurrQueuePath = queue;
+  QueueChanged();
+}
 
 void PlayerBase::OnDequeue() {
   CurrQueuePath.reset();
   isTailReached = false;
   isQueueFull = false;
+  QueueChanged();
+}
+
+void PlayerBase::DropQueueLink() {
+  CurrQueuePath.reset();
+  QueueChanged();
 }
 
 void PlayerBase::UnQueue() {
@@ -438,12 +460,45 @@ bool PlayerBase::IsQueueFirst() const {
 void PlayerBase::ResetWaitQueueTime() {
   // Rune 8's bonus is a percentage, as every other rune bonus is.
   _waitQueueTime = WaitQueueTimeBase * float(1 + DataRunes::ChapterBonus(8) / 100);
+  QueueChanged();
 }
 
 bool PlayerBase::IsWaitQueue() {
   if (GuideState::IsRunGuide()) return false;
-  if (isAngerCuntDown) _waitQueueTime -= engine::Time::deltaTime();
+  if (isAngerCuntDown) {
+    _waitQueueTime -= engine::Time::deltaTime();
+    QueueChanged();
+  }
   return _waitQueueTime <= 0;
+}
+
+void PlayerBase::WatchQueue(std::function<void()> wake) {
+  if (queueWatch_.wake) FireQueueWatch();
+  if (!wake) return;
+  queueWatch_.wake = std::move(wake);
+  queueWatch_.index = queueWatched.size();
+  queueWatched.push_back(this);
+}
+
+void PlayerBase::FireQueueWatch() {
+  auto wake = std::move(queueWatch_.wake);
+  queueWatch_.wake = nullptr;
+  const std::size_t i = queueWatch_.index;
+  queueWatched[i] = queueWatched.back();
+  queueWatched[i]->queueWatch_.index = i;
+  queueWatched.pop_back();
+  wake();
+}
+
+void PlayerBase::WakeQueueWatches() {
+  // A wake may watch again; only the watches present now fire.
+  auto all = std::move(queueWatched);
+  queueWatched.clear();
+  for (auto* p : all) {
+    auto wake = std::move(p->queueWatch_.wake);
+    p->queueWatch_.wake = nullptr;
+    wake();
+  }
 }
 
 // ---- Sorting ----

@@ -1,7 +1,8 @@
 // The base of every walking character (soldiers, battle actors): body animation and its three animation sets,
 // movement on the navigation agent, facing, hit points and death, its own sounds, its place in a waiting line and
 // its links to a seat and a bed. Tasks, rooms and the battle drive it; it decides nothing about where to go.
-// Results of moves and lines reach the polling tasks through its flags, never through callbacks into trees.
+// Results of moves and lines reach the tasks through its flags; a task that sleeps on the line flags leaves a
+// wake (WatchQueue), which every write of them fires.
 #pragma once
 
 #include <functional>
@@ -251,6 +252,20 @@ class PlayerBase : public engine::Component {
   // Called once per frame by the waiting task: counts down while the countdown runs and no tutorial step runs;
   // true once patience is exhausted.
   bool IsWaitQueue();
+  // Leaves the line link without the line knowing (the character is going).
+  void DropQueueLink();
+
+  // One wake for whoever waits on the line state (isQueueFull, isQueueReached, isAngerCuntDown, CurrQueuePath,
+  // _waitQueueTime): fired once, then dropped, at the next write of them through the calls above or the line's,
+  // when the character goes, and by WakeQueueWatches. A new watch fires the one it replaces. Whoever writes those
+  // fields directly calls QueueChanged after.
+  void WatchQueue(std::function<void()> wake);
+  bool IsQueueWatched() const { return bool(queueWatch_.wake); }
+  void QueueChanged() {
+    if (queueWatch_.wake) FireQueueWatch();
+  }
+  // Fires every watch of this thread (a room or a line went: what a task holds may be gone).
+  static void WakeQueueWatches();
 
   // Seat and bed links (defined with the room places).
   void SetFacility(RoomItemBase* facility);
@@ -304,4 +319,15 @@ class PlayerBase : public engine::Component {
   std::string NameOf(PlayerAnimEnum e, bool firstOfPair) const;
 
   OwnConnection reachedConnection_, eventConnection_;
+
+  // A clone watches nothing. `index` is the place in the thread's list of watched characters.
+  struct QueueWatch {
+    std::function<void()> wake;
+    std::size_t index = 0;
+    QueueWatch() = default;
+    QueueWatch(const QueueWatch&) {}
+    QueueWatch& operator=(const QueueWatch&) { return *this; }
+  };
+  void FireQueueWatch();
+  QueueWatch queueWatch_;
 };

@@ -218,7 +218,7 @@ void SoldierControl::DestroySelf() {
   std::erase_if(SoldierManager::SoldierList,
                 [this](const engine::Handle<PlayerBase>& h) { return !h.alive() || h.get() == this; });
   if (auto* battle = SoldierServices::Battle()) battle->RemoveSoldier(this);
-  CurrQueuePath.reset();
+  DropQueueLink();
   isTailReached = false;
   engine::destroy(gameObject());
 }

@@ -118,6 +118,16 @@ class AddSoldierToQueue : public Task {
     auto* queue = s->CurrQueuePath.get();
     if (!queue) return TaskStatus::Success;
     if (s->isQueueReached) return Serve(*s, *queue);
+    if (!s->isAngerCuntDown && s->_waitQueueTime > 0) {
+      // Walking to the tail with patience left: nothing changes the answer but a write of the line state or
+      // the going of the soldier, its line or a room, each of which fires the watch.
+      engine::Handle<engine::BehaviorTree> tree(&this->tree());
+      s->WatchQueue([tree] {
+        if (auto* t = tree.get()) t->wake();
+      });
+      sleepUntilWoken();
+      return TaskStatus::Running;
+    }
     if (!s->IsWaitQueue()) return TaskStatus::Running;
     queue->RemoveItem(s);
     Complain(*s);
