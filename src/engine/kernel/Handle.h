@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 
@@ -48,16 +49,21 @@ class SlotPool {
   static constexpr std::size_t kPerSlab = 512;
 
   static void grow() {
-    // The slab's first slot links the slabs, so every slab stays reachable.
+    // The slab's first slot links every thread's slabs in one process-wide list, so a slab stays reachable
+    // after the thread that carved it has ended.
     auto* slab = static_cast<char*>(::operator new(kSlot* kPerSlab, std::align_val_t(kAlign)));
-    reinterpret_cast<Slot*>(slab)->next = slabs_;
-    slabs_ = reinterpret_cast<Slot*>(slab);
+    {
+      std::lock_guard<std::mutex> lock(slabsMutex_);
+      reinterpret_cast<Slot*>(slab)->next = slabs_;
+      slabs_ = reinterpret_cast<Slot*>(slab);
+    }
     next_ = slab + kSlot;
     end_ = slab + kSlot * kPerSlab;
   }
 
   static inline thread_local Slot* free_ = nullptr;
-  static inline thread_local Slot* slabs_ = nullptr;
+  static inline std::mutex slabsMutex_;
+  static inline Slot* slabs_ = nullptr;
   static inline thread_local char* next_ = nullptr;
   static inline thread_local char* end_ = nullptr;
 };

@@ -87,7 +87,8 @@ class SoldierQueueSleepTest : public SoldierFixture {
   };
 
   Run Play(const Scenario& sc, bool polled) {
-    const std::string queue = R"({"task":"AddSoldierToQueue","fields":{"Region":"S1Room1","roomManager":{"var":"room"}}})";
+    const std::string queue =
+        R"({"task":"AddSoldierToQueue","fields":{"Region":"S1Room1","roomManager":{"var":"room"}}})";
     const std::string step = polled ? R"({"task":"Parallel","children":[)" + queue + "]}" : queue;
     engine::Trees::loadText(R"({"name":"S1Room1","variables":{"room":{"type":"SharedRoomBase","ref":{"buildId":5}}},
         "root":{"task":"Selector","children":[
@@ -188,7 +189,8 @@ TEST_F(SoldierQueueSleepTest, AReloadedMemberWalksBackToItsPlaceAndIsServedOnThe
 
 TEST_F(SoldierQueueSleepTest, AFullLineTurnsTheLastAwayOnTheSameFrame) {
   const Outcome refused{"s1 2"};
-  Compare({"a line of one", 600,
+  Compare({"a line of one",
+           600,
            [](World& w) {
              w.line->queueLimit = 1;
              w.room->freePlace = false;  // the head stays
@@ -201,7 +203,8 @@ TEST_F(SoldierQueueSleepTest, AFullLineTurnsTheLastAwayOnTheSameFrame) {
 
 TEST_F(SoldierQueueSleepTest, PatienceRunsOutOnTheSameFrame) {
   const Outcome refused{"s1 2"};
-  Compare({"behind a head that is never served", 2400,
+  Compare({"behind a head that is never served",
+           2400,
            [](World& w) {
              w.room->freePlace = false;
              w.Spawn(Far);
@@ -225,11 +228,14 @@ TEST_F(SoldierQueueSleepTest, WhatGoesWhileAMemberWalksWakesItOnTheFramePollingW
            // Its line link goes at once, the soldier at the end of the frame.
            Case{"the soldier goes", [](World& w) { w.soldiers[0]->DestroySelf(); }, &served, &none},
            Case{"the room component goes", [](World& w) { engine::destroy(w.room); }, &refused, &refused},
-           Case{"the room object goes with its line", [](World& w) { engine::destroy(w.room->gameObject()); },
-                &refused, &refused},
+           Case{"the room object goes with its line", [](World& w) { engine::destroy(w.room->gameObject()); }, &refused,
+                &refused},
            Case{"the line goes", [](World& w) { engine::destroy(w.line->gameObject()); }, &served, &served},
-           Case{"a move elsewhere", [](World& w) { w.soldiers[0]->SetDestination({5, 5}, nullptr, false); }, nullptr,
-                nullptr},
+           Case{"a move elsewhere",
+                [](World& w) {
+                  w.soldiers[0]->SetDestination({5, 5}, nullptr, false);
+                },
+                nullptr, nullptr},
        }) {
     SCOPED_TRACE(c.what);
     // Between frames, and from an update hook before and after the soldier's.
