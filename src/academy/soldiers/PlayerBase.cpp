@@ -36,10 +36,7 @@ thread_local std::vector<PlayerBase*> queueWatched;
 
 PlayerBase::~PlayerBase() {
   // Never created, or watched again while going: leave the list without waking anyone.
-  if (queueWatch_.wake) {
-    queueWatch_.wake = [] {};
-    FireQueueWatch();
-  }
+  if (queueWatch_.wake) TakeQueueWatch();
 }
 
 const engine::MethodTable* PlayerBase::methodTable() const {
@@ -480,15 +477,17 @@ void PlayerBase::WatchQueue(std::function<void()> wake) {
   queueWatched.push_back(this);
 }
 
-void PlayerBase::FireQueueWatch() {
+std::function<void()> PlayerBase::TakeQueueWatch() {
   auto wake = std::move(queueWatch_.wake);
   queueWatch_.wake = nullptr;
   const std::size_t i = queueWatch_.index;
   queueWatched[i] = queueWatched.back();
   queueWatched[i]->queueWatch_.index = i;
   queueWatched.pop_back();
-  wake();
+  return wake;
 }
+
+void PlayerBase::FireQueueWatch() { TakeQueueWatch()(); }
 
 void PlayerBase::WakeQueueWatches() {
   // A wake may watch again; only the watches present now fire.

@@ -328,6 +328,8 @@ class PlayerBase : public engine::Component {
     QueueWatch(const QueueWatch&) {}
     QueueWatch& operator=(const QueueWatch&) { return *this; }
   };
+  // Leaves the thread's list and hands the wake over, uncalled.
+  std::function<void()> TakeQueueWatch();
   void FireQueueWatch();
   QueueWatch queueWatch_;
 };
