@@ -63,7 +63,10 @@ void PlayerBase::onStarted() {
     struct Watch {
       engine::Handle<PlayerBase> self;
       ~Watch() {
-        if (auto* p = self.get()) p->bodyScale_.watchedAlive = false;
+        if (auto* p = self.get()) {
+          p->bodyScale_.watchedAlive = false;
+          p->FacingMayChange();
+        }
       }
     };
     auto watch = std::make_shared<Watch>();
@@ -80,6 +83,7 @@ void PlayerBase::onDestroyed() {
   QueueChanged();
   reachedConnection_.c.disconnect();
   eventConnection_.c.disconnect();
+  turnWatch_.c.disconnect();
 }
 
 void PlayerBase::onCloned(const engine::CloneMap& map) {
@@ -104,17 +108,23 @@ void PlayerBase::OnAnimationEvent(const std::string& eventName) {
   if (eventName == "sheji") PlaySound(fxFarAtt);
 }
 
-// Only a walking character has anything to do: standing, its frame hooks pause until StartMove gives its agent a
-// path. The agent updates first in the object's slot, so the facing follows the stretch walked this frame. A move
-// given to the agent directly, not through StartMove, is not faced.
+// Only a walking character whose facing may be stale has anything to do: its frame hooks pause after a frame that
+// faced it, until StartMove, a turn of its agent or a change of what the facing reads (FacingMayChange) lists it
+// again; one listed before its slot in the frame runs that frame, after it the next, as every frame did. The agent
+// updates first in the object's slot, so the facing follows the stretch walked this frame. A move given to the
+// agent directly, not through StartMove, is not faced; nor is a body put in `skeletonAnimation` while walking,
+// until the next turn.
 void PlayerBase::onUpdate() {
+  setFrameHooksPaused(true);
   auto* agent = walking_.agent;
-  if (!agent || !agent->hasPath()) {
-    setFrameHooksPaused(true);
-    return;
-  }
+  if (!agent || !agent->hasPath()) return;
   Vec2 d = agent->movingDirection();
-  if (d.x > 0.1f || d.x < -0.1f) SetBodyScaleX(d.x < 0 ? 1.f : -1.f);  // the body art faces left
+  if (d.x > 0.1f || d.x < -0.1f) {
+    const float x = d.x < 0 ? 1.f : -1.f;  // the body art faces left
+    SetBodyScaleX(x);
+    // Without a watched body the next frame asks again, as the body may go or the character's own scale change.
+    if (!BodyFaces(x)) setFrameHooksPaused(false);
+  }
   if (d.y > 0.1f || d.y < -0.1f) {
     const int flipY = d.y < 0 ? 1 : -1;  // moving down is toward the viewer
     // The set already matches an unchanged FlipY: every change of FlipY copies it.
@@ -134,6 +144,7 @@ void PlayerBase::SetSkeletonAnimation(std::string_view actionName, bool loops) {
   if (actionName == tempActionName) return;
   if (auto* body = skeletonAnimation.get()) body->setAnimation(0, actionName, loops);
   tempActionName = std::string(actionName);
+  FacingMayChange();
 }
 
 void PlayerBase::SetSkeletonAnimation(PlayerAnimEnum animEnum, bool loops) {
@@ -225,6 +236,7 @@ void PlayerBase::SetAddSkeletonAnimation(std::string_view actionName1, std::stri
     body->addAnimation(0, actionName2, true, 0);
   }
   tempActionName = std::string(actionName2);
+  FacingMayChange();
 }
 
 std::string PlayerBase::GetRandomAtt() const {
@@ -271,18 +283,27 @@ void PlayerBase::ResetFlash() {
 
 // ---- Facing ----
 
+bool PlayerBase::BodyFaces(float x) const {
+  return bodyScale_.x == x && bodyScale_.watchedAlive && bodyScale_.body == skeletonAnimation &&
+         bodyScale_.watched == skeletonAnimation;
+}
+
 void PlayerBase::SetBodyScaleX(float x) {
-  if (bodyScale_.x == x && bodyScale_.watchedAlive && bodyScale_.body == skeletonAnimation &&
-      bodyScale_.watched == skeletonAnimation)
-    return;  // the watched body, alive, already turned this way
+  if (BodyFaces(x)) return;  // the watched body, alive, already turned this way
   if (auto* body = skeletonAnimation.get()) {
     if (bodyScale_.x == x && bodyScale_.body == skeletonAnimation) return;
     body->transform().setLocalScaleX(x);
     bodyScale_.body = skeletonAnimation;
     bodyScale_.x = x;
+    FacingMayChange();
     return;
   }
   transform().setLocalScaleX(x);
+  FacingMayChange();
+}
+
+void PlayerBase::FacingMayChange() {
+  if (walking_.agent) setFrameHooksPaused(false);
 }
 
 int PlayerBase::GetBodyScaleX() const {
@@ -290,7 +311,10 @@ int PlayerBase::GetBodyScaleX() const {
   return int(t.localScale().x);
 }
 
-void PlayerBase::CopySetForFlipY() { _playerAnim = FlipY == 1 ? _playerAnimForward : _playerAnimBack; }
+void PlayerBase::CopySetForFlipY() {
+  _playerAnim = FlipY == 1 ? _playerAnimForward : _playerAnimBack;
+  FacingMayChange();
+}
 
 void PlayerBase::PlayWalkOrRun() {
   SetSkeletonAnimation(_isRun ? _playerAnim->anim_run : _playerAnim->anim_walk, true);
@@ -374,6 +398,11 @@ void PlayerBase::StartMove(Vec2 pos, ArrivalHandler callBack, bool isRun) {
   // Listed again at once, as the agent is: a move started before this character's slot is faced this frame.
   walking_.agent = agent;
   setFrameHooksPaused(false);
+  if (turnWatch_.agent.get() != agent) {
+    turnWatch_.c.disconnect();
+    turnWatch_.c = agent->onTurned.connect(this, [this] { FacingMayChange(); });
+    turnWatch_.agent = engine::Handle<engine::NavAgent2D>(agent);
+  }
 }
 
 // ---- Hit points and combat ----

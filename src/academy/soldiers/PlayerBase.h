@@ -315,10 +315,23 @@ class PlayerBase : public engine::Component {
   void PlayWalkOrRun();
   void StartMove(engine::Vec2 pos, ArrivalHandler callBack, bool isRun);
   void SetBodyScaleX(float x);
+  // The watched body, alive, turned to x: asking again changes nothing.
+  bool BodyFaces(float x) const;
+  // Something the walking frame's facing reads has changed: list the frame again while walking.
+  void FacingMayChange();
   void CopySetForFlipY();
   std::string NameOf(PlayerAnimEnum e, bool firstOfPair) const;
 
   OwnConnection reachedConnection_, eventConnection_;
+  // The agent whose turns list the facing frame; a clone watches none.
+  struct TurnWatch {
+    engine::Connection c;
+    engine::Handle<engine::NavAgent2D> agent;
+    TurnWatch() = default;
+    TurnWatch(const TurnWatch&) {}
+    TurnWatch& operator=(const TurnWatch&) { return *this; }
+  };
+  TurnWatch turnWatch_;
 
   // A clone watches nothing. `index` is the place in the thread's list of watched characters.
   struct QueueWatch {

@@ -100,7 +100,15 @@ class Signal {
 
   void raise(Args... args) const {
     prune();
-    auto captured = state_->slots;
+    auto& slots = state_->slots;
+    if (slots.empty()) return;
+    if (slots.size() == 1) {
+      // The common single listener, captured without copying the list.
+      auto one = slots.front();
+      static_cast<Slot&>(*one).fn(args...);
+      return;
+    }
+    auto captured = slots;
     for (auto& s : captured) {
       if (!s->ownerAlive()) continue;
       static_cast<Slot&>(*s).fn(args...);

@@ -56,7 +56,7 @@ void NavAgent2D::setDestination(Vec2 pos, Done onDone) {
   for (std::size_t i = 1; i < route_.size(); ++i) {
     Vec2 d = route_[i] - route_[i - 1];
     if (d.sqrLength() > 0) {
-      direction_ = d.normalized();
+      setDirection(d.normalized());
       break;
     }
   }
@@ -103,7 +103,7 @@ void NavAgent2D::onUpdate() {
   double seg = st.to - st.from;
   double k = seg > 0 ? std::clamp((at - st.from) / seg, 0.0, 1.0) : 1.0;
   Vec2 p = arrived && stoppingDistance <= 0 ? route_.back() : Vec2::lerp(st.start, st.end, float(k));
-  if (seg > 0) direction_ = st.direction;
+  if (seg > 0) setDirection(st.direction);
   Vec3 old = transform().position();
   transform().setPosition({p.x, p.y, old.z});
   if (!arrived) return;

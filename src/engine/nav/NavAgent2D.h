@@ -43,12 +43,19 @@ class NavAgent2D : public Component {
   float maxSpeed = 3.5f;
   float stoppingDistance = 0;
   Signal<> onDestinationReached;
+  // Raised whenever movingDirection() takes another value: a move's first stretch, a new stretch that turns.
+  Signal<> onTurned;
 
  protected:
   void onUpdate() override;
 
  private:
   void endMove(bool completed);
+  void setDirection(Vec2 d) {
+    if (d == direction_) return;
+    direction_ = d;
+    onTurned.raise();
+  }
 
   std::vector<Vec2> route_;    // start point first, then the corners
   std::vector<double> along_;  // distance from the start to each route point

@@ -1,6 +1,9 @@
 #include "academy/soldiers/PlayerBase.h"
 
+#include <functional>
+#include <ostream>
 #include <set>
+#include <string>
 
 #include "academy/rooms/RoomItemBase.h"
 #include "data/buildings/DataRunes.h"
@@ -8,6 +11,8 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Templates.h"
 #include "engine/kernel/Time.h"
+#include "engine/nav/NavAgent2D.h"
+#include "engine/nav/NavGeometry.h"
 #include "tests/academy/WalkFixture.h"
 
 namespace {
@@ -105,6 +110,78 @@ TEST_F(PlayerBaseTest, WalkingTurnsTheBodyAndPicksTheSetByTheDirection) {
   EXPECT_EQ(w->GetBodyScaleX(), 1);
   EXPECT_EQ(w->FlipY, 1);
   EXPECT_EQ(Body(w)->currentName(0), "walk_f");
+}
+
+// What the walking frame makes of the agent's direction: the body's side, the set and the walk.
+struct Facing {
+  int scaleX, flipY;
+  std::string anim;
+  bool operator==(const Facing&) const = default;
+  friend void PrintTo(const Facing& f, std::ostream* os) {
+    *os << "{scale " << f.scaleX << ", flipY " << f.flipY << ", " << f.anim << "}";
+  }
+};
+Facing Expected(Vec2 d, Facing before) {
+  if (d.x > 0.1f || d.x < -0.1f) before.scaleX = d.x < 0 ? 1 : -1;
+  if (d.y > 0.1f || d.y < -0.1f) {
+    before.flipY = d.y < 0 ? 1 : -1;
+    before.anim = before.flipY == 1 ? "walk_f" : "walk_b";
+  }
+  return before;
+}
+
+TEST_F(PlayerBaseTest, EveryFrameOfAWalkAroundAWallFacesTheStretchTheAgentIsOn) {
+  auto& space = engine::WalkableSpace::current();
+  space.clear();
+  space.addWall({5, -2}, {5, 2});
+  space.addWaypoint({5, 3});
+  auto* w = MakeWalker({0, 0});
+  Step();
+  w->SetDestination({10, 0}, nullptr, false);
+  Facing want{w->GetBodyScaleX(), w->FlipY, Body(w)->currentName(0)};
+  std::set<int> flips;
+  int frames = 0;
+  while (!w->IsPathComplete() && frames++ < 2000) {
+    Step();
+    if (!w->NavAgent()->hasPath()) break;
+    want = Expected(w->NavAgent()->movingDirection(), want);
+    flips.insert(want.flipY);
+    ASSERT_EQ((Facing{w->GetBodyScaleX(), w->FlipY, Body(w)->currentName(0)}), want) << "frame " << frames;
+  }
+  EXPECT_EQ(flips, (std::set<int>{-1, 1})) << "up to the waypoint, then down";
+  space.clear();
+}
+
+TEST_F(PlayerBaseTest, AWalkingCharacterIsFacedAgainOnTheFrameAfterItsFacingWasChangedMidStretch) {
+  struct Case {
+    const char* what;
+    std::function<void(TestWalker*)> change;
+  };
+  const Case cases[] = {
+      {"the body turned the other way", [](TestWalker* w) { w->SetSkeletonFlipX(1); }},
+      {"the forward set given", [](TestWalker* w) { w->SetPlayerFlipY(1); }},
+      {"another animation played", [](TestWalker* w) { w->SetSkeletonAnimation("idle_b", true); }},
+      {"a pair played", [](TestWalker* w) { w->SetAddSkeletonAnimation("beat_b", "idle_b"); }},
+  };
+  for (const auto& c : cases) {
+    auto* w = MakeWalker({0, 0});
+    Step();
+    w->SetDestination({30, 30}, nullptr, false);  // up and right, one long stretch
+    Step(30);
+    ASSERT_EQ((Facing{w->GetBodyScaleX(), w->FlipY, Body(w)->currentName(0)}), (Facing{-1, -1, "walk_b"}));
+    c.change(w);
+    Step();
+    EXPECT_EQ((Facing{w->GetBodyScaleX(), w->FlipY, Body(w)->currentName(0)}), (Facing{-1, -1, "walk_b"})) << c.what;
+  }
+  // The body going mid-walk: from the next frame the character's own scale takes the side.
+  auto* w = MakeWalker({0, 0});
+  Step();
+  w->SetDestination({30, 0}, nullptr, false);
+  Step(30);
+  ASSERT_EQ(w->transform().localScale().x, 1.f);
+  engine::destroy(Body(w)->gameObject());
+  Step(2);
+  EXPECT_EQ(w->transform().localScale().x, -1.f);
 }
 
 // Starts a move of `who` from its own update slot, once, when `go` is set.

@@ -119,6 +119,28 @@ TEST(NavAgent2D, ACompletionMayStartTheNextMoveButACutOffOneMayNot) {
   EXPECT_TRUE(w.agent->hasPath());
 }
 
+TEST(NavAgent2D, TurnsAreRaisedWhenTheDirectionChangesAndOnlyThen) {
+  auto& space = WalkableSpace::current();
+  space.clear();
+  space.addWall({5, -2}, {5, 2});
+  space.addWaypoint({5, 3});
+  Walker w;
+  w.agent->maxSpeed = 5;
+  std::vector<Vec2> turns;
+  w.agent->onTurned.connect([&] { turns.push_back(w.agent->movingDirection()); });
+  w.agent->setDestination({10, 0}, w.record());
+  ASSERT_EQ(turns.size(), 1u) << "the first stretch's direction, at once";
+  while (w.calls.empty() && Time::time() < 10) w.runtime.step(1.0 / 60);
+  ASSERT_EQ(turns.size(), 2u) << "one turn at the waypoint, none along a stretch";
+  EXPECT_GT(turns[0].y, 0.f);
+  EXPECT_LT(turns[1].y, 0.f);
+  // The same direction again is no turn.
+  w.agent->setDestination({20, 0}, w.record());
+  w.agent->setDestination({15, 0}, w.record());
+  EXPECT_EQ(turns.size(), 3u);
+  space.clear();
+}
+
 TEST(NavAgent2D, WalksAroundWallsByTheLayoutsWaypoints) {
   auto& space = WalkableSpace::current();
   space.clear();
