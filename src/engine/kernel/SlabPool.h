@@ -62,11 +62,12 @@ inline void* kernelNew(std::size_t size, std::size_t align) {
   return ::operator new(size);
 }
 
+// The global heap's unsized forms: not every compiler enables sized global deallocation by default.
 inline void kernelDelete(void* p, std::size_t size, std::size_t align) noexcept {
   if (!p) return;
   if (kPoolKernelObjects && SlabPool::serves(size, align)) return SlabPool::give(p, size, align);
-  if (align > __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator delete(p, size, std::align_val_t(align));
-  ::operator delete(p, size);
+  if (align > __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator delete(p, std::align_val_t(align));
+  ::operator delete(p);
 }
 
 }  // namespace engine::detail
