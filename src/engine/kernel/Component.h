@@ -11,10 +11,12 @@
 // - destroy is deferred to the end of the frame: disabled, then destroyed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +24,7 @@
 
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Routine.h"
+#include "engine/kernel/SlabPool.h"
 
 namespace engine {
 
@@ -65,6 +68,20 @@ class Component {
  public:
   virtual ~Component();
   Component& operator=(const Component&) = delete;
+
+  // Components come from the kernel's slab pools (SlabPool.h): those of one class made together lie together,
+  // so a frame's walk over them reads nearly sequential memory. The destructor is virtual, so a delete passes
+  // the size of the component's own class.
+  static void* operator new(std::size_t size) { return detail::kernelNew(size, __STDCPP_DEFAULT_NEW_ALIGNMENT__); }
+  static void* operator new(std::size_t size, std::align_val_t align) {
+    return detail::kernelNew(size, std::size_t(align));
+  }
+  static void operator delete(void* p, std::size_t size) noexcept {
+    detail::kernelDelete(p, size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  }
+  static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+    detail::kernelDelete(p, size, std::size_t(align));
+  }
 
   GameObject* gameObject() const { return owner_; }
   Transform& transform() const;

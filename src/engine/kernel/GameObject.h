@@ -2,8 +2,10 @@
 // Objects are owned by the runtime; keep references across frames as Handle<GameObject>.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +13,7 @@
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
+#include "engine/kernel/SlabPool.h"
 #include "engine/kernel/Transform.h"
 
 namespace engine {
@@ -26,6 +29,19 @@ class GameObject {
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
+
+  // From the kernel's slab pools, like components: the objects made together (and their transforms) lie
+  // together.
+  static void* operator new(std::size_t size) { return detail::kernelNew(size, __STDCPP_DEFAULT_NEW_ALIGNMENT__); }
+  static void* operator new(std::size_t size, std::align_val_t align) {
+    return detail::kernelNew(size, std::size_t(align));
+  }
+  static void operator delete(void* p, std::size_t size) noexcept {
+    detail::kernelDelete(p, size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  }
+  static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+    detail::kernelDelete(p, size, std::size_t(align));
+  }
 
   // A new object in the active scene (or under parent). Its components' created hooks run as they are added,
   // unless a BuildScope is open.

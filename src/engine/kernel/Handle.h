@@ -3,9 +3,9 @@
 
 #include <cstddef>
 #include <memory>
-#include <mutex>
-#include <new>
 #include <stdexcept>
+
+#include "engine/kernel/SlabPool.h"
 
 namespace engine {
 
@@ -16,59 +16,9 @@ struct LifeCell {
 
 namespace detail {
 
-// Fixed-size slots carved in order from slabs that are kept for the process: the cells of objects made
-// together lie together, so a frame that checks the handles of one object touches a line or two, not a line
-// per cell. A freed slot is reused first. Each thread has its own lists (engine objects live on one thread; a
-// cell let go on another one simply joins that thread's free list, as the slabs are never returned).
-template <std::size_t Size, std::size_t Align>
-class SlotPool {
- public:
-  static void* take() {
-    if (free_) {
-      Slot* s = free_;
-      free_ = s->next;
-      return s;
-    }
-    if (next_ == end_) grow();
-    void* p = next_;
-    next_ += kSlot;
-    return p;
-  }
-  static void give(void* p) {
-    Slot* s = static_cast<Slot*>(p);
-    s->next = free_;
-    free_ = s;
-  }
-
- private:
-  struct Slot {
-    Slot* next;
-  };
-  static constexpr std::size_t kAlign = Align > alignof(Slot) ? Align : alignof(Slot);
-  static constexpr std::size_t kSlot = (((Size > sizeof(Slot)) ? Size : sizeof(Slot)) + kAlign - 1) / kAlign * kAlign;
-  static constexpr std::size_t kPerSlab = 512;
-
-  static void grow() {
-    // The slab's first slot links every thread's slabs in one process-wide list, so a slab stays reachable
-    // after the thread that carved it has ended.
-    auto* slab = static_cast<char*>(::operator new(kSlot* kPerSlab, std::align_val_t(kAlign)));
-    {
-      std::lock_guard<std::mutex> lock(slabsMutex_);
-      reinterpret_cast<Slot*>(slab)->next = slabs_;
-      slabs_ = reinterpret_cast<Slot*>(slab);
-    }
-    next_ = slab + kSlot;
-    end_ = slab + kSlot * kPerSlab;
-  }
-
-  static inline thread_local Slot* free_ = nullptr;
-  static inline std::mutex slabsMutex_;
-  static inline Slot* slabs_ = nullptr;
-  static inline thread_local char* next_ = nullptr;
-  static inline thread_local char* end_ = nullptr;
-};
-
-// Puts single objects in a SlotPool; anything else goes to the heap.
+// Puts single objects in the kernel's slab pools: the cells of objects made together lie together, so a frame
+// that checks the handles of one object touches a line or two, not a line per cell. Anything else goes to the
+// heap.
 template <class T>
 struct PooledAllocator {
   using value_type = T;
@@ -76,12 +26,12 @@ struct PooledAllocator {
   template <class U>
   PooledAllocator(const PooledAllocator<U>&) {}  // NOLINT
   T* allocate(std::size_t n) {
-    if (n != 1) return std::allocator<T>{}.allocate(n);
-    return static_cast<T*>(SlotPool<sizeof(T), alignof(T)>::take());
+    if (n != 1 || !SlabPool::serves(sizeof(T), alignof(T))) return std::allocator<T>{}.allocate(n);
+    return static_cast<T*>(SlabPool::take(sizeof(T), alignof(T)));
   }
   void deallocate(T* p, std::size_t n) {
-    if (n != 1) return std::allocator<T>{}.deallocate(p, n);
-    SlotPool<sizeof(T), alignof(T)>::give(p);
+    if (n != 1 || !SlabPool::serves(sizeof(T), alignof(T))) return std::allocator<T>{}.deallocate(p, n);
+    SlabPool::give(p, sizeof(T), alignof(T));
   }
   template <class U>
   bool operator==(const PooledAllocator<U>&) const {

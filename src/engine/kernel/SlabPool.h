@@ -1,0 +1,73 @@
+// Size-class slab pools for the kernel's own small objects: components, game objects and the life cells of
+// handles. Engine-internal.
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_KERNEL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_KERNEL_ASAN 1
+#endif
+#endif
+#ifndef ENGINE_KERNEL_ASAN
+#define ENGINE_KERNEL_ASAN 0
+#endif
+
+namespace engine::detail {
+
+// Slots of one size are carved in order from slabs of about 32 KB, so that things of one size made one after
+// another lie one after another, away from whatever else the program allocates meanwhile. Slot sizes step by 16
+// bytes (by the alignment when stricter), fine enough that kinds of different sizes made interleaved (an agent, a
+// control and a skeleton per soldier) each fill their own run of slabs. A freed slot is reused first.
+//
+// Each thread has its own free lists and carving slabs; a slot freed on another thread than the one that made it
+// joins the freeing thread's list. Slabs are never returned; all of them hang from one process-wide list, so
+// they stay reachable (and leak checkers quiet) after the thread that carved them has ended.
+class SlabPool {
+ public:
+  static constexpr std::size_t kGrain = 16;
+  static constexpr std::size_t kLargest = 2048;  // larger slots come from the heap
+  static constexpr std::size_t kMaxAlign = 64;   // so do stricter alignments
+  static constexpr std::size_t kSlabBytes = 32 * 1024;
+
+  // The slot a request of that size and alignment (a power of two) takes.
+  static constexpr std::size_t slotSize(std::size_t size, std::size_t align) {
+    const std::size_t step = align > kGrain ? align : kGrain;
+    return ((size ? size : 1) + step - 1) / step * step;
+  }
+  static constexpr bool serves(std::size_t size, std::size_t align) {
+    return align <= kMaxAlign && size <= kLargest && slotSize(size, align) <= kLargest;
+  }
+
+  // For served requests only; give gets the size and alignment take got.
+  static void* take(std::size_t size, std::size_t align);
+  static void give(void* p, std::size_t size, std::size_t align) noexcept;
+
+  // Whether p is the start of a slot of some slab (walks every slab: for tests and checks).
+  static bool owns(const void* p);
+  // Slabs carved so far, by every thread.
+  static std::size_t slabCount();
+};
+
+// Components and game objects come from the pools. Under AddressSanitizer they come from the global heap, so
+// that a use of a destroyed component or object is still reported as a use after free.
+inline constexpr bool kPoolKernelObjects = !ENGINE_KERNEL_ASAN;
+
+inline void* kernelNew(std::size_t size, std::size_t align) {
+  if (kPoolKernelObjects && SlabPool::serves(size, align)) return SlabPool::take(size, align);
+  if (align > __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator new(size, std::align_val_t(align));
+  return ::operator new(size);
+}
+
+// The global heap's unsized forms: not every compiler enables sized global deallocation by default.
+inline void kernelDelete(void* p, std::size_t size, std::size_t align) noexcept {
+  if (!p) return;
+  if (kPoolKernelObjects && SlabPool::serves(size, align)) return SlabPool::give(p, size, align);
+  if (align > __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator delete(p, std::align_val_t(align));
+  ::operator delete(p);
+}
+
+}  // namespace engine::detail
