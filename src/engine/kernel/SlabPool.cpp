@@ -1,6 +1,12 @@
 #include "engine/kernel/SlabPool.h"
 
+#include <cstdlib>
 #include <mutex>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace engine::detail {
 
@@ -35,16 +41,39 @@ std::size_t slabTotal = 0;
 
 std::size_t classOf(std::size_t slot) { return slot / SlabPool::kGrain - 1; }
 
+// Slabs are cut from 2 MB chunks that the system may back with huge pages: a frame walks thousands of objects
+// and components, and with 4 KB pages nearly each of them would be a TLB miss of its own. Under slabsMutex.
+constexpr std::size_t kChunkBytes = std::size_t(2) << 20;
+char* chunkNext = nullptr;
+char* chunkEnd = nullptr;
+
+char* carveSlab(std::size_t bytes) {
+  if (std::size_t(chunkEnd - chunkNext) < bytes) {
+    auto* chunk = static_cast<char*>(std::aligned_alloc(kChunkBytes, kChunkBytes));
+    if (!chunk) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(chunk, kChunkBytes, MADV_HUGEPAGE);  // advice only: without it the chunk is ordinary pages
+#endif
+    chunkNext = chunk;  // the rest of the previous chunk stays unused
+    chunkEnd = chunk + kChunkBytes;
+  }
+  char* slab = chunkNext;
+  chunkNext += bytes;
+  return slab;
+}
+
 void grow(SizeClass& c, std::size_t slot) {
   const std::size_t count = slot + kHeader < SlabPool::kSlabBytes ? (SlabPool::kSlabBytes - kHeader) / slot : 1;
-  auto* base = static_cast<char*>(::operator new(kHeader + slot * count, std::align_val_t(SlabPool::kMaxAlign)));
-  auto* header = new (base) SlabHeader{nullptr, slot, count};
+  const std::size_t bytes =
+      (kHeader + slot * count + SlabPool::kMaxAlign - 1) / SlabPool::kMaxAlign * SlabPool::kMaxAlign;
+  SlabHeader* header;
   {
     std::lock_guard<std::mutex> lock(slabsMutex);
-    header->next = slabs;
+    header = new (carveSlab(bytes)) SlabHeader{slabs, slot, count};
     slabs = header;
     ++slabTotal;
   }
+  char* base = reinterpret_cast<char*>(header);
   c.next = base + kHeader;
   c.end = c.next + slot * count;
 }

@@ -120,6 +120,24 @@ TEST(SlabPool, ManySlabsCarveInOrderAndFreedSlotsAreTakenBackBeforeAnyNewSlab) {
   EXPECT_EQ(second, first);
 }
 
+TEST(SlabPool, SlabsCutAcrossSeveralChunksNeverOverlap) {
+  // Two sizes nothing else here uses, interleaved, for more slabs than one chunk of slabs holds.
+  Taken a{1968, 16, {}}, b{1232, 64, {}};
+  const std::size_t slabsBefore = SlabPool::slabCount();
+  for (int i = 0; SlabPool::slabCount() < slabsBefore + 200; ++i) {
+    std::memset(a.take(), 0x11, a.size);
+    if (i % 2 == 0) std::memset(b.take(), 0x22, b.size);
+  }
+  for (const Taken* t : {&a, &b})
+    for (void* p : t->slots) {
+      const auto* bytes = static_cast<const unsigned char*>(p);
+      ASSERT_TRUE(SlabPool::owns(p));
+      ASSERT_EQ(address(p) % t->align, 0u);
+      ASSERT_TRUE(std::all_of(bytes, bytes + t->size, [&](unsigned char c) { return c == (t == &a ? 0x11 : 0x22); }))
+          << "a slot of size " << t->size << " was overwritten";
+    }
+}
+
 TEST(SlabPool, SlotsFreedOnAnotherThreadServeThatThreadAndSlabsOutliveTheirThread) {
   const std::size_t size = 1520;
   std::vector<void*> made;
