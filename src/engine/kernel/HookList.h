@@ -84,6 +84,7 @@ class HookList {
       // The next components' first lines are loaded while this one runs.
       if (i + kAhead < n) __builtin_prefetch(comps[i + kAhead]);
       if (Component* c = comps[i]) {
+        cursor_ = keys_[i];
         fn(c);
         if (version_ != seen) {
           seen = version_;
@@ -94,6 +95,10 @@ class HookList {
     }
     while (j < incoming_.size()) visitIncoming(j, seen, fn);
   }
+
+  // During a pass, the key of the entry being visited.
+  bool visiting() const { return visiting_; }
+  const Key& cursor() const { return cursor_; }
 
   std::size_t size() const { return comps_.size() - dead_ + incoming_.size(); }
   bool empty() const { return size() == 0; }
@@ -122,6 +127,7 @@ class HookList {
   template <class Fn>
   void visitIncoming(std::size_t& j, std::uint64_t& seen, Fn& fn) {
     const Key key = incoming_[j].key;
+    cursor_ = key;
     fn(incoming_[j++].c);
     if (version_ != seen) {
       seen = version_;
@@ -159,6 +165,7 @@ class HookList {
   std::vector<Entry> incoming_;  // sorted by key; added where the main list could not take them at once
   std::size_t dead_ = 0;
   std::uint64_t version_ = 0;
+  Key cursor_;
   bool visiting_ = false;
 };
 
