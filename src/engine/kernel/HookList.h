@@ -135,25 +135,40 @@ class HookList {
     }
   }
 
-  // Folds the incoming entries into the main list and drops the removed ones.
+  // Folds the incoming entries into the main list and drops the removed ones, in place: a list that changes
+  // every frame allocates nothing.
   void merge() {
-    std::vector<Key> keys;
-    std::vector<Component*> comps;
-    keys.reserve(size());
-    comps.reserve(size());
-    auto take = [&](const Key& k, Component* c) {
-      keys.push_back(k);
-      comps.push_back(c);
-    };
-    std::size_t j = 0;
+    std::size_t live = 0;
     for (std::size_t i = 0; i < comps_.size(); ++i) {
       if (!comps_[i]) continue;
-      for (; j < incoming_.size() && incoming_[j].key < keys_[i]; ++j) take(incoming_[j].key, incoming_[j].c);
-      take(keys_[i], comps_[i]);
+      keys_[live] = keys_[i];
+      comps_[live++] = comps_[i];
     }
-    for (; j < incoming_.size(); ++j) take(incoming_[j].key, incoming_[j].c);
-    keys_ = std::move(keys);
-    comps_ = std::move(comps);
+    const std::size_t total = live + incoming_.size();
+    if (total > keys_.capacity()) {
+      keys_.reserve(total);
+      comps_.reserve(total);
+    }
+    keys_.resize(total);
+    comps_.resize(total);
+    // From the back, so that no entry is overwritten before it moved.
+    std::size_t i = live, j = incoming_.size(), k = total;
+    while (j > 0) {
+      --k;
+      if (i > 0 && incoming_[j - 1].key < keys_[i - 1]) {
+        --i;
+        keys_[k] = keys_[i];
+        comps_[k] = comps_[i];
+      } else {
+        --j;
+        keys_[k] = incoming_[j].key;
+        comps_[k] = incoming_[j].c;
+      }
+    }
+    if (keys_.capacity() > 2 * total + 64) {
+      keys_.shrink_to_fit();
+      comps_.shrink_to_fit();
+    }
     incoming_.clear();
     dead_ = 0;
     ++version_;
