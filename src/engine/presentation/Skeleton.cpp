@@ -49,10 +49,13 @@ struct Skeleton::Quiet {
   ~Quiet() {
     if (live == this) live = nullptr;
   }
-  static Quiet& get() { return Runtime::current().service<Quiet>(); }
+  static Quiet& get() { return live ? *live : Runtime::current().service<Quiet>(); }
 
   std::size_t count() const { return slots.size() - freeSlots.size(); }
-  static bool later(const Wake& a, const Wake& b) { return a.at != b.at ? a.at > b.at : a.order > b.order; }
+  struct Later {
+    bool operator()(const Wake& a, const Wake& b) const { return a.at != b.at ? a.at > b.at : a.order > b.order; }
+  };
+  static constexpr Later later{};
   bool valid(const Wake& w) const { return slots[w.slot].skeleton && slots[w.slot].ticket == w.ticket; }
 
   std::uint32_t enter(Skeleton* s, double at) {
@@ -194,9 +197,10 @@ void Skeleton::onDisabled() { rejoin(); }
 void Skeleton::tryQuiet() {
   if (!isActiveAndEnabled()) return;  // a listener turned it off during the step
   const double room = state_.quietBound() - Quiet::kMargin - state_.quietTime();
-  // Only worth it a few frames ahead of the bound (which also rules out a bound already near).
+  // Leaving and rejoining the update list costs about as much as several steps: only worth it some frames
+  // ahead of the bound (which also rules out a bound already near).
   const double step = double(Time::deltaTime()) * timeScale_;
-  if (!(room > 3 * step)) return;
+  if (!(room > 8 * step)) return;
   Quiet& q = Quiet::get();
   if (q.loggedFrame != Time::frameCount()) return;  // the log begins with a later frame
   const double at = timeScale_ > 0 ? q.clock + room / double(timeScale_) : std::numeric_limits<double>::infinity();

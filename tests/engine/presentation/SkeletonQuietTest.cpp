@@ -244,7 +244,7 @@ TEST(SkeletonQuiet, ADestroyedQuietSkeletonIsForgotten) {
     EXPECT_EQ(completions, 3 * 2);  // 200 frames of a 72-frame loop
     EXPECT_EQ(a->current(0)->completions, 2);
     EXPECT_NEAR(a->current(0)->trackTime, 212.0 / 60, 1e-5);  // float frame times
-    destroy(a);  // the component alone
+    destroy(a);                                               // the component alone
     rt.step(1.0 / 60);
     for (int i = 0; i < 100; ++i) rt.step(1.0 / 60);
   }
