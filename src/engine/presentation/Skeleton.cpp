@@ -90,14 +90,12 @@ struct Skeleton::Quiet {
       log.clear();
       base = logged;
     } else if (log.size() >= 4096) {
-      std::uint64_t oldest = logged;
-      for (const Slot& s : slots) {
-        if (!s.skeleton) continue;
-        if (s.skeleton->timeScale_ == 0) s.skeleton->applied_ = std::max(s.skeleton->applied_, logged);
-        oldest = std::min(oldest, s.skeleton->applied_);
-      }
-      log.erase(log.begin(), log.begin() + std::ptrdiff_t(oldest - base));
-      base = oldest;
+      // Every quiet skeleton plays the logged frames now (all of them are past its slot), so the log starts
+      // afresh: it stays short however long a skeleton stays quiet.
+      for (std::size_t i = 0; i < slots.size(); ++i)
+        if (Skeleton* s = slots[i].skeleton) s->replayTo(logged);
+      log.clear();
+      base = logged;
     }
     const float dt = Time::deltaTime();
     log.push_back(dt);
@@ -215,6 +213,11 @@ void Skeleton::settleQuiet() {
   std::uint64_t to = q.logged;
   // This frame is logged before the update pass; its step is due once the pass is past this skeleton.
   if (q.loggedFrame == Time::frameCount() && !Runtime::current().updateSlotPassed(*this)) --to;
+  replayTo(to);
+}
+
+void Skeleton::replayTo(std::uint64_t to) {
+  Quiet& q = *Quiet::live;
   if (timeScale_ == 0) {
     applied_ = std::max(applied_, to);  // steps of 0: the time stands
     return;

@@ -99,6 +99,7 @@ class Skeleton : public Component {
     if (quiet_) leaveQuiet();
   }
   void settleQuiet();
+  void replayTo(std::uint64_t frames);  // plays the logged frames up to that count
   void leaveQuiet();
   void tryQuiet();
 

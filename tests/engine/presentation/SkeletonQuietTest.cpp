@@ -198,6 +198,12 @@ TEST(SkeletonQuiet, StepsAndListenersMatchStepsEveryFrame) {
          if (s.frame == 240 && at == At::After) AnimationLibrary::add("q", Data(0.25));
          if (s.frame == 330 && at == At::Between) AnimationLibrary::add("q", Data(0.1));
        }},
+      {"holding the last pose for longer than the frame log", 9000, Sixtieth,
+       [](Scene& s, At at) {
+         if (s.frame == 1 && at == At::After) s.sk->setAnimation(0, "atk", false);
+         if (s.frame == 5000 && at == At::Between) s.read("read");
+         if (s.frame == 8500 && at == At::Before) s.sk->addAnimation(0, "walk", true, 0);
+       }},
       {"another skeleton name", 300, Sixtieth,
        [](Scene& s, At at) {
          if (s.frame == 100 && at == At::After) s.sk->setSkeletonName("q");
@@ -244,7 +250,8 @@ TEST(SkeletonQuiet, ADestroyedQuietSkeletonIsForgotten) {
     EXPECT_EQ(completions, 3 * 2);  // 200 frames of a 72-frame loop
     EXPECT_EQ(a->current(0)->completions, 2);
     EXPECT_NEAR(a->current(0)->trackTime, 212.0 / 60, 1e-5);  // float frame times
-    destroy(a);                                               // the component alone
+    // The component alone.
+    destroy(a);
     rt.step(1.0 / 60);
     for (int i = 0; i < 100; ++i) rt.step(1.0 / 60);
   }
