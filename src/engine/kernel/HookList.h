@@ -84,7 +84,7 @@ class HookList {
       // The next components' first lines are loaded while this one runs.
       if (i + kAhead < n) __builtin_prefetch(comps[i + kAhead]);
       if (Component* c = comps[i]) {
-        cursor_ = keys_[i];
+        cursorAt_ = i;
         fn(c);
         if (version_ != seen) {
           seen = version_;
@@ -98,7 +98,7 @@ class HookList {
 
   // During a pass, the key of the entry being visited.
   bool visiting() const { return visiting_; }
-  const Key& cursor() const { return cursor_; }
+  const Key& cursor() const { return cursorAt_ == kIncoming ? cursorKey_ : keys_[cursorAt_]; }
 
   std::size_t size() const { return comps_.size() - dead_ + incoming_.size(); }
   bool empty() const { return size() == 0; }
@@ -127,7 +127,8 @@ class HookList {
   template <class Fn>
   void visitIncoming(std::size_t& j, std::uint64_t& seen, Fn& fn) {
     const Key key = incoming_[j].key;
-    cursor_ = key;
+    cursorKey_ = key;
+    cursorAt_ = kIncoming;
     fn(incoming_[j++].c);
     if (version_ != seen) {
       seen = version_;
@@ -180,7 +181,11 @@ class HookList {
   std::vector<Entry> incoming_;  // sorted by key; added where the main list could not take them at once
   std::size_t dead_ = 0;
   std::uint64_t version_ = 0;
-  Key cursor_;
+  // The entry being visited: its index in the main list (which keeps its shape during a pass), or kIncoming
+  // and its key.
+  static constexpr std::size_t kIncoming = ~std::size_t(0);
+  std::size_t cursorAt_ = kIncoming;
+  Key cursorKey_;
   bool visiting_ = false;
 };
 

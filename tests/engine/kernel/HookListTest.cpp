@@ -92,6 +92,22 @@ TEST_F(HookListTest, ARemovedEntryComesBackInItsPlace) {
 
 }  // namespace
 
+TEST_F(HookListTest, TheCursorIsTheKeyOfTheEntryBeingVisited) {
+  for (int i : {0, 2, 4, 6}) add(i);
+  std::vector<int> wrong;
+  // 3 and 7 join during the pass, ahead of the cursor: they are visited from the incoming entries.
+  auto seen = visit([&](int id) {
+    if (!list.visiting() || !(list.cursor() == key(id))) wrong.push_back(id);
+    if (id == 2) {
+      add(3);
+      add(7);
+    }
+  });
+  EXPECT_EQ(seen, (std::vector<int>{0, 2, 3, 4, 6, 7}));
+  EXPECT_TRUE(wrong.empty());
+  EXPECT_FALSE(list.visiting());
+}
+
 TEST(HookListChurn, ManyEntriesLeavingAndComingBackKeepKeyOrder) {
   // Most entries leave and come back over many passes (as paused components do), so that the list folds its
   // incoming entries into, and drops removed ones from, a main list of every size.

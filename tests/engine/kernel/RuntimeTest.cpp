@@ -180,10 +180,14 @@ class SlotAsker : public Component {
   std::vector<Component*> others;
   std::vector<bool> answers;
   bool pause = false;
+  SlotAsker* unpause = nullptr;  // in its next update
+  void setPaused(bool p) { setFrameHooksPaused(p); }
 
  protected:
   void onStarted() override { setFrameHooksPaused(pause); }
   void onUpdate() override {
+    if (unpause) unpause->setPaused(false);
+    unpause = nullptr;
     answers.clear();
     for (Component* c : others) answers.push_back(Runtime::current().updateSlotPassed(*c));
   }
