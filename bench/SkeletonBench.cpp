@@ -1,6 +1,8 @@
 // Time per frame of Runtime::step with N skeletons playing, against the same frame with N trivial updating
 // components as the baseline. The skeletons walk in a loop (no events: the common frame, where nothing can
-// happen), or attack in a loop (an event and a completion every 0.6 s), or play a one-shot with a queued loop.
+// happen, so they are quiet and out of the update list but for the frames around each completion), or attack
+// in a loop (an event and a completion every 0.6 s), or play a one-shot with a queued loop. The walk is also
+// measured with every skeleton stepping every frame, as before quiet skeletons left the update list.
 #include <benchmark/benchmark.h>
 
 #include "engine/kernel/GameObject.h"
@@ -32,8 +34,9 @@ void LoadData() {
 
 enum Kind { Walk, Attack, OneShotThenLoop };
 
-void Skeletons(benchmark::State& state, Kind kind) {
+void Skeletons(benchmark::State& state, Kind kind, bool quiet = true) {
   LoadData();
+  engine::Skeleton::quietAllowed = quiet;
   {
     engine::Runtime rt;
     const int n = int(state.range(0));
@@ -56,9 +59,11 @@ void Skeletons(benchmark::State& state, Kind kind) {
     state.SetItemsProcessed(state.iterations() * n);
   }
   engine::AnimationLibrary::clear();
+  engine::Skeleton::quietAllowed = true;
 }
 
 void BM_SkeletonsWalkLoop(benchmark::State& state) { Skeletons(state, Walk); }
+void BM_SkeletonsWalkLoopEveryFrame(benchmark::State& state) { Skeletons(state, Walk, false); }
 void BM_SkeletonsAttackLoop(benchmark::State& state) { Skeletons(state, Attack); }
 void BM_SkeletonsOneShotThenLoop(benchmark::State& state) { Skeletons(state, OneShotThenLoop); }
 
@@ -72,6 +77,7 @@ void BM_BaselineTrivialComponents(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SkeletonsWalkLoop)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkeletonsWalkLoopEveryFrame)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkeletonsAttackLoop)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkeletonsOneShotThenLoop)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineTrivialComponents)->Arg(2000)->Unit(benchmark::kMicrosecond);

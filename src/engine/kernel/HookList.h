@@ -84,6 +84,7 @@ class HookList {
       // The next components' first lines are loaded while this one runs.
       if (i + kAhead < n) __builtin_prefetch(comps[i + kAhead]);
       if (Component* c = comps[i]) {
+        cursorAt_ = i;
         fn(c);
         if (version_ != seen) {
           seen = version_;
@@ -94,6 +95,10 @@ class HookList {
     }
     while (j < incoming_.size()) visitIncoming(j, seen, fn);
   }
+
+  // During a pass, the key of the entry being visited.
+  bool visiting() const { return visiting_; }
+  const Key& cursor() const { return cursorAt_ == kIncoming ? cursorKey_ : keys_[cursorAt_]; }
 
   std::size_t size() const { return comps_.size() - dead_ + incoming_.size(); }
   bool empty() const { return size() == 0; }
@@ -122,6 +127,8 @@ class HookList {
   template <class Fn>
   void visitIncoming(std::size_t& j, std::uint64_t& seen, Fn& fn) {
     const Key key = incoming_[j].key;
+    cursorKey_ = key;
+    cursorAt_ = kIncoming;
     fn(incoming_[j++].c);
     if (version_ != seen) {
       seen = version_;
@@ -129,25 +136,40 @@ class HookList {
     }
   }
 
-  // Folds the incoming entries into the main list and drops the removed ones.
+  // Folds the incoming entries into the main list and drops the removed ones, in place: a list that changes
+  // every frame allocates nothing.
   void merge() {
-    std::vector<Key> keys;
-    std::vector<Component*> comps;
-    keys.reserve(size());
-    comps.reserve(size());
-    auto take = [&](const Key& k, Component* c) {
-      keys.push_back(k);
-      comps.push_back(c);
-    };
-    std::size_t j = 0;
+    std::size_t live = 0;
     for (std::size_t i = 0; i < comps_.size(); ++i) {
       if (!comps_[i]) continue;
-      for (; j < incoming_.size() && incoming_[j].key < keys_[i]; ++j) take(incoming_[j].key, incoming_[j].c);
-      take(keys_[i], comps_[i]);
+      keys_[live] = keys_[i];
+      comps_[live++] = comps_[i];
     }
-    for (; j < incoming_.size(); ++j) take(incoming_[j].key, incoming_[j].c);
-    keys_ = std::move(keys);
-    comps_ = std::move(comps);
+    const std::size_t total = live + incoming_.size();
+    if (total > keys_.capacity()) {
+      keys_.reserve(total);
+      comps_.reserve(total);
+    }
+    keys_.resize(total);
+    comps_.resize(total);
+    // From the back, so that no entry is overwritten before it moved.
+    std::size_t i = live, j = incoming_.size(), k = total;
+    while (j > 0) {
+      --k;
+      if (i > 0 && incoming_[j - 1].key < keys_[i - 1]) {
+        --i;
+        keys_[k] = keys_[i];
+        comps_[k] = comps_[i];
+      } else {
+        --j;
+        keys_[k] = incoming_[j].key;
+        comps_[k] = incoming_[j].c;
+      }
+    }
+    if (keys_.capacity() > 2 * total + 64) {
+      keys_.shrink_to_fit();
+      comps_.shrink_to_fit();
+    }
     incoming_.clear();
     dead_ = 0;
     ++version_;
@@ -159,6 +181,11 @@ class HookList {
   std::vector<Entry> incoming_;  // sorted by key; added where the main list could not take them at once
   std::size_t dead_ = 0;
   std::uint64_t version_ = 0;
+  // The entry being visited: its index in the main list (which keeps its shape during a pass), or kIncoming
+  // and its key.
+  static constexpr std::size_t kIncoming = ~std::size_t(0);
+  std::size_t cursorAt_ = kIncoming;
+  Key cursorKey_;
   bool visiting_ = false;
 };
 

@@ -100,6 +100,14 @@ bool Runtime::quitRequested() const { return impl_->quit; }
 Phase Runtime::phase() const { return impl_->phase; }
 bool Runtime::inFrame() const { return impl_->inFrame; }
 
+bool Runtime::updateSlotPassed(const Component& c) const {
+  const auto& im = *impl_;
+  if (!im.inFrame || im.phase > Phase::Update) return true;
+  if (im.phase < Phase::Update) return false;
+  if (!im.updates.visiting()) return true;  // the phase's hooks, after the pass
+  return HookList::Key{c.owner_->orderKey_, c.seq_} < im.updates.cursor();
+}
+
 int Runtime::addPhaseHook(Phase phase, std::function<void()> fn) {
   int id = impl_->nextHookId++;
   impl_->hooks.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(fn))});

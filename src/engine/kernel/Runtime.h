@@ -81,6 +81,9 @@ class Runtime {
   // Phase being run; Destroy after the last, between frames.
   Phase phase() const;
   bool inFrame() const;
+  // Whether this frame's update pass is past c's place in it: false before the pass, true after it and between
+  // frames; during it, whether the component being updated comes after c (c's own update is not past it).
+  bool updateSlotPassed(const Component& c) const;
 
   // One instance of T per runtime (an engine subsystem's state), made on first use, destroyed with the runtime
   // after every object.

@@ -41,6 +41,7 @@ bool SkeletonData::hasSkin(std::string_view skin) const {
 void AnimationLibrary::loadText(std::string_view text, std::string_view source) {
   auto file = json::parse<AnimationDataFile>(text, source);
   for (auto& [name, data] : file.skeletons) check(data, std::string(source) + ".skeletons." + name);
+  if (changing) changing();
   ++generation_;
   for (auto& [name, data] : file.skeletons) library()[name] = std::move(data);
 }
@@ -62,11 +63,13 @@ bool AnimationLibrary::loadDefault() {
 
 void AnimationLibrary::add(std::string name, SkeletonData data) {
   check(data, name);
+  if (changing) changing();
   ++generation_;
   library()[std::move(name)] = std::move(data);
 }
 
 void AnimationLibrary::clear() {
+  if (changing) changing();
   ++generation_;
   library().clear();
 }

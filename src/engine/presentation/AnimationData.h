@@ -60,6 +60,8 @@ class AnimationLibrary {
   static const SkeletonData* find(std::string_view skeleton);
   // Moves on every load, add and clear: a clip pointer taken from the library is good while it stays the same.
   static std::uint64_t generation() { return generation_; }
+  // Called before each load, add and clear, while the clips of the present generation are still in place.
+  static inline void (*changing)() = nullptr;
 
  private:
   static inline std::uint64_t generation_ = 0;

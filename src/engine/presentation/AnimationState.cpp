@@ -193,6 +193,57 @@ void AnimationState::arm() {
   hot_.entry = e;
 }
 
+double AnimationState::quietBound() const {
+  const Hot& h = hot_;
+  constexpr double none = -std::numeric_limits<double>::infinity();
+  if (!h.entry || h.generation != AnimationLibrary::generation()) return none;
+  double bound = h.nextStart - kEps;
+  if (h.duration > 0) {
+    const double local = h.time - h.cycleStart;
+    // At a cycle start an event at the very start is still ahead; such a step is left to the full path.
+    if (local <= kEps) return none;
+    bound = std::min(bound, h.cycleStart + (h.duration - kEps));
+    if (h.clip)
+      for (const auto& ev : h.clip->events)
+        if (ev.time > local + kEps) bound = std::min(bound, h.cycleStart + (ev.time - kEps));
+  }
+  return bound;
+}
+
+std::size_t AnimationState::updateQuiet(const float* dts, std::size_t n, double scale) {
+  Hot& h = hot_;
+  if (!h.entry || h.generation != AnimationLibrary::generation()) return 0;
+  // quietStep, frame after frame, on values held in registers.
+  const double duration = h.duration, cycleStart = h.cycleStart, nextStart = h.nextStart;
+  const auto* events = h.clip && duration > 0 ? &h.clip->events : nullptr;
+  double time = h.time;
+  std::size_t i = 0;
+  for (; i < n; ++i) {
+    double dt = double(dts[i]) * scale;
+    if (dt < 0) dt = 0;
+    if (duration > 0) {
+      const double local = time - cycleStart;
+      if (!(dt < (duration - local) - kEps)) break;
+      if (events) {
+        const bool atCycleStart = local <= kEps;
+        const double to = local + dt;
+        bool hit = false;
+        for (const auto& ev : *events) {
+          bool after = atCycleStart ? ev.time >= local - kEps : ev.time > local + kEps;
+          if (after && !(ev.time > to + kEps)) hit = true;
+        }
+        if (hit) break;
+      }
+    }
+    const double next = time + dt;
+    if (!(next < nextStart - kEps)) break;
+    time = next;
+  }
+  h.time = time;
+  h.entry->trackTime = time;
+  return i;
+}
+
 void AnimationState::updateFull(double dt) {
   hot_.entry = nullptr;
   std::vector<int> nested;

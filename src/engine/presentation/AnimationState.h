@@ -2,6 +2,7 @@
 // animation data file gives. The skeleton components own one each and advance it every frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -64,6 +65,14 @@ class AnimationState {
     if (dt < 0) dt = 0;
     if (!quietStep(dt)) updateFull(dt);
   }
+
+  // While the last update left the state armed for quiet steps: an update that keeps the time below
+  // quietBound(), by more than rounding, is quiet (nothing but time passes). -infinity when not armed.
+  double quietBound() const;
+  double quietTime() const { return hot_.time; }
+  // Updates by dts[i] * scale, i from 0 to n, while each is quiet, with the tests and additions update() makes;
+  // returns how many were (the rest is left undone).
+  std::size_t updateQuiet(const float* dts, std::size_t n, double scale);
 
  private:
   // An entry and its clip, looked up once: good while the data and the library generation are those it was

@@ -1,10 +1,126 @@
 #include "engine/presentation/Skeleton.h"
 
+#include <algorithm>
+#include <cassert>
+#include <limits>
+#include <vector>
+
 #include "engine/kernel/Log.h"
+#include "engine/kernel/Runtime.h"
 #include "engine/kernel/Time.h"
 #include "engine/kernel/Trace.h"
 
 namespace engine {
+
+// The quiet skeletons of the runtime, the log of the frames' delta times they replay from, and the times at
+// which they must be back. Just before the update pass (a fixed-phase hook) the frame is logged and the
+// skeletons whose next step might not be quiet rejoin the pass.
+struct Skeleton::Quiet {
+  // Track time kept between a quiet skeleton's bound and the time at which it is brought back, far above the
+  // rounding of the sums compared.
+  static constexpr double kMargin = 1e-4;
+  static inline Quiet* live = nullptr;
+
+  struct Slot {
+    Skeleton* skeleton = nullptr;
+    std::uint32_t ticket = 0;
+  };
+  struct Wake {
+    double at;  // on `clock`
+    std::uint64_t order;
+    std::uint32_t slot, ticket;
+  };
+
+  std::vector<float> log;  // delta time of the frames from `base` on
+  std::uint64_t base = 0, logged = 0;
+  int loggedFrame = -1;  // Time::frameCount() when the last frame was logged
+  double clock = 0;      // sum of the logged delta times
+  std::vector<Slot> slots;
+  std::vector<std::uint32_t> freeSlots;
+  std::vector<Wake> heap;
+  std::uint64_t nextOrder = 0;
+  std::vector<Skeleton*> due;
+
+  Quiet() {
+    live = this;
+    Runtime::current().addPhaseHook(Phase::Fixed, [this] { frame(); });
+    AnimationLibrary::changing = &libraryChanging;
+  }
+  ~Quiet() {
+    if (live == this) live = nullptr;
+  }
+  static Quiet& get() { return live ? *live : Runtime::current().service<Quiet>(); }
+
+  std::size_t count() const { return slots.size() - freeSlots.size(); }
+  struct Later {
+    bool operator()(const Wake& a, const Wake& b) const { return a.at != b.at ? a.at > b.at : a.order > b.order; }
+  };
+  static constexpr Later later{};
+  bool valid(const Wake& w) const { return slots[w.slot].skeleton && slots[w.slot].ticket == w.ticket; }
+
+  std::uint32_t enter(Skeleton* s, double at) {
+    std::uint32_t i;
+    if (!freeSlots.empty()) {
+      i = freeSlots.back();
+      freeSlots.pop_back();
+    } else {
+      i = std::uint32_t(slots.size());
+      slots.push_back({});
+    }
+    slots[i].skeleton = s;
+    if (at != std::numeric_limits<double>::infinity()) {
+      // Items of skeletons that left early are dropped as they come up, or all at once when they pile up.
+      if (heap.size() > 64 && heap.size() > 2 * count()) {
+        std::erase_if(heap, [this](const Wake& w) { return !valid(w); });
+        std::make_heap(heap.begin(), heap.end(), later);
+      }
+      heap.push_back({at, nextOrder++, i, slots[i].ticket});
+      std::push_heap(heap.begin(), heap.end(), later);
+    }
+    return i;
+  }
+  void leave(std::uint32_t i) {
+    slots[i].skeleton = nullptr;
+    ++slots[i].ticket;
+    freeSlots.push_back(i);
+  }
+
+  void frame() {
+    if (count() == 0) {
+      log.clear();
+      base = logged;
+    } else if (log.size() >= 4096) {
+      // Every quiet skeleton plays the logged frames now (all of them are past its slot), so the log starts
+      // afresh: it stays short however long a skeleton stays quiet.
+      for (std::size_t i = 0; i < slots.size(); ++i)
+        if (Skeleton* s = slots[i].skeleton) s->replayTo(logged);
+      log.clear();
+      base = logged;
+    }
+    const float dt = Time::deltaTime();
+    log.push_back(dt);
+    ++logged;
+    loggedFrame = Time::frameCount();
+    clock += double(dt);
+    due.clear();
+    while (!heap.empty() && heap.front().at <= clock) {
+      std::pop_heap(heap.begin(), heap.end(), later);
+      const Wake w = heap.back();
+      heap.pop_back();
+      if (valid(w)) due.push_back(slots[w.slot].skeleton);
+    }
+    for (Skeleton* s : due) s->leaveQuiet();
+  }
+
+  // A library change ends every quiet stretch first, while the clips played are still in place.
+  static void libraryChanging() {
+    if (!live || !Runtime::exists()) return;
+    std::vector<Skeleton*> all;
+    for (const Slot& s : live->slots)
+      if (s.skeleton) all.push_back(s.skeleton);
+    for (Skeleton* s : all) s->leaveQuiet();
+  }
+};
 
 Skeleton::Skeleton(std::string skeletonName)
     : state_(AnimationLibrary::find(skeletonName), skeletonName), skeletonName_(std::move(skeletonName)) {
@@ -31,12 +147,14 @@ void Skeleton::bind() {
 }
 
 void Skeleton::setSkeletonName(std::string name) {
+  rejoin();
   skeletonName_ = std::move(name);
   state_ = AnimationState(AnimationLibrary::find(skeletonName_), skeletonName_);
   bind();
 }
 
 std::shared_ptr<const TrackEntry> Skeleton::setAnimation(int track, std::string_view name, bool loop) {
+  rejoin();
   // Re-read the library: data loaded after the component was made still applies.
   if (!state_.data()) state_.setData(AnimationLibrary::find(skeletonName_));
   Trace::record(TraceKind::AnimationSet, skeletonName_, name, {track, int(loop)});
@@ -44,6 +162,7 @@ std::shared_ptr<const TrackEntry> Skeleton::setAnimation(int track, std::string_
 }
 
 std::shared_ptr<const TrackEntry> Skeleton::addAnimation(int track, std::string_view name, bool loop, double delay) {
+  rejoin();
   if (!state_.data()) state_.setData(AnimationLibrary::find(skeletonName_));
   Trace::record(TraceKind::AnimationAdded, skeletonName_, name, {track, int(loop)});
   return state_.addAnimation(track, name, loop, delay);
@@ -62,6 +181,66 @@ void Skeleton::setSkin(std::string_view skin) {
   Trace::record(TraceKind::SkinSet, skeletonName_, skin);
 }
 
-void Skeleton::onUpdate() { advance(Time::deltaTime()); }
+Skeleton::~Skeleton() {
+  if (quiet_ && Quiet::live) Quiet::live->leave(quietSlot_);
+}
+
+void Skeleton::onUpdate() {
+  state_.update(double(Time::deltaTime()) * timeScale_);
+  if (quietAllowed) tryQuiet();
+}
+
+void Skeleton::onDisabled() { rejoin(); }
+
+void Skeleton::tryQuiet() {
+  if (!isActiveAndEnabled()) return;  // a listener turned it off during the step
+  const double room = state_.quietBound() - Quiet::kMargin - state_.quietTime();
+  // Leaving and rejoining the update list costs about as much as several steps: only worth it some frames
+  // ahead of the bound (which also rules out a bound already near).
+  const double step = double(Time::deltaTime()) * timeScale_;
+  if (!(room > 8 * step)) return;
+  Quiet& q = Quiet::get();
+  if (q.loggedFrame != Time::frameCount()) return;  // the log begins with a later frame
+  const double at = timeScale_ > 0 ? q.clock + room / double(timeScale_) : std::numeric_limits<double>::infinity();
+  quietSlot_ = q.enter(this, at);
+  applied_ = q.logged;
+  quiet_ = true;
+  setFrameHooksPaused(true);
+}
+
+void Skeleton::settleQuiet() {
+  Quiet& q = *Quiet::live;
+  std::uint64_t to = q.logged;
+  // This frame is logged before the update pass; its step is due once the pass is past this skeleton.
+  if (q.loggedFrame == Time::frameCount() && !Runtime::current().updateSlotPassed(*this)) --to;
+  replayTo(to);
+}
+
+void Skeleton::replayTo(std::uint64_t to) {
+  Quiet& q = *Quiet::live;
+  if (timeScale_ == 0) {
+    applied_ = std::max(applied_, to);  // steps of 0: the time stands
+    return;
+  }
+  while (applied_ < to) {
+    const float* dts = q.log.data() + (applied_ - q.base);
+    const std::size_t n = std::size_t(to - applied_);
+    const std::size_t done = state_.updateQuiet(dts, n, timeScale_);
+    applied_ += done;
+    if (done < n) {
+      // The bound keeps a wide margin; should a step still not be quiet, it is taken the full way, late.
+      assert(!"a replayed step of a quiet skeleton was not quiet");
+      state_.update(double(dts[done]) * timeScale_);
+      ++applied_;
+    }
+  }
+}
+
+void Skeleton::leaveQuiet() {
+  settleQuiet();
+  Quiet::live->leave(quietSlot_);
+  quiet_ = false;
+  setFrameHooksPaused(false);
+}
 
 }  // namespace engine

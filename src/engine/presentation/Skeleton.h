@@ -3,6 +3,7 @@
 // start, complete, end and named events listeners hear. Nothing is drawn.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,21 +15,37 @@
 
 namespace engine {
 
+// A skeleton whose coming steps can only add time (no start, completion, event or hand-over) leaves the update
+// list: it keeps the frame where it stopped and replays the steps it missed, the same additions in the same
+// order, when it is read or written and just before the first frame whose step might do more, which it then
+// takes at its own place in the update pass. Entries handed out show the time of the last read or write through
+// the skeleton (current() is one).
 class Skeleton : public Component {
  public:
   // `skeletonName` picks the skeleton of the animation data file; without one every animation is unknown.
   explicit Skeleton(std::string skeletonName = "");
   Skeleton(const Skeleton& o);
+  ~Skeleton() override;
 
   const std::string& skeletonName() const { return skeletonName_; }
   void setSkeletonName(std::string name);
 
   std::shared_ptr<const TrackEntry> setAnimation(int track, std::string_view name, bool loop);
   std::shared_ptr<const TrackEntry> addAnimation(int track, std::string_view name, bool loop, double delay = 0);
-  void clearTrack(int track) { state_.clearTrack(track); }
-  void clearTracks() { state_.clearTracks(); }
+  void clearTrack(int track) {
+    rejoin();
+    state_.clearTrack(track);
+  }
+  void clearTracks() {
+    rejoin();
+    state_.clearTracks();
+  }
+  // Nothing but time passes while quiet: the names stand.
   std::string currentName(int track = 0) const { return state_.currentName(track); }
-  const TrackEntry* current(int track = 0) const { return state_.current(track); }
+  const TrackEntry* current(int track = 0) const {
+    settle();
+    return state_.current(track);
+  }
   bool hasAnimation(std::string_view name) const;
 
   // An unknown skin is a warning; the name is kept all the same.
@@ -39,7 +56,10 @@ class Skeleton : public Component {
   int setupPoseCount() const { return setupPoses_; }
 
   float timeScale() const { return timeScale_; }
-  void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  void setTimeScale(float s) {
+    rejoin();
+    timeScale_ = s < 0 ? 0 : s;
+  }
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }
   float alpha() const { return color_.a; }
@@ -48,7 +68,15 @@ class Skeleton : public Component {
   void setFlipX(bool f) { flipX_ = f; }
 
   // Advances by dt seconds of game time, times the time scale. The runtime calls it every update.
-  void advance(double dt) { state_.update(dt * timeScale_); }
+  void advance(double dt) {
+    rejoin();
+    state_.update(dt * timeScale_);
+  }
+
+  // Out of the update list, its steps replayed when it is next read, written or due.
+  bool isQuiet() const { return quiet_; }
+  // Off: every skeleton steps in every update (the reference the quiet path is compared with).
+  static inline bool quietAllowed = true;
 
   Signal<const TrackEntry&> started;
   Signal<const TrackEntry&> completed;
@@ -57,11 +85,29 @@ class Skeleton : public Component {
 
  protected:
   void onUpdate() override;
+  void onDisabled() override;
 
  private:
+  struct Quiet;
   void bind();
+  // Applies the steps missed up to now (this frame's once the update pass is past the skeleton's place).
+  void settle() const {
+    if (quiet_) const_cast<Skeleton*>(this)->settleQuiet();
+  }
+  // Settles and comes back to the update list: before a write, on disable, when due.
+  void rejoin() {
+    if (quiet_) leaveQuiet();
+  }
+  void settleQuiet();
+  void replayTo(std::uint64_t frames);  // plays the logged frames up to that count
+  void leaveQuiet();
+  void tryQuiet();
+
   // What a frame reads first, next to the component's own fields.
   float timeScale_ = 1;
+  bool quiet_ = false;
+  std::uint32_t quietSlot_ = 0;
+  std::uint64_t applied_ = 0;  // frames of the quiet log played
   AnimationState state_;
   std::string skeletonName_;
   std::string skin_ = "default";

@@ -91,3 +91,48 @@ TEST_F(HookListTest, ARemovedEntryComesBackInItsPlace) {
 }
 
 }  // namespace
+
+TEST_F(HookListTest, TheCursorIsTheKeyOfTheEntryBeingVisited) {
+  for (int i : {0, 2, 4, 6}) add(i);
+  std::vector<int> wrong;
+  // 3 and 7 join during the pass, ahead of the cursor: they are visited from the incoming entries.
+  auto seen = visit([&](int id) {
+    if (!list.visiting() || !(list.cursor() == key(id))) wrong.push_back(id);
+    if (id == 2) {
+      add(3);
+      add(7);
+    }
+  });
+  EXPECT_EQ(seen, (std::vector<int>{0, 2, 3, 4, 6, 7}));
+  EXPECT_TRUE(wrong.empty());
+  EXPECT_FALSE(list.visiting());
+}
+
+TEST(HookListChurn, ManyEntriesLeavingAndComingBackKeepKeyOrder) {
+  // Most entries leave and come back over many passes (as paused components do), so that the list folds its
+  // incoming entries into, and drops removed ones from, a main list of every size.
+  std::vector<Item> items(600);
+  for (int i = 0; i < 600; ++i) items[std::size_t(i)].id = i;
+  auto keyOf = [](int i) { return HookList::Key{std::uint64_t(i / 3), std::uint64_t(i)}; };
+  HookList list;
+  std::vector<bool> listed(600, false);
+  unsigned seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+  for (int pass = 0; pass < 80; ++pass) {
+    const int changes = pass % 10 == 0 ? 500 : int(next() % 60);
+    for (int k = 0; k < changes; ++k) {
+      const int i = int(next() % 600);
+      if (listed[std::size_t(i)])
+        list.remove(keyOf(i));
+      else
+        list.add(keyOf(i), &items[std::size_t(i)]);
+      listed[std::size_t(i)] = !listed[std::size_t(i)];
+    }
+    std::vector<int> seen, expected;
+    list.visit([&](Component* c) { seen.push_back(static_cast<Item*>(c)->id); });
+    for (int i = 0; i < 600; ++i)
+      if (listed[std::size_t(i)]) expected.push_back(i);
+    ASSERT_EQ(seen, expected) << "pass " << pass;
+    ASSERT_EQ(list.size(), expected.size());
+  }
+}

@@ -171,3 +171,52 @@ TEST_F(RuntimeTest, SteppingInsideAFrameIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Asks, in its update, whether the update pass is past each of `others`.
+class SlotAsker : public Component {
+ public:
+  std::vector<Component*> others;
+  std::vector<bool> answers;
+  bool pause = false;
+  SlotAsker* unpause = nullptr;  // in its next update
+  void setPaused(bool p) { setFrameHooksPaused(p); }
+
+ protected:
+  void onStarted() override { setFrameHooksPaused(pause); }
+  void onUpdate() override {
+    if (unpause) unpause->setPaused(false);
+    unpause = nullptr;
+    answers.clear();
+    for (Component* c : others) answers.push_back(Runtime::current().updateSlotPassed(*c));
+  }
+};
+
+}  // namespace
+
+TEST_F(RuntimeTest, UpdateSlotPassedFollowsTheUpdatePass) {
+  auto* a = GameObject::create("a")->addComponent<SlotAsker>();
+  auto* paused = GameObject::create("paused")->addComponent<SlotAsker>();
+  paused->pause = true;
+  GameObject* bObj = GameObject::create("b");
+  auto* b = bObj->addComponent<SlotAsker>();
+  auto* laterOnB = bObj->addComponent<SlotAsker>();
+  auto* c = GameObject::create("c")->addComponent<SlotAsker>();
+  b->others = {a, paused, b, laterOnB, c};
+  std::vector<std::string> seen;
+  auto ask = [&](const char* where) {
+    seen.push_back(std::string(where) + (rt.updateSlotPassed(*b) ? " past" : " ahead"));
+  };
+  rt.addPhaseHook(Phase::HostMessages, [&] { ask("host"); });
+  rt.addPhaseHook(Phase::Fixed, [&] { ask("fixed"); });
+  rt.addPhaseHook(Phase::Update, [&] { ask("update hook"); });
+  rt.addPhaseHook(Phase::LateUpdate, [&] { ask("late"); });
+  rt.step(kFrame);
+  ask("between");
+  rt.step(kFrame);
+  EXPECT_EQ(b->answers, (std::vector<bool>{true, true, false, false, false}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"host ahead", "fixed ahead", "update hook past", "late past", "between past",
+                                      "host ahead", "fixed ahead", "update hook past", "late past"}));
+}

@@ -202,6 +202,50 @@ TEST(AnimationState, QuietFramesAgreeBitForBitWithTheFullUpdate) {
   }
 }
 
+TEST(AnimationState, ARunOfQuietUpdatesStopsAtTheFirstThatIsNot) {
+  // updateQuiet plays as many of the frames as are quiet, each as update() would; the frame it stops at must
+  // be one where something happens.
+  auto data = fighter();
+  data.animations["walk"].length = 0.8;
+  data.animations["walk"].events.push_back({"step", 0.25, 0, 0, ""});
+  std::vector<float> dts;
+  for (int i = 0; i < 400; ++i) dts.push_back(i % 7 == 3 ? 0.0f : i % 11 == 5 ? 0.2f : float(1.0 / 60));
+  const std::function<void(AnimationState&)> plays[] = {
+      [](AnimationState& s) { s.setAnimation(0, "walk", true); },
+      [](AnimationState& s) {
+        s.setAnimation(0, "atk", false);
+        s.addAnimation(0, "idle", true, 0);
+        s.addAnimation(0, "walk", true, 0.5);
+      },
+  };
+  for (const auto& play : plays) {
+    AnimationState quick(&data), full(&data);
+    Recorder rq, rf;
+    rq.attach(quick);
+    rf.attach(full);
+    play(quick);
+    play(full);
+    int runs = 0;
+    for (std::size_t frame = 0; frame < dts.size();) {
+      const std::size_t n = quick.updateQuiet(dts.data() + frame, dts.size() - frame, 1.0);
+      const std::size_t logged = rf.log.size();
+      for (std::size_t i = 0; i < n; ++i) full.update(double(dts[frame + i]));
+      ASSERT_EQ(rf.log.size(), logged) << "a listener called in a quiet run, frame " << frame;
+      ASSERT_EQ(quick.current(0)->trackTime, full.current(0)->trackTime) << "frame " << frame;
+      frame += n;
+      if (frame == dts.size()) break;
+      if (n > 0) ++runs;
+      rq.frame = rf.frame = int(frame);
+      quick.update(double(dts[frame]));
+      full.update(double(dts[frame]));
+      if (n > 0) EXPECT_GT(rf.log.size(), logged) << "a run stopped at a quiet frame, frame " << frame;
+      ++frame;
+    }
+    EXPECT_EQ(rq.log, rf.log);
+    EXPECT_GT(runs, 5);
+  }
+}
+
 TEST(AnimationState, ClipChangesApplyFromTheNextUpdate) {
   // A clip is looked up once per entry; a new library load, other data or another entry must not play the old one.
   struct Case {

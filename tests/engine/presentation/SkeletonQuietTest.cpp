@@ -1,0 +1,261 @@
+// A skeleton whose steps can only add time leaves the update list and replays them later. Each scenario runs
+// twice, with quiet skeletons allowed and with every skeleton stepping every frame, and the two traces (listener
+// calls with the entry's time to the last bit, reads before and after the skeleton's place in the update pass,
+// the updates of the components around it) must be the same.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Runtime.h"
+#include "engine/kernel/Time.h"
+#include "engine/presentation/Skeleton.h"
+
+namespace {
+
+using namespace engine;
+
+SkeletonData Data(double stepAt) {
+  SkeletonData d;
+  auto& walk = d.animations["walk"];
+  walk.length = 0.8;
+  walk.events.push_back({"step", stepAt, 0, 0, ""});
+  walk.events.push_back({"step2", 0.65, 0, 0, ""});
+  auto& atk = d.animations["atk"];
+  atk.length = 0.6;
+  atk.events.push_back({"begin", 0, 0, 0, ""});
+  atk.events.push_back({"gongji", 0.3, 0, 0, ""});
+  d.animations["idle"].length = 1.2;
+  return d;
+}
+
+std::string Num(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
+using Trace = std::vector<std::string>;
+enum class At { Before, After, Between, Completed };
+
+struct Scene {
+  Trace trace;
+  int frame = 0;
+  Skeleton* sk = nullptr;
+  GameObject* body = nullptr;
+  int quietFrames = 0;
+  std::function<void(Scene&, At)> act;
+  void note(const std::string& s) { trace.push_back(std::to_string(frame) + " " + s); }
+  // What the skeleton answers now.
+  void read(const char* where) {
+    const TrackEntry* e = sk->current(0);
+    note(std::string(where) + " " + sk->currentName(0) + " " + (e ? Num(e->trackTime) : "-"));
+  }
+};
+
+// Updates before or after the skeleton's place (its object is made between the two), and acts there.
+class Neighbour : public Component {
+ public:
+  Scene* scene = nullptr;
+  At at = At::Before;
+
+ protected:
+  void onUpdate() override {
+    scene->note(at == At::Before ? "before" : "after");
+    scene->act(*scene, at);
+  }
+};
+
+struct Scenario {
+  const char* name;
+  int frames;
+  double (*dt)(int frame);
+  std::function<void(Scene&, At)> act;
+};
+
+double Sixtieth(int) { return 1.0 / 60; }
+
+Trace RunScenario(const Scenario& c, bool quiet, int* quietFrames = nullptr) {
+  Skeleton::quietAllowed = quiet;
+  AnimationLibrary::add("q", Data(0.25));
+  Scene s;
+  s.act = c.act;
+  {
+    Runtime rt;
+    auto* before = GameObject::create("before")->addComponent<Neighbour>();
+    s.body = GameObject::create("body");
+    s.sk = s.body->addComponent<Skeleton>("q");
+    auto* after = GameObject::create("after")->addComponent<Neighbour>();
+    before->scene = after->scene = &s;
+    after->at = At::After;
+    s.sk->started.connect([&](const TrackEntry& e) { s.note("started " + e.animation + " " + Num(e.trackTime)); });
+    s.sk->completed.connect([&](const TrackEntry& e) {
+      s.note("completed " + e.animation + " " + Num(e.trackTime));
+      s.act(s, At::Completed);
+    });
+    s.sk->ended.connect([&](const TrackEntry& e) { s.note("ended " + e.animation + " " + Num(e.trackTime)); });
+    s.sk->eventFired.connect([&](const TrackEntry& e, const AnimationEventData& ev) {
+      s.note("event " + ev.name + " " + e.animation + " " + Num(e.trackTime));
+    });
+    rt.step(1.0 / 60);
+    s.sk->setAnimation(0, "walk", true);
+    for (s.frame = 1; s.frame <= c.frames; ++s.frame) {
+      rt.step(c.dt(s.frame));
+      if (s.sk && s.sk->isQuiet()) ++s.quietFrames;
+      s.act(s, At::Between);
+    }
+    if (s.sk) s.read("end");
+  }
+  AnimationLibrary::clear();
+  Skeleton::quietAllowed = true;
+  if (quietFrames) *quietFrames = s.quietFrames;
+  return s.trace;
+}
+
+void Compare(const Scenario& c, int minQuietFrames) {
+  SCOPED_TRACE(c.name);
+  int quietFrames = 0;
+  const Trace quiet = RunScenario(c, true, &quietFrames);
+  const Trace reference = RunScenario(c, false);
+  ASSERT_EQ(quiet.size(), reference.size());
+  for (std::size_t i = 0; i < quiet.size(); ++i) ASSERT_EQ(quiet[i], reference[i]) << "line " << i;
+  // Otherwise the comparison says nothing.
+  EXPECT_GE(quietFrames, minQuietFrames);
+}
+
+TEST(SkeletonQuiet, StepsAndListenersMatchStepsEveryFrame) {
+  const Scenario cases[] = {
+      {"a walk loop with events, read before, after and between updates", 600, Sixtieth,
+       [](Scene& s, At at) {
+         if (s.frame % 97 == 0 && at == At::Before) s.read("read before");
+         if (s.frame % 89 == 0 && at == At::After) s.read("read after");
+         if (s.frame % 83 == 0 && at == At::Between) s.read("read between");
+       }},
+      {"a one-shot with a queued loop, then a delayed entry", 500, Sixtieth,
+       [](Scene& s, At at) {
+         if (s.frame == 20 && at == At::Before) {
+           s.sk->setAnimation(0, "atk", false);
+           s.sk->addAnimation(0, "idle", true, 0);
+         }
+         if (s.frame == 200 && at == At::After) s.sk->addAnimation(0, "walk", true, 0.75);
+         if (s.frame == 300 && at == At::Between) s.sk->addAnimation(0, "atk", false, -0.2);
+         if (s.frame == 420 && at == At::Before) {
+           s.sk->clearTrack(0);
+           s.sk->addAnimation(0, "idle", false, 1.5);
+         }
+       }},
+      {"large, small and zero delta times", 700,
+       [](int f) {
+         const double dts[] = {1.0 / 60, 1.0 / 60, 0.0, 1.0 / 30, 0.25, 1.0 / 120, 0.0, 1.0 / 60, 2.05};
+         return f < 300 ? 1.0 / 60 : f < 360 ? 0.0 : dts[f % 9];
+       },
+       [](Scene& s, At at) {
+         if (s.frame % 41 == 0 && at == At::After) s.read("read");
+       }},
+      {"time scales of the skeleton and of the game", 700, Sixtieth,
+       [](Scene& s, At at) {
+         if (s.frame == 50 && at == At::Before) s.sk->setTimeScale(0.5f);
+         if (s.frame == 150 && at == At::After) s.sk->setTimeScale(0);
+         if (s.frame == 220 && at == At::Before) s.read("read");
+         if (s.frame == 300 && at == At::Between) s.sk->setTimeScale(1.7f);
+         if (s.frame == 400 && at == At::Before) Time::setTimeScale(0.3f);
+         if (s.frame == 450 && at == At::After) Time::setTimeScale(0);
+         if (s.frame == 500 && at == At::Between) s.read("read");
+         if (s.frame == 520 && at == At::Between) Time::setTimeScale(3.5f);
+       }},
+      {"animations set before and after the skeleton's update", 400, Sixtieth,
+       [](Scene& s, At at) {
+         if (s.frame == 100 && at == At::Before) s.sk->setAnimation(0, "atk", true);
+         if (s.frame == 100 && at == At::After) s.read("read");
+         if (s.frame == 190 && at == At::After) s.sk->setAnimation(0, "walk", true);
+         if (s.frame == 190 && at == At::Between) s.read("read");
+         if (s.frame == 250 && at == At::After) s.sk->addAnimation(0, "atk", false, 0);
+         if (s.frame == 330 && at == At::Before) s.sk->setAnimation(0, "idle", false);
+       }},
+      {"disabled, enabled, deactivated and activated while quiet", 500, Sixtieth,
+       [](Scene& s, At at) {
+         if (s.frame == 100 && at == At::Before) s.sk->setEnabled(false);
+         if (s.frame == 130 && at == At::After) s.read("read");
+         if (s.frame == 160 && at == At::After) s.sk->setEnabled(true);
+         if (s.frame == 250 && at == At::Between) s.body->setActive(false);
+         if (s.frame == 300 && at == At::Before) s.body->setActive(true);
+         if (s.frame == 377 && at == At::After) s.sk->setEnabled(false);
+         if (s.frame == 390 && at == At::Before) s.sk->setEnabled(true);
+       }},
+      {"turned off and on by its own listener", 500, Sixtieth,
+       [](Scene& s, At at) {
+         if (s.frame > 100 && s.frame < 200 && at == At::Completed) s.sk->setEnabled(false);
+         if (s.frame == 220 && at == At::Before) s.sk->setEnabled(true);
+         if (s.frame > 300 && s.frame < 400 && at == At::Completed) s.body->setActive(false);
+         if (s.frame == 420 && at == At::After) s.body->setActive(true);
+       }},
+      {"the library reloaded while quiet", 500, Sixtieth,
+       [](Scene& s, At at) {
+         if (s.frame == 120 && at == At::Before) AnimationLibrary::add("q", Data(0.4));
+         if (s.frame == 240 && at == At::After) AnimationLibrary::add("q", Data(0.25));
+         if (s.frame == 330 && at == At::Between) AnimationLibrary::add("q", Data(0.1));
+       }},
+      {"holding the last pose for longer than the frame log", 9000, Sixtieth,
+       [](Scene& s, At at) {
+         if (s.frame == 1 && at == At::After) s.sk->setAnimation(0, "atk", false);
+         if (s.frame == 5000 && at == At::Between) s.read("read");
+         if (s.frame == 8500 && at == At::Before) s.sk->addAnimation(0, "walk", true, 0);
+       }},
+      {"another skeleton name", 300, Sixtieth,
+       [](Scene& s, At at) {
+         if (s.frame == 100 && at == At::After) s.sk->setSkeletonName("q");
+         if (s.frame == 101 && at == At::Before) s.sk->setAnimation(0, "walk", true);
+       }},
+  };
+  for (const auto& c : cases) Compare(c, 100);
+}
+
+TEST(SkeletonQuiet, ALoopWithoutEventsStaysOutOfTheUpdateListMostFrames) {
+  const Scenario idle{"idle", 600, Sixtieth, [](Scene& s, At at) {
+                        if (s.frame == 1 && at == At::Before) s.sk->setAnimation(0, "idle", true);
+                      }};
+  int quietFrames = 0;
+  RunScenario(idle, true, &quietFrames);
+  // Back a frame or two before each completion (every 72 frames), out again right after it.
+  EXPECT_GE(quietFrames, 600 - 600 / 72 * 4);
+}
+
+TEST(SkeletonQuiet, ADestroyedQuietSkeletonIsForgotten) {
+  AnimationLibrary::add("q", Data(0.25));
+  {
+    Runtime rt;
+    auto* a = GameObject::create("a")->addComponent<Skeleton>("q");
+    auto* bObj = GameObject::create("b");
+    auto* b = bObj->addComponent<Skeleton>("q");
+    rt.step(1.0 / 60);
+    a->setAnimation(0, "idle", true);
+    b->setAnimation(0, "idle", true);
+    for (int i = 0; i < 10; ++i) rt.step(1.0 / 60);
+    ASSERT_TRUE(b->isQuiet());
+    destroy(bObj);
+    rt.step(1.0 / 60);
+    // Skeletons made after it take its place; stepping past the time it was due back must not reach it.
+    std::vector<Skeleton*> fresh;
+    for (int i = 0; i < 3; ++i) {
+      fresh.push_back(GameObject::create("c")->addComponent<Skeleton>("q"));
+    }
+    rt.step(1.0 / 60);
+    for (auto* s : fresh) s->setAnimation(0, "idle", true);
+    int completions = 0;
+    for (auto* s : fresh) s->completed.connect([&](const TrackEntry&) { ++completions; });
+    for (int i = 0; i < 200; ++i) rt.step(1.0 / 60);
+    EXPECT_EQ(completions, 3 * 2);  // 200 frames of a 72-frame loop
+    EXPECT_EQ(a->current(0)->completions, 2);
+    EXPECT_NEAR(a->current(0)->trackTime, 212.0 / 60, 1e-5);  // float frame times
+    // The component alone.
+    destroy(a);
+    rt.step(1.0 / 60);
+    for (int i = 0; i < 100; ++i) rt.step(1.0 / 60);
+  }
+  AnimationLibrary::clear();
+}
+
+}  // namespace
