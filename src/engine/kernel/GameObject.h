@@ -32,9 +32,11 @@ class GameObject {
 
   // From the kernel's slab pools, like components: the objects made together (and their transforms) lie
   // together.
-  static void* operator new(std::size_t size) { return detail::kernelNew(size, __STDCPP_DEFAULT_NEW_ALIGNMENT__); }
+  static void* operator new(std::size_t size) {
+    return detail::kernelNew(size, __STDCPP_DEFAULT_NEW_ALIGNMENT__, detail::objectLane);
+  }
   static void* operator new(std::size_t size, std::align_val_t align) {
-    return detail::kernelNew(size, std::size_t(align));
+    return detail::kernelNew(size, std::size_t(align), detail::objectLane);
   }
   static void operator delete(void* p, std::size_t size) noexcept {
     detail::kernelDelete(p, size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);

@@ -1,5 +1,6 @@
 #include "engine/kernel/SlabPool.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -16,11 +17,13 @@ struct Slot {
   Slot* next;
 };
 
-// At the start of every slab; the slots begin one strictest alignment further.
+// At the start of every slab (slabs are kSlabBytes long and aligned to it, so a slot finds its slab's header
+// from its address); the slots begin one strictest alignment further.
 struct SlabHeader {
   SlabHeader* next;
   std::size_t slot;
   std::size_t count;
+  std::size_t lane;
 };
 constexpr std::size_t kHeader = SlabPool::kMaxAlign;
 static_assert(sizeof(SlabHeader) <= kHeader);
@@ -33,7 +36,7 @@ struct SizeClass {
   char* next;
   char* end;
 };
-thread_local SizeClass classes[kClasses];
+thread_local SizeClass classes[SlabPool::kLanes][kClasses];
 
 std::mutex slabsMutex;
 SlabHeader* slabs = nullptr;
@@ -62,14 +65,13 @@ char* carveSlab(std::size_t bytes) {
   return slab;
 }
 
-void grow(SizeClass& c, std::size_t slot) {
-  const std::size_t count = slot + kHeader < SlabPool::kSlabBytes ? (SlabPool::kSlabBytes - kHeader) / slot : 1;
-  const std::size_t bytes =
-      (kHeader + slot * count + SlabPool::kMaxAlign - 1) / SlabPool::kMaxAlign * SlabPool::kMaxAlign;
+void grow(SizeClass& c, std::size_t slot, std::size_t lane) {
+  static_assert(SlabPool::kLargest + kHeader <= SlabPool::kSlabBytes && kChunkBytes % SlabPool::kSlabBytes == 0);
+  const std::size_t count = (SlabPool::kSlabBytes - kHeader) / slot;
   SlabHeader* header;
   {
     std::lock_guard<std::mutex> lock(slabsMutex);
-    header = new (carveSlab(bytes)) SlabHeader{slabs, slot, count};
+    header = new (carveSlab(SlabPool::kSlabBytes)) SlabHeader{slabs, slot, count, lane};
     slabs = header;
     ++slabTotal;
   }
@@ -80,21 +82,23 @@ void grow(SizeClass& c, std::size_t slot) {
 
 }  // namespace
 
-void* SlabPool::take(std::size_t size, std::size_t align) {
+void* SlabPool::take(std::size_t size, std::size_t align, std::size_t lane) {
   const std::size_t slot = slotSize(size, align);
-  SizeClass& c = classes[classOf(slot)];
+  SizeClass& c = classes[lane][classOf(slot)];
   if (Slot* s = c.free) {
     c.free = s->next;
     return s;
   }
-  if (c.next == c.end) grow(c, slot);
+  if (c.next == c.end) grow(c, slot, lane);
   void* p = c.next;
   c.next += slot;
   return p;
 }
 
 void SlabPool::give(void* p, std::size_t size, std::size_t align) noexcept {
-  SizeClass& c = classes[classOf(slotSize(size, align))];
+  const auto* header =
+      reinterpret_cast<const SlabHeader*>(reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t(kSlabBytes - 1));
+  SizeClass& c = classes[header->lane][classOf(slotSize(size, align))];
   auto* s = static_cast<Slot*>(p);
   s->next = c.free;
   c.free = s;

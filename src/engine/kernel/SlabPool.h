@@ -23,15 +23,20 @@ namespace engine::detail {
 // bytes (by the alignment when stricter), fine enough that kinds of different sizes made interleaved (an agent, a
 // control and a skeleton per soldier) each fill their own run of slabs. A freed slot is reused first.
 //
+// A slab belongs to one lane: a slot is carved from, and freed back to, the lane it was taken for. Lanes keep
+// things of one size that a frame walks apart from others of that size made among them (the top objects of
+// clones, each a soldier walking, from their children).
+//
 // Each thread has its own free lists and carving slabs; a slot freed on another thread than the one that made it
 // joins the freeing thread's list. Slabs are never returned; all of them hang from one process-wide list, so
 // they stay reachable (and leak checkers quiet) after the thread that carved them has ended.
 class SlabPool {
  public:
   static constexpr std::size_t kGrain = 16;
-  static constexpr std::size_t kLargest = 2048;  // larger slots come from the heap
-  static constexpr std::size_t kMaxAlign = 64;   // so do stricter alignments
-  static constexpr std::size_t kSlabBytes = 32 * 1024;
+  static constexpr std::size_t kLargest = 2048;         // larger slots come from the heap
+  static constexpr std::size_t kMaxAlign = 64;          // so do stricter alignments
+  static constexpr std::size_t kSlabBytes = 32 * 1024;  // and their alignment
+  static constexpr std::size_t kLanes = 2;
 
   // The slot a request of that size and alignment (a power of two) takes.
   static constexpr std::size_t slotSize(std::size_t size, std::size_t align) {
@@ -43,7 +48,7 @@ class SlabPool {
   }
 
   // For served requests only; give gets the size and alignment take got.
-  static void* take(std::size_t size, std::size_t align);
+  static void* take(std::size_t size, std::size_t align, std::size_t lane = 0);
   static void give(void* p, std::size_t size, std::size_t align) noexcept;
 
   // Whether p is the start of a slot of some slab (walks every slab: for tests and checks).
@@ -56,8 +61,14 @@ class SlabPool {
 // that a use of a destroyed component or object is still reported as a use after free.
 inline constexpr bool kPoolKernelObjects = !ENGINE_KERNEL_ASAN;
 
-inline void* kernelNew(std::size_t size, std::size_t align) {
-  if (kPoolKernelObjects && SlabPool::serves(size, align)) return SlabPool::take(size, align);
+// The lane of the top object of a clone: its own slabs, so that the objects a frame moves (a soldier each) lie
+// next to each other rather than among their children.
+inline constexpr std::size_t kCloneTopLane = 1;
+// The lane the next game object is made in (set around the making of a clone's top).
+inline thread_local std::size_t objectLane = 0;
+
+inline void* kernelNew(std::size_t size, std::size_t align, std::size_t lane = 0) {
+  if (kPoolKernelObjects && SlabPool::serves(size, align)) return SlabPool::take(size, align, lane);
   if (align > __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator new(size, std::align_val_t(align));
   return ::operator new(size);
 }

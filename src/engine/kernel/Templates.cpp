@@ -3,6 +3,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/RuntimeInternal.h"
+#include "engine/kernel/SlabPool.h"
 
 namespace engine {
 
@@ -48,7 +49,17 @@ GameObject* instantiate(const GameObject& original, GameObject* parent) {
 
 GameObject* RuntimeAccess::cloneTree(const GameObject& o, GameObject* parent, CloneMap& map,
                                      std::vector<Component*>& made, bool top) {
-  GameObject* n = GameObject::create(top ? o.name_ + "(Clone)" : o.name_, parent);
+  GameObject* n = nullptr;
+  if (top) {
+    // The top of a clone is what usually moves (a soldier, an effect): it lies among the other tops.
+    struct Lane {
+      Lane() { detail::objectLane = detail::kCloneTopLane; }
+      ~Lane() { detail::objectLane = 0; }
+    } lane;
+    n = GameObject::create(o.name_ + "(Clone)", parent);
+  } else {
+    n = GameObject::create(o.name_, parent);
+  }
   n->tag_ = o.tag_;
   n->layer_ = o.layer_;
   n->activeSelf_ = o.activeSelf_;

@@ -13,6 +13,7 @@
 
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/kernel/Templates.h"
 
 using namespace engine;
 using engine::detail::SlabPool;
@@ -237,6 +238,50 @@ TEST_F(KernelAllocationTest, ComponentsAndObjectsComeFromThePoolsOutsideAddressS
   rt.step(kFrame);
   rt.step(kFrame);
   for (Agent* a : agents) EXPECT_EQ(a->ticks, 2);
+}
+
+TEST(SlabPool, ASlotGoesBackToTheLaneItWasTakenForAndLanesShareNoSlab) {
+  const std::size_t size = 1488;  // a slot size nothing else here uses
+  void* common = SlabPool::take(size, 16, 0);
+  void* top = SlabPool::take(size, 16, detail::kCloneTopLane);
+  EXPECT_NE(address(common) / SlabPool::kSlabBytes, address(top) / SlabPool::kSlabBytes);
+  SlabPool::give(top, size, 16);
+  SlabPool::give(common, size, 16);
+  EXPECT_EQ(SlabPool::take(size, 16, detail::kCloneTopLane), top);
+  EXPECT_EQ(SlabPool::take(size, 16, 0), common);
+  // Freed on another thread, a slot still serves its own lane there.
+  void* again = nullptr;
+  std::thread([&] {
+    SlabPool::give(top, size, 16);
+    void* fromCommon = SlabPool::take(size, 16, 0);
+    again = SlabPool::take(size, 16, detail::kCloneTopLane);
+    SlabPool::give(fromCommon, size, 16);
+  }).join();
+  EXPECT_EQ(again, top);
+  SlabPool::give(again, size, 16);
+  SlabPool::give(common, size, 16);
+}
+
+TEST_F(KernelAllocationTest, TheTopsOfClonesLieTogetherAwayFromTheirChildren) {
+  GameObject* original = GameObject::create("soldier");
+  original->addComponent<Agent>();
+  for (int i = 0; i < 5; ++i) GameObject::create("part " + std::to_string(i), original);
+  std::vector<GameObject*> tops;
+  for (int i = 0; i < 40; ++i) tops.push_back(instantiate(*original));
+  const std::size_t slot = SlabPool::slotSize(sizeof(GameObject), alignof(GameObject));
+  std::size_t runs = 0;
+  for (std::size_t i = 1; i < tops.size(); ++i) runs += address(tops[i]) == address(tops[i - 1]) + slot ? 1 : 0;
+  if (detail::kPoolKernelObjects) EXPECT_GE(runs, tops.size() - 4) << "tops made among their children";
+  // A new child or a plain object never takes a top's slot; the next clone does.
+  GameObject* goneTop = tops.back();
+  destroy(goneTop);
+  rt.step(kFrame);
+  GameObject* plain = GameObject::create("plain");
+  EXPECT_NE(plain, goneTop);
+  GameObject* next = instantiate(*original);
+  if (detail::kPoolKernelObjects) EXPECT_EQ(next, goneTop);
+  EXPECT_EQ(next->childCount(), 5);
+  EXPECT_NE(next->getComponent<Agent>(), nullptr);
 }
 
 TEST_F(KernelAllocationTest, AComponentInAFreedSlotIsANewLifeForItsHandles) {
