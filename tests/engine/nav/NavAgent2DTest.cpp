@@ -30,6 +30,15 @@ struct Walker {
   Vec2 pos() const { return obj->transform().position().xy(); }
 };
 
+// A wall across x = 5 from y = -2 to 2, passed by the waypoint (5, 3) above it.
+WalkableSpace& WallWithAWaypointAbove() {
+  auto& space = WalkableSpace::current();
+  space.clear();
+  space.addWall({5, -2}, {5, 2});
+  space.addWaypoint({5, 3});
+  return space;
+}
+
 TEST(NavAgent2D, ReachesAPointThirteenUnitsAwayAtSpeedOnePointThreeInTenSeconds) {
   Walker w;
   w.agent->maxSpeed = 1.3f;
@@ -120,10 +129,7 @@ TEST(NavAgent2D, ACompletionMayStartTheNextMoveButACutOffOneMayNot) {
 }
 
 TEST(NavAgent2D, TurnsAreRaisedWhenTheDirectionChangesAndOnlyThen) {
-  auto& space = WalkableSpace::current();
-  space.clear();
-  space.addWall({5, -2}, {5, 2});
-  space.addWaypoint({5, 3});
+  auto& space = WallWithAWaypointAbove();
   Walker w;
   w.agent->maxSpeed = 5;
   std::vector<Vec2> turns;
@@ -142,10 +148,7 @@ TEST(NavAgent2D, TurnsAreRaisedWhenTheDirectionChangesAndOnlyThen) {
 }
 
 TEST(NavAgent2D, WalksAroundWallsByTheLayoutsWaypoints) {
-  auto& space = WalkableSpace::current();
-  space.clear();
-  space.addWall({5, -2}, {5, 2});
-  space.addWaypoint({5, 3});
+  auto& space = WallWithAWaypointAbove();
   Walker w;
   w.agent->maxSpeed = 5;
   w.agent->setDestination({10, 0}, w.record());
@@ -178,10 +181,7 @@ Vec2 alongPolyline(const std::vector<Vec2>& pts, double d) {
 }
 
 TEST(NavAgent2D, EveryFrameOfAWalkOverCornersAndAChangeOfCourseLiesOnTheCurrentRoute) {
-  auto& space = WalkableSpace::current();
-  space.clear();
-  space.addWall({5, -2}, {5, 2});
-  space.addWaypoint({5, 3});
+  auto& space = WallWithAWaypointAbove();
   Walker w;
   w.agent->maxSpeed = 5;
   const double dt = 1.0 / 60;
