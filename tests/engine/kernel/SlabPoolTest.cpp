@@ -271,7 +271,9 @@ TEST_F(KernelAllocationTest, TheTopsOfClonesLieTogetherAwayFromTheirChildren) {
   const std::size_t slot = SlabPool::slotSize(sizeof(GameObject), alignof(GameObject));
   std::size_t runs = 0;
   for (std::size_t i = 1; i < tops.size(); ++i) runs += address(tops[i]) == address(tops[i - 1]) + slot ? 1 : 0;
-  if (detail::kPoolKernelObjects) EXPECT_GE(runs, tops.size() - 4) << "tops made among their children";
+  if (detail::kPoolKernelObjects) {
+    EXPECT_GE(runs, tops.size() - 4) << "tops made among their children";
+  }
   // A new child or a plain object never takes a top's slot; the next clone does.
   GameObject* goneTop = tops.back();
   destroy(goneTop);
@@ -279,7 +281,9 @@ TEST_F(KernelAllocationTest, TheTopsOfClonesLieTogetherAwayFromTheirChildren) {
   GameObject* plain = GameObject::create("plain");
   EXPECT_NE(plain, goneTop);
   GameObject* next = instantiate(*original);
-  if (detail::kPoolKernelObjects) EXPECT_EQ(next, goneTop);
+  if (detail::kPoolKernelObjects) {
+    EXPECT_EQ(next, goneTop);
+  }
   EXPECT_EQ(next->childCount(), 5);
   EXPECT_NE(next->getComponent<Agent>(), nullptr);
 }
