@@ -238,7 +238,9 @@ TEST(AnimationState, ARunOfQuietUpdatesStopsAtTheFirstThatIsNot) {
       rq.frame = rf.frame = int(frame);
       quick.update(double(dts[frame]));
       full.update(double(dts[frame]));
-      if (n > 0) EXPECT_GT(rf.log.size(), logged) << "a run stopped at a quiet frame, frame " << frame;
+      if (n > 0) {
+        EXPECT_GT(rf.log.size(), logged) << "a run stopped at a quiet frame, frame " << frame;
+      }
       ++frame;
     }
     EXPECT_EQ(rq.log, rf.log);
