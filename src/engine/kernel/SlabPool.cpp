@@ -50,7 +50,8 @@ constexpr std::size_t kChunkBytes = std::size_t(2) << 20;
 char* chunkNext = nullptr;
 char* chunkEnd = nullptr;
 
-char* carveSlab(std::size_t bytes) {
+char* carveSlab() {
+  constexpr std::size_t bytes = SlabPool::kSlabBytes;
   if (std::size_t(chunkEnd - chunkNext) < bytes) {
     auto* chunk = static_cast<char*>(std::aligned_alloc(kChunkBytes, kChunkBytes));
     if (!chunk) throw std::bad_alloc();
@@ -71,7 +72,7 @@ void grow(SizeClass& c, std::size_t slot, std::size_t lane) {
   SlabHeader* header;
   {
     std::lock_guard<std::mutex> lock(slabsMutex);
-    header = new (carveSlab(SlabPool::kSlabBytes)) SlabHeader{slabs, slot, count, lane};
+    header = new (carveSlab()) SlabHeader{slabs, slot, count, lane};
     slabs = header;
     ++slabTotal;
   }

@@ -213,31 +213,13 @@ double AnimationState::quietBound() const {
 std::size_t AnimationState::updateQuiet(const float* dts, std::size_t n, double scale) {
   Hot& h = hot_;
   if (!h.entry || h.generation != AnimationLibrary::generation()) return 0;
-  // quietStep, frame after frame, on values held in registers.
-  const double duration = h.duration, cycleStart = h.cycleStart, nextStart = h.nextStart;
-  const auto* events = h.clip && duration > 0 ? &h.clip->events : nullptr;
   double time = h.time;
   std::size_t i = 0;
   for (; i < n; ++i) {
     double dt = double(dts[i]) * scale;
     if (dt < 0) dt = 0;
-    if (duration > 0) {
-      const double local = time - cycleStart;
-      if (!(dt < (duration - local) - kEps)) break;
-      if (events) {
-        const bool atCycleStart = local <= kEps;
-        const double to = local + dt;
-        bool hit = false;
-        for (const auto& ev : *events) {
-          bool after = atCycleStart ? ev.time >= local - kEps : ev.time > local + kEps;
-          if (after && !(ev.time > to + kEps)) hit = true;
-        }
-        if (hit) break;
-      }
-    }
-    const double next = time + dt;
-    if (!(next < nextStart - kEps)) break;
-    time = next;
+    if (!quietFrom(time, dt)) break;
+    time += dt;
   }
   h.time = time;
   h.entry->trackTime = time;

@@ -114,8 +114,18 @@ class AnimationState {
   bool quietStep(double dt) {
     Hot& h = hot_;
     if (!h.entry || h.generation != AnimationLibrary::generation()) return false;
+    if (!quietFrom(h.time, dt)) return false;
+    const double time = h.time + dt;
+    h.time = time;
+    h.entry->trackTime = time;
+    return true;
+  }
+  // Whether a step of dt from the armed entry's track time `time` can only add to it: no completion, no event
+  // and no hand-over in it. Shared by quietStep and updateQuiet, which must agree step for step.
+  bool quietFrom(double time, double dt) const {
+    const Hot& h = hot_;
     if (h.duration > 0) {
-      const double local = h.time - h.cycleStart;
+      const double local = time - h.cycleStart;
       if (!(dt < (h.duration - local) - kEps)) return false;
       if (h.clip) {
         const bool atCycleStart = local <= kEps;
@@ -126,11 +136,7 @@ class AnimationState {
         }
       }
     }
-    const double time = h.time + dt;
-    if (!(time < h.nextStart - kEps)) return false;
-    h.time = time;
-    h.entry->trackTime = time;
-    return true;
+    return time + dt < h.nextStart - kEps;
   }
   // Fills hot_ after a full update, or leaves it empty when the next update needs the full path.
   void arm();
