@@ -20,6 +20,8 @@ struct SignalSlotBase {
 };
 struct SignalState {
   std::vector<std::shared_ptr<SignalSlotBase>> slots;
+  void (*connecting)(void*) = nullptr;
+  void* connectingArg = nullptr;
   void remove(const SignalSlotBase* s) {
     std::erase_if(slots, [s](const auto& p) { return p.get() == s; });
   }
@@ -81,6 +83,13 @@ class Signal {
   requires requires(const Owner* o) { o->lifetime(); }
   Connection connect(const Owner* owner, Handler fn) { return add(owner->lifetime().token(), true, std::move(fn)); }
 
+  // hook(arg) runs before each handler is added: an owner that skips work while nobody listens catches up
+  // there. A copy of the signal has no hook.
+  void onConnect(void (*hook)(void*), void* arg) {
+    state_->connecting = hook;
+    state_->connectingArg = arg;
+  }
+
   // Ends every subscription of one owner.
   template <class Owner>
   requires requires(const Owner* o) { o->lifetime(); }
@@ -123,6 +132,7 @@ class Signal {
 
   Connection add(std::shared_ptr<const LifeCell> owner, bool owned, Handler fn) {
     prune();
+    if (state_->connecting) state_->connecting(state_->connectingArg);
     auto s = std::make_shared<Slot>();
     s->owner = std::move(owner);
     s->owned = owned;

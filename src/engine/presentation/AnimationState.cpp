@@ -187,8 +187,9 @@ void AnimationState::arm() {
   hot_.time = e->trackTime;
   hot_.duration = d > kEps && (e->loop || e->completions == 0) ? d : 0;
   hot_.cycleStart = d * e->completions;
-  hot_.nextStart = t.queue.empty() ? std::numeric_limits<double>::infinity() : t.queue.front()->startAt;
   hot_.clip = data_ ? clipOf(*e) : nullptr;
+  hot_.wraps = hot_.duration > 0 && e->loop && (!hot_.clip || hot_.clip->events.empty());
+  hot_.nextStart = t.queue.empty() ? std::numeric_limits<double>::infinity() : t.queue.front()->startAt;
   hot_.generation = AnimationLibrary::generation();
   hot_.entry = e;
 }
@@ -198,6 +199,7 @@ double AnimationState::quietBound() const {
   constexpr double none = -std::numeric_limits<double>::infinity();
   if (!h.entry || h.generation != AnimationLibrary::generation()) return none;
   double bound = h.nextStart - kEps;
+  if (h.wraps && !listener.complete) return bound;
   if (h.duration > 0) {
     const double local = h.time - h.cycleStart;
     // At a cycle start an event at the very start is still ahead; such a step is left to the full path.
@@ -214,15 +216,19 @@ std::size_t AnimationState::updateQuiet(const float* dts, std::size_t n, double 
   Hot& h = hot_;
   if (!h.entry || h.generation != AnimationLibrary::generation()) return 0;
   double time = h.time;
+  int completions = h.entry->completions;
   std::size_t i = 0;
   for (; i < n; ++i) {
     double dt = double(dts[i]) * scale;
     if (dt < 0) dt = 0;
-    if (!quietFrom(time, dt)) break;
-    time += dt;
+    if (!quietFrom(time, completions, dt)) break;
   }
   h.time = time;
   h.entry->trackTime = time;
+  if (completions != h.entry->completions) {
+    h.entry->completions = completions;
+    h.cycleStart = h.duration * completions;
+  }
   return i;
 }
 

@@ -67,11 +67,14 @@ class AnimationState {
   }
 
   // While the last update left the state armed for quiet steps: an update that keeps the time below
-  // quietBound(), by more than rounding, is quiet (nothing but time passes). -infinity when not armed.
+  // quietBound(), by more than rounding, is quiet (nothing anyone hears happens). -infinity when not armed.
   double quietBound() const;
   double quietTime() const { return hot_.time; }
   // Updates by dts[i] * scale, i from 0 to n, while each is quiet, with the tests and additions update() makes;
   // returns how many were (the rest is left undone).
+  //
+  // A loop's completion is a quiet step too when the loop has no events and `listener.complete` is empty: an
+  // owner that stops listening clears it (and sets it again before anyone listens).
   std::size_t updateQuiet(const float* dts, std::size_t n, double scale);
 
  private:
@@ -104,6 +107,7 @@ class AnimationState {
     // (nothing but time passes then).
     double duration = 0;
     double cycleStart = 0;  // duration * completions
+    bool wraps = false;     // a loop without events: its cycles end unheard while nobody hears completions
     double nextStart = 0;   // startAt of the first queued entry; infinity when none
     const AnimationClipData* clip = nullptr;
     std::uint64_t generation = 0;  // of the library, when `clip` was taken
@@ -114,19 +118,46 @@ class AnimationState {
   bool quietStep(double dt) {
     Hot& h = hot_;
     if (!h.entry || h.generation != AnimationLibrary::generation()) return false;
-    if (!quietFrom(h.time, dt)) return false;
-    const double time = h.time + dt;
+    double time = h.time;
+    int completions = h.entry->completions;
+    if (!quietFrom(time, completions, dt)) return false;
     h.time = time;
     h.entry->trackTime = time;
+    if (completions != h.entry->completions) {
+      h.entry->completions = completions;
+      h.cycleStart = h.duration * completions;
+    }
     return true;
   }
-  // Whether a step of dt from the armed entry's track time `time` can only add to it: no completion, no event
-  // and no hand-over in it. Shared by quietStep and updateQuiet, which must agree step for step.
-  bool quietFrom(double time, double dt) const {
+  // Steps the armed entry's track time and completions by dt when nothing anyone hears happens in the step:
+  // no event, no hand-over, and no completion unless it ends a cycle of a loop without events while nobody
+  // listens for completions. false, with nothing changed, otherwise. The additions and tests of advance() and
+  // updateFull(), shared by quietStep and updateQuiet, which must agree step for step.
+  bool quietFrom(double& time, int& completions, double dt) const {
     const Hot& h = hot_;
     if (h.duration > 0) {
-      const double local = time - h.cycleStart;
-      if (!(dt < (h.duration - local) - kEps)) return false;
+      const double d = h.duration;
+      const double local = time - d * completions;
+      if (!(dt < (d - local) - kEps)) {
+        if (!h.wraps || listener.complete) return false;
+        double t = time, remaining = dt;
+        int c = completions;
+        for (;;) {
+          const double toEnd = d - (t - d * c);
+          if (remaining < toEnd - kEps) {
+            t += remaining;
+            break;
+          }
+          t += std::max(0.0, toEnd);
+          remaining = std::max(0.0, remaining - toEnd);
+          ++c;
+          if (remaining <= kEps) break;
+        }
+        if (!(t < h.nextStart - kEps)) return false;
+        time = t;
+        completions = c;
+        return true;
+      }
       if (h.clip) {
         const bool atCycleStart = local <= kEps;
         const double to = local + dt;
@@ -136,7 +167,9 @@ class AnimationState {
         }
       }
     }
-    return time + dt < h.nextStart - kEps;
+    if (!(time + dt < h.nextStart - kEps)) return false;
+    time += dt;
+    return true;
   }
   // Fills hot_ after a full update, or leaves it empty when the next update needs the full path.
   void arm();

@@ -141,9 +141,19 @@ Skeleton::Skeleton(const Skeleton& o)
 
 void Skeleton::bind() {
   state_.listener.start = [this](const TrackEntry& e) { started.raise(e); };
-  state_.listener.complete = [this](const TrackEntry& e) { completed.raise(e); };
+  state_.listener.complete = nullptr;
+  hearCompletions();
+  completed.onConnect([](void* s) { static_cast<Skeleton*>(s)->hearCompletions(); }, this);
   state_.listener.end = [this](const TrackEntry& e) { ended.raise(e); };
   state_.listener.event = [this](const TrackEntry& e, const AnimationEventData& ev) { eventFired.raise(e, ev); };
+}
+
+// Before a completion listener connects: the steps that passed unheard are played, and completions are heard
+// from this one on.
+void Skeleton::hearCompletions() {
+  if (state_.listener.complete) return;
+  rejoin();
+  state_.listener.complete = [this](const TrackEntry& e) { completed.raise(e); };
 }
 
 void Skeleton::setSkeletonName(std::string name) {
@@ -194,6 +204,7 @@ void Skeleton::onDisabled() { rejoin(); }
 
 void Skeleton::tryQuiet() {
   if (!isActiveAndEnabled()) return;  // a listener turned it off during the step
+  if (state_.listener.complete && completed.empty()) state_.listener.complete = nullptr;
   const double room = state_.quietBound() - Quiet::kMargin - state_.quietTime();
   // Leaving and rejoining the update list costs about as much as several steps: only worth it some frames
   // ahead of the bound (which also rules out a bound already near).

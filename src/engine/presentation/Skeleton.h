@@ -19,7 +19,8 @@ namespace engine {
 // list: it keeps the frame where it stopped and replays the steps it missed, the same additions in the same
 // order, when it is read or written and just before the first frame whose step might do more, which it then
 // takes at its own place in the update pass. Entries handed out show the time of the last read or write through
-// the skeleton (current() is one).
+// the skeleton (current() is one). While nobody listens for completions, the cycles of a loop without events end
+// quietly too; connecting to `completed` first plays the steps that passed.
 class Skeleton : public Component {
  public:
   // `skeletonName` picks the skeleton of the animation data file; without one every animation is unknown.
@@ -90,6 +91,7 @@ class Skeleton : public Component {
  private:
   struct Quiet;
   void bind();
+  void hearCompletions();
   // Applies the steps missed up to now (this frame's once the update pass is past the skeleton's place).
   void settle() const {
     if (quiet_) const_cast<Skeleton*>(this)->settleQuiet();

@@ -124,6 +124,29 @@ TEST(Signal, ACopiedSignalStartsEmptyAndAMovedOneCarriesItsHandlers) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST(Signal, TheConnectHookRunsBeforeEachHandlerIsAdded) {
+  struct Watch {
+    Signal<int>* signal = nullptr;
+    std::vector<std::size_t> seen;  // handlers already there when the hook ran
+  } w;
+  Signal<int> s;
+  w.signal = &s;
+  s.onConnect(
+      [](void* p) {
+        auto* w = static_cast<Watch*>(p);
+        w->seen.push_back(w->signal->size());
+      },
+      &w);
+  Owner o;
+  s.connect([](int) {});
+  s.connect(&o, [](int) {});
+  s.connect(o.life, [](int) {});
+  EXPECT_EQ(w.seen, (std::vector<std::size_t>{0, 1, 2}));
+  Signal<int> copy = s;
+  copy.connect([](int) {});
+  EXPECT_EQ(w.seen.size(), 3u);  // the copy has no hook
+}
+
 TEST(Handle, ReadsAsGoneOnceItsTargetDies) {
   std::optional<Owner> o;
   o.emplace();

@@ -248,6 +248,119 @@ TEST(AnimationState, ARunOfQuietUpdatesStopsAtTheFirstThatIsNot) {
   }
 }
 
+TEST(AnimationState, UnheardCyclesOfALoopWithoutEventsAreQuietToo) {
+  // With no complete listener the end of an event-less loop's cycle is a quiet step. Times, counts and the
+  // listeners left must agree with the full update every frame, and a listener set mid-run hears every
+  // completion from then on.
+  struct Case {
+    const char* name;
+    void (*play)(AnimationState&);
+    double (*dt)(int frame);
+    bool endless;          // nothing queued: no bound at all until a listener is set
+    bool doubles = false;  // times finer than a float's (the frame log's): update() only
+  };
+  const Case cases[] = {
+      {"a loop at 1/60", [](AnimationState& s) { s.setAnimation(0, "idle", true); }, [](int) { return 1.0 / 60; },
+       true},
+      {"steps landing on the cycle end", [](AnimationState& s) { s.setAnimation(0, "idle", true); },
+       [](int) { return 0.25; }, true},
+      {"steps past the cycle end by less than rounding", [](AnimationState& s) { s.setAnimation(0, "idle", true); },
+       [](int f) { return f % 2 ? 0.5 : 0.5 + 4e-10; }, true, true},
+      {"steps longer than a cycle, and zero", [](AnimationState& s) { s.setAnimation(0, "idle", true); },
+       [](int f) { return f % 5 == 0   ? 0.0
+                          : f % 3 == 0 ? 2.05
+                                       : 0.37; }, true},
+      {"a one-shot queued at the end of the third cycle",
+       [](AnimationState& s) {
+         s.setAnimation(0, "idle", true);
+         s.addAnimation(0, "atk", false, 3.0);
+       },
+       [](int) { return 1.0 / 60; }, false},
+      {"a loop queued mid-cycle after a loop",
+       [](AnimationState& s) {
+         s.setAnimation(0, "idle", true);
+         s.addAnimation(0, "spin", true, 2.5);
+       },
+       [](int) { return 1.0 / 60; }, false},
+  };
+  auto data = fighter();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnimationState quick(&data), full(&data);
+    Recorder rq, rf;
+    rq.attach(quick);
+    rf.attach(full);
+    quick.listener.complete = nullptr;
+    full.listener.complete = nullptr;
+    c.play(quick);
+    c.play(full);
+    int quietCompletions = 0;
+    for (int frame = 1; frame <= 400; ++frame) {
+      rq.frame = rf.frame = frame;
+      if (frame == 300) {
+        // Heard from here on.
+        quick.listener.complete = [&rq](const engine::TrackEntry& e) { rq.add("complete " + e.animation); };
+        full.listener.complete = [&rf](const engine::TrackEntry& e) { rf.add("complete " + e.animation); };
+      }
+      const int before = quick.current(0)->completions;
+      // Odd frames take update(), even ones a one-frame quiet run (the full update when it is not quiet).
+      const float dtf = float(c.dt(frame));
+      const double dt = c.doubles ? c.dt(frame) : double(dtf);
+      bool quiet = false;
+      if (frame % 2 == 1 || c.doubles)
+        quick.update(dt);
+      else if (!(quiet = quick.updateQuiet(&dtf, 1, 1.0) == 1))
+        quick.update(dt);
+      full.setData(&data);
+      full.update(dt);
+      const engine::TrackEntry* q = quick.current(0);
+      const engine::TrackEntry* f = full.current(0);
+      ASSERT_EQ(q->animation, f->animation) << "frame " << frame;
+      ASSERT_EQ(q->trackTime, f->trackTime) << "frame " << frame;
+      ASSERT_EQ(q->completions, f->completions) << "frame " << frame;
+      if (quiet && q->completions > before) ++quietCompletions;
+      if (c.endless && frame > 1 && frame < 300) {
+        EXPECT_EQ(quick.quietBound(), INFINITY) << "frame " << frame;
+      }
+    }
+    EXPECT_EQ(rq.log, rf.log);
+    if (!c.doubles) {
+      EXPECT_GT(quietCompletions, 0);
+    }
+  }
+}
+
+TEST(AnimationState, ARunOfQuietUpdatesCrossesUnheardCycleEnds) {
+  // updateQuiet with no complete listener plays a long run over many cycles in one call, as update() would.
+  auto data = fighter();
+  std::vector<float> dts;
+  for (int i = 0; i < 2000; ++i) dts.push_back(i % 13 == 4 ? 0.0f : i % 17 == 9 ? 1.3f : float(1.0 / 60));
+  AnimationState quick(&data), full(&data);
+  for (auto* s : {&quick, &full}) {
+    s->setAnimation(0, "idle", true);
+    s->update(1.0 / 60);
+  }
+  quick.listener.complete = nullptr;
+  full.listener.complete = nullptr;
+  ASSERT_EQ(quick.updateQuiet(dts.data(), dts.size(), 1.0), dts.size());
+  for (float dt : dts) {
+    full.setData(&data);
+    full.update(double(dt));
+  }
+  EXPECT_EQ(quick.current(0)->trackTime, full.current(0)->trackTime);
+  EXPECT_EQ(quick.current(0)->completions, full.current(0)->completions);
+  EXPECT_GT(full.current(0)->completions, 40);
+  // A listener stops the next run at the next cycle end.
+  std::vector<std::string> heard;
+  quick.listener.complete = [&](const engine::TrackEntry& e) { heard.push_back(e.animation); };
+  const std::vector<float> second(200, float(1.0 / 60));
+  const std::size_t n = quick.updateQuiet(second.data(), second.size(), 1.0);
+  EXPECT_LT(n, std::size_t(61));
+  EXPECT_TRUE(heard.empty());
+  quick.update(double(second[n]));
+  EXPECT_EQ(heard, std::vector<std::string>{"idle"});
+}
+
 TEST(AnimationState, ClipChangesApplyFromTheNextUpdate) {
   // A clip is looked up once per entry; a new library load, other data or another entry must not play the old one.
   struct Case {

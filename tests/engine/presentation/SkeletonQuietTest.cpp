@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,14 @@ struct Scene {
   // What the skeleton answers now.
   void read(const char* where) {
     const TrackEntry* e = sk->current(0);
-    note(std::string(where) + " " + sk->currentName(0) + " " + (e ? Num(e->trackTime) : "-"));
+    note(std::string(where) + " " + sk->currentName(0) + " " +
+         (e ? Num(e->trackTime) + " " + std::to_string(e->completions) : "-"));
+  }
+  // A completion listener of its own, as game code connects one.
+  Connection listen(const char* who) {
+    return sk->completed.connect([this, who](const TrackEntry& e) {
+      note(std::string(who) + " heard " + e.animation + " " + Num(e.trackTime) + " " + std::to_string(e.completions));
+    });
   }
 };
 
@@ -74,6 +82,7 @@ struct Scenario {
   int frames;
   double (*dt)(int frame);
   std::function<void(Scene&, At)> act;
+  bool hearCompletions = true;  // the scene listens for completions from the start
 };
 
 double Sixtieth(int) { return 1.0 / 60; }
@@ -92,10 +101,11 @@ Trace RunScenario(const Scenario& c, bool quiet, int* quietFrames = nullptr) {
     before->scene = after->scene = &s;
     after->at = At::After;
     s.sk->started.connect([&](const TrackEntry& e) { s.note("started " + e.animation + " " + Num(e.trackTime)); });
-    s.sk->completed.connect([&](const TrackEntry& e) {
-      s.note("completed " + e.animation + " " + Num(e.trackTime));
-      s.act(s, At::Completed);
-    });
+    if (c.hearCompletions)
+      s.sk->completed.connect([&](const TrackEntry& e) {
+        s.note("completed " + e.animation + " " + Num(e.trackTime));
+        s.act(s, At::Completed);
+      });
     s.sk->ended.connect([&](const TrackEntry& e) { s.note("ended " + e.animation + " " + Num(e.trackTime)); });
     s.sk->eventFired.connect([&](const TrackEntry& e, const AnimationEventData& ev) {
       s.note("event " + ev.name + " " + e.animation + " " + Num(e.trackTime));
@@ -213,14 +223,83 @@ TEST(SkeletonQuiet, StepsAndListenersMatchStepsEveryFrame) {
   for (const auto& c : cases) Compare(c, 100);
 }
 
+TEST(SkeletonQuiet, CompletionsNobodyHearsPassQuietly) {
+  // An idle loop without events: its cycles end unheard until something connects to `completed`, from updates
+  // before and after the skeleton's, between frames, from its own start listener, and with an owner that dies.
+  struct Owner : Component {};
+  static Connection a, b;
+  static GameObject* owner = nullptr;
+  const Scenario cases[] = {
+      {"connected and let go around the skeleton's update", 900, Sixtieth,
+       [](Scene& s, At at) {
+         if (s.frame == 1 && at == At::Before) s.sk->setAnimation(0, "idle", true);
+         if (s.frame == 150 && at == At::Before) a = s.listen("a");
+         if (s.frame == 300 && at == At::After) a.disconnect();
+         if (s.frame == 400 && at == At::After) b = s.listen("b");
+         if (s.frame == 500 && at == At::Before) b.disconnect();
+         if (s.frame == 610 && at == At::Between) a = s.listen("a");
+         if (s.frame == 700 && at == At::Between) s.sk->completed.disconnectAll();
+         if (s.frame % 101 == 0 && at == At::After) s.read("read");
+       },
+       false},
+      {"connected on a read, with an owner that dies", 700,
+       [](int f) { return f % 9 == 0   ? 0.0
+                          : f % 7 == 0 ? 1.9
+                                       : 1.0 / 60; },
+       [](Scene& s, At at) {
+         if (s.frame == 1 && at == At::Before) s.sk->setAnimation(0, "idle", true);
+         if (s.frame == 200 && at == At::Before) {
+           owner = GameObject::create("owner");
+           s.read("read");
+           s.sk->completed.connect(owner->addComponent<Owner>(), [&s](const TrackEntry& e) {
+             s.note("owner heard " + Num(e.trackTime) + " " + std::to_string(e.completions));
+           });
+         }
+         if (s.frame == 350 && at == At::After) destroy(owner);
+         if (s.frame == 500 && at == At::Between) a = s.listen("a");
+         if (s.frame == 520 && at == At::Before) a.disconnect();
+       },
+       false},
+      {"connected from its own start listener", 600, Sixtieth,
+       [](Scene& s, At at) {
+         if (s.frame == 100 && at == At::Before) {
+           auto keep = std::make_shared<Connection>();
+           *keep = s.sk->started.connect([&s, keep](const TrackEntry&) {
+             a = s.listen("a");
+             keep->disconnect();
+           });
+           s.sk->setAnimation(0, "idle", true);
+         }
+         if (s.frame == 400 && at == At::After) a.disconnect();
+       },
+       false},
+  };
+  for (const auto& c : cases) Compare(c, 300);
+}
+
 TEST(SkeletonQuiet, ALoopWithoutEventsStaysOutOfTheUpdateListMostFrames) {
-  const Scenario idle{"idle", 600, Sixtieth, [](Scene& s, At at) {
-                        if (s.frame == 1 && at == At::Before) s.sk->setAnimation(0, "idle", true);
-                      }};
-  int quietFrames = 0;
-  RunScenario(idle, true, &quietFrames);
-  // Back a frame or two before each completion (every 72 frames), out again right after it.
-  EXPECT_GE(quietFrames, 600 - 600 / 72 * 4);
+  // Seen from the update before its own: heard, it is back for each completion (every 72 frames) and out again
+  // in the same frame; unheard, it goes out once and stays out.
+  struct Case {
+    bool heard;
+    int minBack, maxBack;
+  };
+  const Case cases[] = {{true, 600 / 72, 600 / 72 + 2}, {false, 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heard);
+    int back = 0;
+    const Scenario idle{"idle", 600, Sixtieth,
+                        [&back](Scene& s, At at) {
+                          if (s.frame == 1 && at == At::Before) s.sk->setAnimation(0, "idle", true);
+                          if (s.frame > 1 && at == At::Before && !s.sk->isQuiet()) ++back;
+                        },
+                        c.heard};
+    int quietFrames = 0;
+    RunScenario(idle, true, &quietFrames);
+    EXPECT_GE(quietFrames, 590);
+    EXPECT_GE(back, c.minBack);
+    EXPECT_LE(back, c.maxBack);
+  }
 }
 
 TEST(SkeletonQuiet, ADestroyedQuietSkeletonIsForgotten) {
