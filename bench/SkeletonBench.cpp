@@ -1,6 +1,6 @@
 // Time per frame of Runtime::step with N skeletons playing, against the same frame with N trivial updating
-// components as the baseline. The skeletons walk in a loop (no events: the common frame, where nothing can
-// happen, so they are quiet and out of the update list but for the frames around each completion), or attack
+// components as the baseline. The skeletons walk in a loop (no events and nobody hearing completions, as a
+// soldier's body walks: quiet and out of the update list from the first frame on), or attack
 // in a loop (an event and a completion every 0.6 s), or play a one-shot with a queued loop. The walk is also
 // measured with every skeleton stepping every frame, as before quiet skeletons left the update list.
 #include <benchmark/benchmark.h>

@@ -186,6 +186,7 @@ void AnimationState::arm() {
   if (d <= kEps && e->completions == 0) return;
   hot_.time = e->trackTime;
   hot_.duration = d > kEps && (e->loop || e->completions == 0) ? d : 0;
+  hot_.completions = e->completions;
   hot_.cycleStart = d * e->completions;
   hot_.clip = data_ ? clipOf(*e) : nullptr;
   hot_.wraps = hot_.duration > 0 && e->loop && (!hot_.clip || hot_.clip->events.empty());
@@ -216,7 +217,7 @@ std::size_t AnimationState::updateQuiet(const float* dts, std::size_t n, double 
   Hot& h = hot_;
   if (!h.entry || h.generation != AnimationLibrary::generation()) return 0;
   double time = h.time;
-  int completions = h.entry->completions;
+  int completions = h.completions;
   std::size_t i = 0;
   for (; i < n; ++i) {
     double dt = double(dts[i]) * scale;
@@ -225,8 +226,8 @@ std::size_t AnimationState::updateQuiet(const float* dts, std::size_t n, double 
   }
   h.time = time;
   h.entry->trackTime = time;
-  if (completions != h.entry->completions) {
-    h.entry->completions = completions;
+  if (completions != h.completions) {
+    h.completions = h.entry->completions = completions;
     h.cycleStart = h.duration * completions;
   }
   return i;

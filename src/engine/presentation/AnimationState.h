@@ -106,6 +106,7 @@ class AnimationState {
     // The length while the animation plays; 0 while it holds its last pose or is unknown and already complete
     // (nothing but time passes then).
     double duration = 0;
+    int completions = 0;    // entry->completions
     double cycleStart = 0;  // duration * completions
     bool wraps = false;     // a loop without events: its cycles end unheard while nobody hears completions
     double nextStart = 0;   // startAt of the first queued entry; infinity when none
@@ -119,12 +120,12 @@ class AnimationState {
     Hot& h = hot_;
     if (!h.entry || h.generation != AnimationLibrary::generation()) return false;
     double time = h.time;
-    int completions = h.entry->completions;
+    int completions = h.completions;
     if (!quietFrom(time, completions, dt)) return false;
     h.time = time;
     h.entry->trackTime = time;
-    if (completions != h.entry->completions) {
-      h.entry->completions = completions;
+    if (completions != h.completions) {
+      h.completions = h.entry->completions = completions;
       h.cycleStart = h.duration * completions;
     }
     return true;

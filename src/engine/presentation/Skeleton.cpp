@@ -20,6 +20,7 @@ struct Skeleton::Quiet {
   // rounding of the sums compared.
   static constexpr double kMargin = 1e-4;
   static inline Quiet* live = nullptr;
+  static constexpr std::size_t kRound = 1024;
 
   struct Slot {
     Skeleton* skeleton = nullptr;
@@ -40,6 +41,7 @@ struct Skeleton::Quiet {
   std::vector<Wake> heap;
   std::uint64_t nextOrder = 0;
   std::vector<Skeleton*> due;
+  std::size_t cursor = 0;  // the next slot to catch up
 
   Quiet() {
     live = this;
@@ -89,13 +91,8 @@ struct Skeleton::Quiet {
     if (count() == 0) {
       log.clear();
       base = logged;
-    } else if (log.size() >= 4096) {
-      // Every quiet skeleton plays the logged frames now (all of them are past its slot), so the log starts
-      // afresh: it stays short however long a skeleton stays quiet.
-      for (std::size_t i = 0; i < slots.size(); ++i)
-        if (Skeleton* s = slots[i].skeleton) s->replayTo(logged);
-      log.clear();
-      base = logged;
+    } else {
+      catchUp();
     }
     const float dt = Time::deltaTime();
     log.push_back(dt);
@@ -110,6 +107,29 @@ struct Skeleton::Quiet {
       if (valid(w)) due.push_back(slots[w.slot].skeleton);
     }
     for (Skeleton* s : due) s->leaveQuiet();
+  }
+
+  // Before this frame is logged (all logged frames are past every slot): a slice of the quiet skeletons plays
+  // what it missed, in turn, so that each catches up at least every kRound frames and the log drops what all
+  // have played. It stays short however long a skeleton stays quiet, and no frame replays them all at once.
+  void catchUp() {
+    for (std::size_t n = (slots.size() + kRound - 1) / kRound; n > 0; --n) {
+      if (cursor >= slots.size()) cursor = 0;
+      if (Skeleton* s = slots[cursor].skeleton) s->replayTo(logged);
+      ++cursor;
+    }
+    if (log.size() < 2 * kRound) return;
+    std::uint64_t oldest = logged;
+    for (const Slot& sl : slots)
+      if (sl.skeleton) oldest = std::min(oldest, sl.skeleton->applied_);
+    if (logged - oldest >= 2 * kRound) {
+      // Not expected with the turns above; all catch up at once.
+      for (const Slot& sl : slots)
+        if (sl.skeleton) sl.skeleton->replayTo(logged);
+      oldest = logged;
+    }
+    log.erase(log.begin(), log.begin() + std::ptrdiff_t(oldest - base));
+    base = oldest;
   }
 
   // A library change ends every quiet stretch first, while the clips played are still in place.

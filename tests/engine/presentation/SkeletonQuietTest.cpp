@@ -302,6 +302,46 @@ TEST(SkeletonQuiet, ALoopWithoutEventsStaysOutOfTheUpdateListMostFrames) {
   }
 }
 
+// Several skeletons quiet for much longer than the frame log keeps, going quiet at different frames, read now
+// and then: each must show the times of a skeleton stepped every frame.
+Trace ManyQuietForLong(bool quiet) {
+  Skeleton::quietAllowed = quiet;
+  AnimationLibrary::add("q", Data(0.25));
+  Trace trace;
+  {
+    Runtime rt;
+    std::vector<Skeleton*> sks;
+    for (int i = 0; i < 6; ++i) sks.push_back(GameObject::create("s")->addComponent<Skeleton>("q"));
+    rt.step(1.0 / 60);
+    sks[0]->setAnimation(0, "idle", true);
+    sks[1]->setAnimation(0, "atk", false);
+    sks[2]->setAnimation(0, "idle", true);
+    sks[2]->setTimeScale(0.5f);
+    sks[3]->completed.connect([&](const TrackEntry& e) { trace.push_back("heard " + Num(e.trackTime)); });
+    sks[3]->setAnimation(0, "idle", true);
+    for (int frame = 1; frame <= 7000; ++frame) {
+      if (frame == 700) sks[4]->setAnimation(0, "idle", true);
+      if (frame == 2500) sks[5]->setAnimation(0, "idle", true);
+      if (frame == 3100) sks[0]->setAnimation(0, "idle", true);
+      rt.step(frame % 13 == 0 ? 1.0 / 30 : 1.0 / 60);
+      if (frame % 997 == 0 || frame == 7000)
+        for (Skeleton* sk : sks)
+          if (const TrackEntry* e = sk->current(0))
+            trace.push_back(std::to_string(frame) + " " + Num(e->trackTime) + " " + std::to_string(e->completions));
+    }
+  }
+  AnimationLibrary::clear();
+  Skeleton::quietAllowed = true;
+  return trace;
+}
+
+TEST(SkeletonQuiet, SkeletonsQuietForLongerThanTheLogKeepTheirTimes) {
+  const Trace quiet = ManyQuietForLong(true);
+  const Trace reference = ManyQuietForLong(false);
+  ASSERT_EQ(quiet.size(), reference.size());
+  for (std::size_t i = 0; i < quiet.size(); ++i) ASSERT_EQ(quiet[i], reference[i]) << "line " << i;
+}
+
 TEST(SkeletonQuiet, ADestroyedQuietSkeletonIsForgotten) {
   AnimationLibrary::add("q", Data(0.25));
   {
