@@ -35,6 +35,18 @@ struct Recorder {
   void add(const std::string& what) { log.push_back(std::to_string(frame) + " " + what); }
 };
 
+// The same play on two recorded states: `quick` is updated as it comes, `full` the reference way a test picks.
+struct Twins {
+  AnimationState quick, full;
+  Recorder rq, rf;
+  Twins(const engine::SkeletonData* data, const std::function<void(AnimationState&)>& play) : quick(data), full(data) {
+    rq.attach(quick);
+    rf.attach(full);
+    play(quick);
+    play(full);
+  }
+};
+
 TEST(AnimationState, OneShotThenQueuedLoopFiresEventsAndCompletionsOnTime) {
   struct Case {
     double timeScale;
@@ -178,12 +190,9 @@ TEST(AnimationState, QuietFramesAgreeBitForBitWithTheFullUpdate) {
   engine::Log::Capture quiet;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    AnimationState quick(&data), full(&data);
-    Recorder rq, rf;
-    rq.attach(quick);
-    rf.attach(full);
-    c.play(quick);
-    c.play(full);
+    Twins t(&data, c.play);
+    auto &quick = t.quick, &full = t.full;
+    auto &rq = t.rq, &rf = t.rf;
     for (int frame = 1; frame <= 240; ++frame) {
       rq.frame = rf.frame = frame;
       quick.update(c.dt);
@@ -219,12 +228,9 @@ TEST(AnimationState, ARunOfQuietUpdatesStopsAtTheFirstThatIsNot) {
       },
   };
   for (const auto& play : plays) {
-    AnimationState quick(&data), full(&data);
-    Recorder rq, rf;
-    rq.attach(quick);
-    rf.attach(full);
-    play(quick);
-    play(full);
+    Twins t(&data, play);
+    auto &quick = t.quick, &full = t.full;
+    auto &rq = t.rq, &rf = t.rf;
     int runs = 0;
     for (std::size_t frame = 0; frame < dts.size();) {
       const std::size_t n = quick.updateQuiet(dts.data() + frame, dts.size() - frame, 1.0);
@@ -286,14 +292,11 @@ TEST(AnimationState, UnheardCyclesOfALoopWithoutEventsAreQuietToo) {
   auto data = fighter();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    AnimationState quick(&data), full(&data);
-    Recorder rq, rf;
-    rq.attach(quick);
-    rf.attach(full);
+    Twins t(&data, c.play);
+    auto &quick = t.quick, &full = t.full;
+    auto &rq = t.rq, &rf = t.rf;
     quick.listener.complete = nullptr;
     full.listener.complete = nullptr;
-    c.play(quick);
-    c.play(full);
     int quietCompletions = 0;
     for (int frame = 1; frame <= 400; ++frame) {
       rq.frame = rf.frame = frame;
