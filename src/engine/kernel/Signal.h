@@ -20,8 +20,6 @@ struct SignalSlotBase {
 };
 struct SignalState {
   std::vector<std::shared_ptr<SignalSlotBase>> slots;
-  void (*connecting)(void*) = nullptr;
-  void* connectingArg = nullptr;
   void remove(const SignalSlotBase* s) {
     std::erase_if(slots, [s](const auto& p) { return p.get() == s; });
   }
@@ -83,13 +81,6 @@ class Signal {
   requires requires(const Owner* o) { o->lifetime(); }
   Connection connect(const Owner* owner, Handler fn) { return add(owner->lifetime().token(), true, std::move(fn)); }
 
-  // hook(arg) runs before each handler is added: an owner that skips work while nobody listens catches up
-  // there. A copy of the signal has no hook.
-  void onConnect(void (*hook)(void*), void* arg) {
-    state_->connecting = hook;
-    state_->connectingArg = arg;
-  }
-
   // Ends every subscription of one owner.
   template <class Owner>
   requires requires(const Owner* o) { o->lifetime(); }
@@ -132,7 +123,6 @@ class Signal {
 
   Connection add(std::shared_ptr<const LifeCell> owner, bool owned, Handler fn) {
     prune();
-    if (state_->connecting) state_->connecting(state_->connectingArg);
     auto s = std::make_shared<Slot>();
     s->owner = std::move(owner);
     s->owned = owned;
@@ -145,6 +135,27 @@ class Signal {
   }
 
   std::shared_ptr<detail::SignalState> state_ = std::make_shared<detail::SignalState>();
+};
+
+// A signal that calls hook(arg) before each handler is added: an owner that skips work while nobody listens
+// catches up there. Connects through a reference to the plain Signal bypass the hook. It names its owner, so it
+// is neither copied nor moved.
+template <class... Args>
+class HookedSignal : public Signal<Args...> {
+ public:
+  HookedSignal(void (*hook)(void*), void* arg) : hook_(hook), arg_(arg) {}
+  HookedSignal(const HookedSignal&) = delete;
+  HookedSignal& operator=(const HookedSignal&) = delete;
+
+  template <class... A>
+  Connection connect(A&&... a) {
+    hook_(arg_);
+    return Signal<Args...>::connect(std::forward<A>(a)...);
+  }
+
+ private:
+  void (*hook_)(void*);
+  void* arg_;
 };
 
 }  // namespace engine

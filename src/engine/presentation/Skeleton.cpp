@@ -163,7 +163,6 @@ void Skeleton::bind() {
   state_.listener.start = [this](const TrackEntry& e) { started.raise(e); };
   state_.listener.complete = nullptr;
   hearCompletions();
-  completed.onConnect([](void* s) { static_cast<Skeleton*>(s)->hearCompletions(); }, this);
   state_.listener.end = [this](const TrackEntry& e) { ended.raise(e); };
   state_.listener.event = [this](const TrackEntry& e, const AnimationEventData& ev) { eventFired.raise(e, ev); };
 }

@@ -80,7 +80,7 @@ class Skeleton : public Component {
   static inline bool quietAllowed = true;
 
   Signal<const TrackEntry&> started;
-  Signal<const TrackEntry&> completed;
+  HookedSignal<const TrackEntry&> completed{[](void* s) { static_cast<Skeleton*>(s)->hearCompletions(); }, this};
   Signal<const TrackEntry&> ended;
   Signal<const TrackEntry&, const AnimationEventData&> eventFired;
 

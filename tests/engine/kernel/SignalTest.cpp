@@ -124,27 +124,27 @@ TEST(Signal, ACopiedSignalStartsEmptyAndAMovedOneCarriesItsHandlers) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST(Signal, TheConnectHookRunsBeforeEachHandlerIsAdded) {
+TEST(Signal, AHookedSignalCallsItsHookBeforeEachHandlerIsAdded) {
   struct Watch {
     Signal<int>* signal = nullptr;
     std::vector<std::size_t> seen;  // handlers already there when the hook ran
   } w;
-  Signal<int> s;
-  w.signal = &s;
-  s.onConnect(
+  HookedSignal<int> s(
       [](void* p) {
         auto* w = static_cast<Watch*>(p);
         w->seen.push_back(w->signal->size());
       },
       &w);
+  w.signal = &s;
   Owner o;
   s.connect([](int) {});
   s.connect(&o, [](int) {});
   s.connect(o.life, [](int) {});
   EXPECT_EQ(w.seen, (std::vector<std::size_t>{0, 1, 2}));
-  Signal<int> copy = s;
-  copy.connect([](int) {});
-  EXPECT_EQ(w.seen.size(), 3u);  // the copy has no hook
+  int got = 0;
+  s.connect([&](int v) { got = v; });
+  s.raise(7);
+  EXPECT_EQ(got, 7);
 }
 
 TEST(Handle, ReadsAsGoneOnceItsTargetDies) {
