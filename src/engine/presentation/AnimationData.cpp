@@ -38,11 +38,15 @@ bool SkeletonData::hasSkin(std::string_view skin) const {
   return std::find(skins.begin(), skins.end(), skin) != skins.end();
 }
 
+void AnimationLibrary::nextGeneration() {
+  if (changing) changing();
+  ++generation_;
+}
+
 void AnimationLibrary::loadText(std::string_view text, std::string_view source) {
   auto file = json::parse<AnimationDataFile>(text, source);
   for (auto& [name, data] : file.skeletons) check(data, std::string(source) + ".skeletons." + name);
-  if (changing) changing();
-  ++generation_;
+  nextGeneration();
   for (auto& [name, data] : file.skeletons) library()[name] = std::move(data);
 }
 
@@ -63,14 +67,12 @@ bool AnimationLibrary::loadDefault() {
 
 void AnimationLibrary::add(std::string name, SkeletonData data) {
   check(data, name);
-  if (changing) changing();
-  ++generation_;
+  nextGeneration();
   library()[std::move(name)] = std::move(data);
 }
 
 void AnimationLibrary::clear() {
-  if (changing) changing();
-  ++generation_;
+  nextGeneration();
   library().clear();
 }
 

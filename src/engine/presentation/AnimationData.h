@@ -64,6 +64,7 @@ class AnimationLibrary {
   static inline void (*changing)() = nullptr;
 
  private:
+  static void nextGeneration();  // before the library changes
   static inline std::uint64_t generation_ = 0;
 };
 

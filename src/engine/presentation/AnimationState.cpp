@@ -187,7 +187,6 @@ void AnimationState::arm() {
   hot_.time = e->trackTime;
   hot_.duration = d > kEps && (e->loop || e->completions == 0) ? d : 0;
   hot_.completions = e->completions;
-  hot_.cycleStart = d * e->completions;
   hot_.clip = data_ ? clipOf(*e) : nullptr;
   hot_.wraps = hot_.duration > 0 && e->loop && (!hot_.clip || hot_.clip->events.empty());
   hot_.nextStart = t.queue.empty() ? std::numeric_limits<double>::infinity() : t.queue.front()->startAt;
@@ -202,13 +201,14 @@ double AnimationState::quietBound() const {
   double bound = h.nextStart - kEps;
   if (h.wraps && !listener.complete) return bound;
   if (h.duration > 0) {
-    const double local = h.time - h.cycleStart;
+    const double cycleStart = h.duration * h.completions;
+    const double local = h.time - cycleStart;
     // At a cycle start an event at the very start is still ahead; such a step is left to the full path.
     if (local <= kEps) return none;
-    bound = std::min(bound, h.cycleStart + (h.duration - kEps));
+    bound = std::min(bound, cycleStart + (h.duration - kEps));
     if (h.clip)
       for (const auto& ev : h.clip->events)
-        if (ev.time > local + kEps) bound = std::min(bound, h.cycleStart + (ev.time - kEps));
+        if (ev.time > local + kEps) bound = std::min(bound, cycleStart + (ev.time - kEps));
   }
   return bound;
 }
@@ -224,12 +224,7 @@ std::size_t AnimationState::updateQuiet(const float* dts, std::size_t n, double 
     if (dt < 0) dt = 0;
     if (!quietFrom(time, completions, dt)) break;
   }
-  h.time = time;
-  h.entry->trackTime = time;
-  if (completions != h.completions) {
-    h.completions = h.entry->completions = completions;
-    h.cycleStart = h.duration * completions;
-  }
+  storeQuiet(time, completions);
   return i;
 }
 

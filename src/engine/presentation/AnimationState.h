@@ -106,10 +106,9 @@ class AnimationState {
     // The length while the animation plays; 0 while it holds its last pose or is unknown and already complete
     // (nothing but time passes then).
     double duration = 0;
-    int completions = 0;    // entry->completions
-    double cycleStart = 0;  // duration * completions
-    bool wraps = false;     // a loop without events: its cycles end unheard while nobody hears completions
-    double nextStart = 0;   // startAt of the first queued entry; infinity when none
+    int completions = 0;   // entry->completions
+    bool wraps = false;    // a loop without events: its cycles end unheard while nobody hears completions
+    double nextStart = 0;  // startAt of the first queued entry; infinity when none
     const AnimationClipData* clip = nullptr;
     std::uint64_t generation = 0;  // of the library, when `clip` was taken
   };
@@ -122,13 +121,15 @@ class AnimationState {
     double time = h.time;
     int completions = h.completions;
     if (!quietFrom(time, completions, dt)) return false;
+    storeQuiet(time, completions);
+    return true;
+  }
+  // Writes what quiet steps played to the armed entry.
+  void storeQuiet(double time, int completions) {
+    Hot& h = hot_;
     h.time = time;
     h.entry->trackTime = time;
-    if (completions != h.completions) {
-      h.completions = h.entry->completions = completions;
-      h.cycleStart = h.duration * completions;
-    }
-    return true;
+    if (completions != h.completions) h.completions = h.entry->completions = completions;
   }
   // Steps the armed entry's track time and completions by dt when nothing anyone hears happens in the step:
   // no event, no hand-over, and no completion unless it ends a cycle of a loop without events while nobody
