@@ -324,29 +324,19 @@ using T = SoldierTreeName;
 // stop; an unbuilt classroom is skipped, and another band's classroom or hall is never taken.
 TEST_F(SoldierRoutingTest, AfterItsLessonASoldierGoesOnWithinItsBandThenToItsHall) {
   const std::set<int> bands{5, 6, 7, 8, 9, 15, 18, 19, 20, 26};
+  // Every classroom and both halls standing: each soldier goes on within its band, the last classroom's to `last`.
+  auto throughTheBands = [](T last) {
+    return Next{{T::S1Room1, T::S1Room2},     {T::S1Room2, T::S1Advanced}, {T::S1Room3, T::S1Room4},
+                {T::S1Room4, T::S1Advanced2}, {T::S1Room5, T::S1Room6},    {T::S1Room6, T::S1Room7},
+                {T::S1Room7, T::S1Room8},     {T::S1Room8, last}};
+  };
   struct Campus {
     std::set<int> built;
     Next next;
   };
   const Campus campuses[] = {
-      {bands,
-       {{T::S1Room1, T::S1Room2},
-        {T::S1Room2, T::S1Advanced},
-        {T::S1Room3, T::S1Room4},
-        {T::S1Room4, T::S1Advanced2},
-        {T::S1Room5, T::S1Room6},
-        {T::S1Room6, T::S1Room7},
-        {T::S1Room7, T::S1Room8},
-        {T::S1Room8, T::Leave}}},
-      {With(bands, {12, 13, 17, 2, 11}),
-       {{T::S1Room1, T::S1Room2},
-        {T::S1Room2, T::S1Advanced},
-        {T::S1Room3, T::S1Room4},
-        {T::S1Room4, T::S1Advanced2},
-        {T::S1Room5, T::S1Room6},
-        {T::S1Room6, T::S1Room7},
-        {T::S1Room7, T::S1Room8},
-        {T::S1Room8, T::DiningRoom}}},
+      {bands, throughTheBands(T::Leave)},
+      {With(bands, {12, 13, 17, 2, 11}), throughTheBands(T::DiningRoom)},
       {{5, 7, 9, 15, 19, 26, 12, 13, 17, 2, 11},
        {{T::S1Room1, T::S1Advanced},
         {T::S1Room3, T::S1Advanced2},
