@@ -50,7 +50,7 @@ void MenuPanelButton::OnButtonClick(const MenuButton& button, RedDot* redDot) {
       open("SceneChangeWindow");
       break;
     case ButtonTypes::Fuwen:
-      AcademyServices::SendGuideEvent("ClickHolywaterBt");
+      GuideServices::SendEvent("ClickHolywaterBt");
       open("RunesGalleryWindow");
       break;
     case ButtonTypes::NoAd:
@@ -58,7 +58,7 @@ void MenuPanelButton::OnButtonClick(const MenuButton& button, RedDot* redDot) {
       break;
     case ButtonTypes::Task:
       if (redDot) redDot->TaskDisableFinger();
-      AcademyServices::SendGuideEvent("ClickTaskBt");
+      GuideServices::SendEvent("ClickTaskBt");
       open("MainTaskWindow");
       break;
     case ButtonTypes::Debugger:

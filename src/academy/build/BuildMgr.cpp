@@ -220,7 +220,7 @@ engine::Routine BuildMgr::RefreshBuild(std::vector<int> buildIds, ChangeNotifys 
     } else {
       co_await engine::wait(0.5);
     }
-    if (room && room->buildId == 6 && room->GetBuildLv() >= 10) AcademyServices::DoStartGuide(GuideStep::GuideRecruit);
+    if (room && room->buildId == 6 && room->GetBuildLv() >= 10) GuideServices::DoStartGuide(GuideStep::GuideRecruit);
   }
   EndPresenting();
 }

@@ -50,7 +50,7 @@ void DrinkMgr::onDestroyed() {
 }
 
 void DrinkMgr::onUpdate() {
-  if (AcademyServices::IsRunGuide()) return;
+  if (GuideServices::IsRunGuide()) return;
   // A tavern not built yet serves nothing.
   if (auto* chapter = DatasManager::GetUserData<BeanChapter>(); !chapter || !chapter->GetBuilderHasBuilded(buildId))
     return;
@@ -75,7 +75,7 @@ void DrinkMgr::SetCamLook() {
 
 void DrinkMgr::onTap() {
   if (BuildMgr::IsCantClick()) return;
-  AcademyServices::SendGuideEvent("ClickBar");
+  GuideServices::SendEvent("ClickBar");
   auto* bubble = iGetGold.get();
   if (bubble && bubble->activeSelf()) {
     bubble->setActive(false);

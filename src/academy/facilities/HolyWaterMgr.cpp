@@ -111,7 +111,7 @@ void HolyWaterMgr::ClickGetRewarde() {
     engine::Tweens::killTarget(bar);
     bar->setFillAmount(0);
   }
-  AcademyServices::SendGuideEvent("ClickHolywater");
+  GuideServices::SendEvent("ClickHolywater");
 }
 
 void HolyWaterMgr::SetCamLook() {

@@ -29,7 +29,7 @@ void RecruitMgr::CheckRecruit() {
 
 void RecruitMgr::onTap() {
   if (BuildMgr::IsCantClick()) return;
-  AcademyServices::SendGuideEvent("ClickRecruit");
+  GuideServices::SendEvent("ClickRecruit");
   AcademyServices::ShowWindow("GeneralInformationWindow", {2});
   GameServices::PlayEffect("clickbtn");
 }

@@ -90,7 +90,7 @@ void AdvancedS1Manager::RefreshLvAdorn() {
 void AdvancedS1Manager::OnClick() {
   if (buildId == 9 && !Bean->GetBuilderHasBuilded(8)) return;
   if (buildId == 26 && !Bean->GetBuilderHasBuilded(15)) return;
-  AcademyServices::SendGuideEvent("ClickAdvanced");
+  GuideServices::SendEvent("ClickAdvanced");
   AcademyServices::ShowWindow("AdvancedWindow", {buildId});
   GameServices::PlayEffect("clickbtn");
 }

@@ -33,7 +33,7 @@ void LobbyManager::RefreshLvAdorn() {
 }
 
 void LobbyManager::OnClick() {
-  AcademyServices::SendGuideEvent("ClickRegion");
+  GuideServices::SendEvent("ClickRegion");
   AcademyServices::ShowWindow("RegistrationWindow", {buildId});
   GameServices::PlayEffect("clickbtn");
 }

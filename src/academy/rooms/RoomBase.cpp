@@ -96,12 +96,12 @@ void RoomBase::onTap() {
 
 void RoomBase::OnClick() {
   if (IsBuild()) AcademyServices::ShowWindow("TrainingRoomWindow", {buildId});
-  if (buildId == 5) AcademyServices::SendGuideEvent("ClickRoom1");
+  if (buildId == 5) GuideServices::SendEvent("ClickRoom1");
   GameServices::PlayEffect("clickbtn");
 }
 
 bool RoomBase::TaskOpenRefused() {
-  if (AcademyServices::IsRunGuide() && AcademyServices::CurrGuideStep() != GuideStep::Guide1) return true;
+  if (GuideServices::IsRunGuide() && GuideServices::CurrGuideStep() != GuideStep::Guide1) return true;
   return BuildMgr::IsCantClick();
 }
 
@@ -197,7 +197,7 @@ void OfficeRoomMgr::onStarted() {
 }
 
 void OfficeRoomMgr::OnClick() {
-  AcademyServices::SendGuideEvent("ClickTeacher");
+  GuideServices::SendEvent("ClickTeacher");
   AcademyServices::ShowWindow("TeacherListWindow", {buildId});
   GameServices::PlayEffect("clickbtn");
 }

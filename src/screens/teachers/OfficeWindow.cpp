@@ -14,8 +14,9 @@
 #include "data/records/BeanChapter.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/values/Format.h"
-#include "screens/kit/PaidUpgrade.h"
-#include "screens/kit/WidgetTree.h"
+#include "kit/PaidUpgrade.h"
+#include "kit/View.h"
+#include "kit/WidgetTree.h"
 
 namespace {
 
@@ -24,15 +25,9 @@ const DataBuilder& Tables() { return *DatasManager::GetUserData<DataBuilder>(); 
 const DataTeacher& Teachers() { return *DatasManager::GetUserData<DataTeacher>(); }
 std::string Text(std::string_view key) { return ResourcesManager::Text(key); }
 
-void SetText(const engine::Handle<engine::Text>& t, std::string s) {
-  if (auto* p = t.get()) p->text = std::move(s);
-}
-void SetActive(const engine::Handle<engine::GameObject>& o, bool on) {
-  if (auto* p = o.get()) p->setActive(on);
-}
-void SetFill(const engine::Handle<engine::Image>& i, float v) {
-  if (auto* p = i.get()) p->setFillAmount(v);
-}
+using View::SetActive;
+using View::SetFill;
+using View::SetText;
 
 // The pair of label keys of a teacher group: success odds, then income.
 std::string InformatKey(int group, int which) { return "Key_Teach_" + std::to_string((group - 1) * 2 + which); }
@@ -110,11 +105,11 @@ void OfficeItem::OnUnLockClick() {
   // The button only takes taps once the classroom stands and the honor is reached; a stray tap does nothing.
   if (!Chapter().GetBuilderHasBuilded(need) || Teachers().GetNeedHonor(g) > DatasManager::PlayerHonor()) return;
   if (Chapter().GetBuilderLevel(need) < Teachers().GetNeedBuildLv(g, 0)) {
-    AcademyServices::SendGuideEvent("ClickTeacher");
+    GuideServices::SendEvent("ClickTeacher");
     return;
   }
   const auto [type, cost] = Teachers().GetLvUpCost(g, 0);
-  const bool guide = AcademyServices::IsRunGuide();
+  const bool guide = GuideServices::IsRunGuide();
   PaidUpgrade u;
   u.buildGroup = need;
   u.guideEvent = "ClickTeacher";
@@ -185,7 +180,7 @@ void OfficeWindow::ShowTeahcerInfo(const std::string& name, const std::string& l
 }
 
 void OfficeWindow::onStarted() {
-  if (auto* b = Close.get()) b->onClick.addListener([this] { CloseWindow(); });
+  View::WireClose(Close, *this);
   BuildingWindow::onStarted();
   SetActive(viewTeacherInfo, false);
 }
@@ -233,16 +228,9 @@ void OfficeWindow::OnShowSetData(const WindowArgs& args) {
       item->UnLockProgress = Picture("UnLockProgress", unlock, {200, 10});
       item->UnLockFulfillIcon = Picture("UnLockFulfillIcon", unlock, {20, 20})->gameObject();
       item->UnLockLockIcon = Picture("UnLockLockIcon", unlock, {20, 20})->gameObject();
-      engine::Handle<OfficeItem> h(item);
-      item->UnLockBtn->onClick.addListener([h] {
-        if (auto* i = h.get()) i->OnUnLockClick();
-      });
-      item->LvUpBtn->onClick.addListener([h] {
-        if (auto* i = h.get()) i->OnLvUpClick();
-      });
-      item->SelfBtn->onClick.addListener([h] {
-        if (auto* i = h.get()) i->ClickSelf();
-      });
+      View::Bind(item->UnLockBtn, item, &OfficeItem::OnUnLockClick);
+      View::Bind(item->LvUpBtn, item, &OfficeItem::OnLvUpClick);
+      View::Bind(item->SelfBtn, item, &OfficeItem::ClickSelf);
       item->TeacherGroup = row.Group;
       OfficeItems.emplace_back(item);
     }

@@ -9,8 +9,8 @@
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
 #include "engine/ui/Ui.h"
-#include "screens/kit/BuildingWindow.h"
-#include "screens/kit/ChangeList.h"
+#include "kit/BuildingWindow.h"
+#include "kit/ChangeList.h"
 
 class OfficeItem : public engine::Component {
  public:

@@ -11,8 +11,9 @@
 #include "data/tables/DataScenes.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/values/Format.h"
-#include "screens/kit/BuildingWindow.h"
-#include "screens/kit/WidgetTree.h"
+#include "kit/BuildingWindow.h"
+#include "kit/View.h"
+#include "kit/WidgetTree.h"
 
 namespace {
 
@@ -21,15 +22,7 @@ const DataBuilder& Tables() { return *DatasManager::GetUserData<DataBuilder>(); 
 const DataTeacher& Teachers() { return *DatasManager::GetUserData<DataTeacher>(); }
 std::string Text(std::string_view key) { return ResourcesManager::Text(key); }
 
-template <class H>
-void Show(const H& h, bool on) {
-  if (auto* p = h.get()) {
-    if constexpr (std::is_same_v<H, engine::Handle<engine::GameObject>>)
-      p->setActive(on);
-    else
-      p->gameObject()->setActive(on);
-  }
-}
+using View::SetActive;
 
 constexpr int kOffice = 17;
 
@@ -54,10 +47,8 @@ TeacherItem* BuildRow(engine::GameObject* content, int group) {
   item->UnlockGo = Node("UnlockGo", item->LockState.get(), {300, 40});
   item->UnlockNeed = Label("UnlockNeed", item->UnlockGo.get());
   item->UnKonwGo = Node("UnKonwGo", item->LockState.get(), {300, 40});
-  for (auto* b : {item->UnLock.get(), item->SelfBtn.get()})
-    b->onClick.addListener([h = engine::Handle<TeacherItem>(item)] {
-      if (auto* i = h.get()) i->GoToTeacher();
-    });
+  View::Bind(item->UnLock, item, &TeacherItem::GoToTeacher);
+  View::Bind(item->SelfBtn, item, &TeacherItem::GoToTeacher);
   return item;
 }
 
@@ -80,12 +71,12 @@ void TeacherItem::SetData(int g) {
   if (built) {
     if (auto* b = Background.get()) b->sprite = "ColorBackground";
     const bool hired = Chapter().GetTeacherUnLock(g);
-    Show(UnLock, !hired);
-    Show(InComeGo, hired);
-    Show(UnLockState, true);
-    Show(LockState, false);
-    Show(UnlockGo, false);
-    Show(UnKonwGo, false);
+    SetActive(UnLock, !hired);
+    SetActive(InComeGo, hired);
+    SetActive(UnLockState, true);
+    SetActive(LockState, false);
+    SetActive(UnlockGo, false);
+    SetActive(UnKonwGo, false);
     if (auto* b = SelfBtn.get()) b->interactable = true;
     return;
   }
@@ -95,17 +86,17 @@ void TeacherItem::SetData(int g) {
       next = b.Group;
       break;
     }
-  Show(UnLock, false);
-  Show(InComeGo, false);
-  Show(UnLockState, false);
+  SetActive(UnLock, false);
+  SetActive(InComeGo, false);
+  SetActive(UnLockState, false);
   if (auto* b = Background.get()) b->sprite = "GrayBackground";
-  Show(LockState, true);
+  SetActive(LockState, true);
   // Only the teacher of the next classroom to build is disclosed.
   const bool disclosed = next == BuildGroup;
-  Show(LockTeacherIcon, disclosed);
-  Show(UnlockGo, disclosed);
-  Show(LockIcon, !disclosed);
-  Show(UnKonwGo, !disclosed);
+  SetActive(LockTeacherIcon, disclosed);
+  SetActive(UnlockGo, disclosed);
+  SetActive(LockIcon, !disclosed);
+  SetActive(UnKonwGo, !disclosed);
   if (auto* b = SelfBtn.get()) b->interactable = false;
 }
 
@@ -116,7 +107,7 @@ void TeacherItem::GoToTeacher() {
 
 void TeacherListWindow::onStarted() {
   BaseWindow::onStarted();
-  if (auto* b = Close.get()) b->onClick.addListener([this] { CloseWindow(); });
+  View::WireClose(Close, *this);
   if (auto* b = OfficeBtn.get())
     b->onClick.addListener([this] {
       WindowRegistry::ShowWindow("OfficeWindow", {BuildID});

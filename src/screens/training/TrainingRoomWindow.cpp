@@ -22,8 +22,9 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Time.h"
 #include "engine/values/Format.h"
-#include "screens/kit/PaidUpgrade.h"
-#include "screens/kit/WidgetTree.h"
+#include "kit/PaidUpgrade.h"
+#include "kit/View.h"
+#include "kit/WidgetTree.h"
 
 namespace {
 
@@ -35,16 +36,8 @@ const DataTeacher& Teachers() { return *DatasManager::GetUserData<DataTeacher>()
 std::string Text(std::string_view key) { return ResourcesManager::Text(key); }
 std::string Short(double v) { return Utils::BigNumberToString(engine::truncateToInt64(v)); }
 
-void SetText(const engine::Handle<engine::Text>& t, std::string s) {
-  if (auto* p = t.get()) p->text = std::move(s);
-}
-void SetActive(const engine::Handle<engine::GameObject>& o, bool on) {
-  if (auto* p = o.get()) p->setActive(on);
-}
-template <class C>
-void SetActive(const engine::Handle<C>& c, bool on) {
-  if (auto* p = c.get()) p->gameObject()->setActive(on);
-}
+using View::SetActive;
+using View::SetText;
 
 // Study time of the classroom now, in seconds.
 double StudySeconds(int build) { return Tables().FuncBuilderUsingTime(build, Chapter().GetLearnTimeLv(build)); }
@@ -114,7 +107,7 @@ void TrainingRoomInformatWindowItem::OnLvUpClick() {
   const int max = Tables().BuilderMaxLv(build);
   const int lv = Chapter().GetBuilderLevel(build);
   if (lv >= max) {
-    AcademyServices::SendGuideEvent("ClickUpgrade");
+    GuideServices::SendEvent("ClickUpgrade");
     return;
   }
   SetActive(taskFinger, false);
@@ -198,7 +191,7 @@ void TrainingRoomSeatWindowItem::OnAddNewSeat() {
   const int build = BuildID;
   const int n = Chapter().GetHasSeatNumber(build);
   if (n >= Tables().FuncBuilderSeatNumber(build)) {
-    AcademyServices::SendGuideEvent("ClickUpgradeSeat");
+    GuideServices::SendEvent("ClickUpgradeSeat");
     return;
   }
   SetActive(taskFinger, false);
@@ -257,7 +250,7 @@ void TrainingRoomServerTimeWindowItem::LvUpOnClick() {
   const int build = BuildID;
   const int tl = Chapter().GetLearnTimeLv(build);
   if (tl >= Tables().FuncBuilderUsingTimeMaxLv(build, tl)) {
-    AcademyServices::SendGuideEvent("ClickUpgradeSpeed");
+    GuideServices::SendEvent("ClickUpgradeSpeed");
     return;
   }
   SetActive(taskFinger, false);
@@ -577,11 +570,7 @@ void TrainingRoomWindow::OnRoomDetailsClose() {
 // ---- window
 
 void TrainingRoomWindow::onStarted() {
-  if (auto* b = Close.get())
-    b->onClick.addListener([this] {
-      CloseWindow();
-      AcademyServices::SendGuideEvent("ClickClose");
-    });
+  View::WireClose(Close, *this, "ClickClose");
   if (auto* b = LeftRoomBtn.get()) b->onClick.addListener([this] { OnLeftRightClick(0); });
   if (auto* b = RightRoomBtn.get()) b->onClick.addListener([this] { OnLeftRightClick(1); });
   for (auto* b : {DetailsClose.get(), DetailsBgClose.get()})
@@ -607,7 +596,7 @@ void TrainingRoomWindow::onStarted() {
 void TrainingRoomWindow::OnToggleChanged(int index, bool isOn) {
   if (!isOn) return;
   if (index == 1) {
-    AcademyServices::SendGuideEvent("Click");
+    GuideServices::SendEvent("Click");
     SetActive(viewRoom, false);
     SetActive(viewTeacher, true);
   } else {
@@ -716,13 +705,7 @@ engine::GameObject* Finger(engine::GameObject* item) {
   return f;
 }
 
-template <class C>
-void Bind(const engine::Handle<ButtonEx>& button, C* target, void (C::*method)()) {
-  if (auto* b = button.get())
-    b->onClick.addListener([h = engine::Handle<C>(target), method] {
-      if (auto* t = h.get()) (t->*method)();
-    });
-}
+using View::Bind;
 
 FloatInCome* FloatTemplate(engine::GameObject* item) {
   auto* f = FloatInCome::BuildTemplate(*item);

@@ -11,9 +11,9 @@
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
 #include "engine/ui/Ui.h"
-#include "screens/kit/BuildingWindow.h"
-#include "screens/kit/ChangeList.h"
-#include "screens/kit/FloatInCome.h"
+#include "kit/BuildingWindow.h"
+#include "kit/ChangeList.h"
+#include "kit/FloatInCome.h"
 
 class TrainingRoomInformatWindowItem : public engine::Component {
  public:
