@@ -1,14 +1,14 @@
 #include "screens/ScreensScene.h"
 
-#include "core/startup/GameScenes.h"
+#include "kit/WindowKit.h"
 #include "screens/teachers/OfficeWindow.h"
 #include "screens/teachers/TeacherListWindow.h"
 #include "screens/training/TrainingRoomWindow.h"
 
 namespace ScreensScene {
 void Register() {
-  GameScenes::AddWindow([](engine::GameObject& lists) { TrainingRoomWindow::Build(lists); });
-  GameScenes::AddWindow([](engine::GameObject& lists) { TeacherListWindow::Build(lists); });
-  GameScenes::AddWindow([](engine::GameObject& lists) { OfficeWindow::Build(lists); });
+  WindowKit::Add<TrainingRoomWindow>("TrainingRoomWindow");
+  WindowKit::Add<TeacherListWindow>("TeacherListWindow");
+  WindowKit::Add<OfficeWindow>("OfficeWindow");
 }
 }  // namespace ScreensScene

@@ -152,6 +152,7 @@ class TrainingRoomDetailsItem : public engine::Component {
 class TrainingRoomWindow : public BuildingWindow<TrainingRoomWindow> {
  public:
   static inline ChangeList BuildGroups;
+  static void ResetStatics() { BuildGroups.Clear(); }
 
   engine::Handle<MyToggle> toggleRoom, toggleTeacher;
   engine::Handle<engine::GameObject> viewRoom, viewTeacher;
