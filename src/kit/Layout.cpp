@@ -10,8 +10,8 @@ void Fail(std::string_view path, const std::string& why) {
   throw std::logic_error("layout: '" + std::string(path) + "' " + why);
 }
 
-engine::GameObject* Make(engine::GameObject& root, std::string_view path, Kind kind, engine::Vec2 size,
-                         float spacing, unsigned flags) {
+engine::GameObject* Make(engine::GameObject& root, std::string_view path, Kind kind, engine::Vec2 size, float spacing,
+                         unsigned flags) {
   if (path.empty()) Fail(path, "is empty");
   if (root.find(std::string(path))) Fail(path, "is declared twice");
   const auto slash = path.rfind('/');

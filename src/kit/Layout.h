@@ -19,12 +19,12 @@
 namespace Layout {
 
 enum class Kind {
-  Node,    // a plain rect
-  Row,     // children laid out left to right
-  Column,  // children laid out top to bottom
-  Label,   // a text that takes no taps
-  Picture, // an image that takes no taps
-  Button,  // a ButtonEx with its image (sprite named after the node)
+  Node,     // a plain rect
+  Row,      // children laid out left to right
+  Column,   // children laid out top to bottom
+  Label,    // a text that takes no taps
+  Picture,  // an image that takes no taps
+  Button,   // a ButtonEx with its image (sprite named after the node)
 };
 
 // Row flags.
@@ -53,8 +53,8 @@ struct MemberOf<engine::Handle<C> O::*> {
   using Owner = O;
   using Component = C;
 };
-engine::GameObject* Make(engine::GameObject& root, std::string_view path, Kind kind, engine::Vec2 size,
-                         float spacing, unsigned flags);
+engine::GameObject* Make(engine::GameObject& root, std::string_view path, Kind kind, engine::Vec2 size, float spacing,
+                         unsigned flags);
 [[noreturn]] void Fail(std::string_view path, const std::string& why);
 }  // namespace detail
 
@@ -97,9 +97,9 @@ Owner* Build(engine::GameObject& root, const std::vector<Entry<Owner>>& table) {
 
 // A window: its root under the window list (backdrop and "Panel", see WidgetTree::WindowRoot), then the rows.
 template <class W>
-W* BuildWindow(engine::GameObject& lists, const std::string& name, engine::Vec2 panelSize,
+W* BuildWindow(engine::GameObject& lists, std::string_view name, engine::Vec2 panelSize,
                const std::vector<Entry<W>>& table) {
-  return Build<W>(*WidgetTree::WindowRoot(name, lists, panelSize), table);
+  return Build<W>(*WidgetTree::WindowRoot(std::string(name), lists, panelSize), table);
 }
 
 // "a/b/c" under "x" is "x/a/b/c"; for tests that reach an item's node inside a window.

@@ -15,7 +15,7 @@
 namespace WindowKit {
 
 struct Registration {
-  std::string name;  // the window's root under the window list
+  std::string name;                // the window's root under the window list
   std::vector<std::string> paths;  // every row of its table, under the root
   std::function<void()> reset;
 };

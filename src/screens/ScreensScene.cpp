@@ -1,5 +1,6 @@
 #include "screens/ScreensScene.h"
 
+#include "core/windows/WindowNames.h"
 #include "kit/WindowKit.h"
 #include "screens/teachers/OfficeWindow.h"
 #include "screens/teachers/TeacherListWindow.h"
@@ -7,8 +8,8 @@
 
 namespace ScreensScene {
 void Register() {
-  WindowKit::Add<TrainingRoomWindow>("TrainingRoomWindow");
-  WindowKit::Add<TeacherListWindow>("TeacherListWindow");
-  WindowKit::Add<OfficeWindow>("OfficeWindow");
+  WindowKit::Add<TrainingRoomWindow>(WindowNames::TrainingRoomWindow);
+  WindowKit::Add<TeacherListWindow>(WindowNames::TeacherListWindow);
+  WindowKit::Add<OfficeWindow>(WindowNames::OfficeWindow);
 }
 }  // namespace ScreensScene

@@ -66,9 +66,11 @@ TEST_F(LayoutTest, ATableThatCannotBeBuiltAsDeclaredNamesThePath) {
        {{"Box/Caption", Label, {120, 40}, 8, &To<&Card::Caption>}, {"Box", Column}},
        "layout: 'Box/Caption' has no parent row above it"},
       {"a path twice", {{"Box", Column}, {"Box", Row}}, "layout: 'Box' is declared twice"},
-      {"a text member on a picture row", {{"Caption", Picture, {20, 20}, 8, &To<&Card::Caption>}},
+      {"a text member on a picture row",
+       {{"Caption", Picture, {20, 20}, 8, &To<&Card::Caption>}},
        "layout: 'Caption' binds a member of another kind than the row"},
-      {"a button member on a label row", {{"Go", Label, {20, 20}, 8, &To<&Card::Go>}},
+      {"a button member on a label row",
+       {{"Go", Label, {20, 20}, 8, &To<&Card::Go>}},
        "layout: 'Go' binds a member of another kind than the row"},
   };
   for (const auto& c : cases) {

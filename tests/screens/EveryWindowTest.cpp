@@ -37,7 +37,8 @@ TEST_F(EveryWindowTest, PathsResolveButtonsAnswerAndNoTextKeyIsMissing) {
     runtime->step(0.1);
     ASSERT_TRUE(root->activeSelf());
     for (auto* b : root->getComponentsInChildren<engine::Button>(true))
-      EXPECT_GT(b->onClick.listenerCount(), 0) << b->gameObject()->name() << " under " << b->gameObject()->parent()->name();
+      EXPECT_GT(b->onClick.listenerCount(), 0)
+          << b->gameObject()->name() << " under " << b->gameObject()->parent()->name();
     for (auto* t : root->getComponentsInChildren<engine::Text>(true))
       EXPECT_FALSE(LooksLikeKey(t->text)) << t->gameObject()->name() << ": " << t->text;
     if (auto* window = root->getComponent<Window>()) window->CloseWindow();

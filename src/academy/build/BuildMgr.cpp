@@ -5,6 +5,7 @@
 #include "academy/rooms/RoomBase.h"
 #include "academy/scene/AcademyServices.h"
 #include "core/effects/EffectMgr.h"
+#include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataTeacher.h"
 #include "data/economy/DatasManager.h"
@@ -156,7 +157,7 @@ void BuildMgr::ShowAdSpeed() { AcademyServices::ShowADIcon(AdvertType::Speed); }
 
 void BuildMgr::onTap() {
   if (IsCantClick()) return;
-  AcademyServices::ShowWindow("GeneralInformationWindow", {1});
+  AcademyServices::ShowWindow(WindowNames::GeneralInformationWindow, {1});
   GameServices::PlayEffect("clickbtn");
 }
 

@@ -8,6 +8,7 @@
 #include "academy/scene/FacilityServices.h"
 #include "bridge/OrvMgr.h"
 #include "core/effects/ZoomInOut.h"
+#include "core/windows/WindowNames.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
 #include "data/records/BeanChapter.h"
@@ -87,6 +88,6 @@ void DrinkMgr::onTap() {
     _earning = 0;
     return;
   }
-  AcademyServices::ShowWindow("TavernWindow", {buildId});
+  AcademyServices::ShowWindow(WindowNames::TavernWindow, {buildId});
   GameServices::PlayEffect("clickbtn");
 }

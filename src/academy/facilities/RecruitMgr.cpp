@@ -3,6 +3,7 @@
 #include "academy/build/BuildMgr.h"
 #include "academy/scene/AcademyServices.h"
 #include "academy/scene/FacilityServices.h"
+#include "core/windows/WindowNames.h"
 #include "data/buildings/DataPublicity.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
@@ -30,6 +31,6 @@ void RecruitMgr::CheckRecruit() {
 void RecruitMgr::onTap() {
   if (BuildMgr::IsCantClick()) return;
   GuideServices::SendEvent("ClickRecruit");
-  AcademyServices::ShowWindow("GeneralInformationWindow", {2});
+  AcademyServices::ShowWindow(WindowNames::GeneralInformationWindow, {2});
   GameServices::PlayEffect("clickbtn");
 }

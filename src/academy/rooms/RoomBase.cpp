@@ -13,6 +13,8 @@
 #include "academy/scene/AcademyServices.h"
 #include "academy/soldiers/PlayerBase.h"
 #include "core/effects/ZoomInOut.h"
+#include "core/windows/Openers.h"
+#include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataStaff.h"
 #include "data/economy/DatasManager.h"
@@ -95,7 +97,7 @@ void RoomBase::onTap() {
 }
 
 void RoomBase::OnClick() {
-  if (IsBuild()) AcademyServices::ShowWindow("TrainingRoomWindow", {buildId});
+  if (IsBuild()) AcademyServices::ShowWindow(WindowNames::TrainingRoomWindow, TrainingRoomArgs({.build = buildId}));
   if (buildId == 5) GuideServices::SendEvent("ClickRoom1");
   GameServices::PlayEffect("clickbtn");
 }
@@ -107,7 +109,10 @@ bool RoomBase::TaskOpenRefused() {
 
 void RoomBase::TaskOpen(int taskType, int targetIndex, const std::string& /*facilityGroup*/) {
   if (TaskOpenRefused()) return;
-  if (IsBuild()) AcademyServices::ShowWindow("TrainingRoomWindow", {buildId, taskType, targetIndex});
+  if (IsBuild())
+    AcademyServices::ShowWindow(
+        WindowNames::TrainingRoomWindow,
+        TrainingRoomArgs({.build = buildId, .taskType = taskType, .taskTarget = targetIndex, .fromTask = true}));
   GameServices::PlayEffect("clickbtn");
 }
 
@@ -198,6 +203,6 @@ void OfficeRoomMgr::onStarted() {
 
 void OfficeRoomMgr::OnClick() {
   GuideServices::SendEvent("ClickTeacher");
-  AcademyServices::ShowWindow("TeacherListWindow", {buildId});
+  AcademyServices::ShowWindow(WindowNames::TeacherListWindow, TeacherListArgs({.build = buildId}));
   GameServices::PlayEffect("clickbtn");
 }

@@ -7,6 +7,7 @@
 #include "bridge/OrvMgr.h"
 #include "core/texts/ResourcesManager.h"
 #include "core/util/Utils.h"
+#include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataTeacher.h"
 #include "data/economy/DatasManager.h"
@@ -277,5 +278,5 @@ std::string OfficeWindow::CardPath(int teacherGroup) {
 }
 
 OfficeWindow* OfficeWindow::Build(engine::GameObject& lists) {
-  return Layout::BuildWindow(lists, "OfficeWindow", {1000, 1700}, Table());
+  return Layout::BuildWindow(lists, WindowNames::OfficeWindow, {1000, 1700}, Table());
 }

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/texts/ResourcesManager.h"
-#include "core/windows/WindowRegistry.h"
+#include "core/windows/Openers.h"
+#include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataTeacher.h"
 #include "data/economy/DatasManager.h"
@@ -92,7 +93,7 @@ void TeacherItem::SetData(int g) {
 }
 
 void TeacherItem::GoToTeacher() {
-  WindowRegistry::ShowWindow("TrainingRoomWindow", {BuildGroup, 0, 1});
+  OpenTrainingRoom({.build = BuildGroup, .teacherTab = true});
   if (auto* w = TeacherListWindow::Instance) w->CloseWindow();
 }
 
@@ -101,7 +102,7 @@ void TeacherListWindow::onStarted() {
   View::WireClose(Close, *this);
   if (auto* b = OfficeBtn.get())
     b->onClick.addListener([this] {
-      WindowRegistry::ShowWindow("OfficeWindow", {BuildID});
+      OpenOffice({.build = BuildID});
       CloseWindow();
     });
   // The office stands from the start when its row says so.
@@ -167,5 +168,5 @@ const std::vector<Layout::Entry<TeacherListWindow>>& TeacherListWindow::Table() 
 }
 
 TeacherListWindow* TeacherListWindow::Build(engine::GameObject& lists) {
-  return Layout::BuildWindow(lists, "TeacherListWindow", {1000, 1600}, Table());
+  return Layout::BuildWindow(lists, WindowNames::TeacherListWindow, {1000, 1600}, Table());
 }
