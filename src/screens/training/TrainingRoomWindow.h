@@ -1,6 +1,7 @@
 // The popup of a classroom: the room tab (level card, seat row, service-time dial, skill row) and the teacher
-// tab, with arrows that step through the built classrooms. Every upgrade runs through RunPaidUpgrade, and the
-// changed classrooms are reported once when the window starts to close.
+// tab, with arrows that step through the built classrooms. The level, seat, service-time and teacher upgrades run
+// through RunPaidUpgrade; the special skill's Buy still pays by itself (a gem shortage opens the shop, a gold one
+// shows its own tip). The changed classrooms are reported once when the window starts to close.
 #pragma once
 
 #include <vector>
