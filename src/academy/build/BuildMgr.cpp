@@ -46,6 +46,16 @@ void BuildMgr::onStarted() {
   if (auto* soldiers = DatasManager::GetUserData<BeanSolider>(); soldiers && soldiers->GetSoliderIsUnlock(2))
     SetCameraBound();
   InitAdsButton();
+  StandDefaultOffice();
+}
+
+void BuildMgr::StandDefaultOffice() {
+  constexpr int office = 17;
+  auto* tables = DatasManager::GetUserData<DataBuilder>();
+  auto* chapter = DatasManager::GetUserData<BeanChapter>();
+  if (!tables || !chapter) return;
+  if (auto* row = tables->GetBuilder(office); row && row->DefaultStatus == 1 && !chapter->GetBuilderHasBuilded(office))
+    chapter->SetBuilderHasBuilded(office, true);
 }
 
 void BuildMgr::onDestroyed() {

@@ -26,8 +26,6 @@ std::string Text(std::string_view key) { return ResourcesManager::Text(key); }
 
 using View::SetActive;
 
-constexpr int kOffice = 17;
-
 TeacherItem* BuildRow(engine::GameObject* content, int group) {
   auto* obj = WidgetTree::Row("TeacherItem_" + std::to_string(group), content, {900, 140});
   // The row itself is the card's background and its tap.
@@ -105,10 +103,6 @@ void TeacherListWindow::onStarted() {
       OpenOffice({.build = BuildID});
       CloseWindow();
     });
-  // The office stands from the start when its row says so.
-  if (auto* row = Tables().GetBuilder(kOffice);
-      row && row->DefaultStatus == 1 && !Chapter().GetBuilderHasBuilded(kOffice))
-    Chapter().SetBuilderHasBuilded(kOffice, true);
 }
 
 bool TeacherListWindow::AcceptArgs(const WindowArgs& args, std::string& why) const {

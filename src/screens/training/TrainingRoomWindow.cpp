@@ -58,8 +58,6 @@ void ShowFloat(const engine::Handle<FloatInCome>& templ, engine::GameObject* ite
   if (auto* t = templ.get(); t && item) FloatInCome::Show(*t, *item, gain);
 }
 
-TrainingRoomWindow* OpenWindow() { return TrainingRoomWindow::Instance; }
-
 }  // namespace
 
 // ---- level card
@@ -149,7 +147,7 @@ void TrainingRoomInformatWindowItem::OnLvUpClick() {
   u.changes = &TrainingRoomWindow::BuildGroups;
   u.refresh = [this, build] {
     SetData(build);
-    if (auto* w = OpenWindow()) {
+    if (auto* w = Owner.get()) {
       if (auto* s = w->SeatItem.get()) s->SetData(build);
       if (auto* t = w->ServerTimeItem.get()) t->SetData(build);
     }
@@ -213,7 +211,7 @@ void TrainingRoomSeatWindowItem::OnAddNewSeat() {
   u.changes = &TrainingRoomWindow::BuildGroups;
   u.refresh = [this, build] {
     SetData(build);
-    if (auto* w = OpenWindow()) {
+    if (auto* w = Owner.get()) {
       if (auto* i = w->InformatItem.get()) i->SetData(build);
       if (auto* t = w->ServerTimeItem.get()) t->SetData(build);
     }
@@ -268,7 +266,7 @@ void TrainingRoomServerTimeWindowItem::LvUpOnClick() {
   u.honorAward = Tables().FuncBuilderUsingTimeHonorAward(build, tl + 1);
   u.refresh = [this, build] {
     SetData(build);
-    if (auto* w = OpenWindow()) {
+    if (auto* w = Owner.get()) {
       if (auto* i = w->InformatItem.get()) i->SetData(build);
       if (auto* s = w->SeatItem.get()) s->SetData(build);
     }
@@ -319,7 +317,7 @@ void TrainingRoomSkillGroupWinodwItem::AddFinalSkill() {
 }
 
 void TrainingRoomSkillGroupWinodwItem::OnDataModifyHandle(ChangeNotifys kind, int group) {
-  auto* w = OpenWindow();
+  auto* w = Owner.get();
   if (!w || !w->IsWindowShowed) return;
   if (kind == ChangeNotifys::RefreshBuildSkill) {
     SetData(BuildID);
@@ -387,7 +385,7 @@ void TrainingRoomSkillGroupWinodwItem::Buy() {
   }
   Chapter().SetBuildSpecialSkillUnLock(build, true);
   TrainingRoomWindow::BuildGroups.Add(build);
-  if (auto* w = OpenWindow()) w->ShowWindow({build});
+  if (auto* w = Owner.get()) w->ShowWindow({build});
   if (type == 1) GameServices::PlayEffect("ui_Unlockspecialitems");
   SetData(build);
 }
@@ -474,7 +472,7 @@ void TeacherInfoCtr::Upgrade() {
   };
   u.refresh = [this] {
     Refresh();
-    if (auto* w = OpenWindow()) w->RefreshItems();
+    if (auto* w = Owner.get()) w->RefreshItems();
   };
   RunPaidUpgrade(u);
 }
@@ -902,5 +900,6 @@ TrainingRoomWindow* TrainingRoomWindow::Build(engine::GameObject& lists) {
   w->SeatItem = seat;
   w->ServerTimeItem = time;
   w->SkillGroupItem = skills;
+  info->Owner = seat->Owner = time->Owner = skills->Owner = teacher->Owner = w;
   return w;
 }

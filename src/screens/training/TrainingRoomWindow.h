@@ -16,6 +16,8 @@
 #include "kit/ChangeList.h"
 #include "kit/FloatInCome.h"
 
+class TrainingRoomWindow;
+
 class TrainingRoomInformatWindowItem : public engine::Component {
  public:
   engine::Handle<engine::Image> Icon;
@@ -25,6 +27,8 @@ class TrainingRoomInformatWindowItem : public engine::Component {
   engine::Handle<ButtonEx> LvUpBtn;
   engine::Handle<engine::GameObject> FinishImg, HonorGo, NextInComeGo, taskFinger;
   engine::Handle<FloatInCome> FloatInComeTemplate;
+  // The window the item sits in, for the siblings an upgrade changes.
+  engine::Handle<TrainingRoomWindow> Owner;
   int BuildID = 0;
 
   void SetData(int buildID);
@@ -42,6 +46,8 @@ class TrainingRoomSeatWindowItem : public engine::Component {
   engine::Handle<ButtonEx> AddNewSeatBtn;
   engine::Handle<engine::GameObject> FinishImg, taskFinger;
   engine::Handle<FloatInCome> FloatInComeTemplate;
+  // The window the item sits in, for the siblings an upgrade changes.
+  engine::Handle<TrainingRoomWindow> Owner;
   int BuildID = 0;
 
   void SetData(int buildID);
@@ -59,6 +65,8 @@ class TrainingRoomServerTimeWindowItem : public engine::Component {
   engine::Handle<ButtonEx> LvUpBtn;
   engine::Handle<engine::GameObject> FinishImg, taskFinger;
   engine::Handle<FloatInCome> FloatInComeTemplate;
+  // The window the item sits in, for the siblings an upgrade changes.
+  engine::Handle<TrainingRoomWindow> Owner;
   int BuildID = 0;
 
   void SetData(int buildID);
@@ -87,6 +95,7 @@ class TrainingRoomSkillGroupWinodwItem : public engine::Component {
   // Texts of the normal panel and of the reveal.
   engine::Handle<engine::Text> NormalTitleTxt, NormalInfoTxt, NormalRateTxt, NewTitleTxt, NewDescTxt;
   engine::Handle<ButtonEx> NormalClose, NewClose;
+  engine::Handle<TrainingRoomWindow> Owner;
   int BuildID = 0;
   // Skill shown by the reveal (last unlocked).
   int NewSkillIndex = 0;
@@ -131,6 +140,7 @@ class TeacherInfoCtr : public engine::Component {
   engine::Handle<ButtonEx> btUpgrade;
   int _buildGroup = 0;
   int _teacherGroup = 0;
+  engine::Handle<TrainingRoomWindow> Owner;
 
   void SetData(int buildGroup);
   void Refresh();
