@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,28 @@ void reportWindows(std::vector<std::string>& shown) {
   shown = std::move(now);
 }
 
+// The window, and the frame's pixels shown in it through a streaming texture of the window's size.
 struct Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  std::unique_ptr<display::OffscreenTarget> pixels;
+  void fit(int w, int h) {
+    if (pixels && pixels->width() == w && pixels->height() == h) return;
+    if (texture) SDL_DestroyTexture(texture);
+    pixels = std::make_unique<display::OffscreenTarget>(w, h);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  }
+  void show() {
+    SDL_Surface* s = pixels->surface();
+    SDL_UpdateTexture(texture, nullptr, s->pixels, s->pitch);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+  }
   ~Sdl() {
+    pixels.reset();
+    if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (TTF_WasInit()) TTF_Quit();
@@ -85,7 +104,7 @@ int run(const WindowOptions& wopt) {
     session.finish();
     return 3;
   }
-  display::Painter painter(sdl.renderer, display::Painter::defaultFonts());
+  display::Painter painter(display::Painter::defaultFonts());
   if (!painter.hasFonts()) std::cerr << "academy-window: no font found; texts are not drawn (see scripts/deps.sh)\n";
   display::EventPump pump(view);
   display::Frame frame;
@@ -120,8 +139,9 @@ int run(const WindowOptions& wopt) {
     }
 
     composer.compose(pump.view(), frame);
-    painter.paint(frame, kGround);
-    SDL_RenderPresent(sdl.renderer);
+    sdl.fit(pump.view().width, pump.view().height);
+    painter.paint(frame, kGround, *sdl.pixels);
+    sdl.show();
 
     // Without a display's refresh to wait on, the game's frame cap paces the loop.
     const int cap = std::max(1, runtime.targetFrameRate() > 0 ? runtime.targetFrameRate() : 60);

@@ -1,7 +1,10 @@
 // One frame of the screen: the all-rooms academy with 300 soldiers walking and the training-room window open,
 // composed from the scene graph and painted into a 1280 x 720 off-screen target, as the windowed academy draws it
-// (its start-up, its scale, its look table and fonts). The game's own frame is not in the figure; the compose
-// part alone is reported beside it. The target: at most 4 ms a frame (half of the 8.3 ms of the 120-frame cap).
+// (its start-up, its scale, its look table and fonts), zoomed out so that the whole campus is drawn. The game's
+// own frame is not in the figure; the compose part alone is reported beside it. One game per process: a game
+// made after another in the same process still carries the first one's objects, so run the two parts as separate
+// processes (--benchmark_filter=/0/ and /1/). The target: at most 4 ms a frame (half of the 8.3 ms of the
+// 120-frame cap).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -79,7 +82,7 @@ void BM_DrawFrame(benchmark::State& state) {
     return;
   }
   display::OffscreenTarget target(view.width, view.height);
-  display::Painter painter(target.renderer(), display::Painter::defaultFonts());
+  display::Painter painter(display::Painter::defaultFonts());
   display::Composer composer(display::Looks::fromResources());
   // The whole campus in view, as a person zoomed out sees it: every room and soldier drawn.
   if (auto* cam = engine::Camera::main())
@@ -93,10 +96,19 @@ void BM_DrawFrame(benchmark::State& state) {
     rt.step(kFrame);  // the soldiers move between frames, as they do on screen
     state.ResumeTiming();
     composer.compose(view, frame);
-    if (paint) painter.paint(frame, {0.3f, 0.42f, 0.28f, 1});
+    if (paint) painter.paint(frame, {0.3f, 0.42f, 0.28f, 1}, target);
     items = frame.items.size();
     read = frame.skeletonsRead;
   }
+  // The pixels the shapes cover (written, or blended over what is there), beside the whole target's clear.
+  double opaque = 0, blended = 0;
+  for (auto& d : frame.items) {
+    if (d.kind != display::DrawItem::Kind::Shape) continue;
+    const display::PixelRect r = d.rect.intersect(d.clip);
+    (d.color.a >= 0.999f ? opaque : blended) += double(r.w) * r.h;
+  }
+  state.counters["opaque_px"] = opaque;
+  state.counters["blended_px"] = blended;
   state.counters["soldiers"] = Alive();
   state.counters["items"] = double(items);
   state.counters["figures_read"] = read;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
@@ -91,10 +94,56 @@ std::string LabelOf(const Look& look, std::string_view name) {
   return look.label == "*" ? std::string(name) : look.label;
 }
 
-bool UnderCanvas(const GameObject* o) {
-  for (; o; o = o->parent())
-    if (o->getComponent<engine::Canvas>()) return true;
-  return false;
+// What a component is to the screen, found once per component type: a frame asks it of every component of every
+// object, and a failing dynamic_cast costs far more than a lookup.
+enum class Part : std::uint8_t { Other, Tap, Sprite, Skeleton, Text, Image, Mesh, Rect, Group, Mask, Canvas };
+
+Part PartOf(const engine::Component* c) {
+  // A direct-mapped cache in front of the table: a frame meets a few dozen types, thousands of times.
+  struct Slot {
+    const std::type_info* type = nullptr;
+    Part part = Part::Other;
+  };
+  static Slot recent[256];
+  static std::unordered_map<const std::type_info*, Part> parts;
+  const std::type_info* type = &typeid(*c);
+  Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 255];
+  if (slot.type == type) return slot.part;
+  if (auto it = parts.find(type); it != parts.end()) {
+    slot = {type, it->second};
+    return it->second;
+  }
+  Part p = Part::Other;
+  if (dynamic_cast<const engine::TapCollider2D*>(c))
+    p = Part::Tap;
+  else if (dynamic_cast<const engine::SpriteRenderer*>(c))
+    p = Part::Sprite;
+  else if (dynamic_cast<const engine::Skeleton*>(c))
+    p = Part::Skeleton;
+  else if (dynamic_cast<const engine::Text*>(c))
+    p = Part::Text;
+  else if (dynamic_cast<const engine::Image*>(c))
+    p = Part::Image;
+  else if (dynamic_cast<const engine::MeshGraphic*>(c))
+    p = Part::Mesh;
+  else if (dynamic_cast<const engine::RectTransform*>(c))
+    p = Part::Rect;
+  else if (dynamic_cast<const engine::CanvasGroup*>(c))
+    p = Part::Group;
+  else if (dynamic_cast<const engine::RectMask2D*>(c))
+    p = Part::Mask;
+  else if (dynamic_cast<const engine::Canvas*>(c))
+    p = Part::Canvas;
+  parts.emplace(type, p);
+  slot = {type, p};
+  return p;
+}
+
+template <class T>
+T* FindPart(const GameObject* o, Part part) {
+  for (int i = 0; i < o->componentCount(); ++i)
+    if (PartOf(o->component(i)) == part) return static_cast<T*>(o->component(i));
+  return nullptr;
 }
 
 // A world thing in drawing order: by layer (places, then sprites, then figures), sorting order, then from the
@@ -115,6 +164,7 @@ struct Composer::Context {
   const View& view;
   Frame& frame;
   PixelRect screen;
+  std::vector<GameObject*> roots;
   // Engine screen units (origin lower left) to window pixels (origin upper left).
   PixelRect toPixels(const engine::Rect& r) const {
     return {r.x / view.scale, (float(view.screenHeight()) - r.yMax()) / view.scale, r.width / view.scale,
@@ -129,7 +179,9 @@ void Composer::applyView(const View& view) {
 
 void Composer::compose(const View& view, Frame& out) {
   out.clear();
-  Context c{view, out, {0, 0, float(view.width), float(view.height)}};
+  Context c{view, out, {0, 0, float(view.width), float(view.height)}, {}};
+  for (GameObject* o : engine::Runtime::current().objects())
+    if (!o->parent()) c.roots.push_back(o);
   world(c);
   out.worldItems = int(out.items.size());
   ui(c);
@@ -158,15 +210,23 @@ void Composer::world(Context& c) {
     placed.push_back({layer, order, depth, seq++, std::move(item), std::move(label), px});
   };
 
-  for (GameObject* o : engine::Runtime::current().objects()) {
-    if (!o->activeInHierarchy()) continue;
+  // Down the tree from every root, past inactive subtrees; canvases are the interface's.
+  std::vector<GameObject*> stack(c.roots.rbegin(), c.roots.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeSelf() || FindPart<engine::Canvas>(o, Part::Canvas)) continue;
+    for (int i = o->childCount() - 1; i >= 0; --i) stack.push_back(o->child(i));
+    if (o->componentCount() == 0 && !looks_.object(o->name())) continue;  // a bare point or group
     const engine::Vec3 p3 = o->transform().position();
     const Vec2 pos{p3.x, p3.y};
     bool tapArea = false;
     for (int i = 0; i < o->componentCount(); ++i) {
       engine::Component* comp = o->component(i);
       if (!comp->enabled()) continue;
-      if (auto* tap = dynamic_cast<engine::TapCollider2D*>(comp)) {
+      const Part part = PartOf(comp);
+      if (part == Part::Tap) {
+        auto* tap = static_cast<engine::TapCollider2D*>(comp);
         tapArea = true;
         const Vec2 centre = pos + tap->offset;
         if (!inView(centre, tap->size)) continue;
@@ -181,7 +241,8 @@ void Composer::world(Context& c) {
           d.color = *look.outline;
           put(0, 0, 0, d, "", 0);
         }
-      } else if (auto* sr = dynamic_cast<engine::SpriteRenderer*>(comp)) {
+      } else if (part == Part::Sprite) {
+        auto* sr = static_cast<engine::SpriteRenderer*>(comp);
         if (sr->sprite.empty()) continue;
         const Look* l = looks_.sprite(sr->sprite);
         Look look =
@@ -190,13 +251,14 @@ void Composer::world(Context& c) {
         if (look.shape == Shape::None || !inView(pos, size)) continue;
         DrawItem d = ShapeItem(look.shape, box(pos, size), Tint(look.color, sr->color), sr->sprite);
         put(1, engine::Renderer::effectiveOrder(*o), pos.y, d, "", 0);
-      } else if (auto* sk = dynamic_cast<engine::Skeleton*>(comp)) {
+      } else if (part == Part::Skeleton) {
+        auto* sk = static_cast<engine::Skeleton*>(comp);
         const Look* l = looks_.skeleton(sk->skeletonName());
         Look look = l ? *l : Looks::fallback(sk->skeletonName(), Shape::Figure);
         const Vec2 size = look.size.x > 0 ? look.size : Vec2{0.7f, 1.1f};
         // Figures stand on their position.
         const Vec2 centre{pos.x, pos.y + size.y / 2};
-        if (look.shape == Shape::None || !inView(centre, size) || UnderCanvas(o)) continue;
+        if (look.shape == Shape::None || !inView(centre, size)) continue;
         // Only a figure in view is read: reading settles the steps a quiet skeleton skipped.
         ++c.frame.skeletonsRead;
         float bob = 0;
@@ -206,15 +268,16 @@ void Composer::world(Context& c) {
                                sk->skeletonName());
         d.flip = sk->flipX() || o->transform().localScale().x < 0;
         put(2, engine::Renderer::effectiveOrder(*o), pos.y, d, l ? LabelOf(look, sk->skeletonName()) : "", labelPixels);
-      } else if (auto* text = dynamic_cast<engine::Text*>(comp)) {
+      } else if (part == Part::Text) {
         // A label on a world object: placed at the object's anchor, 100 canvas units to the world unit.
-        if (UnderCanvas(o)) continue;
+        auto* text = static_cast<engine::Text*>(comp);
         std::string s = plainText(text->text);
         if (s.empty()) continue;
         Vec2 offset{};
         GameObject* anchor = o;
-        for (; anchor && anchor->getComponent<engine::RectTransform>(); anchor = anchor->parent())
-          offset = offset + anchor->getComponent<engine::RectTransform>()->anchoredPosition * 0.01f;
+        for (engine::RectTransform* r = nullptr; anchor && (r = FindPart<engine::RectTransform>(anchor, Part::Rect));
+             anchor = anchor->parent())
+          offset = offset + r->anchoredPosition * 0.01f;
         if (!anchor) continue;
         const int px = std::max(Composer::kMinFontPixels, int(std::lround(text->fontSize * 0.01f * ppu)));
         // Labels that share an anchor and a place stack downwards instead of overprinting.
@@ -260,14 +323,11 @@ void Composer::world(Context& c) {
 }
 
 void Composer::ui(Context& c) {
-  engine::Layout::rebuildAll();
-  std::vector<GameObject*> roots;
-  for (GameObject* o : engine::Runtime::current().objects())
-    if (!o->parent()) roots.push_back(o);
+  std::vector<GameObject*> roots = c.roots;
   // The raycast's order: canvases by sorting order, each tree in pre-order, so what is drawn last takes the tap.
   std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
-    auto* ca = a->getComponent<engine::Canvas>();
-    auto* cb = b->getComponent<engine::Canvas>();
+    auto* ca = FindPart<engine::Canvas>(a, Part::Canvas);
+    auto* cb = FindPart<engine::Canvas>(b, Part::Canvas);
     return (ca ? ca->sortingOrder : 0) < (cb ? cb->sortingOrder : 0);
   });
   for (GameObject* r : roots) node(c, r, -1, c.screen);
@@ -276,19 +336,48 @@ void Composer::ui(Context& c) {
 // alpha < 0: not yet under a canvas.
 void Composer::node(Context& c, GameObject* obj, float alpha, PixelRect clip) {
   if (!obj->activeSelf()) return;
+  engine::RectTransform* rt = nullptr;
+  engine::RectMask2D* mask = nullptr;
+  bool canvas = false;
+  float groups = 1;
+  bool ignoreParents = false;
+  for (int i = 0; i < obj->componentCount(); ++i) {
+    engine::Component* comp = obj->component(i);
+    switch (PartOf(comp)) {
+      case Part::Rect:
+        rt = static_cast<engine::RectTransform*>(comp);
+        break;
+      case Part::Mask:
+        mask = static_cast<engine::RectMask2D*>(comp);
+        break;
+      case Part::Canvas:
+        canvas = true;
+        break;
+      case Part::Group:
+        if (auto* g = static_cast<engine::CanvasGroup*>(comp); g->enabled()) {
+          if (g->ignoreParentGroups) {
+            groups = 1;
+            ignoreParents = true;
+          }
+          groups *= g->alpha;
+        }
+        break;
+      default:
+        break;
+    }
+  }
   if (alpha < 0) {
-    if (!obj->getComponent<engine::Canvas>()) {
+    if (!canvas) {
       for (int i = 0; i < obj->childCount(); ++i) node(c, obj->child(i), -1, clip);
       return;
     }
+    // Laid out as input lays the trees out before it hits a node, but only this canvas: the input's rebuild of
+    // every tree walks the whole campus, twice.
+    if (rt) engine::Layout::rebuildNow(rt);
     alpha = 1;
   }
-  for (auto* g : obj->getComponents<engine::CanvasGroup>()) {
-    if (!g->enabled()) continue;
-    alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
-  }
+  alpha = ignoreParents ? groups : alpha * groups;
   if (alpha <= 0.004f) return;
-  auto* rt = obj->getComponent<engine::RectTransform>();
   const PixelRect rect = rt ? c.toPixels(rt->worldRect()) : c.screen;
   if (clip.empty()) return;
   const Look* nodeLook = looks_.node(obj->name());
@@ -312,7 +401,9 @@ void Composer::node(Context& c, GameObject* obj, float alpha, PixelRect clip) {
   for (int i = 0; i < obj->componentCount(); ++i) {
     engine::Component* comp = obj->component(i);
     if (!comp->enabled()) continue;
-    if (auto* image = dynamic_cast<engine::Image*>(comp)) {
+    const Part part = PartOf(comp);
+    if (part == Part::Image) {
+      auto* image = static_cast<engine::Image*>(comp);
       const Look* l = nodeLook && !nodeLook->backdrop ? nodeLook : nullptr;
       if (!l && !image->sprite.empty()) l = looks_.sprite(image->sprite);
       Look look;
@@ -343,20 +434,23 @@ void Composer::node(Context& c, GameObject* obj, float alpha, PixelRect clip) {
         add(OutlineItem(look.shape, rect,
                         look.outline ? Tint(*look.outline, Color::white(), alpha) : Color{0, 0, 0, 0.5f * alpha}));
       label(LabelOf(look, name), rect);
-    } else if (auto* text = dynamic_cast<engine::Text*>(comp)) {
+    } else if (part == Part::Text) {
+      auto* text = static_cast<engine::Text*>(comp);
       std::string s = plainText(text->text);
       if (s.empty()) continue;
       const int px = std::max(Composer::kMinFontPixels, int(std::lround(float(text->fontSize) / c.view.scale)));
       add(TextItem(rect, Tint(text->color, Color::white(), alpha), std::move(s), px));
-    } else if (auto* mesh = dynamic_cast<engine::MeshGraphic*>(comp)) {
+    } else if (part == Part::Mesh) {
+      auto* mesh = static_cast<engine::MeshGraphic*>(comp);
       for (auto& q : mesh->quads()) add(ShapeItem(Shape::Rect, c.toPixels(q.rect), Tint(q.color, mesh->color, alpha)));
-    } else if (auto* sk = dynamic_cast<engine::SkeletonGraphic*>(comp)) {
+    } else if (part == Part::Skeleton) {
+      auto* sk = static_cast<engine::Skeleton*>(comp);
       const Look* l = looks_.skeleton(sk->skeletonName());
       Look look = l ? *l : Looks::fallback(sk->skeletonName(), Shape::Figure);
       shape(look, rect, Tint(look.color, sk->color(), alpha));
     }
   }
-  if (auto* mask = obj->getComponent<engine::RectMask2D>(); mask && mask->enabled()) clip = clip.intersect(rect);
+  if (mask && mask->enabled()) clip = clip.intersect(rect);
   for (int i = 0; i < obj->childCount(); ++i) node(c, obj->child(i), alpha, clip);
 }
 
