@@ -178,7 +178,18 @@ bool GameSession::start() {
     line.add("dots", names(HudScene::ShownDots())).add("windows", names(WindowRegistry::ShownWindows()));
   });
   loadReported_ = !opt.reportSaves;
+  nextStatus_ = engine::Time::toTicks(opt.statusEvery);
   return true;
+}
+
+void GameSession::afterFrame(std::int64_t endTicks) {
+  reportLoad();
+  const std::int64_t now = engine::Time::unscaledTicks();
+  if (now >= nextStatus_ && now < endTicks) {
+    printStatus();
+    const std::int64_t every = engine::Time::toTicks(options_.statusEvery);
+    while (nextStatus_ <= now) nextStatus_ += every;
+  }
 }
 
 // Once the game scene has started (the saved soldiers are on the map): what the run continues from.

@@ -26,17 +26,20 @@ class GameSession {
   bool start();
   engine::Runtime& runtime() { return *runtime_; }
 
-  // "loaded ..." once the game scene has started, when the options ask for save lines.
-  void reportLoad();
+  // After each frame: "loaded ..." once the game scene has started (when the options ask for save lines), and a
+  // status line whenever a status period has passed, up to but not at `endTicks` (the last line is the caller's).
+  void afterFrame(std::int64_t endTicks);
   void printStatus() const;
   // Focus lost, then quit: the game saves.
   void finish();
 
  private:
+  void reportLoad();
   RunnerOptions options_;
   std::optional<engine::Runtime> runtime_;
   std::unique_ptr<StandInHost> host_;
   bool hostInstalled_ = false;
   bool loadReported_ = false;
+  std::int64_t nextStatus_ = 0;
   std::vector<StatusReporter> reporters_;
 };

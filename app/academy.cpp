@@ -19,16 +19,9 @@ int run(const RunnerOptions& opt) {
 
   // Frames of 1/60 s, counted in ticks so that the status times are exact.
   const std::int64_t end = engine::Time::toTicks(opt.seconds);
-  const std::int64_t every = engine::Time::toTicks(opt.statusEvery);
-  std::int64_t nextStatus = every;
   while (engine::Time::unscaledTicks() < end && !runtime.quitRequested()) {
     runtime.step(kFrame);
-    session.reportLoad();
-    const std::int64_t now = engine::Time::unscaledTicks();
-    if (now >= nextStatus && now < end) {
-      session.printStatus();
-      while (nextStatus <= now) nextStatus += every;
-    }
+    session.afterFrame(end);
   }
   session.finish();
   session.printStatus();

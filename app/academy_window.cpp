@@ -110,8 +110,6 @@ int run(const WindowOptions& wopt) {
   display::Frame frame;
 
   const std::int64_t end = wopt.untilClosed ? INT64_MAX : engine::Time::toTicks(opt.seconds);
-  const std::int64_t every = engine::Time::toTicks(opt.statusEvery);
-  std::int64_t nextStatus = every;
   std::vector<std::string> shown;
   const double frequency = double(SDL_GetPerformanceFrequency());
   std::uint64_t last = SDL_GetPerformanceCounter();
@@ -130,13 +128,8 @@ int run(const WindowOptions& wopt) {
     simulated = std::min(simulated, engine::Time::toSeconds(end - engine::Time::unscaledTicks()));
     const int steps = std::max(1, int(std::ceil(simulated / kMaxStep - 1e-9)));
     for (int i = 0; i < steps && !runtime.quitRequested(); ++i) runtime.step(simulated / steps);
-    session.reportLoad();
+    session.afterFrame(end);
     reportWindows(shown);
-    const std::int64_t ticks = engine::Time::unscaledTicks();
-    if (ticks >= nextStatus && ticks < end) {
-      session.printStatus();
-      while (nextStatus <= ticks) nextStatus += every;
-    }
 
     composer.compose(pump.view(), frame);
     sdl.fit(pump.view().width, pump.view().height);

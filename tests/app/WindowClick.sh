@@ -47,9 +47,10 @@ import -window root "$work/before.png"
 
 # The first classroom is the one built room drawn in the classroom colour of catalog/looks.json (#3D7BB8); the
 # others are locked and dimmed.
-read -r cx cy n < <(convert "$work/before.png" txt:- | awk -F'[,: ]+' '/#3D7BB8/ {x += $1; y += $2; n++}
-  END { if (n) printf "%d %d %d\n", x / n, y / n, n; else print "0 0 0" }')
-[ "$n" -gt 2000 ] || fail "the first classroom is not on the screen ($n pixels of its colour)"
+# Every fourth pixel each way (sampled, so colours stay exact) is enough to find it.
+read -r cx cy n < <(convert "$work/before.png" -sample 25% txt:- | awk -F'[,: ]+' '/#3D7BB8/ {x += $1; y += $2; n++}
+  END { if (n) printf "%d %d %d\n", 4 * x / n + 2, 4 * y / n + 2, n; else print "0 0 0" }')
+[ "$n" -gt 120 ] || fail "the first classroom is not on the screen ($n sampled pixels of its colour)"
 grep -q 'opened=' "$log" && fail "a window was open before the click"
 xdotool mousemove --window "$wid" "$cx" "$cy" click 1
 wait_for 'opened=TrainingRoomWindow' 10
