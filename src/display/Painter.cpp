@@ -13,6 +13,9 @@ namespace display {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+constexpr engine::Color kShadow{20 / 255.0f, 20 / 255.0f, 28 / 255.0f, 1};
+constexpr engine::Color kSkin{250 / 255.0f, 222 / 255.0f, 190 / 255.0f, 1};
+constexpr engine::Color kNose{40 / 255.0f, 30 / 255.0f, 30 / 255.0f, 1};
 
 struct Rgba {
   std::uint32_t r, g, b, a;
@@ -151,9 +154,9 @@ void FillPie(const Raster& ras, const PixelRect& r, float fill, Rgba c) {
   }
 }
 
-void Fill(const Raster& ras, const DrawItem& d) {
+void Fill(const Raster& ras, const DrawItem& d, const Veil& veil) {
   PixelRect r = d.rect;
-  const Rgba c = ToRgba(d.color);
+  const Rgba c = ToRgba(veil.apply(d.color));
   if (c.a == 0) return;
   if (d.fill < 1) {
     if (d.fill <= 0) return;
@@ -175,14 +178,22 @@ void Fill(const Raster& ras, const DrawItem& d) {
     FillShape(ras, Shape::RoundRect, {r.x + r.w * 0.1f, r.y + r.h * 0.38f, r.w * 0.8f, r.h * 0.62f}, c);
     const float head = std::min(r.w * 0.75f, r.h * 0.4f);
     const PixelRect h{r.x + (r.w - head) / 2, r.y, head, head};
-    FillShape(ras, Shape::Ellipse, h, {250, 222, 190, c.a});
+    Rgba skin = ToRgba(veil.apply(kSkin)), dark = ToRgba(veil.apply(kNose));
+    skin.a = dark.a = c.a;
+    FillShape(ras, Shape::Ellipse, h, skin);
     const float nose = std::max(2.0f, head * 0.18f);
     FillShape(ras, Shape::Rect,
-              {d.flip ? h.x + head * 0.12f : h.x + head * 0.88f - nose, h.y + head * 0.42f, nose, nose},
-              {40, 30, 30, c.a});
+              {d.flip ? h.x + head * 0.12f : h.x + head * 0.88f - nose, h.y + head * 0.42f, nose, nose}, dark);
     return;
   }
   if (d.shape != Shape::None) FillShape(ras, d.shape, r, c);
+}
+
+bool CoversTarget(const DrawItem& d, int w, int h) {
+  auto covers = [&](const PixelRect& r) {
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= float(w) && r.y + r.h >= float(h);
+  };
+  return d.kind == DrawItem::Kind::Shape && d.shape == Shape::Rect && d.fill >= 1 && covers(d.rect) && covers(d.clip);
 }
 
 }  // namespace
@@ -263,7 +274,7 @@ SDL_Surface* Painter::textSurface(const std::string& text, int pixels, int wrap)
   return s;
 }
 
-void Painter::text(const DrawItem& d, SDL_Surface* target) {
+void Painter::text(const DrawItem& d, engine::Color color, engine::Color shadowColor, SDL_Surface* target) {
   if (fonts_.empty() || d.text.empty()) return;
   SDL_Surface* t = textSurface(d.text, d.fontPixels, 0);
   // Too wide for a box of two lines or more: wrapped to the box.
@@ -273,9 +284,9 @@ void Painter::text(const DrawItem& d, SDL_Surface* target) {
   if (!t) return;
   SDL_Rect dst{int(std::lround(d.rect.x + (d.rect.w - float(t->w)) / 2)),
                int(std::lround(d.rect.y + (d.rect.h - float(t->h)) / 2)), t->w, t->h};
-  const Rgba c = ToRgba(d.color);
+  const Rgba c = ToRgba(color), sh = ToRgba(shadowColor);
   // A dark shadow keeps light text readable on light shapes.
-  SDL_SetSurfaceColorMod(t, 20, 20, 28);
+  SDL_SetSurfaceColorMod(t, Uint8(sh.r), Uint8(sh.g), Uint8(sh.b));
   SDL_SetSurfaceAlphaMod(t, Uint8(c.a * 3 / 4));
   SDL_Rect shadow{dst.x + 1, dst.y + 1, dst.w, dst.h};
   SDL_BlitSurface(t, nullptr, target, &shadow);
@@ -290,10 +301,31 @@ void Painter::paint(const Frame& frame, engine::Color background, OffscreenTarge
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   auto* pixels = static_cast<std::uint32_t*>(target->pixels);
   const int pitch = target->pitch / 4;
-  const Rgba bg = ToRgba(background);
-  const std::uint32_t fill = 0xFF000000u | (bg.r << 16) | (bg.g << 8) | bg.b;
-  for (int y = 0; y < target->h; ++y) std::fill_n(pixels + std::ptrdiff_t(y) * pitch, target->w, fill);
-  for (const DrawItem& d : frame.items) {
+  // From the last item back: the veils over each item, and the last opaque full-screen rectangle, before which
+  // nothing shows.
+  const std::size_t n = frame.items.size();
+  veils_.assign(n, {});
+  std::size_t first = 0;
+  Veil over;
+  for (std::size_t i = n; i-- > 0;) {
+    veils_[i] = over;
+    const DrawItem& d = frame.items[i];
+    if (!CoversTarget(d, target->w, target->h)) continue;
+    if (d.color.a >= 1) {
+      first = i;
+      break;
+    }
+    over = over.under(d.color);
+  }
+  if (first == 0) {
+    const Rgba bg = ToRgba(over.apply(background));
+    const std::uint32_t fill = 0xFF000000u | (bg.r << 16) | (bg.g << 8) | bg.b;
+    for (int y = 0; y < target->h; ++y) std::fill_n(pixels + std::ptrdiff_t(y) * pitch, target->w, fill);
+  }
+  for (std::size_t i = first; i < n; ++i) {
+    const DrawItem& d = frame.items[i];
+    const Veil& veil = veils_[i];
+    if (d.color.a < 1 && CoversTarget(d, target->w, target->h)) continue;  // folded into what lies under it
     Raster ras{pixels,
                pitch,
                std::max(0, int(std::floor(d.clip.x))),
@@ -303,16 +335,16 @@ void Painter::paint(const Frame& frame, engine::Color background, OffscreenTarge
     if (ras.x0 >= ras.x1 || ras.y0 >= ras.y1) continue;
     switch (d.kind) {
       case DrawItem::Kind::Shape:
-        Fill(ras, d);
+        Fill(ras, d, veil);
         break;
       case DrawItem::Kind::Outline:
         OutlineShape(ras, d.shape == Shape::Figure || d.shape == Shape::None ? Shape::Rect : d.shape, d.rect,
-                     ToRgba(d.color), d.shape == Shape::Rect ? 2.0f : 1.5f);
+                     ToRgba(veil.apply(d.color)), d.shape == Shape::Rect ? 2.0f : 1.5f);
         break;
       case DrawItem::Kind::Text: {
         SDL_Rect clip{ras.x0, ras.y0, ras.x1 - ras.x0, ras.y1 - ras.y0};
         SDL_SetClipRect(target, &clip);
-        text(d, target);
+        text(d, veil.apply(d.color), veil.apply(kShadow), target);
         SDL_SetClipRect(target, nullptr);
         break;
       }

@@ -35,6 +35,22 @@ class OffscreenTarget {
   SDL_Surface* surface_ = nullptr;
 };
 
+// A full-screen translucent rectangle (a window's dimming backdrop) changes every colour drawn before it the same
+// way, X -> X * (1 - a) + S * a, and compositing commutes with that map: instead of blending the whole screen once
+// more, the colours drawn before it are changed as they are drawn. A veil is that map, for all such rectangles
+// drawn after an item.
+struct Veil {
+  float keep = 1;
+  engine::Color add{0, 0, 0, 0};
+  engine::Color apply(engine::Color x) const {
+    return {x.r * keep + add.r, x.g * keep + add.g, x.b * keep + add.b, x.a};
+  }
+  // This map after another rectangle of colour s.
+  Veil under(engine::Color s) const {
+    return {keep * (1 - s.a), {add.r + keep * s.a * s.r, add.g + keep * s.a * s.g, add.b + keep * s.a * s.b, 0}};
+  }
+};
+
 class Painter {
  public:
   // Opens the fonts it finds of `fontFiles` (missing ones are skipped; with none, texts are not drawn).
@@ -63,11 +79,12 @@ class Painter {
   TTF_Font* font(std::size_t index, int pixels);
   std::size_t fontFor(const std::string& text, int pixels);
   SDL_Surface* textSurface(const std::string& text, int pixels, int wrap);
-  void text(const DrawItem& d, SDL_Surface* target);
+  void text(const DrawItem& d, engine::Color color, engine::Color shadow, SDL_Surface* target);
 
   std::vector<Font> fonts_;
   std::unordered_map<std::string, Cached> texts_;
   std::uint64_t frame_ = 0;
+  std::vector<Veil> veils_;
 };
 
 }  // namespace display

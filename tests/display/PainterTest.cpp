@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -108,6 +109,32 @@ TEST(Painter, ARadialFillShowsItsPartFromTheTopClockwise) {
   EXPECT_EQ(target.pixel(120, 20), 0xFF0000u);  // top right quarter
   EXPECT_EQ(target.pixel(80, 20), 0u);          // top left
   EXPECT_EQ(target.pixel(120, 80), 0u);         // bottom right
+}
+
+// A backdrop over the whole target dims everything drawn before it as blending would, and nothing after it.
+TEST(Painter, AFullScreenBackdropDimsWhatLiesUnderIt) {
+  OffscreenTarget target(200, 100);
+  Painter painter({});
+  Frame f;
+  f.items.push_back(Box({0, 0, 100, 100}, {1, 1, 1, 1}));
+  f.items.push_back(Box({0, 0, 50, 50}, {1, 0, 0, 0.5f}));
+  f.items.push_back(Box({0, 0, 200, 100}, {0, 0, 0, 0.5f}));  // the backdrop
+  f.items.push_back(Box({150, 0, 50, 50}, {0, 1, 0, 1}));     // the window over it
+  painter.paint(f, {0, 0, 1, 1}, target);
+  auto near = [](std::uint32_t got, int r, int g, int b) {
+    const int gr = int(got >> 16), gg = int((got >> 8) & 0xFF), gb = int(got & 0xFF);
+    return std::abs(gr - r) <= 2 && std::abs(gg - g) <= 2 && std::abs(gb - b) <= 2;
+  };
+  EXPECT_TRUE(near(target.pixel(75, 75), 128, 128, 128)) << std::hex << target.pixel(75, 75);  // white, dimmed
+  EXPECT_TRUE(near(target.pixel(25, 25), 128, 64, 64)) << std::hex << target.pixel(25, 25);    // half red on it
+  EXPECT_TRUE(near(target.pixel(125, 75), 0, 0, 128)) << std::hex << target.pixel(125, 75);    // the background
+  EXPECT_EQ(target.pixel(175, 25), 0x00FF00u);
+  // An opaque one hides all before it.
+  f.items[2].color = {0.2f, 0.2f, 0.2f, 1};
+  painter.paint(f, {0, 0, 1, 1}, target);
+  EXPECT_EQ(target.pixel(25, 25), 0x333333u);
+  EXPECT_EQ(target.pixel(125, 75), 0x333333u);
+  EXPECT_EQ(target.pixel(175, 25), 0x00FF00u);
 }
 
 TEST(Painter, TextsShowInTheLatinAndTheCjkFont) {
