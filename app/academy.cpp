@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,20 @@ int aliveSoldiers() {
   int alive = 0;
   for (const auto& soldier : SoldierManager::SoldierList) alive += soldier.alive() ? 1 : 0;
   return alive;
+}
+
+// Once the game scene has started, the saved soldiers are on the map and the paid total is counted there.
+bool sceneStands() { return SoldierManager::Instance && engine::Scenes::activeName() == "Game_0"; }
+
+// Before that, what the save holds: what the scene will go on from. Reads only; the scene keeps damaged values
+// aside when it loads them.
+double storedPaid() {
+  return engine::json::parseDouble(engine::Prefs::current().getString(GameSceneMgr::PaidGoldKey)).value_or(0);
+}
+int storedSoldiers() {
+  auto list =
+      nlohmann::json::parse(engine::Prefs::current().getString(SoldierManager::SoldierStateKey), nullptr, false);
+  return list.is_array() ? int(list.size()) : 0;
 }
 
 // Soldiers that a full save keeps: on the map, not leaving this frame, not fighting.
@@ -174,8 +189,11 @@ int run(const RunnerOptions& opt) {
   });
   // The academy's income per minute, which every upgrade of a room raises.
   reporters.push_back([](StatusLine& line) { line.add("income", number(DatasManager::OnLineInComeByMinute(1))); });
-  reporters.push_back(
-      [](StatusLine& line) { line.add("paid", number(GameSceneMgr::TotalPaid())).add("soldiers", aliveSoldiers()); });
+  reporters.push_back([](StatusLine& line) {
+    const bool stands = sceneStands();
+    line.add("paid", number(stands ? GameSceneMgr::TotalPaid() : storedPaid()))
+        .add("soldiers", stands ? aliveSoldiers() : storedSoldiers());
+  });
   reporters.push_back([](StatusLine& line) {
     // The HUD buttons whose red dot shows and the open windows, by name; "none" for an empty list.
     auto names = [](const std::vector<std::string>& list) {
@@ -188,7 +206,7 @@ int run(const RunnerOptions& opt) {
   // Once the game scene has started (the saved soldiers are on the map): what the run continues from.
   bool loadReported = !opt.reportSaves;
   auto reportLoad = [&] {
-    if (loadReported || !SoldierManager::Instance || engine::Scenes::activeName() != "Game_0") return;
+    if (loadReported || !sceneStands()) return;
     loadReported = true;
     std::printf("loaded t=%s gold=%s paid=%s soldiers=%d digest=%s\n",
                 formatSeconds(engine::Time::unscaledTime()).c_str(), number(DatasManager::PlayerGold()).c_str(),
@@ -211,8 +229,14 @@ int run(const RunnerOptions& opt) {
     }
   }
   runtime.focus(false);
+  // Quit waits for a save that another process's lock deferred (GameManager's last save).
   if (!runtime.quitRequested()) runtime.quit();
   printStatus(reporters);
+  if (engine::Prefs::current().saveDeferred()) {
+    std::cerr << "academy: the save " << opt.save.string()
+              << " is in use by another game; the last save could not be written\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -57,13 +57,9 @@ std::string ReadFile(const fs::path& p) {
 
 void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
-// Files the chapter-1 game does not load: chapter 2's tables, and the host's optional configuration (a missing
-// file leaves it empty).
-bool NotLoaded(const std::string& rel) {
-  for (const char* prefix : {"Datas/DataChapter_2/", "bridge/"})
-    if (rel.rfind(prefix, 0) == 0) return true;
-  return false;
-}
+// Files a start need not stop for: the host's optional configuration (a missing file leaves it empty, with a
+// warning). Every chapter's tables are checked at start, not only the chapter being played.
+bool NotLoaded(const std::string& rel) { return rel.rfind("bridge/", 0) == 0; }
 
 // The wrong-typed forms of a file: its top-level value of the other kind, and for a table the first numeric cell
 // as text that is no number.
