@@ -201,8 +201,8 @@ TEST_F(SaveFaultsTest, ALockDuringPlayNeverStallsTheGameAndTheLastSaveLands) {
   int savesWhileLocked = 0;
   bool lastSavedLanded = true;
   Clock::time_point firstDeferred;
-  auto o = Academy({"--seconds", "1500", "--autosave-every", "2", "--report-saves", "--status-every", "10000",
-                    "--save", save_.string()},
+  auto o = Academy({"--seconds", "1500", "--autosave-every", "2", "--report-saves", "--status-every", "10000", "--save",
+                    save_.string()},
                    [&](const std::string& line) {
                      if (line.rfind("loaded ", 0) == 0) {
                        other = std::make_unique<WriteLock>(save_);
