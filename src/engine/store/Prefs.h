@@ -63,7 +63,7 @@ class Prefs {
   // Writes every change since the last save as one step: either all of it lands or none. Throws PrefsError (the
   // changes stay pending, so a later save may still land them). While another process holds the store locked,
   // nothing waits: the changes stay pending, a warning is logged once until a save lands again, and false is
-  // returned; retrySave() or the next save lands them.
+  // returned; a later save lands them.
   bool save();
   // A save that found the store locked and has not landed since.
   bool saveDeferred() const { return deferred_; }
