@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "academy/scene/AcademyScene.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "academy/soldiers/SoldierScene.h"
@@ -55,6 +57,20 @@ int aliveSoldiers() {
   int alive = 0;
   for (const auto& soldier : SoldierManager::SoldierList) alive += soldier.alive() ? 1 : 0;
   return alive;
+}
+
+// Once the game scene has started, the saved soldiers are on the map and the paid total is counted there.
+bool sceneStands() { return SoldierManager::Instance && engine::Scenes::activeName() == "Game_0"; }
+
+// Before that, what the save holds: what the scene will go on from. Reads only; the scene keeps damaged values
+// aside when it loads them.
+double storedPaid() {
+  return engine::json::parseDouble(engine::Prefs::current().getString(GameSceneMgr::PaidGoldKey)).value_or(0);
+}
+int storedSoldiers() {
+  auto list =
+      nlohmann::json::parse(engine::Prefs::current().getString(SoldierManager::SoldierStateKey), nullptr, false);
+  return list.is_array() ? int(list.size()) : 0;
 }
 
 // Soldiers that a full save keeps: on the map, not leaving this frame, not fighting.
@@ -166,8 +182,11 @@ bool GameSession::start() {
   });
   // The academy's income per minute, which every upgrade of a room raises.
   reporters_.push_back([](StatusLine& line) { line.add("income", number(DatasManager::OnLineInComeByMinute(1))); });
-  reporters_.push_back(
-      [](StatusLine& line) { line.add("paid", number(GameSceneMgr::TotalPaid())).add("soldiers", aliveSoldiers()); });
+  reporters_.push_back([](StatusLine& line) {
+    const bool stands = sceneStands();
+    line.add("paid", number(stands ? GameSceneMgr::TotalPaid() : storedPaid()))
+        .add("soldiers", stands ? aliveSoldiers() : storedSoldiers());
+  });
   reporters_.push_back([](StatusLine& line) {
     // The HUD buttons whose red dot shows and the open windows, by name; "none" for an empty list.
     auto names = [](const std::vector<std::string>& list) {
@@ -194,7 +213,7 @@ void GameSession::afterFrame(std::int64_t endTicks) {
 
 // Once the game scene has started (the saved soldiers are on the map): what the run continues from.
 void GameSession::reportLoad() {
-  if (loadReported_ || !SoldierManager::Instance || engine::Scenes::activeName() != "Game_0") return;
+  if (loadReported_ || !sceneStands()) return;
   loadReported_ = true;
   std::printf("loaded t=%s gold=%s paid=%s soldiers=%d digest=%s\n",
               formatSeconds(engine::Time::unscaledTime()).c_str(), number(DatasManager::PlayerGold()).c_str(),
@@ -209,5 +228,13 @@ void GameSession::printStatus() const {
 
 void GameSession::finish() {
   runtime_->focus(false);
+  // Quit waits for a save that another process's lock deferred (GameManager's last save).
   if (!runtime_->quitRequested()) runtime_->quit();
+}
+
+bool GameSession::lastSaveWritten() const {
+  if (!engine::Prefs::current().saveDeferred()) return true;
+  std::cerr << "academy: the save " << options_.save.string()
+            << " is in use by another game; the last save could not be written\n";
+  return false;
 }

@@ -32,6 +32,8 @@ class GameSession {
   void printStatus() const;
   // Focus lost, then quit: the game saves.
   void finish();
+  // After finish: false (with the reason on stderr) when another process's lock kept the last save out.
+  bool lastSaveWritten() const;
 
  private:
   void reportLoad();

@@ -25,7 +25,7 @@ int run(const RunnerOptions& opt) {
   }
   session.finish();
   session.printStatus();
-  return 0;
+  return session.lastSaveWritten() ? 0 : 1;
 }
 
 }  // namespace

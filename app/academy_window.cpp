@@ -144,7 +144,7 @@ int run(const WindowOptions& wopt) {
   session.finish();
   reportWindows(shown);
   session.printStatus();
-  return 0;
+  return session.lastSaveWritten() ? 0 : 1;
 }
 
 }  // namespace
