@@ -1,4 +1,5 @@
 // The headless game runner: plays the academy on a driven clock and prints status lines.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -11,6 +12,8 @@
 #include "academy/soldiers/SoldierScene.h"
 #include "app/RunnerOptions.h"
 #include "app/StatusLine.h"
+#include "bridge/BillingManager.h"
+#include "bridge/BridgeServices.h"
 #include "bridge/NativeBridge.h"
 #include "bridge/StandInHost.h"
 #include "core/effects/GameSceneMgr.h"
@@ -120,6 +123,13 @@ int run(const RunnerOptions& opt) {
       return 1;
     }
   }
+  if (!opt.buy.empty()) {
+    const auto kinds = BillingManager::Kinds();
+    if (std::find(kinds.begin(), kinds.end(), opt.buy) == kinds.end()) {
+      std::cerr << "academy: --buy: '" << opt.buy << "' is no product kind\n";
+      return 2;
+    }
+  }
   engine::Resources::setRoot(opt.data);
   if (opt.seed) seedAll(*opt.seed);
   UIManager::AutoSaveSeconds = opt.autosaveEvery;
@@ -137,6 +147,8 @@ int run(const RunnerOptions& opt) {
     // Analytics calls go to a JSON-lines file beside the save file.
     StandInHost::Options hostOptions{opt.save.string() + ".analytics.jsonl", false, opt.adverts != "none", unixMillis};
     hostOptions.advertsSucceed = opt.adverts == "succeed";
+    hostOptions.payments = *StandInHost::ParsePayments(opt.payments);
+    hostOptions.ordersFile = opt.save.string() + ".orders";
     host = std::make_unique<StandInHost>(std::move(hostOptions));
   } catch (const std::exception& e) {
     std::cerr << "academy: " << e.what() << "\n";
@@ -197,6 +209,14 @@ int run(const RunnerOptions& opt) {
     std::fflush(stdout);
   };
 
+  // The purchase asked for, once the game scene grants purchases; the host confirms it in a later frame.
+  bool bought = opt.buy.empty();
+  auto buy = [&] {
+    if (bought || !BridgeServices::GrantsReady()) return;
+    bought = true;
+    BillingManager::OnPay(BillingManager::ProductId(opt.buy));
+  };
+
   // Frames of 1/60 s, counted in ticks so that the status times are exact.
   const std::int64_t end = engine::Time::toTicks(opt.seconds);
   const std::int64_t every = engine::Time::toTicks(opt.statusEvery);
@@ -204,6 +224,7 @@ int run(const RunnerOptions& opt) {
   while (engine::Time::unscaledTicks() < end && !runtime.quitRequested()) {
     runtime.step(kFrame);
     reportLoad();
+    buy();
     const std::int64_t now = engine::Time::unscaledTicks();
     if (now >= nextStatus && now < end) {
       printStatus(reporters);

@@ -4,6 +4,8 @@
 #include "core/widgets/ButtonEx.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/ui/Ui.h"
+#include "hud/AdSpeedBar.h"
+#include "hud/AdvertMenuItem.h"
 #include "hud/CurrencyMenuItem.h"
 #include "hud/MainTaskTips.h"
 #include "hud/MenuIconManager.h"
@@ -170,16 +172,26 @@ void Build(engine::GameObject& uiRoot) {
 
   // Right: the advert icons (their offers come with their own windows) and the speed-up bar.
   auto* right = Edge("RightMenu", panelObj, {1, 0.5f}, {150, 700}, false);
+  // Each icon's place is unlocked with the HUD's icons; the offer inside slides in and out on its own timers.
   engine::GameObject* adverts[3];
+  engine::GameObject* advertItems[3];
   int i = 0;
   for (const char* n : {"ExpandAd", "RewardCoinAd", "SpeedAd"}) {
     adverts[i] = Node(n, right->gameObject(), {kButton, kButton})->gameObject();
-    adverts[i]->addComponent<engine::Image>()->sprite = std::string("hud_") + n;
-    // Hidden until their timers show them.
-    adverts[i++]->setActive(false);
+    auto* itemObj = Node("AdvertItem", adverts[i], {kButton, kButton})->gameObject();
+    auto* icon = Node("transSkeletonIcon", itemObj, {kButton, kButton});
+    icon->gameObject()->addComponent<engine::Image>()->sprite = std::string("hud_") + n;
+    auto* item = itemObj->addComponent<AdvertMenuItem>();
+    item->AdvertType = AdvertType(i);
+    item->Group = i + 1;
+    item->SelfBtn = itemObj->addComponent<engine::Button>();
+    item->transSkeletonIcon = icon;
+    advertItems[i++] = itemObj;
   }
   auto* speedBar = Node("AdSpeedBar", panelObj, {600, 60});
   speedBar->gameObject()->setActive(false);
+  speedBar->gameObject()->addComponent<AdSpeedBar>()->CurrentTime =
+      Node("CurrentTime", speedBar->gameObject(), {200, 60})->gameObject()->addComponent<engine::Text>();
 
   // The developer buttons, shown only with the host's debug switch.
   auto* dev = Node("DevTools", panelObj, {kButton * 2 + kGap, kButton});
@@ -212,7 +224,7 @@ void Build(engine::GameObject& uiRoot) {
   menu->TaskBar = banner;
   menu->NoAdsBtn = noAd.object;
   menu->hidUiButton = hideUi.object;
-  menu->RewardCoinAd = adverts[1];
+  menu->RewardCoinAd = advertItems[1];
 
   auto* iconsMgr = panelObj->addComponent<MenuIconManager>();
   for (auto* o : {task.object, gallery.object, runes.object, shop.object, noAd.object, manage.object, setting.object,
