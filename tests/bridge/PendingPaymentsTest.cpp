@@ -12,9 +12,8 @@ namespace {
 class PendingPayments : public BridgeFixture {
  public:
   PendingPayments() {
-    BillingManager::PaySuccessCallBack.connect(shop, [this](const std::string& id, bool restore) {
-      (restore ? restored : granted).push_back(id);
-    });
+    BillingManager::PaySuccessCallBack.connect(
+        shop, [this](const std::string& id, bool restore) { (restore ? restored : granted).push_back(id); });
   }
   static std::string Id(std::string_view kind) { return BillingManager::ProductId(kind); }
   // The pending list as the store holds it on disk.

@@ -19,9 +19,7 @@ const DataAdvert& Table() {
   return *t;
 }
 
-void CountToken(std::string_view name) {
-  OrvMgr::OnEvent("", "", NativeBridge::Adjust(name), AdjustType::Count);
-}
+void CountToken(std::string_view name) { OrvMgr::OnEvent("", "", NativeBridge::Adjust(name), AdjustType::Count); }
 
 void AddGold(double gold) { DatasManager::SetPlayerGold(DatasManager::PlayerGold() + gold); }
 }  // namespace

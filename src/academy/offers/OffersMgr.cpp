@@ -2,9 +2,9 @@
 
 #include "academy/offers/DoubleIncome.h"
 #include "academy/offers/OfferPurchases.h"
-#include "data/records/BeanPlayerInfo.h"
 #include "bridge/BillingManager.h"
 #include "data/economy/DatasManager.h"
+#include "data/records/BeanPlayerInfo.h"
 #include "engine/store/Prefs.h"
 
 OffersMgr::~OffersMgr() { Uninstall(); }
