@@ -37,13 +37,26 @@ AdsPage Placement(AdvertType type) {
   }
 }
 
+double OfferGold(const Advert& row, double incomePerMinute) {
+  const float ratio = float(row.Rewardratio) / 100.0f;
+  return row.ExtraMoney + incomePerMinute * ratio;
+}
+
 double OfferGold(int advertGroup) {
   const Advert* row = Table().GetAdvert(advertGroup);
   if (!row) throw std::out_of_range("no advert row " + std::to_string(advertGroup));
   const DatasManager* dm = DatasManager::Instance;
-  const double income = dm ? dm->AllBuildfInCome() : 0;
-  const float ratio = float(row->Rewardratio) / 100.0f;
-  return row->ExtraMoney + income * ratio;
+  return OfferGold(*row, dm ? dm->AllBuildfInCome() : 0);
+}
+
+void Watch(AdvertType type, double gold, std::function<void()> paid) {
+  auto* bridge = NativeBridge::Instance;
+  if (!bridge) return;
+  // The bridge hands on only an earned advert.
+  bridge->TryPlayRewardAd(Placement(type), [type, gold, paid = std::move(paid)](const std::string&) {
+    Pay(type, gold);
+    if (paid) paid();
+  });
 }
 
 void Pay(AdvertType type, double gold) {
