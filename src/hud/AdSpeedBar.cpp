@@ -4,16 +4,6 @@
 #include "data/economy/ChangeNotify.h"
 #include "engine/kernel/GameObject.h"
 
-void AdSpeedBar::onCreated() {
-  // Made hidden: an invoke fires on an inactive object too.
-  invoke("Init", 0);
-}
-
-const engine::MethodTable* AdSpeedBar::methodTable() const {
-  static const auto table = engine::MethodTable::of<AdSpeedBar>({{"Init", &AdSpeedBar::Init}});
-  return &table;
-}
-
 void AdSpeedBar::onEnabled() {
   if (!initing_) Init();
 }

@@ -1,5 +1,6 @@
 // The HUD bar of the training speed-up: counts the time left down once a second and hides when it ends. It
-// resumes a speed-up stored by an earlier run whenever it becomes visible, and once one frame after it is made.
+// resumes a speed-up stored by an earlier run whenever it becomes visible, and once when the HUD starts (the bar
+// is made hidden).
 #pragma once
 
 #include "engine/kernel/Component.h"
@@ -14,9 +15,7 @@ class AdSpeedBar : public engine::Component {
   void Init();
 
  protected:
-  void onCreated() override;
   void onEnabled() override;
-  const engine::MethodTable* methodTable() const override;
 
  private:
   engine::Routine Countdown();

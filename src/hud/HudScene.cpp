@@ -11,6 +11,7 @@
 #include "hud/MenuIconManager.h"
 #include "hud/MenuPanel.h"
 #include "hud/MenuPanelButton.h"
+#include "hud/PackageBarCtr.h"
 #include "hud/RedDot.h"
 #include "hud/TaskBar.h"
 
@@ -169,6 +170,23 @@ void Build(engine::GameObject& uiRoot) {
   Built newbie = Button(left->gameObject(), "NewbiePack", ButtonTypes::Newbie, true);
   Built signIn = Button(left->gameObject(), "SignIn", ButtonTypes::SignIn, true);
   group(left->gameObject(), {noAd, doubleIncome, newbie, signIn});
+  // The bought online-income bonus, with its info bubble beside it.
+  {
+    auto* bar = Node("PackageBar", left->gameObject(), {kButton, 60});
+    bar->gameObject()->addComponent<engine::Image>()->sprite = "hud_PackageBar";
+    auto* ctr = bar->gameObject()->addComponent<PackageBarCtr>();
+    ctr->tAddition = Label(bar->gameObject(), "tAddition");
+    auto* info = Node("viewInfo", bar->gameObject(), {400, 160});
+    info->anchoredPosition = {kButton + 200, 0};
+    ctr->viewInfo = info;
+    ctr->viewCg = info->gameObject()->addComponent<engine::CanvasGroup>();
+    // Plain texts: the bubble writes them itself.
+    ctr->tPackageName = Node("tPackageName", info->gameObject(), {380, 60})->gameObject()->addComponent<engine::Text>();
+    ctr->tPackageInfo = Node("tPackageInfo", info->gameObject(), {380, 60})->gameObject()->addComponent<engine::Text>();
+    bar->gameObject()->addComponent<engine::Button>()->onClick.addListener([h = engine::Handle<PackageBarCtr>(ctr)] {
+      if (auto* c = h.get()) c->Click();
+    });
+  }
 
   // Right: the advert icons (their offers come with their own windows) and the speed-up bar.
   auto* right = Edge("RightMenu", panelObj, {1, 0.5f}, {150, 700}, false);

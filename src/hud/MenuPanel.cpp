@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "bridge/BillingManager.h"
 #include "core/startup/GameManager.h"
 #include "core/windows/WindowRegistry.h"
 #include "data/economy/DatasManager.h"
@@ -15,6 +16,7 @@
 #include "engine/presentation/TweenKinds.h"
 #include "engine/store/Prefs.h"
 #include "engine/values/Format.h"
+#include "hud/AdSpeedBar.h"
 #include "hud/TaskBar.h"
 
 std::vector<std::string>& MenuPanel::OpenWindow() {
@@ -71,8 +73,8 @@ void MenuPanel::onCreated() { Install(true); }
 void MenuPanel::onDestroyed() { Install(false); }
 
 const engine::MethodTable* MenuPanel::methodTable() const {
-  static const auto table =
-      engine::MethodTable::of<MenuPanel>({{"AutoOpenShowSignIn", &MenuPanel::AutoOpenShowSignIn}});
+  static const auto table = engine::MethodTable::of<MenuPanel>(
+      {{"AutoOpenShowSignIn", &MenuPanel::AutoOpenShowSignIn}, {"InitSpeedBar", &MenuPanel::InitSpeedBar}});
   return &table;
 }
 
@@ -115,7 +117,16 @@ void MenuPanel::onStarted() {
   if (auto* d = Debug.get()) d->gameObject()->setActive(GameManager::ShowDebug);
   if (auto* h = hidUiButton.get()) h->setActive(GameManager::ShowDebug);
   if (engine::Prefs::current().getInt("ShowIcons", 0) == 1) ShowHideNoAdsBtn();
+  // A speed-up stored by an earlier run resumes a frame later, once the rooms listen for it.
+  invoke("InitSpeedBar", 0);
+  // After every grant (restores too): a bought no-ads pack hides its button.
+  BillingManager::PaySuccessHandle.connect(lifetime(), [this] { ShowHideNoAdsBtn(); });
   ShowFirstWindows();
+}
+
+void MenuPanel::InitSpeedBar() {
+  if (auto* bar = AdSpeedBar.get())
+    if (auto* speed = bar->getComponent<::AdSpeedBar>()) speed->Init();
 }
 
 void MenuPanel::ShowFirstWindows() {

@@ -2,6 +2,8 @@
 // income and the gem box, the products the offers sell and what a restart or a restore does to them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "academy/offers/AdvertRewards.h"
@@ -307,6 +309,28 @@ TEST_F(OffersTest, TheIncomeBadgeShowsTheBoughtBonusAndNamesTheBiggerPack) {
   Shop().SetShopPacakgeIsBuy(12, true);
   EXPECT_EQ(OfferPurchases::OnlineIncomeText(), "+150%");
   EXPECT_EQ(OfferPurchases::OnlineIncomePack(), 12);
+}
+
+// ---- content ----
+
+TEST_F(OffersTest, EveryTextTheOffersNameIsShippedInAllTenLanguages) {
+  std::ifstream in(std::string(ACADEMY_SOURCE_ASSETS) + "/lang/Language.json");
+  std::map<std::string, nlohmann::json> rows;
+  for (const auto& row : nlohmann::json::parse(in)) rows[row.at("Key").get<std::string>()] = row;
+  std::vector<std::string> keys = {
+      "key_notfindad", "key_payfailed", "key_restorefailed", "key_timeleft", "key_onlineincomeColor",
+      "key_kuozhao",   "key_lingqu",    "key_speed",         "key_kz",       "key_jsxx"};
+  for (const auto& row : DatasManager::GetUserData<DataAdvert>()->GetAdverts()) {
+    keys.push_back(row.Name);
+    keys.push_back(row.Describe);
+  }
+  for (int group : {10, 11, 12, 13, 18}) keys.push_back(DatasManager::GetUserData<DataShop>()->GetShop(group)->NameID);
+  for (const auto& key : keys) {
+    auto it = rows.find(key);
+    ASSERT_NE(it, rows.end()) << key;
+    EXPECT_EQ(it->second.size(), 11u) << key;
+    for (auto& [column, text] : it->second.items()) EXPECT_FALSE(text.get<std::string>().empty()) << key << column;
+  }
 }
 
 }  // namespace
