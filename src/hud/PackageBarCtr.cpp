@@ -51,10 +51,12 @@ void PackageBarCtr::ShowInfo(bool open) {
   v->gameObject()->setActive(true);
   if (const int pack = OfferPurchases::OnlineIncomePack(); pack != 0) {
     if (auto* shop = DatasManager::GetUserData<DataShop>(); shop && tPackageName.get())
-      tPackageName->text = shop->ShopItemName(pack, [](const std::string& key) { return GameServices::GetLanguage(key); });
+      tPackageName->text =
+          shop->ShopItemName(pack, [](const std::string& key) { return GameServices::GetLanguage(key); });
   }
   if (auto* info = tPackageInfo.get())
-    info->text = engine::format(GameServices::GetLanguage("key_onlineincomeColor"), OfferPurchases::OnlineIncomePercent());
+    info->text =
+        engine::format(GameServices::GetLanguage("key_onlineincomeColor"), OfferPurchases::OnlineIncomePercent());
   cg->alpha = 0;
   v->transform().setLocalScale({0, 0, 0});
   engine::tweenFade(*cg, 1, FadeSeconds);

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "academy/offers/OfferPurchases.h"
-#include "data/economy/DatasManager.h"
-#include "engine/kernel/Time.h"
 #include "academy/offers/TrainingSpeedUp.h"
 #include "bridge/NativeBridge.h"
+#include "data/economy/DatasManager.h"
 #include "engine/kernel/HostChannel.h"
-#include "hud/AdSpeedBar.h"
+#include "engine/kernel/Time.h"
 #include "engine/ui/Input.h"
+#include "hud/AdSpeedBar.h"
 #include "tests/hud/HudFixture.h"
 
 namespace {

@@ -38,7 +38,9 @@ class ExpandAdvertTest : public ::testing::Test {
     engine::HostChannel::post(std::string(NativeBridge::Receiver), "OnRewardGet", result);
     runtime->step(1.0 / 60);
   }
-  void Run(double seconds) { runtime->runUntil(seconds, [] { return false; }); }
+  void Run(double seconds) {
+    runtime->runUntil(seconds, [] { return false; });
+  }
 
   std::optional<engine::Runtime> runtime;
   RecordingHost host;
