@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
-#include "academy/scene/GuideState.h"
+#include "core/services/GuideServices.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
 #include "data/records/BeanPlayerInfo.h"
@@ -243,18 +243,18 @@ TEST_F(HudButtonsTest, TheNoAdsOfferCountsDownAndItsButtonGoesWhenItEnds) {
 }
 
 TEST_F(HudButtonsTest, WhileAGuideStepRunsAFinishedTaskShowsNoFinger) {
-  struct RunningGuide : IGuideState {
+  struct RunningGuide : IGuide {
     bool IsRunGuide() const override { return true; }
     bool IsPauseProgress() const override { return false; }
     void SendEvent(std::string_view) override {}
   } guide;
   ASSERT_TRUE(StartGame());
-  GuideState::Install(&guide);
+  GuideServices::Install(&guide);
   CurrentTask().IsFinish = true;
   Run(1.1);
   EXPECT_TRUE(TaskDot()->gameObject()->activeSelf());
   EXPECT_FALSE(Finger()->activeSelf());
-  GuideState::Install(nullptr);
+  GuideServices::Install(nullptr);
 }
 
 }  // namespace
