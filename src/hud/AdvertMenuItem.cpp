@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "academy/scene/AcademyServices.h"
-#include "core/windows/WindowRegistry.h"
+#include "core/windows/Openers.h"
 #include "data/economy/DatasManager.h"
 #include "engine/presentation/Tween.h"
 #include "engine/presentation/TweenKinds.h"
@@ -41,7 +41,7 @@ bool AdvertMenuItem::IsActive(::AdvertType type) {
 }
 
 void AdvertMenuItem::ShowAdWindow(::AdvertType type) {
-  if (auto* item = Find(type)) WindowRegistry::ShowWindow("AdvertWindow", {item->Group});
+  if (auto* item = Find(type)) OpenAdvert({item->Group});
 }
 
 AdvertMenuItem::~AdvertMenuItem() { Leave(); }
@@ -52,7 +52,7 @@ void AdvertMenuItem::onCreated() {
   if (auto* icon = transSkeletonIcon.get()) icon->anchoredPosition.x = HiddenX;
   if (auto* btn = SelfBtn.get())
     btn->onClick.addListener([h = engine::Handle<AdvertMenuItem>(this)] {
-      if (auto* self = h.get()) WindowRegistry::ShowWindow("AdvertWindow", {self->Group});
+      if (auto* self = h.get()) OpenAdvert({self->Group});
     });
   gameObject()->setActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include "core/startup/GameScenes.h"
 #include "core/widgets/ButtonEx.h"
+#include "core/windows/WindowNames.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/ui/Ui.h"
 #include "hud/AdSpeedBar.h"
@@ -14,7 +15,9 @@
 #include "hud/PackageBarCtr.h"
 #include "hud/RedDot.h"
 #include "hud/TaskBar.h"
+#include "hud/offers/AdvertWindow.h"
 #include "kit/WidgetTree.h"
+#include "kit/WindowKit.h"
 
 namespace {
 
@@ -68,6 +71,7 @@ namespace HudScene {
 
 void Register() {
   MainTaskTips::RegisterTemplate();
+  WindowKit::Add<AdvertWindow>(WindowNames::AdvertWindow);
   GameScenes::AddToGameScene("hud", [](engine::GameObject& uiRoot) { Build(uiRoot); });
 }
 

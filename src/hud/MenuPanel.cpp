@@ -5,11 +5,13 @@
 
 #include "bridge/BillingManager.h"
 #include "core/startup/GameManager.h"
+#include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
 #include "core/windows/WindowRegistry.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
+#include "data/tables/DataAdvert.h"
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
@@ -42,7 +44,7 @@ void MenuPanel::ShowGameTips(InfoIconEnum kind) {
     auto* ad = Instance ? Instance->RewardCoinAd.get() : nullptr;
     if (ad && ad->activeInHierarchy()) {
       // AdvertMenuItem.ShowAdWindow of RewardCoin: the advert window for advert row 2.
-      WindowRegistry::ShowWindow(WindowNames::AdvertWindow, {2});
+      OpenAdvert({DataAdvert::RewardCoinOffer});
     } else if (player && player->TodayOpenPurchaseCoinWindowTimes() > 0) {
       player->SetTodayOpenPurchaseCoinWindowTimes(player->TodayOpenPurchaseCoinWindowTimes() - 1);
       WindowRegistry::ShowWindow(WindowNames::OnlineRevenueWindow);

@@ -329,7 +329,12 @@ TEST_F(OffersTest, EveryTextTheOffersNameIsShippedInAllTenLanguages) {
     auto it = rows.find(key);
     ASSERT_NE(it, rows.end()) << key;
     EXPECT_EQ(it->second.size(), 11u) << key;
-    for (auto& [column, text] : it->second.items()) EXPECT_FALSE(text.get<std::string>().empty()) << key << column;
+    for (auto& [column, text] : it->second.items()) {
+      EXPECT_FALSE(text.get<std::string>().empty()) << key << column;
+      if (column != "Key") {
+        EXPECT_NE(text.get<std::string>(), key) << column << ": a placeholder, not a text";
+      }
+    }
   }
 }
 
