@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include "academy/scene/AcademyScene.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "academy/soldiers/SoldierScene.h"
+#include "bridge/BillingManager.h"
+#include "bridge/BridgeServices.h"
 #include "bridge/NativeBridge.h"
 #include "bridge/StandInHost.h"
 #include "core/effects/GameSceneMgr.h"
@@ -145,6 +148,8 @@ bool GameSession::start() {
     // Analytics calls go to a JSON-lines file beside the save file.
     StandInHost::Options hostOptions{opt.save.string() + ".analytics.jsonl", false, opt.adverts != "none", unixMillis};
     hostOptions.advertsSucceed = opt.adverts == "succeed";
+    hostOptions.payments = *StandInHost::ParsePayments(opt.payments);
+    hostOptions.ordersFile = opt.save.string() + ".orders";
     host_ = std::make_unique<StandInHost>(std::move(hostOptions));
   } catch (const std::exception& e) {
     std::cerr << "academy: " << e.what() << "\n";
@@ -203,6 +208,7 @@ bool GameSession::start() {
 
 void GameSession::afterFrame(std::int64_t endTicks) {
   reportLoad();
+  buy();
   const std::int64_t now = engine::Time::unscaledTicks();
   if (now >= nextStatus_ && now < endTicks) {
     printStatus();
@@ -219,6 +225,21 @@ void GameSession::reportLoad() {
               formatSeconds(engine::Time::unscaledTime()).c_str(), number(DatasManager::PlayerGold()).c_str(),
               number(GameSceneMgr::TotalPaid()).c_str(), savedSoldiers(), saveDigest(engine::Prefs::current()).c_str());
   std::fflush(stdout);
+}
+
+bool GameSession::BuyKindKnown(const RunnerOptions& opt) {
+  if (opt.buy.empty()) return true;
+  const auto kinds = BillingManager::Kinds();
+  if (std::find(kinds.begin(), kinds.end(), opt.buy) != kinds.end()) return true;
+  std::cerr << "academy: --buy: '" << opt.buy << "' is no product kind\n";
+  return false;
+}
+
+// The purchase asked for, once the game scene grants purchases; the host confirms it in a later frame.
+void GameSession::buy() {
+  if (bought_ || options_.buy.empty() || !BridgeServices::GrantsReady()) return;
+  bought_ = true;
+  BillingManager::OnPay(BillingManager::ProductId(options_.buy));
 }
 
 void GameSession::printStatus() const {

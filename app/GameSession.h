@@ -22,6 +22,8 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
+  // Whether --buy names a product kind (else the reason on stderr): a usage error, before anything starts.
+  static bool BuyKindKnown(const RunnerOptions& options);
   // Loads the chapter; false (with the reason on stderr) when the assets or the save cannot be used.
   bool start();
   engine::Runtime& runtime() { return *runtime_; }
@@ -37,11 +39,13 @@ class GameSession {
 
  private:
   void reportLoad();
+  void buy();
   RunnerOptions options_;
   std::optional<engine::Runtime> runtime_;
   std::unique_ptr<StandInHost> host_;
   bool hostInstalled_ = false;
   bool loadReported_ = false;
+  bool bought_ = false;
   std::int64_t nextStatus_ = 0;
   std::vector<StatusReporter> reporters_;
 };

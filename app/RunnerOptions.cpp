@@ -62,6 +62,10 @@ std::string runnerUsage() {
          "  --data DIR        assets folder (default: the installed or source assets/)\n"
          "  --adverts MODE    stand-in host adverts: succeed (default), fail (shown, not rewarded),\n"
          "                    none (no advert ready)\n"
+         "  --payments MODE   stand-in host payments: succeed (default), decline, cancel; paid orders are\n"
+         "                    kept beside the save and confirmed again at the next start, as a store does\n"
+         "  --buy KIND        buy the product of that kind (\"noadspack.1599\", \"12mincoins.099\", ...) once\n"
+         "                    the game scene has started\n"
          "  --seed N          seed of every random stream (0 to 2^64-1): two runs with the same seed and\n"
          "                    options on equal saves print the same status lines\n"
          "  --autosave-every N  simulated seconds between auto-saves, 0.1 to 1e9 (default 300, as the game);\n"
@@ -133,6 +137,13 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
       if (!value(v) || (v != "succeed" && v != "fail" && v != "none"))
         return {std::nullopt, "--adverts needs succeed, fail or none"};
       o.adverts = v;
+    } else if (a == "--payments") {
+      if (!value(v) || (v != "succeed" && v != "decline" && v != "cancel"))
+        return {std::nullopt, "--payments needs succeed, decline or cancel"};
+      o.payments = v;
+    } else if (a == "--buy") {
+      if (!value(v) || v.empty()) return {std::nullopt, "--buy needs a product kind"};
+      o.buy = v;
     } else if (a == "--data") {
       if (!value(v) || v.empty()) return {std::nullopt, "--data needs a folder"};
       o.data = v;

@@ -13,6 +13,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 int run(const RunnerOptions& opt) {
+  if (!GameSession::BuyKindKnown(opt)) return 2;
   GameSession session(opt);
   if (!session.start()) return 1;
   engine::Runtime& runtime = session.runtime();

@@ -86,6 +86,7 @@ int run(const WindowOptions& wopt) {
   engine::Resources::setRoot(opt.data);
   display::Composer composer(display::Looks::fromResources());
 
+  if (!GameSession::BuyKindKnown(opt)) return 2;
   GameSession session(opt);
   if (!session.start()) return 1;
   engine::Runtime& runtime = session.runtime();

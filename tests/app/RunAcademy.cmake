@@ -3,7 +3,8 @@
 # Runs the runner once and checks its exit code and output exactly. FRESH_SAVE is deleted first (a new game).
 string(REPLACE "^" ";" ARGS "${ARGS}")
 if(DEFINED FRESH_SAVE)
-  file(REMOVE "${FRESH_SAVE}" "${FRESH_SAVE}-wal" "${FRESH_SAVE}-shm" "${FRESH_SAVE}.analytics.jsonl")
+  file(REMOVE "${FRESH_SAVE}" "${FRESH_SAVE}-wal" "${FRESH_SAVE}-shm" "${FRESH_SAVE}.analytics.jsonl"
+              "${FRESH_SAVE}.orders")
 endif()
 execute_process(COMMAND ${EXE} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc STREQUAL RC)

@@ -7,6 +7,7 @@
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
+#include "engine/kernel/Clock.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
 #include "engine/values/DateTime.h"
@@ -245,6 +246,10 @@ TEST_F(MenuPanelTest, TheNoAdsButtonHidesOnceEitherNoAdsItemIsBoughtAndTheSpeedB
   EXPECT_FALSE(bar->activeSelf());
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::GoldChange);
   EXPECT_FALSE(bar->activeSelf());
+  // Shown on the notice; the bar itself hides again when no speed-up is stored.
+  ChangeNotify::OnDataModifyHandle(ChangeNotifys::TrainingSpeedBegin);
+  EXPECT_FALSE(bar->activeSelf());
+  prefs->setString("ADSPEED", engine::Clock::now().addSeconds(90).toTickText());
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::TrainingSpeedBegin);
   EXPECT_TRUE(bar->activeSelf());
 }

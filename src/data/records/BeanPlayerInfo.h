@@ -68,6 +68,7 @@ class BeanPlayerInfo : public Beans<BeanPlayerInfo> {
   int TodayExchangeSoldierSoulTime() const { return PlayerInfo.TodayExchangeSoldierSoulTime; }
   void SetTodayExchangeSoldierSoulTime(int v) { PlayerInfo.TodayExchangeSoldierSoulTime = v; }
   engine::DateTime NoadsPackTimeLeft() const { return PlayerInfo.NoadsPackTimeLeft; }
+  void SetNoadsPackTimeLeft(engine::DateTime v) { PlayerInfo.NoadsPackTimeLeft = v; }
   int SignDays() const { return PlayerInfo.SignDays; }
   void SetSignDays(int v) { PlayerInfo.SignDays = v; }
   bool IsTodaySign() const { return PlayerInfo.IsTodaySign; }
