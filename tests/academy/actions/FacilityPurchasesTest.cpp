@@ -22,20 +22,6 @@ class FacilityPurchasesTest : public PurchaseFixture {
     return f;
   }
 
-  // The tavern with seven counters: the shipped three and four more like the first.
-  void SevenCounters() {
-    Facility first = FacilityRow(1301);
-    std::string ids = "1301;1302;1303";
-    for (int g = 1304; g <= 1307; ++g) {
-      Facility f = first;
-      f.Group = g;
-      Facilities().Facilities.push_back(f);
-      Chapter().Current()->FacilityAttr.push_back({Tavern, g, false, 0, 0});
-      ids += ";" + std::to_string(g);
-    }
-    for (auto& b : Builders().AllBuilders)
-      if (b.Group == Tavern) b.Facility = ids;
-  }
   void UnlockCounters(int upTo) {
     for (int g = 1301; g <= upTo; ++g) Chapter().SetFacilityLevel(g, 1);
   }
@@ -145,7 +131,6 @@ TEST_F(FacilityPurchasesTest, TheGainIsTheAddedIncomePerMinuteOverAllSeats) {
 }
 
 TEST_F(FacilityPurchasesTest, TheTavernSellsFiveCountersUntilItsBagIsExpanded) {
-  SevenCounters();
   UnlockCounters(1305);
   Balances(1e9, 1e9);
   FacilityLevelUp sixth(Tavern, 1306);
@@ -183,7 +168,6 @@ TEST_F(FacilityPurchasesTest, TheTavernIsFreeInTheGuideAndEveryPressReachesIt) {
 }
 
 TEST_F(FacilityPurchasesTest, TheBagExpansionChargesTheRowsPriceOnceAndSurvivesARestart) {
-  SevenCounters();
   UnlockCounters(1304);
   TavernExpansion expand(Tavern);
   ASSERT_TRUE(expand.ExpandPrice().has_value());
@@ -194,6 +178,7 @@ TEST_F(FacilityPurchasesTest, TheBagExpansionChargesTheRowsPriceOnceAndSurvivesA
   EXPECT_EQ(RunPurchase(expand), PurchaseRefusal::Locked) << "four counters: the bag is not full yet";
 
   UnlockCounters(1305);
+  EXPECT_FALSE(FacilityLevelUp(Tavern, 1306).IsOffered());
   DatasManager::SetPlayerGems(price.amount - 1);
   {
     engine::Log::Capture log;
@@ -208,7 +193,7 @@ TEST_F(FacilityPurchasesTest, TheBagExpansionChargesTheRowsPriceOnceAndSurvivesA
   EXPECT_EQ(RunPurchase(expand), PurchaseRefusal::None);
   EXPECT_EQ(DatasManager::PlayerGems(), 0);
   EXPECT_TRUE(expand.Expanded());
-  EXPECT_EQ(FacilityLevelUp(Tavern, 1306).Validate(), PurchaseRefusal::Gold) << "the sixth counter is on sale";
+  EXPECT_TRUE(FacilityLevelUp(Tavern, 1306).IsOffered()) << "the sixth counter is on sale";
   ASSERT_EQ(Calls("Event_gem_use"), 1u);
   EXPECT_NE(RecordingHost::line(host.calls("Event_gem_use")[0]).find("smallbar_expansion"), std::string::npos);
 
@@ -225,7 +210,6 @@ TEST_F(FacilityPurchasesTest, TheBagExpansionChargesTheRowsPriceOnceAndSurvivesA
 }
 
 TEST_F(FacilityPurchasesTest, ARowWithoutAPayableCurrencySellsNothing) {
-  SevenCounters();
   UnlockCounters(1305);
   Balances(1e9, 1e9, 1e9);
   for (auto& b : Builders().AllBuilders)

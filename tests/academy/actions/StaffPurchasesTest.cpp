@@ -45,9 +45,9 @@ TEST_F(StaffPurchasesTest, SlotsAreHiredInOrderForTheirPriceAndHonor) {
   const double price = second.HirePrice().amount, need = second.HireHonorNeed();
   ASSERT_GT(price, 0);
   ASSERT_GT(need, 0);
-  for (auto [gold, honor, why] : {std::tuple{price - 1, need, PurchaseRefusal::Gold},
-                                  std::tuple{price, need - 1, PurchaseRefusal::Honor},
-                                  std::tuple{price - 1, need - 1, PurchaseRefusal::Honor}}) {
+  for (auto [gold, honor, why] :
+       {std::tuple{price - 1, need, PurchaseRefusal::Gold}, std::tuple{price, need - 1, PurchaseRefusal::Honor},
+        std::tuple{price - 1, need - 1, PurchaseRefusal::Honor}}) {
     Balances(gold, honor);
     EXPECT_EQ(RunPurchase(second), why);
     EXPECT_EQ(DatasManager::PlayerGold(), gold);
