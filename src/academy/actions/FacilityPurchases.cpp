@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "academy/scene/AcademyServices.h"
+#include "core/services/GuideServices.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataFacility.h"
 #include "data/economy/DatasManager.h"
@@ -55,7 +55,7 @@ double FacilityLevelUp::NextHonorNeed() const {
 
 bool FacilityLevelUp::IsTavern() const { return Builders().BuilderType(build_) == BuildType::Tavern; }
 
-bool FacilityLevelUp::IsFree() const { return IsTavern() && AcademyServices::IsRunGuide(); }
+bool FacilityLevelUp::IsFree() const { return IsTavern() && GuideServices::IsRunGuide(); }
 
 int FacilityLevelUp::Index() const {
   const auto ids = FacilityIds(build_);
@@ -96,7 +96,7 @@ void FacilityLevelUp::Apply() {
 }
 
 void FacilityLevelUp::Done(PurchaseRefusal) {
-  if (IsTavern()) AcademyServices::SendGuideEvent("ClickBar");
+  if (IsTavern()) GuideServices::SendEvent("ClickBar");
 }
 
 // ---- seats

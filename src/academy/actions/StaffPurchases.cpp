@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "academy/scene/AcademyServices.h"
 #include "bridge/NativeBridge.h"
+#include "core/services/GuideServices.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataStaff.h"
 #include "data/economy/DatasManager.h"
@@ -92,7 +92,7 @@ Price StaffLevelUp::LevelPrice() const { return {Currency::Gold, Staffs().StaffL
 
 double StaffLevelUp::LevelHonorNeed() const { return Staffs().LvUpNeedHonor(StaffGroup(), Level() + 1); }
 
-bool StaffLevelUp::IsFree() const { return build_ != DressingRoom && AcademyServices::IsRunGuide(); }
+bool StaffLevelUp::IsFree() const { return build_ != DressingRoom && GuideServices::IsRunGuide(); }
 
 PurchaseRefusal StaffLevelUp::Validate() const {
   if (!Exists() || !IsHired()) return PurchaseRefusal::Locked;
@@ -107,7 +107,7 @@ void StaffLevelUp::Apply() {
   const int next = std::min(old + 1, TopLevel());
   Chapter().SetStaffLv(build_, g, next);
   if (!IsFree()) PayPrice(price, ResType::queue_upgrade, build_);
-  if (build_ != DressingRoom) AcademyServices::SendGuideEvent("ClickUpgrade");
+  if (build_ != DressingRoom) GuideServices::SendEvent("ClickUpgrade");
   GameServices::PlayEffect("ui_upgrades");
   gain_ = (PerMinute(g, next) - PerMinute(g, old)) *
           IncomePerCustomer(build_, [](int dorm) { return Chapter().GetBuilderHasBuilded(dorm); });
