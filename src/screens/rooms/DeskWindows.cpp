@@ -112,6 +112,11 @@ const std::vector<Layout::Entry<RegistrationLockerRoomItem>>& RegistrationLocker
 // ---- shared
 
 template <class T>
+std::string DeskWindow<T>::RowPath(int k) {
+  return Layout::Under(ItemsContent, "Item_" + std::to_string(k));
+}
+
+template <class T>
 void DeskWindow<T>::BuildRows() {
   auto* content = this->gameObject()->find(ItemsContent);
   for (int k = 0; k < Rows; ++k) {

@@ -53,7 +53,8 @@ template <class T>
 class DeskWindow : public BuildingWindow<T> {
  public:
   static constexpr std::string_view ItemsContent = "Panel/ItemListPanel/Scroll View/Viewport/Content";
-  static std::string RowPath(int k) { return std::string(ItemsContent) + "/Item_" + std::to_string(k); }
+  // Row k under the window.
+  static std::string RowPath(int k);
 
   static inline ChangeList BuildGroups;
   static void ResetStatics() { BuildGroups.Clear(); }

@@ -23,9 +23,9 @@ class FacilityItem : public engine::Component {
  public:
   struct Path {
     static constexpr std::string_view SelfBtn = "SelfBtn", LvNumber = "LvNumber", MaxLvUp = "MaxLvUp",
-                                      viewUnlock = "viewUnlock", viewPlus = "viewUnlock/viewPlus",
-                                      imgLock = "imgLock", plugGo = "plugGo", notEnough = "notEnough",
-                                      LvUpGo = "LvUpGo", SelectImg = "SelectImg", Icon = "SelfBtn/Icon";
+                                      viewUnlock = "viewUnlock", viewPlus = "viewUnlock/viewPlus", imgLock = "imgLock",
+                                      plugGo = "plugGo", notEnough = "notEnough", LvUpGo = "LvUpGo",
+                                      SelectImg = "SelectImg", Icon = "SelfBtn/Icon";
   };
   static const std::vector<Layout::Entry<FacilityItem>>& Table();
 
@@ -61,8 +61,7 @@ class FacilityPanel : public engine::Component {
   std::vector<engine::Handle<FacilityItem>> Items;
   engine::Handle<engine::GameObject> Content, NeedHonorGo, FinishGo;
   engine::Handle<engine::Image> ItemIcon;
-  engine::Handle<engine::Text> ItemTitleTxt, ItemDescTxt, ItemInComeText, NeedHonor, CostNumTxt, ButtonTitle,
-      InComeNum;
+  engine::Handle<engine::Text> ItemTitleTxt, ItemDescTxt, ItemInComeText, NeedHonor, CostNumTxt, ButtonTitle, InComeNum;
   engine::Handle<ButtonEx> ItemLvUpBtn;
   engine::Handle<FloatInCome> FloatInComeTemplate;
 

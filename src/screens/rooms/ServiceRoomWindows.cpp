@@ -29,7 +29,8 @@ const std::vector<Layout::Entry<ServiceRoomWindow<T>>>& ServiceRoomWindow<T>::Ta
   // Only the dormitory window browses: the dining hall has no arrows.
   static const std::vector<Layout::Entry<W>> table = [] {
     std::vector<Layout::Entry<W>> rows = {{"Panel/Header", Row, {968, 90}}};
-    if constexpr (std::is_same_v<T, DormitoryWindow>) rows.push_back({Path::LeftBtn, Button, {90, 90}, 8, &To<&W::LeftBtn>});
+    if constexpr (std::is_same_v<T, DormitoryWindow>)
+      rows.push_back({Path::LeftBtn, Button, {90, 90}, 8, &To<&W::LeftBtn>});
     rows.push_back({Path::TitleTxt, Label, {500, 90}, 8, &To<&W::TitleTxt>});
     if constexpr (std::is_same_v<T, DormitoryWindow>)
       rows.push_back({Path::RightBtn, Button, {90, 90}, 8, &To<&W::RightBtn>});

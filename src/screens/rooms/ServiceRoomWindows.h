@@ -41,8 +41,8 @@ class ServiceRoomWindow : public BuildingWindow<T> {
 
  protected:
   // The window and its three panels, named after the building kind ("Dormitory" or "DiningHall").
-  static T* BuildRoom(engine::GameObject& lists, std::string_view name, std::string_view kind,
-                      FacilityPanelKind panel, bool pairs);
+  static T* BuildRoom(engine::GameObject& lists, std::string_view name, std::string_view kind, FacilityPanelKind panel,
+                      bool pairs);
 
   void onStarted() override;
   void OnShowSetData(const WindowArgs& args) override;

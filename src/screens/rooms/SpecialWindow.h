@@ -17,18 +17,16 @@ class SpecialWindow : public BuildingWindow<SpecialWindow> {
   // The result icons of the tree and of the fountain.
   static constexpr std::string_view Soul = "currency_soul", Runes = "currency_runes";
   struct Path {
-    static constexpr std::string_view Close = "Panel/Header/Close", Title = "Panel/Header/Title",
-                                      Desc = "Panel/Desc", DescResoult = "Panel/DescResoult",
-                                      LvUpState = "Panel/LvUpStateGo", LvMaxState = "Panel/LvMaxStateGo",
-                                      CurrentLv = "Panel/LvUpStateGo/CurrentLv",
+    static constexpr std::string_view Close = "Panel/Header/Close", Title = "Panel/Header/Title", Desc = "Panel/Desc",
+                                      DescResoult = "Panel/DescResoult", LvUpState = "Panel/LvUpStateGo",
+                                      LvMaxState = "Panel/LvMaxStateGo", CurrentLv = "Panel/LvUpStateGo/CurrentLv",
                                       CurrentResultNum = "Panel/LvUpStateGo/CurrentResultNum",
                                       NextLv = "Panel/LvUpStateGo/NextLv",
                                       NextResultNum = "Panel/LvUpStateGo/NextResultNum",
                                       LvMaxLevel = "Panel/LvMaxStateGo/LvMaxLevel",
-                                      LvMaxResultNum = "Panel/LvMaxStateGo/LvMaxResultNum",
-                                      LvUpBtn = "Panel/LvUpBtn", LvUpNumber = "Panel/LvUpBtn/LvUpNumber",
-                                      HonorsGo = "Panel/HonorsGo", NeedHonors = "Panel/HonorsGo/NeedHonors",
-                                      Finish = "Panel/Finish";
+                                      LvMaxResultNum = "Panel/LvMaxStateGo/LvMaxResultNum", LvUpBtn = "Panel/LvUpBtn",
+                                      LvUpNumber = "Panel/LvUpBtn/LvUpNumber", HonorsGo = "Panel/HonorsGo",
+                                      NeedHonors = "Panel/HonorsGo/NeedHonors", Finish = "Panel/Finish";
   };
   static const std::vector<Layout::Entry<SpecialWindow>>& Table();
 
@@ -36,8 +34,8 @@ class SpecialWindow : public BuildingWindow<SpecialWindow> {
   // This window's change list.
   ChangeList BuildGroups;
   engine::Handle<ButtonEx> Close, LvUpBtn;
-  engine::Handle<engine::Text> Title, Desc, DescResoult, CurrentLv, CurrentResultNum, NextLv, NextResultNum,
-      LvMaxLevel, LvMaxResultNum, LvUpNumber, NeedHonors;
+  engine::Handle<engine::Text> Title, Desc, DescResoult, CurrentLv, CurrentResultNum, NextLv, NextResultNum, LvMaxLevel,
+      LvMaxResultNum, LvUpNumber, NeedHonors;
   engine::Handle<engine::Image> CurrentResultIcon, NextResultIcon, LvMaxResultIcon, PriceIcon;
   engine::Handle<engine::GameObject> TreeGo, StatueGo, LvUpStateGo, LvMaxStateGo, HonorsGo, Finish;
 
