@@ -158,7 +158,7 @@ TEST_F(ServiceRoomWindowsTest, TheTavernExpansionChargesTheShownPrice) {
   EXPECT_FALSE(Node(In("TavernWindow", TavernWindow::Path::ExpandGo))->activeSelf());
   EXPECT_TRUE(Node(In("TavernWindow", TavernWindow::Path::ExpandInfo2))->activeSelf());
   auto* sixth = Node(In("TavernWindow", Layout::Under(Layout::Under("Panel/TavernInfo", FacilityPanel::ItemPath(5)),
-                                                       FacilityItem::Path::SelfBtn)));
+                                                      FacilityItem::Path::SelfBtn)));
   ASSERT_NE(sixth, nullptr);
   EXPECT_TRUE(sixth->getComponent<ButtonEx>()->interactable);
 
@@ -180,8 +180,8 @@ TEST_F(ServiceRoomWindowsTest, TheRegistrationDeskHiresForExactGoldAndItsRatioAn
     StaffHire hire(1, slot);
     DatasManager::SetPlayerGold(hire.HirePrice().amount);
     DatasManager::SetPlayerHonor(hire.HireHonorNeed());
-    Tap(In("RegistrationWindow", Layout::Under(RegistrationWindow::RowPath(slot),
-                                               RegistrationLockerRoomItem::Path::AddNewBtn)));
+    Tap(In("RegistrationWindow",
+           Layout::Under(RegistrationWindow::RowPath(slot), RegistrationLockerRoomItem::Path::AddNewBtn)));
     EXPECT_EQ(DatasManager::PlayerGold(), 0) << slot;
     EXPECT_TRUE(hire.IsHired()) << slot;
   }
