@@ -191,6 +191,8 @@ int BillingManager::LoadProductIds() {
   constexpr std::string_view path = "bridge/Products";
   auto text = engine::Resources::loadText(path);
   if (!text) {
+    // Optional, but a game without it is not the one the host expects: the bridge loads it once a start.
+    engine::Log::warning(std::string(path) + ": no such file; the shop uses placeholder product ids");
     catalogue().reset();
     return 0;
   }

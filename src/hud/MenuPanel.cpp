@@ -9,6 +9,7 @@
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
+#include "data/records/StoredValues.h"
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
@@ -120,12 +121,12 @@ void MenuPanel::onStarted() {
 }
 
 void MenuPanel::ShowFirstWindows() {
-  std::string text = engine::Prefs::current().getString("offlinetime", "0");
-  std::int64_t ticks = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-  // A text that is no tick count ends the routine, as the parse failure would.
-  if (ec != std::errc() || end != text.data() + text.size() || ticks < 1) return;
-  engine::TimeSpan span = engine::Clock::now() - engine::DateTime(ticks);
+  // A time no game wrote (unreadable, or beyond the clock's slack) is kept aside; read as now, it pays nothing.
+  const engine::DateTime now = engine::Clock::now();
+  const engine::DateTime left = BeanStore::StoredTicks(
+      "offlinetime", {.ifAbsent = {}, .ifUnreadable = {}, .latest = now + BeanStore::ClockSlack, .ifLater = now});
+  if (left.ticks() < 1) return;
+  engine::TimeSpan span = now - left;
   engine::Log::info(engine::format("离线时间: {0}分", span.totalMinutes()));
   if (span.totalMinutes() >= 1.0) {
     WindowRegistry::ShowWindow(WindowNames::OffLineWindow, {span});

@@ -152,6 +152,19 @@ TEST_F(FirstWindowsTest, FiftyNineSecondsAwayRunsTheSignInCheckAfterATenthOfASec
   EXPECT_EQ(signInAt.size(), 1u);
 }
 
+// A leave time from the future pays no offline income however far ahead it lies; one no game wrote is kept aside.
+class FutureLeaveTime : public FirstWindowsTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(FutureLeaveTime, AsksForNoOfflineWindow) {
+  const double ahead = GetParam();
+  StartAfter(-ahead);
+  EXPECT_TRUE(Probe("OffLineWindow")->opened.empty());
+  EXPECT_EQ(engine::Prefs::current().hasKey("offlinetime.corrupt"), ahead > 366 * 24 * 3600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ahead, FutureLeaveTime,
+                         ::testing::Values(3600.0, 300.0 * 24 * 3600, 2.0 * 365 * 24 * 3600, 7000.0 * 365 * 24 * 3600));
+
 TEST_F(FirstWindowsTest, NoOfflineTimeAsksForNeither) {
   StartAfter(std::nullopt);
   EXPECT_TRUE(Probe("OffLineWindow")->opened.empty());
