@@ -2,6 +2,10 @@
 
 #include "core/windows/WindowNames.h"
 #include "kit/WindowKit.h"
+#include "screens/rooms/DeskWindows.h"
+#include "screens/rooms/ServiceRoomWindows.h"
+#include "screens/rooms/SpecialWindow.h"
+#include "screens/rooms/TavernWindow.h"
 #include "screens/teachers/OfficeWindow.h"
 #include "screens/teachers/TeacherListWindow.h"
 #include "screens/training/TrainingRoomWindow.h"
@@ -11,5 +15,11 @@ void Register() {
   WindowKit::Add<TrainingRoomWindow>(WindowNames::TrainingRoomWindow);
   WindowKit::Add<TeacherListWindow>(WindowNames::TeacherListWindow);
   WindowKit::Add<OfficeWindow>(WindowNames::OfficeWindow);
+  WindowKit::Add<DormitoryWindow>(WindowNames::DormitoryWindow);
+  WindowKit::Add<DiningHallWindow>(WindowNames::DiningHallWindow);
+  WindowKit::Add<TavernWindow>(WindowNames::TavernWindow);
+  WindowKit::Add<SpecialWindow>(WindowNames::SpecialWindow);
+  WindowKit::Add<RegistrationWindow>(WindowNames::RegistrationWindow);
+  WindowKit::Add<DressingRoomWindow>(WindowNames::DressingRoomWindow);
 }
 }  // namespace ScreensScene

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/audio/SoundName.h"
+#include "core/effects/EffectMgr.h"
+#include "data/tables/CellLists.h"
 #include "tests/core/ResourcesFixture.h"
 
 namespace {
@@ -60,6 +62,36 @@ TEST_F(ShippedCataloguesTest, EveryTableIconIsInItsFamily) {
   check(SpriteType::SoliderHeadSprite, Cells({"HeadIcon"}));
   EXPECT_EQ(rm->SpriteAsset->BuildIconSprite.size(), 11u) << "one per building type";
   EXPECT_EQ(rm->SpriteAsset->PlayerCurrencySprites.size(), 5u);
+}
+
+// The sprites the windows compose from the tables: a dormitory's facility icon with the level's suffix (0 for
+// levels 0 and 1, then 1 and 2), a skill's icon with "_h" while locked, a teacher's type icon; and the landed arrows'
+// sprites the effect manager names.
+TEST_F(ShippedCataloguesTest, EverySpriteTheWindowsComposeIsInTheCatalogue) {
+  const auto dir = std::filesystem::path(ACADEMY_SOURCE_ASSETS) / "Datas" / "DataChapter_1";
+  std::set<std::string> dormFacilities;
+  for (auto& b : nlohmann::json::parse(std::ifstream(dir / "Builder.json")))
+    if (b["BuildType"] == 4)
+      for (auto& id : CellLists::Split(b["Facility"].get<std::string>())) dormFacilities.insert(std::string(id));
+  ASSERT_FALSE(dormFacilities.empty());
+  for (auto& f : nlohmann::json::parse(std::ifstream(dir / "Facility.json"))) {
+    if (!dormFacilities.count(std::to_string(f["Group"].get<int>()))) continue;
+    for (int suffix = 0; suffix <= 2; ++suffix) {
+      const std::string name = f["FacilityIcon"].get<std::string>() + std::to_string(suffix);
+      EXPECT_NE(rm->SpriteAsset->GetFacilitySprite(name), nullptr) << name;
+    }
+  }
+  for (auto& skill : nlohmann::json::parse(std::ifstream(dir / "FuncBuilderAttributes.json"))) {
+    const std::string locked = skill["Icon"].get<std::string>() + "_h";
+    EXPECT_NE(rm->SpriteAsset->GetBuildSkillSprite(locked), nullptr) << locked;
+  }
+  for (auto& teacher : nlohmann::json::parse(std::ifstream(dir / "Teacher.json"))) {
+    const std::string type = "teachertype_" + std::to_string(teacher["TeacherType"].get<int>());
+    EXPECT_NE(SpriteAsset::ByName(rm->SpriteAsset->TeacherTypeSprite, type), nullptr) << type;
+  }
+  auto* effects = engine::GameObject::create("EffectMgr")->addComponent<EffectMgr>();
+  for (const std::string& name : {effects->sprArrowLv, effects->sprArrowLan})
+    EXPECT_NE(SpriteAsset::ByName(rm->SpriteAsset->SceneSprites, name), nullptr) << name;
 }
 
 TEST_F(ShippedCataloguesTest, EverySoundNameHasAClip) {

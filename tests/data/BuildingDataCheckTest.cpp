@@ -41,6 +41,34 @@ class BuildingDataCheck : public ::testing::Test {
     return out;
   }
 
+  // Every seat after the first ones is priced and honoured; every service-time level of the one stage run takes
+  // time, shortens or keeps it, and every level before the top is priced.
+  void WalkSeatsAndServiceTimes(int g, int places = 0) const {
+    int seats = builder->FuncBuilderSeatNumber(g);
+    EXPECT_GE(builder->FuncBuilderInitSeatNumber(g), 1);
+    EXPECT_LE(builder->FuncBuilderInitSeatNumber(g), seats);
+    if (places > 0) {
+      EXPECT_LE(seats, places);
+    }
+    for (int s = builder->FuncBuilderInitSeatNumber(g) + 1; s <= seats; ++s) {
+      EXPECT_GT(builder->FuncBuilderSeatCost(g, s), 0) << "seat " << s;
+      EXPECT_GT(builder->FuncBuilderSeatHonorAward(g, s), 0) << "seat " << s;
+    }
+
+    auto times = builder->FuncBuilderServerTimes(g);
+    ASSERT_EQ(times.size(), 3u);
+    int top = builder->FuncBuilderUsingTimeMaxLv(g, 1);
+    for (int v = 1; v <= top; ++v) {
+      EXPECT_EQ(builder->FuncBuilderUsingTimeMaxLv(g, v), top) << v;
+      double t = builder->FuncBuilderUsingTime(g, v);  // raises when not above 0
+      EXPECT_LE(t, builder->FuncBuilderUsingTime(g, 1)) << v;
+      EXPECT_GE(builder->FuncBuilderUsingTimeHonorAward(g, v), 0) << v;
+      if (v < top) {
+        EXPECT_GT(builder->FuncBuilderUsingTimeCost(g, v), 0) << v;
+      }
+    }
+  }
+
   std::unique_ptr<DataBuilder> builder;
   std::unique_ptr<DataFacility> facility;
   std::unique_ptr<DataRunes> runes;
@@ -112,26 +140,7 @@ TEST_F(BuildingDataCheck, EveryClassroomWalksSeatsServiceTimesAndSkills) {
     int g = b->Group;
     SCOPED_TRACE("classroom " + std::to_string(g));
     EXPECT_FALSE(builder->FuncBuilderInfos(g).empty());
-    int seats = builder->FuncBuilderSeatNumber(g);
-    EXPECT_GE(builder->FuncBuilderInitSeatNumber(g), 1);
-    EXPECT_LE(builder->FuncBuilderInitSeatNumber(g), seats);
-    for (int s = builder->FuncBuilderInitSeatNumber(g) + 1; s <= seats; ++s) {
-      EXPECT_GT(builder->FuncBuilderSeatCost(g, s), 0) << "seat " << s;
-      EXPECT_GT(builder->FuncBuilderSeatHonorAward(g, s), 0) << "seat " << s;
-    }
-
-    auto times = builder->FuncBuilderServerTimes(g);
-    ASSERT_EQ(times.size(), 3u);
-    int top = builder->FuncBuilderUsingTimeMaxLv(g, 1);
-    for (int v = 1; v <= top; ++v) {
-      EXPECT_EQ(builder->FuncBuilderUsingTimeMaxLv(g, v), top) << v;
-      double t = builder->FuncBuilderUsingTime(g, v);  // raises when not above 0
-      EXPECT_LE(t, builder->FuncBuilderUsingTime(g, 1)) << v;
-      EXPECT_GE(builder->FuncBuilderUsingTimeHonorAward(g, v), 0) << v;
-      if (v < top) {
-        EXPECT_GT(builder->FuncBuilderUsingTimeCost(g, v), 0) << v;
-      }
-    }
+    WalkSeatsAndServiceTimes(g);
 
     auto skills = builder->GetFuncBuilderAttributesOnBuild(g);
     ASSERT_EQ(skills.size(), 5u);
@@ -150,6 +159,42 @@ TEST_F(BuildingDataCheck, EveryClassroomWalksSeatsServiceTimesAndSkills) {
       EXPECT_EQ(builder->BuilderFacilityUnlockLv(g, f), facility->GetFacilityUnlockLv(f)) << "facility " << f;
   }
   EXPECT_EQ(log.count(LogLevel::Warning), 0u);
+}
+
+// A dormitory sells its four beds, a dining hall its four pairs of places (the layout's Bed_ and Place_ nodes),
+// each with its service-time stages; their facilities stop at the level every price list reaches.
+TEST_F(BuildingDataCheck, DormitoriesAndDiningHallsWalkSeatsServiceTimesAndFacilities) {
+  Log::Capture log;
+  for (BuildType type : {BuildType::Dormitory, BuildType::DiningDall}) {
+    auto rooms = OfType(type);
+    ASSERT_GE(rooms.size(), 3u);
+    for (const Builder* b : rooms) {
+      SCOPED_TRACE("building " + std::to_string(b->Group));
+      WalkSeatsAndServiceTimes(b->Group, 4);
+      auto ids = builder->BuilderHasFacility(b->Group);
+      ASSERT_TRUE(ids && !ids->empty());
+      for (int f : *ids) EXPECT_EQ(facility->GetFacilityMaxLv(f), 3) << "facility " << f;
+    }
+  }
+  EXPECT_EQ(log.count(LogLevel::Warning), 0u);
+}
+
+// The purchases of the tavern and the producing buildings are charged in the currency their rows name, which must
+// be one the player holds (0 gold, 1 gems).
+TEST_F(BuildingDataCheck, TavernAndProducingBuildingsNamePayableCurrencies) {
+  for (const Builder* b : OfType(BuildType::Tavern)) {
+    auto cost = builder->BuilderExpandCost(b->Group);
+    ASSERT_TRUE(cost.has_value()) << "tavern " << b->Group;
+    EXPECT_TRUE(cost->first == 0 || cost->first == 1) << cost->first;
+    EXPECT_GT(cost->second, 0);
+    for (int f : builder->BuilderHasFacility(b->Group).value_or(std::vector<int>{}))
+      EXPECT_EQ(facility->GetFacilityMaxLv(f), 3) << "facility " << f;
+  }
+  for (int g : {27, 28}) {
+    for (const SpecialBuild* row : builder->GetSpecialBuilds(g)) {
+      EXPECT_TRUE(row->CurrencyType == 0 || row->CurrencyType == 1) << g << " level " << row->Level;
+    }
+  }
 }
 
 TEST_F(BuildingDataCheck, EveryDeskWalksItsSpacesAndFees) {

@@ -20,7 +20,9 @@ class EveryWindowTest : public GameWindowsFixture {
 };
 
 // The opening a window is walked with: the first classroom unless it needs another building.
-const std::map<std::string, WindowArgs> kOpenings = {{"TeacherListWindow", {17}}, {"OfficeWindow", {17}}};
+const std::map<std::string_view, WindowArgs> kOpenings = {
+    {"TeacherListWindow", {17}}, {"OfficeWindow", {17}},  {"DormitoryWindow", {11}},   {"DiningHallWindow", {12}},
+    {"TavernWindow", {13}},      {"SpecialWindow", {27}}, {"RegistrationWindow", {1}}, {"DressingRoomWindow", {3}}};
 
 TEST_F(EveryWindowTest, PathsResolveButtonsAnswerAndNoTextKeyIsMissing) {
   ASSERT_TRUE(started);

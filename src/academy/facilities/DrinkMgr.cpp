@@ -8,6 +8,7 @@
 #include "academy/scene/FacilityServices.h"
 #include "bridge/OrvMgr.h"
 #include "core/effects/ZoomInOut.h"
+#include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
@@ -83,6 +84,6 @@ void DrinkMgr::onTap() {
     _earning = 0;
     return;
   }
-  AcademyServices::ShowWindow(WindowNames::TavernWindow, {buildId});
+  AcademyServices::ShowWindow(WindowNames::TavernWindow, TavernArgs({.build = buildId}));
   GameServices::PlayEffect("clickbtn");
 }

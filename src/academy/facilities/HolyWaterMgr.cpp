@@ -8,6 +8,7 @@
 #include "bridge/OrvMgr.h"
 #include "core/effects/UIEffectMgr.h"
 #include "core/effects/ZoomInOut.h"
+#include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
@@ -138,7 +139,7 @@ void HolyWaterMgr::SetCamLook() {
 
 void HolyWaterMgr::onTap() {
   if (BuildMgr::IsCantClick() || engine::Prefs::current().getInt(GuideKey, 0) != 1) return;
-  AcademyServices::ShowWindow(WindowNames::SpecialWindow, {buildId});
+  AcademyServices::ShowWindow(WindowNames::SpecialWindow, SpecialArgs({.build = buildId}));
   GameServices::PlayEffect("clickbtn");
 }
 

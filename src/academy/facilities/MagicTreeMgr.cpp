@@ -4,6 +4,7 @@
 #include "academy/scene/AcademyServices.h"
 #include "bridge/OrvMgr.h"
 #include "core/effects/UIEffectMgr.h"
+#include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
@@ -57,6 +58,6 @@ void MagicTreeMgr::GetRewarde() {
 
 void MagicTreeMgr::onTap() {
   if (BuildMgr::IsCantClick()) return;
-  AcademyServices::ShowWindow(WindowNames::SpecialWindow, {buildId});
+  AcademyServices::ShowWindow(WindowNames::SpecialWindow, SpecialArgs({.build = buildId}));
   GameServices::PlayEffect("clickbtn");
 }

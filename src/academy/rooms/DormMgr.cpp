@@ -4,6 +4,7 @@
 
 #include "academy/rooms/RoomDesks.h"
 #include "academy/scene/AcademyServices.h"
+#include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
 #include "data/economy/GameServices.h"
 #include "data/records/BeanChapter.h"
@@ -65,7 +66,7 @@ RoomItemBase* DormCheckControl::GetRoom(int roomFacilityId, int roomId) {
 }
 
 void DormCheckControl::OnClick() {
-  AcademyServices::ShowWindow(WindowNames::RegistrationWindow, {buildId});
+  AcademyServices::ShowWindow(WindowNames::RegistrationWindow, RegistrationArgs({.build = buildId}));
   GameServices::PlayEffect("clickbtn");
 }
 

@@ -2,6 +2,7 @@
 
 #include "academy/scene/AcademyServices.h"
 #include "core/effects/EffectMgr.h"
+#include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
 #include "data/economy/GameServices.h"
 
@@ -41,13 +42,14 @@ void DressingRoomManager::RefreshLvAdorn() {
 }
 
 void DressingRoomManager::OnClick() {
-  AcademyServices::ShowWindow(WindowNames::DressingRoomWindow, {buildId});
+  AcademyServices::ShowWindow(WindowNames::DressingRoomWindow, DressingRoomArgs({.build = buildId}));
   GameServices::PlayEffect("clickbtn");
 }
 
 void DressingRoomManager::TaskOpen(int taskType, int targetIndex, const std::string& /*facilityGroup*/) {
   if (RoomDesks::QuestEntryRefused()) return;
-  AcademyServices::ShowWindow(WindowNames::DressingRoomWindow, {buildId, taskType, targetIndex});
+  AcademyServices::ShowWindow(WindowNames::DressingRoomWindow,
+                              DressingRoomArgs({.build = buildId, .taskType = taskType, .taskTarget = targetIndex}));
   GameServices::PlayEffect("clickbtn");
 }
 

@@ -2,6 +2,7 @@
 
 #include "academy/scene/AcademyServices.h"
 #include "core/effects/EffectMgr.h"
+#include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
 #include "data/economy/GameServices.h"
 
@@ -35,13 +36,14 @@ void LobbyManager::RefreshLvAdorn() {
 
 void LobbyManager::OnClick() {
   GuideServices::SendEvent("ClickRegion");
-  AcademyServices::ShowWindow(WindowNames::RegistrationWindow, {buildId});
+  AcademyServices::ShowWindow(WindowNames::RegistrationWindow, RegistrationArgs({.build = buildId}));
   GameServices::PlayEffect("clickbtn");
 }
 
 void LobbyManager::TaskOpen(int taskType, int targetIndex, const std::string& /*facilityGroup*/) {
   if (RoomDesks::QuestEntryRefused()) return;
-  AcademyServices::ShowWindow(WindowNames::RegistrationWindow, {buildId, taskType, targetIndex});
+  AcademyServices::ShowWindow(WindowNames::RegistrationWindow,
+                              RegistrationArgs({.build = buildId, .taskType = taskType, .taskTarget = targetIndex}));
   GameServices::PlayEffect("clickbtn");
 }
 

@@ -1,5 +1,6 @@
 #include "academy/scene/SceneWindows.h"
 
+#include "academy/actions/StaffPurchases.h"
 #include "core/windows/WindowRegistry.h"
 
 SceneWindows::~SceneWindows() { Uninstall(); }
@@ -7,6 +8,7 @@ SceneWindows::~SceneWindows() { Uninstall(); }
 void SceneWindows::onCreated() {
   AcademyServices::InstallWindows(this);
   FacilityServices::InstallWindows(this);
+  FacilityServices::InstallDeskRatios(this);
   installed_ = true;
 }
 
@@ -17,6 +19,7 @@ void SceneWindows::Uninstall() {
   installed_ = false;
   AcademyServices::InstallWindows(nullptr);
   FacilityServices::InstallWindows(nullptr);
+  FacilityServices::InstallDeskRatios(nullptr);
 }
 
 void SceneWindows::ShowWindow(std::string_view window, const WindowArgs& args) {
@@ -26,3 +29,7 @@ void SceneWindows::ShowWindow(std::string_view window, const WindowArgs& args) {
 void SceneWindows::ShowWindow(std::string_view window, std::function<void()> action) {
   WindowRegistry::ShowWindow(window, std::move(action));
 }
+
+double SceneWindows::RegistrationRatio() const { return StaffThroughput(StaffSlot::Registration); }
+
+double SceneWindows::DressingRoomRatio() const { return StaffThroughput(StaffSlot::DressingRoom); }

@@ -22,3 +22,39 @@ bool OpenOffice(const OfficeOpen& o) { return WindowRegistry::ShowWindow(WindowN
 
 WindowArgs AdvertArgs(const AdvertOpen& o) { return {o.group}; }
 bool OpenAdvert(const AdvertOpen& o) { return WindowRegistry::ShowWindow(WindowNames::AdvertWindow, AdvertArgs(o)); }
+
+WindowArgs DormitoryArgs(const DormitoryOpen& o) {
+  return o.taskType ? WindowArgs{o.build, o.taskType} : WindowArgs{o.build};
+}
+bool OpenDormitory(const DormitoryOpen& o) {
+  return WindowRegistry::ShowWindow(WindowNames::DormitoryWindow, DormitoryArgs(o));
+}
+
+WindowArgs DiningHallArgs(const DiningHallOpen& o) {
+  return o.taskType ? WindowArgs{o.build, o.taskType} : WindowArgs{o.build};
+}
+bool OpenDiningHall(const DiningHallOpen& o) {
+  return WindowRegistry::ShowWindow(WindowNames::DiningHallWindow, DiningHallArgs(o));
+}
+
+WindowArgs TavernArgs(const TavernOpen& o) { return {o.build}; }
+bool OpenTavern(const TavernOpen& o) { return WindowRegistry::ShowWindow(WindowNames::TavernWindow, TavernArgs(o)); }
+
+WindowArgs SpecialArgs(const SpecialOpen& o) { return {o.build}; }
+bool OpenSpecial(const SpecialOpen& o) {
+  return WindowRegistry::ShowWindow(WindowNames::SpecialWindow, SpecialArgs(o));
+}
+
+WindowArgs RegistrationArgs(const RegistrationOpen& o) {
+  return o.taskType || o.taskTarget ? WindowArgs{o.build, o.taskType, o.taskTarget} : WindowArgs{o.build};
+}
+bool OpenRegistration(const RegistrationOpen& o) {
+  return WindowRegistry::ShowWindow(WindowNames::RegistrationWindow, RegistrationArgs(o));
+}
+
+WindowArgs DressingRoomArgs(const DressingRoomOpen& o) {
+  return o.taskType || o.taskTarget ? WindowArgs{o.build, o.taskType, o.taskTarget} : WindowArgs{o.build};
+}
+bool OpenDressingRoom(const DressingRoomOpen& o) {
+  return WindowRegistry::ShowWindow(WindowNames::DressingRoomWindow, DressingRoomArgs(o));
+}

@@ -36,3 +36,48 @@ struct AdvertOpen {
 };
 WindowArgs AdvertArgs(const AdvertOpen& open);
 bool OpenAdvert(const AdvertOpen& open);
+
+// The service rooms' windows. A main task's go-to passes its task type (and, for the desks, the row it points at).
+struct DormitoryOpen {
+  int build = 0;
+  int taskType = 0;
+};
+WindowArgs DormitoryArgs(const DormitoryOpen& open);
+bool OpenDormitory(const DormitoryOpen& open);
+
+struct DiningHallOpen {
+  int build = 0;
+  int taskType = 0;
+};
+WindowArgs DiningHallArgs(const DiningHallOpen& open);
+bool OpenDiningHall(const DiningHallOpen& open);
+
+struct TavernOpen {
+  int build = 0;
+};
+WindowArgs TavernArgs(const TavernOpen& open);
+bool OpenTavern(const TavernOpen& open);
+
+// The magic tree (27) or the holy-water fountain (28).
+struct SpecialOpen {
+  int build = 0;
+};
+WindowArgs SpecialArgs(const SpecialOpen& open);
+bool OpenSpecial(const SpecialOpen& open);
+
+// The registration desk (1) or a check-in desk; taskTarget is the 1-based row a main task points at.
+struct RegistrationOpen {
+  int build = 0;
+  int taskType = 0;
+  int taskTarget = 0;
+};
+WindowArgs RegistrationArgs(const RegistrationOpen& open);
+bool OpenRegistration(const RegistrationOpen& open);
+
+struct DressingRoomOpen {
+  int build = 0;
+  int taskType = 0;
+  int taskTarget = 0;
+};
+WindowArgs DressingRoomArgs(const DressingRoomOpen& open);
+bool OpenDressingRoom(const DressingRoomOpen& open);

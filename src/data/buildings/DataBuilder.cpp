@@ -34,6 +34,13 @@ std::vector<const Row*> OfGroup(const std::vector<Row>& rows, int group) {
   return out;
 }
 
+// A "type,amount" cell: a currency code and its amount.
+std::pair<int, double> TypeAndAmount(const std::string& cell, const CellSource& where) {
+  auto parts = CellLists::Split(cell, ',');
+  if (parts.size() != 2) ThrowDataError(where, "\"" + cell + "\" is not \"type,amount\"");
+  return {CellLists::ParseInt(parts[0], where), CellLists::ParseDouble(parts[1], where)};
+}
+
 }  // namespace
 
 DataBuilder::DataBuilder(int sceneID)
@@ -112,6 +119,12 @@ int DataBuilder::BuilderFacilityUnlockLv(GroupKey key, int facilityGroup) const 
   for (const auto& pair : CellLists::IntTuples(b.UnlockFacilityLv, 2, {"Builder", b.Group, "UnlockFacilityLv"}))
     if (pair[0] == facilityGroup) return pair[1];
   return 0;
+}
+
+std::optional<std::pair<int, double>> DataBuilder::BuilderExpandCost(GroupKey key) const {
+  const Builder& b = RequireBuilder(key);
+  if (b.ExpandCost.empty()) return std::nullopt;
+  return TypeAndAmount(b.ExpandCost, {"Builder", b.Group, "ExpandCost"});
 }
 
 // ---------------------------------------------------------------- level stages
@@ -332,10 +345,7 @@ double DataBuilder::GetFuncBuilderAttributesInComeAddtion(GroupKey key, int idx)
 
 std::pair<int, double> DataBuilder::GetFuncBuilderAttributesUnlockCost(GroupKey key, int idx) const {
   const FuncBuilderAttributes& a = RequireAttributes(key, idx);
-  CellSource where{"FuncBuilderAttributes", a.Group, "UnlockCost"};
-  auto parts = CellLists::Split(a.UnlockCost, ',');
-  if (parts.size() != 2) ThrowDataError(where, "\"" + a.UnlockCost + "\" is not \"type,amount\"");
-  return {CellLists::ParseInt(parts[0], where), CellLists::ParseDouble(parts[1], where)};
+  return TypeAndAmount(a.UnlockCost, {"FuncBuilderAttributes", a.Group, "UnlockCost"});
 }
 
 std::vector<const FuncBuilderAttributes*> DataBuilder::GetFuncBuilderAttributesOnBuild(GroupKey key) const {

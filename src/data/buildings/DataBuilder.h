@@ -53,9 +53,10 @@ struct Builder {
   std::string FuncBuildType;  // integer text, "" = 0
   int HonorAward = 0;
   std::string BuildLangKey;
+  std::string ExpandCost;  // "type,amount": the tavern's bag expansion; "" = none offered
   JSON_FIELDS(Group, Name, NameID, Description, ShotDescription, MaxLevel, DefaultStatus, NeedPoint, BuildCost,
               Facility, InitFacilityAndLv, UnlockFacilityLv, BuildType, IncomAddation, FuncBuildType, HonorAward,
-              BuildLangKey)
+              BuildLangKey, ExpandCost)
 };
 
 // One staff desk (space) of a building; a building's rows in file order are spaces 0, 1, 2 ...
@@ -250,6 +251,8 @@ class DataBuilder : public Datas<DataBuilder> {
   std::optional<std::vector<int>> BuilderFacilityInitBuilded(GroupKey key) const;
   // Building level at which a facility unlocks; 0 when the cell names no such facility.
   int BuilderFacilityUnlockLv(GroupKey key, int facilityGroup) const;
+  // (currency code, amount) of the bag expansion; none for an empty cell.
+  std::optional<std::pair<int, double>> BuilderExpandCost(GroupKey key) const;
 
   // ---- level stages
   // The stage a level reads: the lowest stage whose top lies above the level (at or above it at MaxLevel).

@@ -35,8 +35,23 @@ auto* FindIn(List& list, Pred pred) {
 
 BeanChapter::BeanChapter(int sceneGroup) : SceneGroup(sceneGroup) {
   ChapterAttrs = LoadAttribute<std::map<std::string, ChapterAttr>>(Key());
+  AddMissingFacilities();
   ChapterRunes::Install(this);
   RegisterSelf();
+}
+
+void BeanChapter::AddMissingFacilities() {
+  const DataBuilder* builder = FindDataTable<DataBuilder>();
+  const DataFacility* facilities = FindDataTable<DataFacility>();
+  ChapterAttr* c = Current();
+  if (!builder || !facilities || !c) return;
+  for (const Builder& row : builder->GetAllBuilder()) {
+    auto ids = builder->BuilderHasFacility(row.Group);
+    if (!ids) continue;
+    for (int id : *ids)
+      if (!FindIn(c->FacilityAttr, [id](const ::FacilityAttr& a) { return a.FacilityGroup == id; }))
+        c->FacilityAttr.push_back({row.Group, id, false, facilities->GetFacilityInitNumber(id), 0});
+  }
 }
 
 BeanChapter::~BeanChapter() {

@@ -284,6 +284,8 @@ class BeanChapter : public Beans<BeanChapter>, public IRuneLevels, public IAdven
   int SceneGroup = 0;
 
  private:
+  // A facility the tables list but a save written before it has no record of starts locked at level 0.
+  void AddMissingFacilities();
   ChapterAttr& RequireEntry(const char* what);
   ::BuilderAttr& RequireBuilder(GroupKey build);
   ::FacilityAttr& RequireFacility(GroupKey facility);

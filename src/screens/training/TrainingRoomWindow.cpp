@@ -438,7 +438,7 @@ void TeacherInfoCtr::Refresh() {
   SetActive(btUpgrade, !top);
   SetActive(imgFinish, top);
   if (auto* p = imgPic.get()) p->sprite = Teachers().GetTeacherIcon(_teacherGroup);
-  if (auto* p = imgType.get()) p->sprite = "TeacherType_" + std::to_string(Teachers().GetTeacherType(_teacherGroup));
+  if (auto* p = imgType.get()) p->sprite = "teachertype_" + std::to_string(Teachers().GetTeacherType(_teacherGroup));
   SetText(tTeacherName, Text(Teachers().GetTeacherName(_teacherGroup)));
   SetText(tTeacherLv, engine::format("Lv.{0}", lv));
   SetText(tUpgradeCost, engine::format("{0:F0}", cost));

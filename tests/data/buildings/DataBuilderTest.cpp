@@ -315,6 +315,16 @@ TEST(DataBuilder, SkillsFollowFileOrderAndTheLastIsSpecial) {
   EXPECT_THROW(t.GetFuncBuilderSpecialAttributes(6), DataError);
 }
 
+TEST(DataBuilder, ExpandCostIsATypeAndAmountOrNone) {
+  DataBuilder t;
+  t.AllBuilders = {Builder{.Group = 13, .ExpandCost = "1,300"}, Builder{.Group = 14},
+                   Builder{.Group = 15, .ExpandCost = "1;300"}};
+  EXPECT_EQ(t.BuilderExpandCost(13), (std::pair<int, double>{1, 300}));
+  EXPECT_EQ(t.BuilderExpandCost(14), std::nullopt);
+  EXPECT_THROW(t.BuilderExpandCost(15), DataError);
+  EXPECT_THROW(t.BuilderExpandCost(16), NullReferenceException);
+}
+
 DataBuilder DeskBuilding() {
   DataBuilder t;
   t.AllBaseBuilders = {

@@ -378,6 +378,35 @@ TEST_F(BeanChapterTest, RaisingAFacilityLevelUnlocksItAndChecksFacilityTasks) {
   EXPECT_EQ(c.GetFacilityOnBuildGroup(1102), 11);
 }
 
+// A facility added to the tables after a game was saved: the old save loads with it locked at level 0, keeps what
+// it had, and the building's income counts on.
+TEST_F(BeanChapterTest, ASaveOlderThanAFacilityGetsItLockedAndKeepsTheRest) {
+  Load();
+  Chapter().SetFacilityLevel(1301, 2);
+  const double income = Chapter().GetFacilityIncome(13);
+  manager->SaveBeanEntity();
+  EditFixture("Facility", [](nlohmann::json& rows) {
+    nlohmann::json extra = rows.back();
+    for (auto& r : rows)
+      if (r["Group"] == 1301) extra = r;
+    extra["Group"] = 1302;
+    rows.push_back(extra);
+  });
+  EditFixture("Builder", [](nlohmann::json& rows) {
+    for (auto& r : rows)
+      if (r["Group"] == 13) r["Facility"] = "1301;1302";
+  });
+  Restart();
+  Load();
+  ASSERT_NE(Chapter().GetFacilityAttr(1302), nullptr);
+  EXPECT_EQ(Chapter().GetFacilityOnBuildGroup(1302), 13);
+  EXPECT_EQ(Chapter().GetFacilityLevel(1302), 0);
+  EXPECT_FALSE(Chapter().GetFacilityIsUnlock(1302));
+  EXPECT_EQ(Chapter().GetFacilityLevel(1301), 2);
+  EXPECT_DOUBLE_EQ(Chapter().GetFacilityIncome(13), income);
+  EXPECT_EQ(Chapter().GetFacilityAttrsByBuild(13)->size(), 2u);
+}
+
 struct IncomeCase {
   const char* name;
   bool unlocked;

@@ -172,3 +172,32 @@ TEST_F(TeacherWindowsTest, ALockedTeacherWithoutItsClassroomCannotBeHired) {
 }
 
 }  // namespace
+
+// A tap on a card opens the information popup: the teacher's name and its two bonuses at level 1 while locked;
+// once hired, the level's bonuses with the next level's beside them.
+TEST_F(TeacherWindowsTest, ACardTapShowsTheTeachersBonusesAndOnceHiredTheNextLevels) {
+  ASSERT_TRUE(started);
+  const DataTeacher& teachers = *DatasManager::GetUserData<DataTeacher>();
+  OpenOffice();
+  const std::string card = "OfficeWindow:Panel/Content/OfficeItem_1";
+  const std::string info = "OfficeWindow:viewTeacherInfo";
+  EXPECT_FALSE(Shown(info));
+  Tap(card + "/SelfBtn");
+  ASSERT_TRUE(Shown(info));
+  EXPECT_EQ(TextOf(info + "/tTeacherName"), TextOf(card + "/Title"));
+  EXPECT_FALSE(Shown(info + "/lvBack")) << "no level while not hired";
+  const std::string odds1 = engine::format("<color=#54B231>{0}%</color>", teachers.GetSuccessOddAddtion(1, 1));
+  EXPECT_NE(TextOf(info + "/tInfo1").find(odds1), std::string::npos) << TextOf(info + "/tInfo1");
+  EXPECT_EQ(TextOf(info + "/tInfo1").find(ResourcesManager::Text("key_nextLv")), std::string::npos);
+
+  Chapter().SetTeacherLevel(1, 1);
+  Tap("OfficeWindow:Panel/Header/Close");
+  runtime->step(0.5);
+  OpenOffice();
+  Tap(card + "/SelfBtn");
+  ASSERT_TRUE(Shown(info));
+  EXPECT_TRUE(Shown(info + "/lvBack"));
+  const std::string next = engine::format("({0}:<color=#54B231>{1}%</color>)", ResourcesManager::Text("key_nextLv"),
+                                          teachers.GetInComeAddtion(1, 2));
+  EXPECT_NE(TextOf(info + "/tInfo2").find(next), std::string::npos) << TextOf(info + "/tInfo2");
+}
