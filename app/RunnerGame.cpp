@@ -19,6 +19,7 @@
 #include "data/economy/DatasManager.h"
 #include "data/records/FullSave.h"
 #include "engine/kernel/Clock.h"
+#include "engine/kernel/Log.h"
 #include "engine/kernel/Scenes.h"
 #include "engine/kernel/Time.h"
 #include "engine/kernel/Trace.h"
@@ -178,13 +179,23 @@ void RunnerGame::step() {
 void RunnerGame::reportLoad() {
   if (loadReported_ || !SoldierManager::Instance || engine::Scenes::activeName() != "Game_0") return;
   loadReported_ = true;
-  std::printf("loaded t=%s gold=%s paid=%s soldiers=%d digest=%s\n", formatSeconds(engine::Time::unscaledTime()).c_str(),
-              number(DatasManager::PlayerGold()).c_str(), number(GameSceneMgr::TotalPaid()).c_str(), savedSoldiers(),
-              saveDigest(engine::Prefs::current()).c_str());
+  std::printf("loaded t=%s gold=%s paid=%s soldiers=%d digest=%s\n",
+              formatSeconds(engine::Time::unscaledTime()).c_str(), number(DatasManager::PlayerGold()).c_str(),
+              number(GameSceneMgr::TotalPaid()).c_str(), savedSoldiers(), saveDigest(engine::Prefs::current()).c_str());
   std::fflush(stdout);
 }
 
-std::string RunnerGame::status() { return statusLine(engine::Time::unscaledTime(), reporters_); }
+std::string RunnerGame::status() {
+  // A save still being written lands and is reported first, so that the lines keep the order of the game's events.
+  if (options_.reportSaves) {
+    try {
+      FullSave::Settle(true);
+    } catch (const engine::PrefsError& e) {
+      engine::Log::error(std::string("Auto-save failed, the next save retries: ") + e.what());
+    }
+  }
+  return statusLine(engine::Time::unscaledTime(), reporters_);
+}
 
 void RunnerGame::finish() {
   runtime_->focus(false);

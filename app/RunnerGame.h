@@ -4,8 +4,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/RunnerOptions.h"
@@ -32,7 +32,7 @@ class RunnerGame {
   bool quitting() const { return runtime_->quitRequested(); }
   // The end of a run: the focus goes, then the game quits (each saves).
   void finish();
-  // The status line now.
+  // The status line now. With --report-saves, a save being written lands and is reported first.
   std::string status();
   // Soldiers on the map.
   static int aliveSoldiers();

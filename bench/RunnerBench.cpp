@@ -5,6 +5,7 @@
 // - AfterLoad: the first sixty simulated seconds of a run (the loading screen's two, then the game scene, whose saved
 //   soldiers are loaded, walk to their rooms and begin to leave), with the runner's status line at t=60; its frame
 //   is reported against the crowd's (frame_vs_crowd, from the crowd run just before it).
+// - FullSave: one full save's time on the game thread, committed at once or on the store's writer thread.
 // Figures per simulated second, on the wall clock and in process CPU time (the machine may be shared; CPU time is
 // what a run costs).
 #include <benchmark/benchmark.h>
@@ -19,6 +20,8 @@
 
 #include "app/RunnerGame.h"
 #include "data/economy/ChangeNotify.h"
+#include "data/economy/DatasManager.h"
+#include "data/records/FullSave.h"
 #include "engine/kernel/Scenes.h"
 #include "engine/kernel/Time.h"
 #include "engine/store/Prefs.h"
@@ -51,8 +54,8 @@ void removeStore(const fs::path& file) {
 fs::path pristineSave(int soldiers) {
   static std::map<int, fs::path> written;
   if (auto it = written.find(soldiers); it != written.end()) return it->second;
-  const fs::path file = fs::temp_directory_path() /
-                        ("academy-runner-bench-" + std::to_string(getpid()) + "-" + std::to_string(soldiers) + ".sqlite");
+  const fs::path file = fs::temp_directory_path() / ("academy-runner-bench-" + std::to_string(getpid()) + "-" +
+                                                     std::to_string(soldiers) + ".sqlite");
   removeStore(file);
   engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
   {
@@ -145,11 +148,40 @@ void BM_RunnerAfterLoad(benchmark::State& state) {
   endRunner(game);
 }
 
+// One full save as the auto-save makes it, on the game thread: the records serialised and the commit (at once,
+// or handed to the store's writer thread; its landing is awaited outside the timing). Every saved soldier is on
+// the map; a few frames pass between saves, so each save writes a changed academy.
+void BM_RunnerFullSave(benchmark::State& state) {
+  const int soldiers = int(state.range(0));
+  const bool background = state.range(1) != 0;
+  auto game = startRunner(soldiers);
+  for (int f = 0; f < 60 * 30 && RunnerGame::aliveSoldiers() < soldiers; ++f) game->step();
+  if (!DatasManager::Instance) state.SkipWithError("no data manager");
+  for (auto _ : state) {
+    if (background)
+      DatasManager::Instance->SaveBeanEntityInBackground();
+    else
+      DatasManager::Instance->SaveBeanEntity();
+    state.PauseTiming();
+    FullSave::Settle(true);
+    for (int f = 0; f < 6; ++f) game->step();
+    state.ResumeTiming();
+  }
+  state.counters["soldiers"] = RunnerGame::aliveSoldiers();
+  endRunner(game);
+}
+
 // Crowd before AfterLoad at each K, so that the ratio compares the same academy.
 BENCHMARK(BM_RunnerCrowd)->Arg(300)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunnerAfterLoad)->Arg(300)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunnerCrowd)->Arg(2000)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunnerAfterLoad)->Arg(2000)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunnerFullSave)
+    ->ArgsProduct({{300, 2000}, {0, 1}})
+    ->ArgNames({"soldiers", "background"})
+    ->Iterations(15)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

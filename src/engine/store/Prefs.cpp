@@ -1,5 +1,7 @@
 #include "engine/store/Prefs.h"
 
+#include <exception>
+
 namespace engine {
 namespace {
 
@@ -58,9 +60,48 @@ void Prefs::deleteAll() {
 }
 
 void Prefs::save() {
+  waitForSave();
   written(Op::Save, {}, nullptr);
   commit(pending_, entries_);
   pending_ = {};
+}
+
+void Prefs::saveInBackground() {
+  waitForSave();
+  written(Op::Save, {}, nullptr);
+  inFlight_ = std::make_unique<Changes>(std::move(pending_));
+  pending_ = {};
+  try {
+    startCommit(*inFlight_, entries_);
+  } catch (const PrefsError&) {
+    restoreFailed(std::current_exception());
+  }
+}
+
+bool Prefs::saving() const { return inFlight_ && committing(); }
+
+void Prefs::waitForSave() {
+  if (!inFlight_) return;
+  try {
+    finishCommit();
+  } catch (const PrefsError&) {
+    restoreFailed(std::current_exception());
+  }
+  inFlight_.reset();
+}
+
+void Prefs::restoreFailed(std::exception_ptr error) {
+  // The failed changes go under what was written since: a key written again keeps its newer value, and a
+  // deleteAll since drops them.
+  Changes merged = std::move(*inFlight_);
+  inFlight_.reset();
+  if (pending_.clearAll) {
+    merged = std::move(pending_);
+  } else {
+    for (auto& [key, value] : pending_.keys) merged.keys.insert_or_assign(key, std::move(value));
+  }
+  pending_ = std::move(merged);
+  std::rethrow_exception(error);
 }
 
 Prefs& Prefs::current() {

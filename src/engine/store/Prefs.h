@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,8 +55,17 @@ class Prefs {
   void deleteKey(std::string_view key);
   void deleteAll();
   // Writes every change since the last save as one step: either all of it lands or none. Throws PrefsError (the
-  // changes stay pending, so a later save may still land them).
+  // changes stay pending, so a later save may still land them). Waits for a background save first.
   void save();
+  // The same step, written on the backend's writer thread where it has one (the file store): returns once the
+  // changes are handed over, and the store takes reads and writes meanwhile. One is written at a time: every save
+  // waits for the one before it.
+  void saveInBackground();
+  // Whether a background save is still being written.
+  bool saving() const;
+  // Waits until the background save has landed. Throws its PrefsError; its changes are pending again then, under
+  // any written since, so the next save retries them.
+  void waitForSave();
 
   const Entries& entries() const { return entries_; }
   bool hasUnsavedChanges() const { return !pending_.empty(); }
@@ -79,16 +89,25 @@ class Prefs {
   // Persists `changes` atomically; `all` is the full state after them. Called by every save, also with no
   // changes. Throws PrefsError on failure.
   virtual void commit(const Changes& changes, const Entries& all) = 0;
+  // Starts persisting `changes` as commit does, on a thread of the backend's own; they stay alive and unchanged
+  // until finishCommit returns, while `all` goes on changing on the caller's thread. By default, commits at once.
+  virtual void startCommit(const Changes& changes, const Entries& all) { commit(changes, all); }
+  virtual bool committing() const { return false; }
+  // Waits for the commit startCommit began; throws its PrefsError.
+  virtual void finishCommit() {}
 
   enum class Op { SetInt, SetFloat, SetString, DeleteKey, DeleteAll, Save };
   virtual void written(Op, std::string_view, const Value*) {}
 
  private:
   void put(std::string_view key, Value value, Op op);
+  // Puts the changes of a failed background save back under the pending ones and throws `error`.
+  [[noreturn]] void restoreFailed(std::exception_ptr error);
 
   std::string location_;
   Entries entries_;
   Changes pending_;
+  std::unique_ptr<Changes> inFlight_;  // handed to startCommit, until finishCommit
 };
 
 // The memory backend for tests: saves go to an in-memory "disk", with a save counter, a log of every write in order
