@@ -50,9 +50,14 @@ void removeStore(const fs::path& file) {
   for (const char* suffix : {"", "-wal", "-shm", ".analytics.jsonl"}) fs::remove(file.string() + suffix);
 }
 
-// The all-rooms save with K soldiers, written once per K in this process; each run plays a copy of it.
+// The all-rooms save with K soldiers, written once per K in this process and removed at its end; each run plays a
+// copy of it.
 fs::path pristineSave(int soldiers) {
-  static std::map<int, fs::path> written;
+  static struct Written : std::map<int, fs::path> {
+    ~Written() {
+      for (const auto& [k, file] : *this) removeStore(file);
+    }
+  } written;
   if (auto it = written.find(soldiers); it != written.end()) return it->second;
   const fs::path file = fs::temp_directory_path() / ("academy-runner-bench-" + std::to_string(getpid()) + "-" +
                                                      std::to_string(soldiers) + ".sqlite");
@@ -69,9 +74,14 @@ fs::path pristineSave(int soldiers) {
   return written[soldiers] = file;
 }
 
+// The file a run plays on.
+fs::path runnerSave() {
+  return fs::temp_directory_path() / ("academy-runner-bench-" + std::to_string(getpid()) + ".sqlite");
+}
+
 // A runner on a fresh copy of the save, started up to t=0.
 std::unique_ptr<RunnerGame> startRunner(int soldiers) {
-  const fs::path save = fs::temp_directory_path() / ("academy-runner-bench-" + std::to_string(getpid()) + ".sqlite");
+  const fs::path save = runnerSave();
   removeStore(save);
   fs::copy_file(pristineSave(soldiers), save);
   RunnerOptions options;
@@ -86,6 +96,7 @@ void endRunner(std::unique_ptr<RunnerGame>& game) {
   game.reset();
   engine::Prefs::useMemory();
   ChangeNotify::Reset();
+  removeStore(runnerSave());
 }
 
 double crowdFrameSeconds = 0;  // CPU seconds of one crowd frame, from the last Crowd run
