@@ -26,6 +26,7 @@
 #include "data/economy/DatasManager.h"
 #include "data/records/FullSave.h"
 #include "engine/kernel/Clock.h"
+#include "engine/kernel/Log.h"
 #include "engine/kernel/Scenes.h"
 #include "engine/kernel/Time.h"
 #include "engine/kernel/Trace.h"
@@ -54,13 +55,6 @@ void seedAll(std::uint64_t seed) {
 }
 
 std::string number(double v) { return engine::json::generalNumber(v); }
-
-int aliveSoldiers() {
-  // The list keeps handles of soldiers already gone.
-  int alive = 0;
-  for (const auto& soldier : SoldierManager::SoldierList) alive += soldier.alive() ? 1 : 0;
-  return alive;
-}
 
 // Once the game scene has started, the saved soldiers are on the map and the paid total is counted there.
 bool sceneStands() { return SoldierManager::Instance && engine::Scenes::activeName() == "Game_0"; }
@@ -99,14 +93,18 @@ std::string saveDigest(const engine::Prefs& prefs) {
   return buf;
 }
 
-// "saving n=.." once a full save is written and about to commit, "saved n=.." once it has landed.
+// "saving n=.." once a full save is written and about to commit, "saved n=.." once it has landed, with the
+// figures of the moment it was written.
 void reportSaves() {
-  FullSave::SetObserver([n = 0](bool committed) mutable {
-    if (!committed) ++n;
-    const auto& prefs = engine::Prefs::current();
-    std::printf("%s n=%d t=%s gold=%s paid=%s soldiers=%d digest=%s\n", committed ? "saved" : "saving", n,
-                formatSeconds(engine::Time::unscaledTime()).c_str(), number(DatasManager::PlayerGold()).c_str(),
-                number(GameSceneMgr::TotalPaid()).c_str(), savedSoldiers(), saveDigest(prefs).c_str());
+  FullSave::SetObserver([n = 0, figures = std::string()](bool committed) mutable {
+    if (!committed) {
+      ++n;
+      const auto& prefs = engine::Prefs::current();
+      figures = " n=" + std::to_string(n) + " t=" + formatSeconds(engine::Time::unscaledTime()) +
+                " gold=" + number(DatasManager::PlayerGold()) + " paid=" + number(GameSceneMgr::TotalPaid()) +
+                " soldiers=" + std::to_string(savedSoldiers()) + " digest=" + saveDigest(prefs);
+    }
+    std::printf("%s%s\n", committed ? "saved" : "saving", figures.c_str());
     std::fflush(stdout);
   });
 }
@@ -190,7 +188,7 @@ bool GameSession::start() {
   reporters_.push_back([](StatusLine& line) {
     const bool stands = sceneStands();
     line.add("paid", number(stands ? GameSceneMgr::TotalPaid() : storedPaid()))
-        .add("soldiers", stands ? aliveSoldiers() : storedSoldiers());
+        .add("soldiers", stands ? GameSession::aliveSoldiers() : storedSoldiers());
   });
   reporters_.push_back([](StatusLine& line) {
     // The HUD buttons whose red dot shows and the open windows, by name; "none" for an empty list.
@@ -204,6 +202,18 @@ bool GameSession::start() {
   loadReported_ = !opt.reportSaves;
   nextStatus_ = engine::Time::toTicks(opt.statusEvery);
   return true;
+}
+
+int GameSession::aliveSoldiers() {
+  // The list keeps handles of soldiers already gone.
+  int alive = 0;
+  for (const auto& soldier : SoldierManager::SoldierList) alive += soldier.alive() ? 1 : 0;
+  return alive;
+}
+
+void GameSession::step() {
+  runtime_->step(Frame);
+  reportLoad();
 }
 
 void GameSession::afterFrame(std::int64_t endTicks) {
@@ -242,8 +252,19 @@ void GameSession::buy() {
   BillingManager::OnPay(BillingManager::ProductId(options_.buy));
 }
 
-void GameSession::printStatus() const {
-  std::printf("%s\n", statusLine(engine::Time::unscaledTime(), reporters_).c_str());
+std::string GameSession::status() {
+  if (options_.reportSaves) {
+    try {
+      FullSave::Settle(true);
+    } catch (const engine::PrefsError& e) {
+      engine::Log::error(std::string("Auto-save failed, the next save retries: ") + e.what());
+    }
+  }
+  return statusLine(engine::Time::unscaledTime(), reporters_);
+}
+
+void GameSession::printStatus() {
+  std::printf("%s\n", status().c_str());
   std::fflush(stdout);
 }
 

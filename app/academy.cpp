@@ -10,18 +10,15 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 int run(const RunnerOptions& opt) {
   if (!GameSession::BuyKindKnown(opt)) return 2;
   GameSession session(opt);
   if (!session.start()) return 1;
-  engine::Runtime& runtime = session.runtime();
 
   // Frames of 1/60 s, counted in ticks so that the status times are exact.
   const std::int64_t end = engine::Time::toTicks(opt.seconds);
-  while (engine::Time::unscaledTicks() < end && !runtime.quitRequested()) {
-    runtime.step(kFrame);
+  while (engine::Time::unscaledTicks() < end && !session.quitting()) {
+    session.step();
     session.afterFrame(end);
   }
   session.finish();

@@ -4,6 +4,7 @@
 #include "core/windows/GameTips.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanSystemInfo.h"
+#include "data/records/FullSave.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 #include "engine/store/Prefs.h"
@@ -35,13 +36,29 @@ void UIManager::onStarted() {
   startRoutine(AutoSave());
 }
 
+namespace {
+
+engine::Routine HearSaveLand() {
+  while (engine::Prefs::current().saving()) co_await engine::wait(0);
+  try {
+    FullSave::Settle(false);
+  } catch (const engine::PrefsError& e) {
+    engine::Log::error(std::string("Auto-save failed, the next save retries: ") + e.what());
+  }
+}
+
+}  // namespace
+
 engine::Routine UIManager::AutoSave() {
   while (true) {
     co_await engine::wait(AutoSaveSeconds);
     if (!DatasManager::Instance) continue;
     engine::Log::info("<color=green>AutoSavePlayerPrefs</color>");
+    // The file is written on the store's writer thread while the game goes on; another routine hears it land, so
+    // that the saves keep their period.
     try {
-      DatasManager::Instance->SaveBeanEntity();
+      DatasManager::Instance->SaveBeanEntityInBackground();
+      if (engine::Prefs::current().saving()) startRoutine(HearSaveLand());
     } catch (const engine::PrefsError& e) {
       engine::Log::error(std::string("Auto-save failed, the next save retries: ") + e.what());
     }

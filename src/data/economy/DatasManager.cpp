@@ -89,6 +89,10 @@ void DatasManager::SaveBeanEntity() {
   if (beanEntity_) beanEntity_->Save();
 }
 
+void DatasManager::SaveBeanEntityInBackground() {
+  if (beanEntity_) beanEntity_->SaveInBackground();
+}
+
 int DatasManager::PlayerUnlockScene() {
   return engine::Prefs::current().getInt(StaticStringData::PlayerUnLockScene, 1);
 }

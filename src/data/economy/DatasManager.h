@@ -46,6 +46,8 @@ class DatasManager : public engine::Component {
   void LoadEntity(int chapter);
   // A full save when a save set exists.
   void SaveBeanEntity();
+  // The same, committed on the store's writer thread (BeanEntity::SaveInBackground).
+  void SaveBeanEntityInBackground();
 
   // Tables and records of the latest load; null before the first.
   ::DataEntity* DataEntity() const { return dataEntity_.get(); }

@@ -6,7 +6,6 @@
 #include "data/records/BeanSolider.h"
 #include "data/records/BeanSystemInfo.h"
 #include "data/records/FullSave.h"
-#include "engine/store/Prefs.h"
 
 BeanEntity::BeanEntity(int chapter) {
   // Holders built before a failure die with this set and take their registry entries with them.
@@ -20,14 +19,20 @@ BeanEntity::BeanEntity(int chapter) {
 BeanEntity::~BeanEntity() = default;
 
 void BeanEntity::Save() {
+  Write();
+  FullSave::Commit();
+}
+
+void BeanEntity::SaveInBackground() {
+  Write();
+  FullSave::CommitInBackground();
+}
+
+void BeanEntity::Write() {
   BeanPlayerInfo->Write();
   BeanSystemInfo->Write();
   BeanSolider->Write();
   BeanShop->Write();
   BeanChapter->Write();
   FullSave::WriteAll();
-  FullSave::Notify(false);
-  // One commit: a kill before it keeps the previous full save whole, a kill after it keeps this one. A store held
-  // by another process defers the commit: nothing has landed yet.
-  if (engine::Prefs::current().save()) FullSave::Notify(true);
 }

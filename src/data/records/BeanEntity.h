@@ -32,10 +32,16 @@ class BeanEntity {
   // this order, runs the FullSave writers and commits the store once. A failed commit throws PrefsError and leaves
   // the writes pending for the next save; a store held by another process defers it (Prefs::save).
   void Save();
+  // The same records and writers, committed on the store's writer thread (FullSave::CommitInBackground): the game
+  // goes on while the file is written.
+  void SaveInBackground();
 
   std::unique_ptr<::BeanPlayerInfo> BeanPlayerInfo;
   std::unique_ptr<::BeanSystemInfo> BeanSystemInfo;
   std::unique_ptr<::BeanChapter> BeanChapter;
   std::unique_ptr<::BeanSolider> BeanSolider;
   std::unique_ptr<::BeanShop> BeanShop;
+
+ private:
+  void Write();
 };

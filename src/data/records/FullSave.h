@@ -12,8 +12,18 @@ class FullSave {
   // One writer per owner; adding again replaces it. Writers run in the order their owners were first added.
   static void AddWriter(const void* owner, Writer write);
   static void RemoveWriter(const void* owner);
-  // Runs every writer; the caller commits the store afterwards.
+  // Runs every writer; the caller commits the store afterwards (Commit or CommitInBackground).
   static void WriteAll();
+
+  // Commits the store as one full save, telling the observer before and once it landed: at once, or handed to
+  // the store's writer thread, in which case Settle tells of the landing. Each first settles the save before it.
+  // Both throw PrefsError; the changes stay pending for the next save. A commit another process's lock refuses is
+  // deferred the same way, and the observer hears of no landing.
+  static void Commit();
+  static void CommitInBackground();
+  // Tells the observer of a background commit that has landed; with `wait`, waits for it first. Throws its
+  // PrefsError (its changes are pending again); one the lock refused is deferred and not told.
+  static void Settle(bool wait);
 
   // Told of every full save: with false once everything is written and just before the commit, with true once
   // the commit has landed (the runner reports saves through it). One observer; null removes it.

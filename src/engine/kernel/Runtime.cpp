@@ -681,10 +681,22 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
   if (doomed.empty() && doomedComps.empty()) return;
 
   // Free: first single components, then the topmost doomed objects with everything now below them.
-  for (auto* c : doomedComps) {
-    unlist(c);
+  // Routines and invokes stop component by component, as always; a component that owns none is skipped, found by
+  // one pass over each list rather than one per component (a leaving soldier would scan them all twenty times).
+  std::unordered_set<const Component*> scheduled;
+  for (const auto& r : im.routines)
+    if (!r->finished) scheduled.insert(r->owner);
+  for (const auto& i : im.invokes) scheduled.insert(i->owner);
+  const std::size_t routinesSeen = im.routines.size(), invokesSeen = im.invokes.size();
+  auto stopAll = [&](const Component* c) {
+    // A frame destroyed on the way that started a routine or an invoke: the set no longer tells.
+    if (scheduled.count(c) == 0 && im.routines.size() == routinesSeen && im.invokes.size() == invokesSeen) return;
     stopRoutinesOf(im, c);
     cancelInvokesOf(im, c);
+  };
+  for (auto* c : doomedComps) {
+    unlist(c);
+    stopAll(c);
     auto& list = c->owner_->components_;
     std::erase_if(list, [c](const auto& p) { return p.get() == c; });
   }
@@ -703,12 +715,36 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
         Component* c = s->component(j);
         unlist(c);
         c->life_.end();
-        stopRoutinesOf(im, c);
-        cancelInvokesOf(im, c);
+        stopAll(c);
       }
     }
   }
-  std::erase_if(im.order, [&](GameObject* o) { return freed.count(o) > 0; });
+  // `order` runs by orderKey_: each freed object is found by its key and the list closes up once from the first,
+  // rather than a lookup per object of the scene.
+  std::vector<std::size_t> at;
+  at.reserve(freed.size());
+  for (GameObject* o : freed) {
+    auto it = std::lower_bound(im.order.begin(), im.order.end(), o->orderKey_,
+                               [](const GameObject* a, std::uint64_t key) { return a->orderKey_ < key; });
+    if (it == im.order.end() || *it != o) {  // not where its key says: look everywhere
+      at.clear();
+      std::erase_if(im.order, [&](GameObject* x) { return freed.count(x) > 0; });
+      break;
+    }
+    at.push_back(std::size_t(it - im.order.begin()));
+  }
+  if (!at.empty()) {
+    std::sort(at.begin(), at.end());
+    std::size_t out = at.front(), k = 0;
+    for (std::size_t i = at.front(); i < im.order.size(); ++i) {
+      if (k < at.size() && at[k] == i) {
+        ++k;
+        continue;
+      }
+      im.order[out++] = im.order[i];
+    }
+    im.order.resize(out);
+  }
   std::erase_if(im.deferred, [&](Component* c) { return freed.count(c->owner_) > 0; });
   eraseEndedInvokes(im);
   for (auto* t : tops) detach(im, t).reset();

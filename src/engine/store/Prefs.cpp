@@ -1,5 +1,7 @@
 #include "engine/store/Prefs.h"
 
+#include <exception>
+
 #include "engine/kernel/Log.h"
 
 namespace engine {
@@ -60,28 +62,86 @@ void Prefs::deleteAll() {
 }
 
 bool Prefs::save() {
+  waitForSave();
   written(Op::Save, {}, nullptr);
   try {
     commit(pending_, entries_);
   } catch (const PrefsBusy& e) {
-    if (!deferred_)
-      Log::warning(std::string(e.what()) + "; the game goes on in memory and saves once the lock is free");
-    deferred_ = true;
+    defer(e);
     return false;
   }
   pending_ = {};
-  if (deferred_) Log::info("preference store " + location_ + ": saved again");
-  deferred_ = false;
+  landed();
   return true;
 }
 
 bool Prefs::saveWaiting(double seconds) {
+  // The writer thread is idle before the wait is set on the connection it shares.
+  waitForSave();
   setLockWait(seconds);
   struct Restore {
     Prefs& p;
     ~Restore() { p.setLockWait(0); }
   } restore{*this};
   return save();
+}
+
+void Prefs::saveInBackground() {
+  waitForSave();
+  written(Op::Save, {}, nullptr);
+  inFlight_ = std::make_unique<Changes>(std::move(pending_));
+  pending_ = {};
+  try {
+    startCommit(*inFlight_, entries_);
+  } catch (const PrefsBusy& e) {
+    restoreInFlight();
+    defer(e);
+  } catch (const PrefsError&) {
+    restoreInFlight();
+    throw;
+  }
+}
+
+bool Prefs::saving() const { return inFlight_ && committing(); }
+
+bool Prefs::waitForSave() {
+  if (!inFlight_) return !deferred_;
+  try {
+    finishCommit();
+  } catch (const PrefsBusy& e) {
+    restoreInFlight();
+    defer(e);
+    return false;
+  } catch (const PrefsError&) {
+    restoreInFlight();
+    throw;
+  }
+  inFlight_.reset();
+  landed();
+  return true;
+}
+
+void Prefs::restoreInFlight() {
+  // The failed changes go under what was written since: a key written again keeps its newer value, and a
+  // deleteAll since drops them.
+  Changes merged = std::move(*inFlight_);
+  inFlight_.reset();
+  if (pending_.clearAll) {
+    merged = std::move(pending_);
+  } else {
+    for (auto& [key, value] : pending_.keys) merged.keys.insert_or_assign(key, std::move(value));
+  }
+  pending_ = std::move(merged);
+}
+
+void Prefs::defer(const PrefsBusy& e) {
+  if (!deferred_) Log::warning(std::string(e.what()) + "; the game goes on in memory and saves once the lock is free");
+  deferred_ = true;
+}
+
+void Prefs::landed() {
+  if (deferred_) Log::info("preference store " + location_ + ": saved again");
+  deferred_ = false;
 }
 
 Prefs& Prefs::current() {

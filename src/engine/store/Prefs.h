@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,10 +62,20 @@ class Prefs {
   void deleteKey(std::string_view key);
   void deleteAll();
   // Writes every change since the last save as one step: either all of it lands or none. Throws PrefsError (the
-  // changes stay pending, so a later save may still land them). While another process holds the store locked,
-  // nothing waits: the changes stay pending, a warning is logged once until a save lands again, and false is
-  // returned; a later save lands them.
+  // changes stay pending, so a later save may still land them). Waits for a background save first. While another
+  // process holds the store locked, nothing waits: the changes stay pending, a warning is logged once until a save
+  // lands again, and false is returned; a later save lands them.
   bool save();
+  // The same step, written on the backend's writer thread where it has one (the file store): returns once the
+  // changes are handed over, and the store takes reads and writes meanwhile. One is written at a time: every save
+  // waits for the one before it. A lock another process holds defers it as it does save().
+  void saveInBackground();
+  // Whether a background save is still being written.
+  bool saving() const;
+  // Waits until the background save has landed. Throws its PrefsError; its changes are pending again then, under
+  // any written since, so the next save retries them. False when the latest save found the store locked (its
+  // changes are pending again the same way).
+  bool waitForSave();
   // A save that found the store locked and has not landed since.
   bool saveDeferred() const { return deferred_; }
   // The last save before the process ends: waits up to `seconds` for a lock another process holds. False when
@@ -93,6 +104,12 @@ class Prefs {
   // Persists `changes` atomically; `all` is the full state after them. Called by every save, also with no
   // changes. Throws PrefsError on failure.
   virtual void commit(const Changes& changes, const Entries& all) = 0;
+  // Starts persisting `changes` as commit does, on a thread of the backend's own; they stay alive and unchanged
+  // until finishCommit returns, while `all` goes on changing on the caller's thread. By default, commits at once.
+  virtual void startCommit(const Changes& changes, const Entries& all) { commit(changes, all); }
+  virtual bool committing() const { return false; }
+  // Waits for the commit startCommit began; throws its PrefsError.
+  virtual void finishCommit() {}
 
   enum class Op { SetInt, SetFloat, SetString, DeleteKey, DeleteAll, Save };
   virtual void written(Op, std::string_view, const Value*) {}
@@ -101,11 +118,17 @@ class Prefs {
 
  private:
   void put(std::string_view key, Value value, Op op);
+  // Puts the changes of a failed background save back under the pending ones.
+  void restoreInFlight();
+  // A save the lock refused: warned once, until one lands.
+  void defer(const PrefsBusy& e);
+  void landed();
 
   std::string location_;
   Entries entries_;
   Changes pending_;
   bool deferred_ = false;
+  std::unique_ptr<Changes> inFlight_;  // handed to startCommit, until finishCommit
 };
 
 // The memory backend for tests: saves go to an in-memory "disk", with a save counter, a log of every write in order

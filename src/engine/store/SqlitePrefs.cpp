@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/kernel/Log.h"
+#include "engine/store/CommitThread.h"
 
 namespace engine {
 namespace {
@@ -108,6 +109,7 @@ void SqlitePrefs::setLockWait(double seconds) {
 }
 
 SqlitePrefs::~SqlitePrefs() {
+  writer_.reset();  // a commit in hand lands (or fails) before the file closes
   if (db_) sqlite3_close_v2(db_);
 }
 
@@ -265,6 +267,22 @@ void SqlitePrefs::commit(const Changes& changes, const Entries&) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+// The file is written from the changes alone, so the entries go on changing on the game thread meanwhile; every
+// other use of the connection waits for the writer first (Prefs::save and the destructor).
+void SqlitePrefs::startCommit(const Changes& changes, const Entries&) {
+  if (!writer_) writer_ = std::make_unique<CommitThread>();
+  writer_->start([this, &changes] {
+    static const Entries unread;
+    commit(changes, unread);
+  });
+}
+
+bool SqlitePrefs::committing() const { return writer_ && writer_->busy(); }
+
+void SqlitePrefs::finishCommit() {
+  if (writer_) writer_->wait();
 }
 
 }  // namespace engine

@@ -1,18 +1,22 @@
 // The preference store kept in a SQLite file: the game's backend.
 //
 // The whole store is read when the file opens; save() writes the changes since the last save in one transaction,
-// in WAL mode with full sync, so a crash at any instant leaves the last saved state whole. A file that does not open,
-// is not a preference store or is damaged gives a PrefsError naming it and is left as it is. A file another process
-// holds locked at open is "in use by another game"; during play a save never waits for such a lock (PrefsBusy).
+// in WAL mode with full sync, so a crash at any instant leaves the last saved state whole. saveInBackground() writes
+// that transaction on a writer thread of the store's own. A file that does not open, is not a preference store or is
+// damaged gives a PrefsError naming it and is left as it is. A file another process holds locked at open is "in use
+// by another game"; during play a save never waits for such a lock (PrefsBusy).
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/store/Prefs.h"
 
 struct sqlite3;
 
 namespace engine {
+
+class CommitThread;
 
 class SqlitePrefs : public Prefs {
  public:
@@ -31,6 +35,9 @@ class SqlitePrefs : public Prefs {
  protected:
   void commit(const Changes& changes, const Entries& all) override;
   void setLockWait(double seconds) override;
+  void startCommit(const Changes& changes, const Entries& all) override;
+  bool committing() const override;
+  void finishCommit() override;
 
  private:
   [[noreturn]] void fail(std::string_view what) const;
@@ -47,6 +54,7 @@ class SqlitePrefs : public Prefs {
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
+  std::unique_ptr<CommitThread> writer_;  // made by the first background save
 };
 
 }  // namespace engine

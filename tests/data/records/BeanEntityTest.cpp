@@ -1,5 +1,9 @@
 #include "data/records/BeanEntity.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "data/records/BeanChapter.h"
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
@@ -9,6 +13,7 @@
 #include "data/tables/DataEntity.h"
 #include "data/tables/DataScenes.h"
 #include "tests/data/DataFixture.h"
+#include "tests/support/ThrowsMentioning.h"
 
 namespace {
 
@@ -101,6 +106,109 @@ TEST_F(BeanEntityTest, AFullSaveWritesEveryRecordThenTheWritersAndCommitsOnce) {
   EXPECT_EQ(prefs->saveCount(), saves + 1);
   EXPECT_EQ(observed, (std::vector<bool>{false, true}));
   EXPECT_EQ(prefs->saved().at("SoldierState"), engine::Prefs::Value(std::string("[]")));
+}
+
+// A store whose background commits land when the test lets them, fail, or find the file locked by another game.
+class HeldPrefs : public engine::Prefs {
+ public:
+  HeldPrefs() : Prefs("held") {}
+  bool hold = true;
+  bool fail = false;
+  bool locked = false;
+  engine::Prefs::Entries disk;
+
+ protected:
+  void commit(const Changes& changes, const Entries&) override {
+    if (locked) throw engine::PrefsBusy("held: cannot save (in use by another game (locked))");
+    land(changes);
+  }
+  void startCommit(const Changes& changes, const Entries&) override { inHand_ = &changes; }
+  bool committing() const override { return inHand_ && hold; }
+  void finishCommit() override {
+    const Changes* changes = std::exchange(inHand_, nullptr);
+    if (fail) throw engine::PrefsError("held: cannot save (no space left on the device)");
+    if (locked) throw engine::PrefsBusy("held: cannot save (in use by another game (locked))");
+    land(*changes);
+  }
+
+ private:
+  void land(const Changes& changes) {
+    if (changes.clearAll) disk.clear();
+    for (const auto& [key, value] : changes.keys)
+      if (value)
+        disk.insert_or_assign(key, *value);
+      else
+        disk.erase(key);
+  }
+  const Changes* inHand_ = nullptr;
+};
+
+// The observer hears of a background save before it is written and once it has landed, never before; the next
+// save, in the background or not, first tells of the one before.
+TEST_F(BeanEntityTest, ABackgroundFullSaveIsHeardLandedOnlyOnceItHasAndBeforeTheNextSave) {
+  BeanEntity beans(1);
+  auto owned = std::make_unique<HeldPrefs>();
+  HeldPrefs& store = *owned;
+  auto previous = engine::Prefs::install(std::move(owned));
+  std::vector<bool> observed;
+  FullSave::SetObserver([&](bool committed) { observed.push_back(committed); });
+
+  beans.SaveInBackground();
+  FullSave::Settle(false);
+  EXPECT_EQ(observed, (std::vector<bool>{false}));
+  EXPECT_FALSE(store.disk.count("BeanPlayerInfo"));
+  store.hold = false;
+  FullSave::Settle(false);
+  EXPECT_EQ(observed, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(store.disk.count("BeanChapter1"));
+  FullSave::Settle(true);  // nothing more to tell
+  EXPECT_EQ(observed.size(), 2u);
+
+  store.hold = true;
+  beans.SaveInBackground();
+  beans.Save();
+  EXPECT_EQ(observed, (std::vector<bool>{false, true, false, true, false, true}));
+
+  observed.clear();
+  store.fail = true;
+  beans.SaveInBackground();
+  EXPECT_THAT([] { FullSave::Settle(true); }, ThrowsMentioning<engine::PrefsError>("no space left"));
+  EXPECT_EQ(observed, (std::vector<bool>{false}));
+  EXPECT_TRUE(store.hasUnsavedChanges());
+
+  FullSave::SetObserver(nullptr);
+  engine::Prefs::install(std::move(previous));
+}
+
+// A save another game's lock refuses, in the background or at once, is heard written but never landed; its
+// changes stay pending and the next save lands them.
+TEST_F(BeanEntityTest, AFullSaveTheLockRefusesIsNeverHeardLanded) {
+  BeanEntity beans(1);
+  auto owned = std::make_unique<HeldPrefs>();
+  HeldPrefs& store = *owned;
+  auto previous = engine::Prefs::install(std::move(owned));
+  std::vector<bool> observed;
+  FullSave::SetObserver([&](bool committed) { observed.push_back(committed); });
+
+  store.locked = true;
+  store.hold = false;
+  beans.SaveInBackground();
+  FullSave::Settle(true);
+  beans.Save();
+  EXPECT_EQ(observed, (std::vector<bool>{false, false}));
+  EXPECT_TRUE(store.saveDeferred());
+  EXPECT_TRUE(store.hasUnsavedChanges());
+  EXPECT_FALSE(store.disk.count("BeanChapter1"));
+
+  store.locked = false;
+  beans.SaveInBackground();
+  FullSave::Settle(true);
+  EXPECT_EQ(observed, (std::vector<bool>{false, false, false, true}));
+  EXPECT_FALSE(store.saveDeferred());
+  EXPECT_TRUE(store.disk.count("BeanChapter1"));
+
+  FullSave::SetObserver(nullptr);
+  engine::Prefs::install(std::move(previous));
 }
 
 TEST_F(BeanEntityTest, ChangesSurviveASaveAndRestartButNotARestartWithoutSave) {

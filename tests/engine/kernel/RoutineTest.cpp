@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -200,6 +202,56 @@ TEST_F(RoutineTest, StopsWhenItsOwnerIsDestroyedAndItsFrameIsFreedFirst) {
   EXPECT_EQ(ran, 1);
   for (int i = 0; i < 120; ++i) rt.step(kFrame);  // nothing left to resume
   EXPECT_EQ(ran, 1);
+}
+
+// Among many objects, destroying a scattered few (some next to each other, one with no routine, one component
+// alone) frees their routines' frames in the order they were destroyed, the lone component first, keeps every
+// other routine running and leaves the update order of the rest as it was.
+TEST(RoutineDestroy, DestroyingAFewOfManyEndsExactlyTheirRoutinesInOrderAndKeepsTheRest) {
+  struct Guard {
+    std::vector<int>* freed;
+    int id;
+    ~Guard() { freed->push_back(id); }
+  };
+  struct R {
+    static Routine run(std::vector<int>* freed, int id, int* ticks) {
+      Guard g{freed, id};
+      while (true) {
+        co_await wait(0.1);
+        ++ticks[id];
+      }
+    }
+  };
+  constexpr int N = 40;
+  // Before the runtime: its end frees the frames that are left.
+  std::vector<int> freed;
+  int ticks[N + 1] = {};
+  Runtime rt;
+  std::vector<GameObject*> objs;
+  for (int i = 0; i < N; ++i) {
+    objs.push_back(GameObject::create("o" + std::to_string(i)));
+    if (i != 12) objs.back()->addComponent<Host>()->startRoutine(R::run(&freed, i, ticks));
+  }
+  auto* alone = objs[30]->addComponent<Host>();
+  alone->startRoutine(R::run(&freed, N, ticks));
+  rt.step(kFrame);
+  const std::vector<int> doomed{3, 7, 8, 12, 25, 39};
+  for (int i : {25, 3, 12, 39, 8, 7}) destroy(objs[std::size_t(i)]);
+  destroy(alone);
+  rt.step(kFrame);
+  EXPECT_EQ(freed, (std::vector<int>{N, 25, 3, 39, 8, 7}));
+  std::vector<GameObject*> expected;
+  for (int i = 0; i < N; ++i)
+    if (std::find(doomed.begin(), doomed.end(), i) == doomed.end()) expected.push_back(objs[std::size_t(i)]);
+  EXPECT_EQ(rt.objects(), expected);
+  rt.runUntil(
+      1, [] { return false; }, kFrame);
+  for (int i = 0; i <= N; ++i) {
+    const bool gone = i == N || std::find(doomed.begin(), doomed.end(), i) != doomed.end();
+    if (i != 12) {
+      EXPECT_EQ(ticks[i] > 0, !gone) << i;
+    }
+  }
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefusedWithAnError) {

@@ -12,7 +12,9 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -388,6 +390,98 @@ TEST_F(SqlitePrefsTest, AFullDiskAtSaveSaysNoSpaceLeftAndKeepsTheLastSave) {
   EXPECT_EQ(again.getString("gold"), "100");
 }
 
+// A background save writes the state of the moment it was made: writes made meanwhile wait for the next save.
+TEST_F(SqlitePrefsTest, ABackgroundSaveLandsWhatWasWrittenBeforeItWhileTheStoreGoesOn) {
+  {
+    SqlitePrefs p(file_);
+    p.setString("gold", "100");
+    p.setInt("seats", 2);
+    p.saveInBackground();
+    p.setString("gold", "200");  // while the file is written
+    p.deleteKey("seats");
+    EXPECT_EQ(p.getString("gold"), "200");
+    p.waitForSave();
+    EXPECT_FALSE(p.saving());
+    EXPECT_TRUE(p.hasUnsavedChanges());
+    SqlitePrefs reader(file_);
+    EXPECT_EQ(reader.getString("gold"), "100");
+    EXPECT_EQ(reader.getInt("seats"), 2);
+  }
+  SqlitePrefs again(file_);  // the later writes were never saved
+  EXPECT_EQ(again.getString("gold"), "100");
+}
+
+// Every other save, and the store's end, wait for the one being written: saves land in the order made.
+TEST_F(SqlitePrefsTest, SavesAfterABackgroundSaveLandInOrderAndTheStoreWaitsForItAtItsEnd) {
+  {
+    SqlitePrefs p(file_);
+    p.setString("gold", "100");
+    p.saveInBackground();
+    p.setString("gold", "200");
+    p.save();
+    p.setString("gold", "300");
+    p.setString("honor", "7");
+    p.saveInBackground();
+    p.saveInBackground();  // nothing new: lands nothing, loses nothing
+  }
+  SqlitePrefs again(file_);
+  EXPECT_EQ(again.getString("gold"), "300");
+  EXPECT_EQ(again.getString("honor"), "7");
+}
+
+// A background save that fails gives its changes back under those written since, so the next save retries them.
+TEST_F(SqlitePrefsTest, AFailedBackgroundSaveSaysWhyAndTheNextSaveRetriesItsChanges) {
+  struct Case {
+    const char* what;
+    std::function<void(SqlitePrefs&)> since;    // writes made while the failed save was written
+    std::map<std::string, std::string> landed;  // after the retry; "" = no such key
+  };
+  const Case cases[] = {
+      {"nothing written since", [](SqlitePrefs&) {}, {{"gold", "200"}, {"honor", "5"}, {"seats", "3"}}},
+      {"a key written again keeps its newer value",
+       [](SqlitePrefs& p) { p.setString("gold", "250"); },
+       {{"gold", "250"}, {"honor", "5"}, {"seats", "3"}}},
+      {"a key deleted since stays deleted",
+       [](SqlitePrefs& p) { p.deleteKey("honor"); },
+       {{"gold", "200"}, {"honor", ""}, {"seats", "3"}}},
+      {"a deleteAll since drops them",
+       [](SqlitePrefs& p) {
+         p.deleteAll();
+         p.setString("seats", "4");
+       },
+       {{"gold", ""}, {"honor", ""}, {"seats", "4"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file_.string() + suffix);
+    const char* vfs = faulty::Install();
+    {
+      SqlitePrefs p(file_, vfs);
+      p.setString("gold", "100");
+      p.save();
+      p.setString("gold", "200");
+      p.setString("honor", "5");
+      p.setString("seats", "3");
+      faulty::fault = faulty::Fault::DiskFull;
+      p.saveInBackground();
+      c.since(p);
+      EXPECT_THAT([&] { p.waitForSave(); }, ThrowsMentioning<PrefsError>("no space left"));
+      EXPECT_TRUE(p.hasUnsavedChanges());
+      faulty::fault = faulty::Fault::None;
+      {
+        SqlitePrefs reader(file_);
+        EXPECT_EQ(reader.getString("gold"), "100") << "the failed save left the last one whole";
+      }
+      p.save();
+    }
+    SqlitePrefs again(file_);
+    for (const auto& [key, value] : c.landed) {
+      EXPECT_EQ(again.hasKey(key), !value.empty()) << key;
+      EXPECT_EQ(again.getString(key), value) << key;
+    }
+  }
+}
+
 TEST_F(SqlitePrefsTest, AStoreThatCannotBeOpenedSaysWhyAndNamesTheFile) {
   struct Case {
     faulty::Fault fault;
@@ -463,6 +557,34 @@ TEST_F(SqlitePrefsTest, ASaveDuringPlayNeverWaitsForALockAndLandsOnceItIsFree) {
   EXPECT_FALSE(p.saveDeferred());
   SqlitePrefs again(file_);
   EXPECT_EQ(again.getString("gold"), "200");
+}
+
+TEST_F(SqlitePrefsTest, ABackgroundSaveTheLockRefusesIsDeferredAndKeepsNewerWrites) {
+  SqlitePrefs p(file_);
+  p.setString("gold", "100");
+  p.save();
+  engine::Log::Capture log;
+  {
+    WriteLock other(file_);
+    p.setString("gold", "200");
+    p.setString("gems", "5");
+    p.saveInBackground();
+    p.setString("gems", "6");  // written while the save is in hand
+    EXPECT_FALSE(p.waitForSave());
+    EXPECT_TRUE(p.saveDeferred());
+    EXPECT_TRUE(p.hasUnsavedChanges());
+    p.saveInBackground();
+    EXPECT_FALSE(p.waitForSave());
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "in use by another game"));
+  }
+  p.saveInBackground();
+  EXPECT_TRUE(p.waitForSave());
+  EXPECT_FALSE(p.saveDeferred());
+  EXPECT_FALSE(p.hasUnsavedChanges());
+  SqlitePrefs again(file_);
+  EXPECT_EQ(again.getString("gold"), "200");
+  EXPECT_EQ(again.getString("gems"), "6");
 }
 
 TEST_F(SqlitePrefsTest, TheLastSaveWaitsForALockReleasedMeanwhile) {
