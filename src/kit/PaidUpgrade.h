@@ -1,19 +1,13 @@
-// The one order of steps of every paid upgrade in the building windows: validate every condition first (honor,
-// then the price), and only then pay, store, report, award honor, play the sound, list the change and refresh,
-// all in one place, so that a refused upgrade changes nothing.
+// A paid upgrade as the building windows have written it: the purchase and the window's steps in one struct.
+// RunPaidUpgrade hands it to the academy's purchase order; a new window makes an action from
+// `academy/actions/PaidActions.h` instead.
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
-#include "bridge/OrvMgr.h"
+#include "academy/actions/Purchase.h"
 #include "kit/ChangeList.h"
-
-enum class UpgradeCurrency { Gold, Gems };
-
-// Why an upgrade was refused; None when it went through.
-enum class UpgradeRefusal { None, Honor, Gold, Gems };
 
 struct PaidUpgrade {
   int buildGroup = 0;
@@ -42,8 +36,9 @@ struct PaidUpgrade {
   std::function<void()> floatIncome;
 };
 
-// The requirement checks alone, in their order; an amount equal to the balance is affordable.
-UpgradeRefusal CheckUpgrade(double honorNeed, double price, UpgradeCurrency currency);
+// The window's steps of an action: list the change in `changes` (if any), then refresh, then show the gain.
+PurchaseHooks WindowSteps(ChangeList* changes, int group, std::function<void()> refresh,
+                          std::function<void()> floatIncome = {});
 
 // Validates, then applies every step. A refusal shows the currency's shortage tip (and on gems opens the shop's
 // gem tab) and changes nothing else.
