@@ -9,26 +9,7 @@
 #include "academy/actions/Purchase.h"
 #include "kit/ChangeList.h"
 
-struct PaidUpgrade {
-  int buildGroup = 0;
-  // Sent to the guide before anything else ("ClickUpgrade"); empty for none.
-  std::string guideEvent;
-
-  double honorNeed = 0;
-  double price = 0;
-  UpgradeCurrency currency = UpgradeCurrency::Gold;
-  ResType resType = ResType::course_upgrade;
-  // While a guide step runs the price is not taken (the checks still apply).
-  bool freeInGuide = false;
-
-  // Stores the new level or count through the chapter save's setter.
-  std::function<void()> store;
-  // Analytics and attribution of the level-up, after the store.
-  std::function<void()> report;
-  // Honor the table grants for the new level.
-  double honorAward = 0;
-  // SoundName of the upgrade; empty for none.
-  std::string sound = "ui_upgrades";
+struct PaidUpgrade : Purchase {
   ChangeList* changes = nullptr;
   // Refreshes the item and its siblings.
   std::function<void()> refresh;

@@ -48,8 +48,9 @@ class PaidActionsTest : public AcademyFixture {
     bool operator==(const Snapshot&) const = default;
   };
   Snapshot Take() {
-    return {DatasManager::PlayerGold(),          DatasManager::PlayerGems(),       DatasManager::PlayerHonor(),
-            Chapter().GetBuilderLevel(kRoom),    Chapter().GetHasSeatNumber(kRoom), Chapter().GetLearnTimeLv(kRoom),
+    return {DatasManager::PlayerGold(),          DatasManager::PlayerGems(),
+            DatasManager::PlayerHonor(),         Chapter().GetBuilderLevel(kRoom),
+            Chapter().GetHasSeatNumber(kRoom),   Chapter().GetLearnTimeLv(kRoom),
             Chapter().GetTeacherLevel(kTeacher), Chapter().GetBuildSpecialSkillUnLock(kRoom)};
   }
 
