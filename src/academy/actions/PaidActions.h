@@ -9,6 +9,12 @@
 
 class PaidAction {
  public:
+  PaidAction() = default;
+  PaidAction(const PaidAction&) = default;
+  PaidAction& operator=(const PaidAction&) = default;
+  // Actions may be held by their base (a shop's list of offers).
+  virtual ~PaidAction() = default;
+
   // Why the action cannot run now: AtTop or Closed first, then the purchase checks. Changes nothing.
   UpgradeRefusal Validate() const;
   // Refused AtTop or Closed, sends only the closed event (if any); otherwise runs the purchase.
