@@ -1,5 +1,5 @@
-// The running game on the shipped chapter with the management windows placed, a memory store, a recording host,
-// recording shortage tips and sounds; nodes are found by path under the window list and tapped through the input.
+// The running game (the shared harness) on the shipped chapter with the management windows placed, recording
+// shortage tips and sounds; paths are under the training room unless they name another window.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,6 +34,7 @@
 #include "screens/ScreensScene.h"
 #include "screens/teachers/OfficeWindow.h"
 #include "screens/training/TrainingRoomWindow.h"
+#include "tests/support/GameHarness.h"
 
 struct Tips : IShortageTips {
   std::vector<InfoIconEnum> shown;
@@ -46,39 +47,25 @@ struct Sounds : ISoundService {
   int count(std::string_view clip) const { return int(std::count(played.begin(), played.end(), clip)); }
 };
 
-class GameWindowsFixture : public ::testing::Test {
+class GameWindowsFixture : public GameHarness {
  protected:
-  GameWindowsFixture() : prefs(&engine::Prefs::useMemory()) {
-    runtime.emplace();
-    engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
-    engine::Clock::set(engine::DateTime::fromParts(2024, 3, 7, 18, 5, 9));
-    ChangeNotify::Reset();
-    GameScenes::ClearExtensions();
-    WindowKit::ResetStatics();
-    TeacherMgr::TeacherGroups.clear();
+  GameWindowsFixture() {
+    BeforeTeardown([] {
+      HudServices::InstallShortageTips(nullptr);
+      GameServices::InstallSound(nullptr);
+    });
     Start();
   }
   ~GameWindowsFixture() override { EndProcess(); }
 
-  // What a process ends with: the services it installed, the runtime and the lasting tables of its scene.
-  void EndProcess() {
-    HudServices::InstallShortageTips(nullptr);
-    GameServices::InstallSound(nullptr);
-    runtime.reset();
-    GameScenes::ClearExtensions();
-    ChangeNotify::Reset();
-    WindowKit::ResetStatics();
-    TeacherMgr::TeacherGroups.clear();
-  }
-
   // From the first frame to the running game scene with the windows placed.
   void Start() {
-    AcademyScene::Register();
-    ScreensScene::Register();
-    GameScenes::Register({.isSkipGuide = true});
-    engine::Scenes::load("Star");
-    started = runtime->runUntil(20, [] { return engine::Scenes::activeName() == "Game_0" && BuildMgr::Instance; });
-    runtime->step(1.0 / 60);
+    started = Boot(
+        [] {
+          AcademyScene::Register();
+          ScreensScene::Register();
+        },
+        [] { return BuildMgr::Instance != nullptr; });
     HudServices::InstallShortageTips(&tips);
     GameServices::InstallSound(&sounds);
     ChangeNotify::DataModifyHandleByIntArray().connect(
@@ -87,12 +74,7 @@ class GameWindowsFixture : public ::testing::Test {
 
   // A new process on what the store saved, started again.
   void Restart() {
-    auto saved = prefs->saved();
-    EndProcess();
-    runtime.emplace();
-    auto store = std::make_unique<engine::MemoryPrefs>(std::move(saved));
-    prefs = store.get();
-    engine::Prefs::install(std::move(store));
+    NewProcess();
     Start();
   }
 
@@ -100,29 +82,18 @@ class GameWindowsFixture : public ::testing::Test {
   static const DataBuilder& Builder() { return *DatasManager::GetUserData<DataBuilder>(); }
   // Under the training room window unless the path names another window ("OfficeWindow:Panel/...").
   static engine::GameObject* Node(const std::string& path) {
-    auto* ui = engine::GameObject::findGlobal(GameScenes::UIRootName);
-    std::string full = path.find(':') == std::string::npos ? "TrainingRoomWindow/" + path : path;
-    if (auto c = full.find(':'); c != std::string::npos) full[c] = '/';
-    return ui ? ui->find("Canvas/WindowLists/" + full) : nullptr;
+    const auto c = path.find(':');
+    return c == std::string::npos ? WindowNode("TrainingRoomWindow", path)
+                                  : WindowNode(path.substr(0, c), path.substr(c + 1));
   }
-  static std::string TextOf(const std::string& path) {
-    auto* n = Node(path);
-    auto* t = n ? n->getComponent<engine::Text>() : nullptr;
-    return t ? t->text : "<no text at " + path + ">";
-  }
+  static std::string TextOf(const std::string& path) { return TextAt(Node(path), path); }
   void Open(const WindowArgs& args) {
     ASSERT_NE(TrainingRoomWindow::Instance, nullptr);
     // Through the room's own tap path for a plain opening.
     TrainingRoomWindow::Instance->ShowWindow(args);
     runtime->step(0.05);
   }
-  void Tap(const std::string& path) {
-    auto* n = Node(path);
-    ASSERT_NE(n, nullptr) << path;
-    ASSERT_TRUE(n->activeInHierarchy()) << path;
-    engine::Input::tap(n);
-    runtime->step(1.0 / 60);
-  }
+  void Tap(const std::string& path) { TapNode(Node(path), path); }
   void CloseWindow() {
     Tap("Panel/Header/Close");
     runtime->step(1.0);
@@ -142,9 +113,6 @@ class GameWindowsFixture : public ::testing::Test {
     return "";
   }
 
-  std::optional<engine::Runtime> runtime;
-  engine::MemoryPrefs* prefs;
-  RecordingHost host;
   Tips tips;
   Sounds sounds;
   bool started = false;

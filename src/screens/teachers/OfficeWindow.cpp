@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "academy/actions/PaidActions.h"
 #include "academy/scene/AcademyServices.h"
 #include "bridge/OrvMgr.h"
 #include "core/texts/ResourcesManager.h"
@@ -33,8 +34,6 @@ using View::SetText;
 
 // The pair of label keys of a teacher group: success odds, then income.
 std::string InformatKey(int group, int which) { return "Key_Teach_" + std::to_string((group - 1) * 2 + which); }
-
-UpgradeCurrency CurrencyOf(int type) { return type == 1 ? UpgradeCurrency::Gems : UpgradeCurrency::Gold; }
 
 }  // namespace
 
@@ -100,54 +99,20 @@ void OfficeItem::SetData(int g, int buildID) {
 }
 
 void OfficeItem::OnUnLockClick() {
+  // The button only takes taps once the classroom stands and the honor is reached; a stray tap does nothing.
   if (IsUnLock) return;
   const int g = TeacherGroup;
-  const int need = Teachers().GetNeedBuildUnlock(g);
-  const int n = int(Teachers().GetTheachers(g).size());
-  // The button only takes taps once the classroom stands and the honor is reached; a stray tap does nothing.
-  if (!Chapter().GetBuilderHasBuilded(need) || Teachers().GetNeedHonor(g) > DatasManager::PlayerHonor()) return;
-  if (Chapter().GetBuilderLevel(need) < Teachers().GetNeedBuildLv(g, 0)) {
-    GuideServices::SendEvent("ClickTeacher");
-    return;
-  }
-  const auto [type, cost] = Teachers().GetLvUpCost(g, 0);
-  const bool guide = GuideServices::IsRunGuide();
-  PaidUpgrade u;
-  u.buildGroup = need;
-  u.guideEvent = "ClickTeacher";
-  // While a guide step runs the hire is neither checked against the balance nor paid.
-  u.price = guide ? 0 : cost;
-  u.currency = CurrencyOf(type);
-  u.freeInGuide = true;
-  u.resType = ResType::teacher_unlock;
-  u.store = [g, n] { Chapter().SetTeacherLevel(g, std::min(1, n - 1)); };
-  u.report = [g] { OrvMgr::OnEventUnlockTeacher(g); };
-  u.sound = "ui_card_play";
-  u.changes = &OfficeWindow::TeacherGroups;
-  u.refresh = [this, g] {
+  const HireTeacherAction action(g);
+  action.Apply(WindowSteps(&OfficeWindow::TeacherGroups, action.Plan().buildGroup, [this, g] {
     SetActive(effUnlockTeacher, true);
     SetData(g, BuildID);
-  };
-  RunPaidUpgrade(u);
+  }));
 }
 
 void OfficeItem::OnLvUpClick() {
   if (!IsUnLock) return;
   const int g = TeacherGroup;
-  const int need = Teachers().GetNeedBuildUnlock(g);
-  const int lv = Chapter().GetTeacherLevel(g);
-  const int n = int(Teachers().GetTheachers(g).size());
-  if (lv >= n - 1) return;
-  if (Chapter().GetBuilderLevel(need) < Teachers().GetNeedBuildLv(g, lv)) return;
-  const auto [type, cost] = Teachers().GetLvUpCost(g, lv);
-  PaidUpgrade u;
-  u.buildGroup = BuildID;
-  u.price = cost;
-  u.currency = CurrencyOf(type);
-  u.resType = ResType::teacher_upgrade;
-  u.store = [g, lv, n] { Chapter().SetTeacherLevel(g, std::min(lv + 1, n - 1)); };
-  u.refresh = [this, g] { SetData(g, BuildID); };
-  RunPaidUpgrade(u);
+  RaiseTeacherAction(g, BuildID).Apply(WindowSteps(nullptr, BuildID, [this, g] { SetData(g, BuildID); }));
 }
 
 void OfficeItem::ClickSelf() {

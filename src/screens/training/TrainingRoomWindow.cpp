@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "academy/actions/PaidActions.h"
 #include "academy/build/BuildMgr.h"
 #include "academy/rooms/RoomBase.h"
 #include "academy/scene/AcademyServices.h"
@@ -41,18 +42,6 @@ using View::SetText;
 
 // Study time of the classroom now, in seconds.
 double StudySeconds(int build) { return Tables().FuncBuilderUsingTime(build, Chapter().GetLearnTimeLv(build)); }
-
-// The facility the level card shows: the one before the first listed facility still locked (past the first), or
-// the last one.
-int CurrentFacility(int build) {
-  auto records = Chapter().GetFacilityAttrsByBuild(build);
-  if (!records || records->empty()) return 0;
-  const auto& list = *records;
-  for (std::size_t p = 1; p < list.size(); ++p)
-    if (Facilities().GetFacilityShowInList(list[p]->FacilityGroup) && !list[p]->FacilityIsUnlock)
-      return list[p - 1]->FacilityGroup;
-  return list.back()->FacilityGroup;
-}
 
 void ShowFloat(const engine::Handle<FloatInCome>& templ, engine::GameObject* item, double gain) {
   if (auto* t = templ.get(); t && item) FloatInCome::Show(*t, *item, gain);
@@ -102,64 +91,25 @@ void TrainingRoomInformatWindowItem::SetData(int buildID) {
 
 void TrainingRoomInformatWindowItem::OnLvUpClick() {
   const int build = BuildID;
-  const int max = Tables().BuilderMaxLv(build);
-  const int lv = Chapter().GetBuilderLevel(build);
-  if (lv >= max) {
-    GuideServices::SendEvent("ClickUpgrade");
-    return;
-  }
-  SetActive(taskFinger, false);
-  // The facility this level-up unlocks, known before anything changes: the first one of the table at lv + 1.
-  int unlocks = 0;
-  if (auto ids = Tables().BuilderHasFacility(build))
-    for (int id : *ids)
-      if (Facilities().GetFacilityUnlockLv(id) == lv + 1) {
-        unlocks = id;
-        break;
-      }
-
-  PaidUpgrade u;
-  u.buildGroup = build;
-  u.guideEvent = "ClickUpgrade";
-  u.honorNeed = Tables().FuncBuilderNeedHonor(build, lv);
-  u.price = Tables().FuncBuilderLvUpCost(build, lv);
-  u.resType = ResType::course_upgrade;
-  u.freeInGuide = true;
-  u.store = [build, lv, unlocks] {
-    Chapter().SetBuilderLevel(build, lv + 1);
-    OrvMgr::OnEventBuildUpgrade(build, lv + 1);
-    if (unlocks) Chapter().SetFacilityIsUnlock(unlocks, true);
-  };
-  u.report = [build, lv, unlocks] {
-    const int f = CurrentFacility(build);
-    if (unlocks) {
-      const double honor = Facilities().GetFacilityHonorAdd(f);
-      DatasManager::SetPlayerHonor(DatasManager::PlayerHonor() + honor);
-      OrvMgr::Event_starup(build);
-      GameServices::FlyIcon(IconType::Honor, engine::truncateToInt32(honor));
-      OrvMgr::Event_levelup(LevelUpType::unlock, build, std::to_string(f), lv + 1);
-    } else {
-      OrvMgr::Event_levelup(LevelUpType::levelup, build, std::to_string(f), lv + 1);
-    }
-  };
-  u.honorAward = Tables().FuncBuildHonorAward(build, lv + 1);
-  u.sound = unlocks ? "ui_Newfacility" : "ui_upgrades";
-  u.changes = &TrainingRoomWindow::BuildGroups;
-  u.refresh = [this, build] {
-    SetData(build);
-    if (auto* w = Owner.get()) {
-      if (auto* s = w->SeatItem.get()) s->SetData(build);
-      if (auto* t = w->ServerTimeItem.get()) t->SetData(build);
-    }
-    ChangeNotify::OnDataModifyHandle(ChangeNotifys::BuildSkill, build);
-  };
-  u.floatIncome = [this, build, lv] {
-    const double gain =
-        (DatasManager::FuncBuilderStudyCost(build, lv + 1) - DatasManager::FuncBuilderStudyCost(build, lv)) *
-        (60.0 / StudySeconds(build)) * Chapter().GetHasSeatNumber(build);
-    ShowFloat(FloatInComeTemplate, gameObject(), gain);
-  };
-  RunPaidUpgrade(u);
+  const LevelUpAction action(build);
+  if (!action.AtTop()) SetActive(taskFinger, false);
+  const int lv = action.Level(), reveals = action.Reveals();
+  action.Apply(WindowSteps(
+      &TrainingRoomWindow::BuildGroups, build,
+      [this, build, reveals] {
+        SetData(build);
+        if (auto* w = Owner.get()) {
+          if (auto* s = w->SeatItem.get()) s->SetData(build);
+          if (auto* t = w->ServerTimeItem.get()) t->SetData(build);
+          if (auto* k = w->SkillGroupItem.get()) k->OnLevelUp(build, reveals);
+        }
+      },
+      [this, build, lv] {
+        const double gain =
+            (DatasManager::FuncBuilderStudyCost(build, lv + 1) - DatasManager::FuncBuilderStudyCost(build, lv)) *
+            (60.0 / StudySeconds(build)) * Chapter().GetHasSeatNumber(build);
+        ShowFloat(FloatInComeTemplate, gameObject(), gain);
+      }));
 }
 
 // ---- seat row
@@ -187,40 +137,22 @@ void TrainingRoomSeatWindowItem::SetData(int buildID) {
 
 void TrainingRoomSeatWindowItem::OnAddNewSeat() {
   const int build = BuildID;
-  const int n = Chapter().GetHasSeatNumber(build);
-  if (n >= Tables().FuncBuilderSeatNumber(build)) {
-    GuideServices::SendEvent("ClickUpgradeSeat");
-    return;
-  }
-  SetActive(taskFinger, false);
-  const int next = n + 1;
+  const AddSeatAction action(build);
+  if (!action.AtTop()) SetActive(taskFinger, false);
   const int lv = Chapter().GetBuilderLevel(build);
-  PaidUpgrade u;
-  u.buildGroup = build;
-  u.guideEvent = "ClickUpgradeSeat";
-  u.price = Tables().FuncBuilderSeatCost(build, next);
-  u.resType = ResType::seat_upgrade;
-  u.freeInGuide = true;
-  u.store = [build, next] { Chapter().SetHasSeatNumber(build, next); };
-  u.report = [build, next] {
-    OrvMgr::Event_levelup(LevelUpType::seat_levelup, build, "-1", next);
-    OrvMgr::OnEventBuildSeat(build, next);
-  };
-  u.honorAward = Tables().FuncBuilderSeatHonorAward(build, next);
-  u.sound.clear();
-  u.changes = &TrainingRoomWindow::BuildGroups;
-  u.refresh = [this, build] {
-    SetData(build);
-    if (auto* w = Owner.get()) {
-      if (auto* i = w->InformatItem.get()) i->SetData(build);
-      if (auto* t = w->ServerTimeItem.get()) t->SetData(build);
-    }
-  };
-  u.floatIncome = [this, build, lv] {
-    ShowFloat(FloatInComeTemplate, gameObject(),
-              DatasManager::FuncBuilderStudyCost(build, lv) * 60.0 / StudySeconds(build));
-  };
-  RunPaidUpgrade(u);
+  action.Apply(WindowSteps(
+      &TrainingRoomWindow::BuildGroups, build,
+      [this, build] {
+        SetData(build);
+        if (auto* w = Owner.get()) {
+          if (auto* i = w->InformatItem.get()) i->SetData(build);
+          if (auto* t = w->ServerTimeItem.get()) t->SetData(build);
+        }
+      },
+      [this, build, lv] {
+        ShowFloat(FloatInComeTemplate, gameObject(),
+                  DatasManager::FuncBuilderStudyCost(build, lv) * 60.0 / StudySeconds(build));
+      }));
 }
 
 // ---- service-time dial
@@ -246,39 +178,26 @@ void TrainingRoomServerTimeWindowItem::SetData(int buildID) {
 
 void TrainingRoomServerTimeWindowItem::LvUpOnClick() {
   const int build = BuildID;
-  const int tl = Chapter().GetLearnTimeLv(build);
-  if (tl >= Tables().FuncBuilderUsingTimeMaxLv(build, tl)) {
-    GuideServices::SendEvent("ClickUpgradeSpeed");
-    return;
-  }
-  SetActive(taskFinger, false);
-  PaidUpgrade u;
-  u.buildGroup = build;
-  u.guideEvent = "ClickUpgradeSpeed";
-  u.price = Tables().FuncBuilderUsingTimeCost(build, tl);
-  u.resType = ResType::time_upgrade;
-  u.freeInGuide = true;
-  u.store = [build, tl] { Chapter().SetLearnTimeLv(build, tl + 1); };
-  u.report = [build, tl] {
-    OrvMgr::OnEventBuildServeTime(build, float(Tables().FuncBuilderUsingTime(build, tl + 1)));
-    OrvMgr::Event_levelup(LevelUpType::time_levelup, build, "-1", tl + 1);
-  };
-  u.honorAward = Tables().FuncBuilderUsingTimeHonorAward(build, tl + 1);
-  u.refresh = [this, build] {
-    SetData(build);
-    if (auto* w = Owner.get()) {
-      if (auto* i = w->InformatItem.get()) i->SetData(build);
-      if (auto* s = w->SeatItem.get()) s->SetData(build);
-    }
-  };
-  u.floatIncome = [this, build, tl] {
-    const double income = DatasManager::FuncBuilderStudyCost(build, Chapter().GetBuilderLevel(build));
-    const double gain =
-        (60.0 / Tables().FuncBuilderUsingTime(build, tl + 1) - 60.0 / Tables().FuncBuilderUsingTime(build, tl)) *
-        income * Chapter().GetHasSeatNumber(build);
-    ShowFloat(FloatInComeTemplate, gameObject(), gain);
-  };
-  RunPaidUpgrade(u);
+  const ServiceTimeAction action(build);
+  if (!action.AtTop()) SetActive(taskFinger, false);
+  const int tl = action.Level();
+  // Not a change the academy hears of on close.
+  action.Apply(WindowSteps(
+      nullptr, build,
+      [this, build] {
+        SetData(build);
+        if (auto* w = Owner.get()) {
+          if (auto* i = w->InformatItem.get()) i->SetData(build);
+          if (auto* s = w->SeatItem.get()) s->SetData(build);
+        }
+      },
+      [this, build, tl] {
+        const double income = DatasManager::FuncBuilderStudyCost(build, Chapter().GetBuilderLevel(build));
+        const double gain =
+            (60.0 / Tables().FuncBuilderUsingTime(build, tl + 1) - 60.0 / Tables().FuncBuilderUsingTime(build, tl)) *
+            income * Chapter().GetHasSeatNumber(build);
+        ShowFloat(FloatInComeTemplate, gameObject(), gain);
+      }));
 }
 
 // ---- skill row
@@ -316,25 +235,15 @@ void TrainingRoomSkillGroupWinodwItem::AddFinalSkill() {
   SetActive(SpeicalPanel, true);
 }
 
-void TrainingRoomSkillGroupWinodwItem::OnDataModifyHandle(ChangeNotifys kind, int group) {
+void TrainingRoomSkillGroupWinodwItem::OnDataModifyHandle(ChangeNotifys kind, int) {
   auto* w = Owner.get();
   if (!w || !w->IsWindowShowed) return;
-  if (kind == ChangeNotifys::RefreshBuildSkill) {
-    SetData(BuildID);
-    return;
-  }
-  if (kind != ChangeNotifys::BuildSkill) return;
-  const int lv = Chapter().GetBuilderLevel(group);
-  bool revealed = false;
-  for (auto& s : SkillItems) {
-    if (lv >= Tables().GetFuncBuilderAttributesUnlockLevel(group, s.Index) &&
-        Chapter().GetBuildSkillUnLockNum(group) < s.Index) {
-      Chapter().SetBuildSkillUnLockNum(group, s.Index);
-      NewSkillIndex = s.Index;
-      revealed = true;
-    }
-  }
+  if (kind == ChangeNotifys::RefreshBuildSkill) SetData(BuildID);
+}
+
+void TrainingRoomSkillGroupWinodwItem::OnLevelUp(int group, int revealed) {
   if (revealed) {
+    NewSkillIndex = revealed;
     SetText(NewTitleTxt, Text(Tables().GetFuncBuilderAttributesName(group, NewSkillIndex)));
     SetText(NewDescTxt, Text(Tables().GetFuncBuilderAttributesDescription(group, NewSkillIndex)));
     RevealShownAt = engine::Time::time();
@@ -365,29 +274,13 @@ void TrainingRoomSkillGroupWinodwItem::CloseReveal() {
 
 void TrainingRoomSkillGroupWinodwItem::Buy() {
   const int build = BuildID;
-  if (Chapter().GetBuildSpecialSkillUnLock(build)) return;
-  const auto [type, cost] = Tables().GetFuncBuilderAttributesUnlockCost(build, 5);
-  if (type == 1) {
-    if (cost > DatasManager::PlayerGems()) {
-      HudServices::ShowShop(3);
-      return;
-    }
-    DatasManager::SetPlayerGems(DatasManager::PlayerGems() - cost);
-    OrvMgr::Event_gem_use(ResType::course_buff_unlock, cost, build);
-  } else if (type == 0) {
-    if (cost > DatasManager::PlayerGold()) {
-      HudServices::ShowTipKey("key_136");
-      return;
-    }
-    DatasManager::SetPlayerGold(DatasManager::PlayerGold() - cost);
-  } else {
-    return;
-  }
-  Chapter().SetBuildSpecialSkillUnLock(build, true);
-  TrainingRoomWindow::BuildGroups.Add(build);
-  if (auto* w = Owner.get()) w->ShowWindow({build});
-  if (type == 1) GameServices::PlayEffect("ui_Unlockspecialitems");
-  SetData(build);
+  const SpecialSkillAction action(build);
+  const bool gems = action.InGems();
+  action.Apply(WindowSteps(&TrainingRoomWindow::BuildGroups, build, [this, build, gems] {
+    if (auto* w = Owner.get()) w->ShowWindow({build});
+    if (gems) GameServices::PlayEffect("ui_Unlockspecialitems");
+    SetData(build);
+  }));
 }
 
 // ---- teacher tab
@@ -448,33 +341,10 @@ void TeacherInfoCtr::Refresh() {
 }
 
 void TeacherInfoCtr::Upgrade() {
-  const int teacher = _teacherGroup;
-  const int build = _buildGroup;
-  if (teacher <= 0) return;
-  const int lv = Chapter().GetTeacherLevel(teacher);
-  const int n = int(Teachers().GetTheachers(teacher).size());
-  if (lv >= n - 1) return;
-  const auto [type, cost] = Teachers().GetLvUpCost(teacher, lv);
-  PaidUpgrade u;
-  u.buildGroup = build;
-  u.guideEvent = "Click";
-  u.price = cost;
-  // The row names the currency: 0 gold, 1 gems.
-  u.currency = type == 0 ? UpgradeCurrency::Gold : UpgradeCurrency::Gems;
-  u.resType = lv == 0 && type == 0 ? ResType::teacher_unlock : ResType::teacher_upgrade;
-  u.store = [teacher, build, lv, n] {
-    if (lv == 0) {
-      auto& list = TeacherMgr::TeacherGroups;
-      if (std::find(list.begin(), list.end(), build) == list.end()) list.push_back(build);
-      OrvMgr::OnEventUnlockTeacher(teacher);
-    }
-    Chapter().SetTeacherLevel(teacher, std::min(lv + 1, n - 1));
-  };
-  u.refresh = [this] {
+  ClassTeacherAction(_buildGroup).Apply(WindowSteps(nullptr, _buildGroup, [this] {
     Refresh();
     if (auto* w = Owner.get()) w->RefreshItems();
-  };
-  RunPaidUpgrade(u);
+  }));
 }
 
 // ---- details popup

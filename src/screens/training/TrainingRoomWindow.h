@@ -1,7 +1,7 @@
 // The popup of a classroom: the room tab (level card, seat row, service-time dial, skill row) and the teacher
-// tab, with arrows that step through the built classrooms. The level, seat, service-time and teacher upgrades run
-// through RunPaidUpgrade; the special skill's Buy still pays by itself (a gem shortage opens the shop, a gold one
-// shows its own tip). The changed classrooms are reported once when the window starts to close.
+// tab, with arrows that step through the built classrooms. Every purchase (level, seat, service time, teacher,
+// special skill) is an action of `academy/actions/PaidActions.h`; the items add their refresh and gain label. The
+// changed classrooms are reported once when the window starts to close.
 #pragma once
 
 #include <vector>
@@ -112,6 +112,8 @@ class TrainingRoomSkillGroupWinodwItem : public engine::Component {
   void CloseReveal();
   // Buys the special skill in the currency its row names.
   void Buy();
+  // After a level-up of `group`: shows the reveal of skill `revealed` (0 for none) and redraws.
+  void OnLevelUp(int group, int revealed);
 
  protected:
   void onStarted() override;
