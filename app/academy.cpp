@@ -11,6 +11,7 @@
 #include "academy/soldiers/SoldierScene.h"
 #include "app/RunnerOptions.h"
 #include "app/StatusLine.h"
+#include "battle/BattleScene.h"
 #include "bridge/NativeBridge.h"
 #include "bridge/StandInHost.h"
 #include "core/effects/GameSceneMgr.h"
@@ -149,6 +150,7 @@ int run(const RunnerOptions& opt) {
   // also keeps the loading screen from emptying the store, and a second run continues the saved game.
   AcademyScene::Register();
   SoldierScene::Register();
+  BattleScene::Register();
   HudScene::Register();
   ScreensScene::Register();
   GameScenes::Register(StartSettings{.isSkipGuide = true});
