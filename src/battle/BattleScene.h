@@ -8,8 +8,8 @@
 namespace BattleScene {
 // The battlefield's layout resource: positions under the rally building.
 inline constexpr const char* LayoutPath = "layout/Battlefield";
-// Registers the kind and the layout's start-up check; call after AcademyScene::Register and SoldierScene::Register (the kind
-// registration replaces the academy's placeholder for it).
+// Registers the kind and the layout's start-up check; call after AcademyScene::Register and SoldierScene::Register (the
+// kind registration replaces the academy's placeholder for it).
 void Register();
 // The report of the battlefield layout at the last build of the scene.
 const AcademyLayout::Report& LastReport();

@@ -7,8 +7,8 @@
 #include "academy/scene/AcademyServices.h"
 #include "academy/soldiers/SoldierControl.h"
 #include "battle/EnemyBuildMgr.h"
-#include "core/effects/EffectMgr.h"
 #include "core/audio/FrameMusic.h"
+#include "core/effects/EffectMgr.h"
 #include "core/effects/ZoomInOut.h"
 #include "core/services/GuideServices.h"
 #include "core/windows/WindowNames.h"
@@ -72,7 +72,8 @@ void BattlefieldManager::onCreated() {
 void BattlefieldManager::onStarted() {
   RoomBase::onStarted();
   soldiers.clear();
-  if (auto* box = btRewardeBox.get()) box->setActive(EnemyBuildMgr::Instance && EnemyBuildMgr::Instance->IsBoxWaiting());
+  if (auto* box = btRewardeBox.get())
+    box->setActive(EnemyBuildMgr::Instance && EnemyBuildMgr::Instance->IsBoxWaiting());
   ShowCounts();
   ChangeNotify::DataModifyHandleByInteger().connect(this, [this](ChangeNotifys kind, int group) {
     if (kind != ChangeNotifys::SoliderToFight) return;

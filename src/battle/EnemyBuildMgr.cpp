@@ -74,8 +74,7 @@ void EnemyBuildControl::UpdateTowerState() {
 
 void EnemyBuildControl::BeHit(const std::string& /*animName*/, int attGroup, int attLv) {
   if (_isDestroy) return;
-  if (auto* data = DatasManager::Instance)
-    buildHp -= float(data->Damage(attGroup, attLv, int(towerType), 1, true));
+  if (auto* data = DatasManager::Instance) buildHp -= float(data->Damage(attGroup, attLv, int(towerType), 1, true));
   if (!fxBeHit.empty()) FxSound::PlaySound(_aSource.get(), fxBeHit);
   if (auto* field = BattlefieldManager::Instance) {
     auto at = effHitPos ? effHitPos->transform().position() : transform().position();
@@ -192,8 +191,7 @@ void EnemyBuildMgr::InitEnemyHq() {
       each([](EnemyBuildControl& b) { b.InitSetBuildDestroy(); });
       if (auto* field = BattlefieldManager::Instance)
         if (auto* box = field->btRewardeBox.get()) box->setActive(true);
-    }
-    else
+    } else
       each([](EnemyBuildControl& b) { b.ResetData(CurrEnemyHqLv()); });
   } else if (state == 1) {
     // The 5 s wait is not resumed: the rebuild starts from its beginning.
@@ -248,28 +246,24 @@ void EnemyBuildMgr::LogicEnemyHqFix(float dt) {
 }
 
 void EnemyBuildMgr::SpawnEnemysForHpPer(float hp, float hpMax) {
-  int count = 0;
-  if (!GuideServices::IsRunGuide()) {
-    if (hp < 0.7f * hpMax && _spawnEnemyState == 0) {
-      _spawnEnemyState = 1;
-      count = 3;
-    } else if (hp < 0.5f * hpMax && _spawnEnemyState == 1) {
-      _spawnEnemyState = 2;
-      count = 4;
-    } else if (hp < 0.3f * hpMax && _spawnEnemyState == 2) {
-      _spawnEnemyState = 3;
-      count = 5;
-    }
-  } else if (hp < 0.7f * hpMax && _spawnEnemyState == 0) {
-    _spawnEnemyState = 1;
-    count = 2;
-  } else if (hp < 0.3f * hpMax && _spawnEnemyState == 1) {
-    _spawnEnemyState = 2;
-    count = 3;
+  // Tried in order, at most one wave a call: a blow across several thresholds sends only the next wave.
+  struct Wave {
+    bool tutorial;
+    float below;  // of the full hit points, strictly
+    int after;    // the waves already sent
+    int monsters;
+  };
+  static constexpr Wave Waves[] = {
+      {false, 0.7f, 0, 3}, {false, 0.5f, 1, 4}, {false, 0.3f, 2, 5}, {true, 0.7f, 0, 2}, {true, 0.3f, 1, 3},
+  };
+  const bool tutorial = GuideServices::IsRunGuide();
+  for (const Wave& w : Waves) {
+    if (w.tutorial != tutorial || !(hp < w.below * hpMax) || _spawnEnemyState != w.after) continue;
+    _spawnEnemyState = w.after + 1;
+    for (int i = 0; i < w.monsters; ++i) CreateMonster();
+    GameServices::PlayEffect("ui_Monsterappears");
+    return;
   }
-  if (count == 0) return;
-  for (int i = 0; i < count; ++i) CreateMonster();
-  GameServices::PlayEffect("ui_Monsterappears");
 }
 
 PlayerBase* EnemyBuildMgr::CreateMonster() {

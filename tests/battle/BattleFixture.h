@@ -54,14 +54,7 @@ class BattleFixture : public ::testing::Test {
   // The real start on the store, with the battle registered as the runner registers it.
   bool Start() {
     runtime.emplace();
-    ChangeNotify::Reset();
-    GameScenes::ClearExtensions();
-    AcademyScene::Register();
-    SoldierScene::Register();
-    BattleScene::Register();
-    GameScenes::Register({.isSkipGuide = true});
-    engine::Scenes::load("Star");
-    bool ok = runtime->runUntil(20, [] { return engine::Scenes::activeName() == "Game_0" && BuildMgr::Instance; });
+    bool ok = StartAcademyGame(*runtime, BattleScene::Register);
     GuideServices::Install(&guide);
     GameServices::InstallSound(&sounds);
     return ok && BattlefieldManager::Instance && EnemyBuildMgr::Instance;

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 10 shared by 3 types is 4 a rank: the fifth of one rank leaves though the total is below 10.
         Admission{"FifthOfOneRankLeaves", 3, 3, {1, 1, 1, 1, 1, 2}, {true, true, true, true, false, true}},
         // At the total limit any rank leaves, whatever its own count.
-        Admission{"FullTotalTurnsAwayEveryRank", 1, 1, {1, 1, 1, 1, 1, 1, 2}, {true, true, true, true, true, true, false}},
+        Admission{
+            "FullTotalTurnsAwayEveryRank", 1, 1, {1, 1, 1, 1, 1, 1, 2}, {true, true, true, true, true, true, false}},
         // Without an unlocked type the per-rank share is reached at once.
         Admission{"NoUnlockedTypeAdmitsNobody", 3, 0, {1, 2}, {false, false}},
         // A soldier without a fighting rank has no list: it leaves instead of standing nowhere.

@@ -7,6 +7,7 @@
 #include "data/records/BeanEntity.h"
 #include "data/tables/DataMonster.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/Log.h"
 #include "engine/ui/Ui.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -84,15 +85,14 @@ TEST_P(WaveTest, EachThresholdSendsItsWaveOnceAndInOrder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, WaveTest,
-    ::testing::Values(
-        // One blow from 100 % to 20 % sends only the first wave; the next hits send the others.
-        Waves{"OneHeavyBlowThenTwoHits", false, {20, 19, 18, 17}, {3, 7, 12, 12}},
-        Waves{"ExactlyAtAThresholdSendsNothing", false, {70, 69.9f, 50, 49}, {0, 3, 3, 7}},
-        // A tutorial step has no 50 % wave: 2 below 70 %, 3 below 30 %.
-        Waves{"TutorialSendsTwoThenThree", true, {60, 40, 29, 10}, {2, 2, 5, 5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Thresholds, WaveTest,
+                         ::testing::Values(
+                             // One blow from 100 % to 20 % sends only the first wave; the next hits send the others.
+                             Waves{"OneHeavyBlowThenTwoHits", false, {20, 19, 18, 17}, {3, 7, 12, 12}},
+                             Waves{"ExactlyAtAThresholdSendsNothing", false, {70, 69.9f, 50, 49}, {0, 3, 3, 7}},
+                             // A tutorial step has no 50 % wave: 2 below 70 %, 3 below 30 %.
+                             Waves{"TutorialSendsTwoThenThree", true, {60, 40, 29, 10}, {2, 2, 5, 5}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnemyBaseTest, HitsOnTheHeadquartersSendWavesAndTowersSendNone) {
   ASSERT_TRUE(Start());
@@ -116,9 +116,29 @@ TEST_F(EnemyBaseTest, HitsOnTheHeadquartersSendWavesAndTowersSendNone) {
 
 TEST_F(EnemyBaseTest, TheLastBuildingDownWinsShowsTheBoxAndEndsFightMode) {
   ASSERT_TRUE(Start());
+  GiveMonsterTemplate();
+  Rally(3, 3);
+  for (int i = 0; i < 2; ++i) Field().AddForces(*Soldier(1));
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::EnterBattleField);
+  Field().ToFight(1);
+  Field().ToFight(1);
+  auto* alive = static_cast<SoldierControl*>(BattlefieldManager::soldiers[0].get());
+  auto* fallen = static_cast<SoldierControl*>(BattlefieldManager::soldiers[1].get());
+  fallen->SetPlayerHp(0);
+  auto* monster = Enemy().CreateMonster();
+  auto* deadMonster = Enemy().CreateMonster();
+  monster->SetTreeEnable(SoldierTreeName::Fight);
+  deadMonster->SetTreeEnable(SoldierTreeName::Fight);
+  deadMonster->SetPlayerHp(0);
+  engine::Log::Capture log;
   DestroyAll();
   EXPECT_TRUE(Enemy().IsCurrLvBuildOnDestroy());
+  EXPECT_EQ(alive->CurrentTree, SoldierTreeName::Victory);
+  EXPECT_EQ(fallen->CurrentTree, SoldierTreeName::Fight) << "a dead soldier keeps its tree";
+  EXPECT_EQ(monster->CurrentTree, SoldierTreeName::Dead);
+  EXPECT_EQ(deadMonster->CurrentTree, SoldierTreeName::Fight);
+  EXPECT_TRUE(log.contains("Battle Win!!!"));
+  EXPECT_EQ(sounds.count("soldier_win"), 1);
   EXPECT_EQ(guide.count("FightDone"), 1);
   EXPECT_TRUE(Field().btRewardeBox->activeSelf());
   EXPECT_FALSE(BuildMgr::IsFighting);
@@ -129,9 +149,11 @@ TEST_F(EnemyBaseTest, AVictoryInATutorialStepStaysInFightMode) {
   ASSERT_TRUE(Start());
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::EnterBattleField);
   guide.running = true;
+  engine::Log::Capture log;
   DestroyAll();
   EXPECT_TRUE(Field().btRewardeBox->activeSelf());
   EXPECT_TRUE(BuildMgr::IsFighting);
+  EXPECT_FALSE(log.contains("Battle Win!!!"));
   guide.running = false;
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::ExitBattleField);
 }
