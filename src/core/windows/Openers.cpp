@@ -19,3 +19,6 @@ bool OpenTeacherList(const TeacherListOpen& o) {
 
 WindowArgs OfficeArgs(const OfficeOpen& o) { return {o.build}; }
 bool OpenOffice(const OfficeOpen& o) { return WindowRegistry::ShowWindow(WindowNames::OfficeWindow, OfficeArgs(o)); }
+
+WindowArgs AdvertArgs(const AdvertOpen& o) { return {o.group}; }
+bool OpenAdvert(const AdvertOpen& o) { return WindowRegistry::ShowWindow(WindowNames::AdvertWindow, AdvertArgs(o)); }

@@ -29,3 +29,10 @@ struct OfficeOpen {
 };
 WindowArgs OfficeArgs(const OfficeOpen& open);
 bool OpenOffice(const OfficeOpen& open);
+
+// An advert offer of the HUD (expand, coin, speed-up) by its advert row.
+struct AdvertOpen {
+  int group = 0;
+};
+WindowArgs AdvertArgs(const AdvertOpen& open);
+bool OpenAdvert(const AdvertOpen& open);
