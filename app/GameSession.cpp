@@ -14,6 +14,7 @@
 #include "academy/scene/AcademyScene.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "academy/soldiers/SoldierScene.h"
+#include "battle/BattleScene.h"
 #include "bridge/BillingManager.h"
 #include "bridge/BridgeServices.h"
 #include "bridge/NativeBridge.h"
@@ -161,6 +162,7 @@ bool GameSession::start() {
   // the loading screen from emptying the store, and a second run continues the saved game.
   AcademyScene::Register();
   SoldierScene::Register();
+  BattleScene::Register();
   HudScene::Register();
   ScreensScene::Register();
   GameScenes::Register(StartSettings{.isSkipGuide = true});

@@ -90,6 +90,8 @@ struct FakeBattle : IBattleSoldiers {
   void RemoveSoldier(PlayerBase* p) override { removed.push_back(p); }
   engine::Vec3 DispatchPoint() const override { return dispatch; }
   int SoldierInBattlefieldCount() const override { return 0; }
+  void AddForces(SoldierControl&) override {}
+  bool IsStandingBy(const PlayerBase*) const override { return false; }
 };
 
 class SoldierFixture : public AcademyFixture {

@@ -10,6 +10,7 @@
 #include "academy/rooms/RoomItemBase.h"
 #include "academy/soldiers/SoldierControl.h"
 #include "academy/soldiers/SoldierManager.h"
+#include "academy/soldiers/SoldierServices.h"
 #include "academy/soldiers/SoldierTalkCtr.h"
 #include "academy/soldiers/SoldierTasksInternal.h"
 #include "engine/kernel/Log.h"
@@ -363,9 +364,33 @@ class DestroySoldier : public Task {
   }
 };
 
+// Joins the rally building's standby forces and waits there, hidden, until a dispatch or a full rank gives the
+// soldier another tree. Fails without a battle or once the soldier is out of the lists.
+class AddStandbyList : public Task {
+ public:
+  Shared<SharedSoldierControl> player;
+  void onStart() override {
+    joined_ = false;
+    auto* s = SoldierOf(player, *this);
+    auto* battle = SoldierServices::Battle();
+    if (!s || !battle) return;
+    battle->AddForces(*s);
+    joined_ = true;
+  }
+  TaskStatus onUpdate() override {
+    auto* battle = SoldierServices::Battle();
+    if (!joined_ || !battle || !battle->IsStandingBy(SoldierOf(player, *this))) return TaskStatus::Failure;
+    return TaskStatus::Running;
+  }
+
+ private:
+  bool joined_ = false;
+};
+
 }  // namespace
 
 void RegisterMoveTasks() {
+  Add<AddStandbyList>("AddStandbyList", {field("player", &AddStandbyList::player)});
   Add<MyPatrol>(
       "MyPatrol",
       {field("randomPatrol", &MyPatrol::randomPatrol), field("waypointPauseDuration", &MyPatrol::waypointPauseDuration),

@@ -8,6 +8,7 @@
 #include "engine/values/Vector.h"
 
 class PlayerBase;
+class SoldierControl;
 class RoomItemBase;
 
 // Index of a place and the building group of its room.
@@ -38,6 +39,10 @@ class IBattleSoldiers {
   // Where the tutorial's fighters appear.
   virtual engine::Vec3 DispatchPoint() const = 0;
   virtual int SoldierInBattlefieldCount() const = 0;
+  // The rally building takes an arriving soldier into its standby forces or sends it away with another tree.
+  virtual void AddForces(SoldierControl& soldier) = 0;
+  // The soldier waits in a standby list.
+  virtual bool IsStandingBy(const PlayerBase* soldier) const = 0;
 };
 
 namespace SoldierServices {

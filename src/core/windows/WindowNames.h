@@ -21,6 +21,7 @@ inline constexpr std::string_view NewbiePackWindow = "NewbiePackWindow";
 inline constexpr std::string_view NoAdsWindow = "NoAdsWindow";
 inline constexpr std::string_view OffLineWindow = "OffLineWindow";
 inline constexpr std::string_view OfficeWindow = "OfficeWindow";
+inline constexpr std::string_view RallyWindow = "RallyWindow";
 inline constexpr std::string_view OnlineRevenueWindow = "OnlineRevenueWindow";
 inline constexpr std::string_view PurchaseSucessWindow = "PurchaseSucessWindow";
 inline constexpr std::string_view RegistrationWindow = "RegistrationWindow";
@@ -33,5 +34,6 @@ inline constexpr std::string_view SpecialWindow = "SpecialWindow";
 inline constexpr std::string_view TavernWindow = "TavernWindow";
 inline constexpr std::string_view TeacherListWindow = "TeacherListWindow";
 inline constexpr std::string_view TrainingRoomWindow = "TrainingRoomWindow";
+inline constexpr std::string_view WarRewardWindow = "WarRewardWindow";
 inline constexpr std::string_view WarriorGalleryWindow = "WarriorGalleryWindow";
 }  // namespace WindowNames

@@ -1,0 +1,16 @@
+// Puts the battle into the game scene: the rally building's component for the battlefield kind, wired to the
+// battlefield of its own layout (reward box, dispatch point, camera target and limits, assault button, enemy
+// building sets, spawn and wander points, rebuild bar).
+#pragma once
+
+#include "academy/scene/AcademyLayout.h"
+
+namespace BattleScene {
+// The battlefield's layout resource: positions under the rally building.
+inline constexpr const char* LayoutPath = "layout/Battlefield";
+// Registers the kind and the layout's start-up check; call after AcademyScene::Register and SoldierScene::Register (the
+// kind registration replaces the academy's placeholder for it).
+void Register();
+// The report of the battlefield layout at the last build of the scene.
+const AcademyLayout::Report& LastReport();
+}  // namespace BattleScene
