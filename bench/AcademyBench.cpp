@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "AllocationCount.h"
 #include "academy/rooms/DressingRoomManager.h"
 #include "academy/scene/AcademyScene.h"
 #include "academy/soldiers/SoldierManager.h"
@@ -29,6 +28,7 @@
 #include "engine/values/DateTime.h"
 #include "engine/values/Random.h"
 #include "tests/support/AllRoomsSave.h"
+#include "tests/support/AllocationCount.h"
 
 namespace {
 

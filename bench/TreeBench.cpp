@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "AllocationCount.h"
 #include "engine/ai/BehaviorTree.h"
 #include "engine/ai/Trees.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/nav/NavAgent2D.h"
+#include "tests/support/AllocationCount.h"
 
 namespace {
 

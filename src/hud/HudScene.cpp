@@ -84,7 +84,7 @@ namespace HudScene {
 
 void Register() {
   MainTaskTips::RegisterTemplate();
-  GameScenes::AddToGameScene([](engine::GameObject& uiRoot) { Build(uiRoot); });
+  GameScenes::AddToGameScene("hud", [](engine::GameObject& uiRoot) { Build(uiRoot); });
 }
 
 void Build(engine::GameObject& uiRoot) {

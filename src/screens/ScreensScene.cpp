@@ -7,8 +7,8 @@
 
 namespace ScreensScene {
 void Register() {
-  GameScenes::AddWindow([](engine::GameObject& lists) { TrainingRoomWindow::Build(lists); });
-  GameScenes::AddWindow([](engine::GameObject& lists) { TeacherListWindow::Build(lists); });
-  GameScenes::AddWindow([](engine::GameObject& lists) { OfficeWindow::Build(lists); });
+  GameScenes::AddWindow("TrainingRoomWindow", [](engine::GameObject& lists) { TrainingRoomWindow::Build(lists); });
+  GameScenes::AddWindow("TeacherListWindow", [](engine::GameObject& lists) { TeacherListWindow::Build(lists); });
+  GameScenes::AddWindow("OfficeWindow", [](engine::GameObject& lists) { OfficeWindow::Build(lists); });
 }
 }  // namespace ScreensScene

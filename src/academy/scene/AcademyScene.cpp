@@ -382,7 +382,7 @@ void Register() {
     engine::AnimationLibrary::loadText(*text, path);
   });
   AcademyKinds::Register();
-  GameScenes::AddToGameScene([](engine::GameObject& uiRoot) {
+  GameScenes::AddToGameScene("academy", [](engine::GameObject& uiRoot) {
     // Before the rooms, so that a tap in the first frame already finds its window.
     engine::GameObject::create("SceneWindows")->addComponent<SceneWindows>();
     Build(uiRoot);

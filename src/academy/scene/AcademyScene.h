@@ -35,7 +35,7 @@ class PlaceholderRoom : public RoomBase {
 };
 
 namespace AcademyScene {
-// Adds the academy to the game scene's builders (GameScenes::AddToGameScene). Call once per scene registration.
+// Adds the academy to the game scene's builders (GameScenes::AddToGameScene); calling it again replaces them.
 void Register();
 // Builds the academy under the game scene now; `uiRoot` is the UI manager's object (for the touch mask). Layout
 // faults are logged; a layout that does not load leaves the academy empty with its error logged.

@@ -200,7 +200,7 @@ void Build(engine::GameObject& /*uiRoot*/) {
 
 void Register() {
   AssetChecks::Add("soldier trees", CheckTrees);
-  GameScenes::AddToGameScene([](engine::GameObject& uiRoot) { Build(uiRoot); });
+  GameScenes::AddToGameScene("soldiers", [](engine::GameObject& uiRoot) { Build(uiRoot); });
 }
 
 }  // namespace SoldierScene

@@ -1,5 +1,7 @@
 #include "core/startup/GameScenes.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bridge/NativeBridge.h"
@@ -24,9 +26,25 @@
 
 namespace {
 
-struct Extensions {
-  std::vector<std::function<void(engine::GameObject&)>> lasting, game, windows;
+using Builder = std::function<void(engine::GameObject&)>;
+// A builder and its name; unnamed ones are never replaced.
+struct Extension {
+  std::string name;
+  Builder build;
 };
+struct Extensions {
+  std::vector<Extension> lasting, game, windows;
+};
+
+void Put(std::vector<Extension>& list, std::string name, Builder builder) {
+  if (!name.empty())
+    for (auto& e : list)
+      if (e.name == name) {
+        e.build = std::move(builder);
+        return;
+      }
+  list.push_back({std::move(name), std::move(builder)});
+}
 Extensions& extensions() {
   static Extensions e;
   return e;
@@ -40,7 +58,7 @@ void BuildStar(StartSettings settings) {
   root->addComponent<ResourcesManager>();
   root->addComponent<SoundManager>();
   root->addComponent<NativeBridge>(settings.isSkipGuide);
-  for (auto& b : extensions().lasting) b(*root);
+  for (auto& e : extensions().lasting) e.build(*root);
 }
 
 void BuildLoading() {
@@ -87,7 +105,7 @@ void BuildGame() {
   auto* mask = engine::RectTransform::create("FullMask", canvas)->gameObject();
   mask->addComponent<engine::Image>();
   auto* toast = BuildToastTemplate(canvas);
-  for (auto& b : extensions().windows) b(*windows);
+  for (auto& e : extensions().windows) e.build(*windows);
   // Over the windows: the flying icons draw on top.
   EffectTemplates::BuildUIEffects(*canvas);
   // Added last so that its created hook finds every window already in place.
@@ -104,7 +122,7 @@ void BuildGame() {
   auto* clicks = engine::GameObject::create("ClickScreenMgr");
   clicks->addComponent<ClickScreenMgr>();
 
-  for (auto& b : extensions().game) b(*ui);
+  for (auto& e : extensions().game) e.build(*ui);
 }
 
 }  // namespace
@@ -119,12 +137,21 @@ void Register(const StartSettings& settings) {
 }
 
 void AddToLastingRoot(std::function<void(engine::GameObject&)> builder) {
-  extensions().lasting.push_back(std::move(builder));
+  Put(extensions().lasting, {}, std::move(builder));
 }
 void AddToGameScene(std::function<void(engine::GameObject&)> builder) {
-  extensions().game.push_back(std::move(builder));
+  Put(extensions().game, {}, std::move(builder));
 }
-void AddWindow(std::function<void(engine::GameObject&)> builder) { extensions().windows.push_back(std::move(builder)); }
+void AddWindow(std::function<void(engine::GameObject&)> builder) { Put(extensions().windows, {}, std::move(builder)); }
+void AddToLastingRoot(std::string name, std::function<void(engine::GameObject&)> builder) {
+  Put(extensions().lasting, std::move(name), std::move(builder));
+}
+void AddToGameScene(std::string name, std::function<void(engine::GameObject&)> builder) {
+  Put(extensions().game, std::move(name), std::move(builder));
+}
+void AddWindow(std::string name, std::function<void(engine::GameObject&)> builder) {
+  Put(extensions().windows, std::move(name), std::move(builder));
+}
 void ClearExtensions() {
   extensions() = {};
   AssetChecks::Clear();

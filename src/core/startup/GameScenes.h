@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class GameObject;
@@ -27,6 +28,11 @@ void AddToGameScene(std::function<void(engine::GameObject& uiRoot)> builder);
 // Builds one window under "Canvas/WindowLists"; the windows are made in the order added, before the game scene's
 // other parts, so the UI manager lists them in that order.
 void AddWindow(std::function<void(engine::GameObject& windowLists)> builder);
+// The same under a name: adding a name again replaces its builder in its place, so a part of the game registered
+// again (a second game in the process) is still built once.
+void AddToLastingRoot(std::string name, std::function<void(engine::GameObject& root)> builder);
+void AddToGameScene(std::string name, std::function<void(engine::GameObject& uiRoot)> builder);
+void AddWindow(std::string name, std::function<void(engine::GameObject& windowLists)> builder);
 // Forgets every extension and added asset check (a fresh process in tests).
 void ClearExtensions();
 

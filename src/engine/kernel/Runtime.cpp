@@ -6,6 +6,7 @@
 
 #include "engine/kernel/Log.h"
 #include "engine/kernel/RuntimeInternal.h"
+#include "engine/kernel/SlabPool.h"
 #include "engine/kernel/Time.h"
 #include "engine/values/DateTime.h"
 
@@ -90,6 +91,10 @@ void* Runtime::findService(std::type_index t) {
   return nullptr;
 }
 void Runtime::addService(std::type_index t, std::shared_ptr<void> s) { impl_->services.emplace_back(t, std::move(s)); }
+
+Runtime::Footprint Runtime::footprint() {
+  return {detail::kernelObjectsAlive.load(std::memory_order_relaxed), detail::SlabPool::slabCount()};
+}
 
 std::vector<GameObject*> Runtime::objects() const { return impl_->order; }
 std::size_t Runtime::objectCount() const { return impl_->order.size(); }

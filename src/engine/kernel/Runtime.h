@@ -18,6 +18,7 @@
 // a frame costs what runs in it, not the number of objects.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -95,6 +96,15 @@ class Runtime {
     addService(typeid(T), std::shared_ptr<void>(owned, raw));
     return *raw;
   }
+
+  // What the kernel holds in the process, in any runtime or none: a game that frees its scene and its runtime
+  // leaves both where they were before it.
+  struct Footprint {
+    std::int64_t objects = 0;  // game objects and components alive
+    std::size_t slabs = 0;     // slabs carved for them (never returned; freed slots are reused first)
+    bool operator==(const Footprint&) const = default;
+  };
+  static Footprint footprint();
 
   // Every live object in update order.
   std::vector<GameObject*> objects() const;

@@ -2,7 +2,9 @@
 // handles. Engine-internal.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -67,15 +69,21 @@ inline constexpr std::size_t kCloneTopLane = 1;
 // The lane the next game object is made in (set around the making of a clone's top).
 inline thread_local std::size_t objectLane = 0;
 
+// Components and game objects alive in the process, in any runtime or none.
+inline std::atomic<std::int64_t> kernelObjectsAlive{0};
+
 inline void* kernelNew(std::size_t size, std::size_t align, std::size_t lane = 0) {
-  if (kPoolKernelObjects && SlabPool::serves(size, align)) return SlabPool::take(size, align, lane);
-  if (align > __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator new(size, std::align_val_t(align));
-  return ::operator new(size);
+  void* p = kPoolKernelObjects && SlabPool::serves(size, align) ? SlabPool::take(size, align, lane)
+            : align > __STDCPP_DEFAULT_NEW_ALIGNMENT__          ? ::operator new(size, std::align_val_t(align))
+                                                                : ::operator new(size);
+  kernelObjectsAlive.fetch_add(1, std::memory_order_relaxed);
+  return p;
 }
 
 // The global heap's unsized forms: not every compiler enables sized global deallocation by default.
 inline void kernelDelete(void* p, std::size_t size, std::size_t align) noexcept {
   if (!p) return;
+  kernelObjectsAlive.fetch_sub(1, std::memory_order_relaxed);
   if (kPoolKernelObjects && SlabPool::serves(size, align)) return SlabPool::give(p, size, align);
   if (align > __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator delete(p, std::align_val_t(align));
   ::operator delete(p);

@@ -1,5 +1,5 @@
-// Counts the program's heap allocations, so a benchmark can report what a frame allocates. Include it in exactly
-// one source of a benchmark program: it replaces the global operator new.
+// Counts the program's heap allocations, so a benchmark or a test can report what a frame allocates. Include it in
+// exactly one source of a program: it replaces the global operator new.
 #pragma once
 
 #include <cstdlib>
