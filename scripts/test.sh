@@ -3,7 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-jobs="$(nproc)"
+# The machine may be shared: ACADEMY_JOBS caps the build and test jobs (default all cores).
+jobs="${ACADEMY_JOBS:-$(nproc)}"
+if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "ACADEMY_JOBS must be a positive whole number, not '$jobs'" >&2
+  exit 2
+fi
 
 # A formatting difference fails the run before anything builds.
 bash scripts/format.sh --check

@@ -11,35 +11,19 @@
 #include "hud/MenuPanelButton.h"
 #include "hud/RedDot.h"
 #include "hud/TaskBar.h"
+#include "kit/WidgetTree.h"
 
 namespace {
 
 constexpr float kButton = 120;
 constexpr float kGap = 12;
 
-engine::RectTransform* Node(const char* name, engine::GameObject* parent, engine::Vec2 size) {
-  auto* rt = engine::RectTransform::create(name, parent);
-  rt->sizeDelta = size;
-  return rt;
-}
+using WidgetTree::Rect;
 
 // An edge panel along one side of the screen, its buttons laid out in a row or a column.
 engine::RectTransform* Edge(const char* name, engine::GameObject* panel, engine::Vec2 anchor, engine::Vec2 size,
                             bool row) {
-  auto* rt = Node(name, panel, size);
-  rt->anchorMin = rt->anchorMax = rt->pivot = anchor;
-  engine::LayoutGroup* group = nullptr;
-  if (row) {
-    auto* h = rt->gameObject()->addComponent<engine::HorizontalLayoutGroup>();
-    h->spacing = kGap;
-    group = h;
-  } else {
-    auto* v = rt->gameObject()->addComponent<engine::VerticalLayoutGroup>();
-    v->spacing = kGap;
-    group = v;
-  }
-  group->padding = {kGap, kGap, kGap, kGap};
-  return rt;
+  return WidgetTree::Edge(name, panel, anchor, size, row, kGap);
 }
 
 struct Built {
@@ -49,7 +33,7 @@ struct Built {
 
 // A button with its image; with a red dot when asked.
 Built Button(engine::GameObject* parent, const char* name, ButtonTypes type, bool dot) {
-  auto* rt = Node(name, parent, {kButton, kButton});
+  auto* rt = Rect(name, parent, {kButton, kButton});
   auto* obj = rt->gameObject();
   obj->addComponent<engine::Image>()->sprite = std::string("hud_") + name;
   Built b;
@@ -57,7 +41,7 @@ Built Button(engine::GameObject* parent, const char* name, ButtonTypes type, boo
   b.record.ButtonType = type;
   b.record.ButtonEx = obj->addComponent<ButtonEx>();
   if (dot) {
-    auto* d = Node("RedDot", obj, {30, 30});
+    auto* d = Rect("RedDot", obj, {30, 30});
     d->anchorMin = d->anchorMax = {1, 1};
     d->gameObject()->addComponent<engine::Image>()->raycastTarget = false;
     auto* red = d->gameObject()->addComponent<RedDot>();
@@ -68,10 +52,7 @@ Built Button(engine::GameObject* parent, const char* name, ButtonTypes type, boo
   return b;
 }
 
-NewTextEx* Label(engine::GameObject* parent, const char* name) {
-  auto* rt = Node(name, parent, {160, 60});
-  return rt->gameObject()->addComponent<NewTextEx>();
-}
+NewTextEx* Label(engine::GameObject* parent, const char* name) { return WidgetTree::TextEx(name, parent, {160, 60}); }
 
 std::vector<engine::Handle<MenuPanelButton>>& Groups() {
   static std::vector<engine::Handle<MenuPanelButton>> g;
@@ -106,16 +87,16 @@ void Build(engine::GameObject& uiRoot) {
   };
 
   // Top: the resource bar with the three counters, the spare buttons, the settings button.
-  auto* top = Node("TopMenu", panelObj, {1080, 260});
+  auto* top = Rect("TopMenu", panelObj, {1080, 260});
   top->anchorMin = top->anchorMax = top->pivot = {0.5f, 1};
-  auto* first = Node("FirstMenu", top->gameObject(), {1080, 120});
+  auto* first = Rect("FirstMenu", top->gameObject(), {1080, 120});
   first->anchorMin = first->anchorMax = first->pivot = {0, 1};
   auto* firstRow = first->gameObject()->addComponent<engine::HorizontalLayoutGroup>();
   firstRow->spacing = kGap;
   firstRow->padding = {kGap, kGap, kGap, kGap};
   icons.emplace_back(first->gameObject());
   auto counter = [&](const char* name) {
-    auto* rt = Node(name, first->gameObject(), {300, 90});
+    auto* rt = Rect(name, first->gameObject(), {300, 90});
     rt->gameObject()->addComponent<engine::Image>()->sprite = std::string("hud_") + name;
     return rt->gameObject();
   };
@@ -129,9 +110,9 @@ void Build(engine::GameObject& uiRoot) {
   gemItem->OpenShopToZuanshi = gems->addComponent<engine::Button>();
   auto* honor = counter("Chengjiu");
   honor->addComponent<ChengjiuMenuItem>()->HonorTxt = Label(honor, "HonorTxt");
-  auto* second = Node("SecondMenu", top->gameObject(), {1080, 120});
+  auto* second = Rect("SecondMenu", top->gameObject(), {1080, 120});
   second->anchorMin = second->anchorMax = second->pivot = {0, 0};
-  for (const char* n : {"ActionBtn1", "ActionBtn2", "ActionBtn3", "ActionBtn4"}) Node(n, second->gameObject(), {1, 1});
+  for (const char* n : {"ActionBtn1", "ActionBtn2", "ActionBtn3", "ActionBtn4"}) Rect(n, second->gameObject(), {1, 1});
   Built setting = Button(top->gameObject(), "Setting", ButtonTypes::Settings, false);
   auto* settingRt = setting.object->getComponent<engine::RectTransform>();
   settingRt->anchorMin = settingRt->anchorMax = {1, 0};
@@ -142,9 +123,9 @@ void Build(engine::GameObject& uiRoot) {
   auto* bottom = Edge("BottomMenu", panelObj, {0.5f, 0}, {1080, 150}, true);
   Built task = Button(bottom->gameObject(), "TaskBtn", ButtonTypes::Task, true);
   {
-    auto* mark = Node("taskMark", task.object, {30, 30});
+    auto* mark = Rect("taskMark", task.object, {30, 30});
     mark->gameObject()->addComponent<engine::Image>()->raycastTarget = false;
-    auto* finger = Node("TaskFinger", task.object, {80, 80});
+    auto* finger = Rect("TaskFinger", task.object, {80, 80});
     finger->anchoredPosition = {0, kButton};
     finger->gameObject()->addComponent<engine::Image>()->raycastTarget = false;
     finger->gameObject()->setActive(false);
@@ -173,16 +154,16 @@ void Build(engine::GameObject& uiRoot) {
   engine::GameObject* adverts[3];
   int i = 0;
   for (const char* n : {"ExpandAd", "RewardCoinAd", "SpeedAd"}) {
-    adverts[i] = Node(n, right->gameObject(), {kButton, kButton})->gameObject();
+    adverts[i] = Rect(n, right->gameObject(), {kButton, kButton})->gameObject();
     adverts[i]->addComponent<engine::Image>()->sprite = std::string("hud_") + n;
     // Hidden until their timers show them.
     adverts[i++]->setActive(false);
   }
-  auto* speedBar = Node("AdSpeedBar", panelObj, {600, 60});
+  auto* speedBar = Rect("AdSpeedBar", panelObj, {600, 60});
   speedBar->gameObject()->setActive(false);
 
   // The developer buttons, shown only with the host's debug switch.
-  auto* dev = Node("DevTools", panelObj, {kButton * 2 + kGap, kButton});
+  auto* dev = Rect("DevTools", panelObj, {kButton * 2 + kGap, kButton});
   dev->anchorMin = dev->anchorMax = {0, 1};
   dev->anchoredPosition = {kButton + kGap, -400};
   Built debug = Button(panelObj, "Debug", ButtonTypes::Debugger, false);
@@ -196,11 +177,11 @@ void Build(engine::GameObject& uiRoot) {
   group(dev->gameObject(), {debug, hideUi});
 
   // The task banner and the landing points of flying runes and soul.
-  auto* bannerRt = Node("TaskBar", panelObj, {700, 100});
+  auto* bannerRt = Rect("TaskBar", panelObj, {700, 100});
   auto* banner = bannerRt->gameObject()->addComponent<TaskBar>();
   banner->canvasGroup = bannerRt->gameObject()->addComponent<engine::CanvasGroup>();
-  auto* runesEnd = Node("IconRunesEndPos", runes.object, {1, 1});
-  auto* soulEnd = Node("IconSolderSoulEndPos", gallery.object, {1, 1});
+  auto* runesEnd = Rect("IconRunesEndPos", runes.object, {1, 1});
+  auto* soulEnd = Rect("IconSolderSoulEndPos", gallery.object, {1, 1});
 
   auto* menu = panelObj->addComponent<MenuPanel>();
   menu->IconCoinsEndPos = gold;

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/startup/GameManager.h"
+#include "core/windows/WindowNames.h"
 #include "core/windows/WindowRegistry.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanPlayerInfo.h"
@@ -39,10 +40,10 @@ void MenuPanel::ShowGameTips(InfoIconEnum kind) {
     auto* ad = Instance ? Instance->RewardCoinAd.get() : nullptr;
     if (ad && ad->activeInHierarchy()) {
       // AdvertMenuItem.ShowAdWindow of RewardCoin: the advert window for advert row 2.
-      WindowRegistry::ShowWindow("AdvertWindow", {2});
+      WindowRegistry::ShowWindow(WindowNames::AdvertWindow, {2});
     } else if (player && player->TodayOpenPurchaseCoinWindowTimes() > 0) {
       player->SetTodayOpenPurchaseCoinWindowTimes(player->TodayOpenPurchaseCoinWindowTimes() - 1);
-      WindowRegistry::ShowWindow("OnlineRevenueWindow");
+      WindowRegistry::ShowWindow(WindowNames::OnlineRevenueWindow);
     }
   }
   GameTips::ShowGameTips("", text, TitleIconEnum::NONE, kind);
@@ -127,7 +128,7 @@ void MenuPanel::ShowFirstWindows() {
   engine::TimeSpan span = engine::Clock::now() - engine::DateTime(ticks);
   engine::Log::info(engine::format("离线时间: {0}分", span.totalMinutes()));
   if (span.totalMinutes() >= 1.0) {
-    WindowRegistry::ShowWindow("OffLineWindow", {span});
+    WindowRegistry::ShowWindow(WindowNames::OffLineWindow, {span});
     return;
   }
   invoke("AutoOpenShowSignIn", 0.1);
@@ -139,7 +140,7 @@ void MenuPanel::AutoOpenShowSignIn() {
     return;
   }
   // No sign-in window yet: the registry reports it once and nothing opens.
-  WindowRegistry::ShowWindow("SignInWindow");
+  WindowRegistry::ShowWindow(WindowNames::SignInWindow);
 }
 
 void MenuPanel::ShowHideNoAdsBtn() {

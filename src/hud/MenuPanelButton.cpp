@@ -5,6 +5,7 @@
 
 #include "academy/scene/AcademyServices.h"
 #include "core/startup/GameManager.h"
+#include "core/windows/WindowNames.h"
 #include "core/windows/WindowRegistry.h"
 #include "engine/kernel/GameObject.h"
 
@@ -27,10 +28,10 @@ void MenuPanelButton::onStarted() {
 }
 
 void MenuPanelButton::OnButtonClick(const MenuButton& button, RedDot* redDot) {
-  auto open = [](const char* window, WindowArgs args = {}) { WindowRegistry::ShowWindow(window, args); };
+  auto open = [](std::string_view window, WindowArgs args = {}) { WindowRegistry::ShowWindow(window, args); };
   switch (button.ButtonType) {
     case ButtonTypes::Settings:
-      open("SettingWindow");
+      open(WindowNames::SettingWindow);
       break;
     case ButtonTypes::Action1:
     case ButtonTypes::Action2:
@@ -38,31 +39,31 @@ void MenuPanelButton::OnButtonClick(const MenuButton& button, RedDot* redDot) {
     case ButtonTypes::Action4:
       break;
     case ButtonTypes::Shop:
-      open("ShopWindow", {0});
+      open(WindowNames::ShopWindow, {0});
       break;
     case ButtonTypes::Tujian:
-      open("WarriorGalleryWindow");
+      open(WindowNames::WarriorGalleryWindow);
       break;
     case ButtonTypes::Guanli:
-      open("GeneralInformationWindow");
+      open(WindowNames::GeneralInformationWindow);
       break;
     case ButtonTypes::Ditu:
-      open("SceneChangeWindow");
+      open(WindowNames::SceneChangeWindow);
       break;
     case ButtonTypes::Fuwen:
-      AcademyServices::SendGuideEvent("ClickHolywaterBt");
-      open("RunesGalleryWindow");
+      GuideServices::SendEvent("ClickHolywaterBt");
+      open(WindowNames::RunesGalleryWindow);
       break;
     case ButtonTypes::NoAd:
-      open("NoAdsWindow");
+      open(WindowNames::NoAdsWindow);
       break;
     case ButtonTypes::Task:
       if (redDot) redDot->TaskDisableFinger();
-      AcademyServices::SendGuideEvent("ClickTaskBt");
-      open("MainTaskWindow");
+      GuideServices::SendEvent("ClickTaskBt");
+      open(WindowNames::MainTaskWindow);
       break;
     case ButtonTypes::Debugger:
-      open("DebugWindow");
+      open(WindowNames::DebugWindow);
       break;
     case ButtonTypes::HideUI: {
       IsHold = !IsHold;
@@ -72,13 +73,13 @@ void MenuPanelButton::OnButtonClick(const MenuButton& button, RedDot* redDot) {
       break;
     }
     case ButtonTypes::DoubleIncome:
-      open("DoubleIncomeWindow");
+      open(WindowNames::DoubleIncomeWindow);
       break;
     case ButtonTypes::Newbie:
-      open("NewbiePackWindow");
+      open(WindowNames::NewbiePackWindow);
       break;
     case ButtonTypes::SignIn:
-      open("SignInWindow");
+      open(WindowNames::SignInWindow);
       break;
     default:
       throw std::out_of_range("ButtonTypes " + std::to_string(int(button.ButtonType)));

@@ -141,7 +141,7 @@ void RedDot::TaskRules() {
     auto* bar = MenuPanel::Instance ? MenuPanel::Instance->TaskBar.get() : nullptr;
     if (bar && bar->IsShow) return;
     if (bar) bar->ShowTaskBar();
-    if (!AcademyServices::IsRunGuide()) SetFinger(true);
+    if (!GuideServices::IsRunGuide()) SetFinger(true);
     cancelInvoke("TaskDisableFinger");
     invoke("TaskDisableFinger", FingerTimeout);
   } else if (!finished && self->activeSelf()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 namespace ScreensScene {
-// Adds the windows to the game scene's builders (GameScenes::AddWindow). Call once per scene registration.
+// Adds the windows to the game scene's builders and to the kit's list (WindowKit::Add). Call once per scene
+// registration.
 void Register();
 }  // namespace ScreensScene

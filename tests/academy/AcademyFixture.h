@@ -45,7 +45,7 @@ struct FakeWindows : IAcademyWindows {
   }
 };
 
-struct FakeGuide : IGuideState, IGuideCurrentStep, IGuide {
+struct FakeGuide : IGuide {
   bool running = false;
   bool pauseProgress = false;
   GuideStep step = GuideStep::Guide1;
@@ -104,8 +104,6 @@ class AcademyFixture : public ::testing::Test {
     ChangeNotify::Reset();
     GameServices::InstallSound(&sounds);
     AcademyServices::InstallWindows(&windows);
-    AcademyServices::InstallGuideStep(&guide);
-    GuideState::Install(&guide);
     AcademyServices::InstallAdvertIcons(&adverts);
     AcademyServices::InstallTeachers(&teachers);
     GuideServices::Install(&guide);
@@ -116,8 +114,6 @@ class AcademyFixture : public ::testing::Test {
     runtime.reset();
     GameServices::InstallSound(nullptr);
     AcademyServices::InstallWindows(nullptr);
-    AcademyServices::InstallGuideStep(nullptr);
-    GuideState::Install(nullptr);
     AcademyServices::InstallAdvertIcons(nullptr);
     AcademyServices::InstallTeachers(nullptr);
     GuideServices::Install(nullptr);

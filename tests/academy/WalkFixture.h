@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "academy/rooms/QueueForDoPath.h"
-#include "academy/scene/GuideState.h"
 #include "academy/soldiers/PlayerBase.h"
+#include "core/services/GuideServices.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
@@ -40,11 +40,11 @@ class TestWalker : public PlayerBase {
   void UpdateHpProgress() override { ++hpUpdates; }
 };
 
-struct FakeGuideState : IGuideState {
+struct FakeGuideState : IGuide {
   bool running = false, paused = false;
   std::vector<std::string> events;
-  FakeGuideState() { GuideState::Install(this); }
-  ~FakeGuideState() override { GuideState::Install(nullptr); }
+  FakeGuideState() { GuideServices::Install(this); }
+  ~FakeGuideState() override { GuideServices::Install(nullptr); }
   bool IsRunGuide() const override { return running; }
   bool IsPauseProgress() const override { return paused; }
   void SendEvent(std::string_view e) override { events.emplace_back(e); }

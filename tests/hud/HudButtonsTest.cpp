@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
-#include "academy/scene/GuideState.h"
+#include "core/services/GuideServices.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
 #include "data/records/BeanPlayerInfo.h"
@@ -184,6 +184,30 @@ TEST_F(HudButtonsTest, OfferButtonsGoForGoodOnceTheirOfferIsUsed) {
   EXPECT_TRUE(signIn->activeSelf()) << "a stopped watcher stays stopped";
 }
 
+// The sign-in runs seven days: the button stays while a day is left to claim, and goes once the seventh is claimed
+// or today's claim is made.
+TEST_F(HudButtonsTest, TheSignInButtonStaysThroughTheSeventhDayAndGoesAfterIt) {
+  struct Case {
+    int signedDays;
+    bool signedToday;
+    bool stays;
+  };
+  for (const Case& c : {Case{0, false, true}, Case{6, false, true}, Case{7, false, false}, Case{8, false, false},
+                        Case{6, true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.signedDays << " days, today " << c.signedToday);
+    ASSERT_TRUE(StartGame());
+    auto* signIn = Hud("LeftMenu/SignIn");
+    signIn->setActive(true);
+    auto* player = DatasManager::GetUserData<BeanPlayerInfo>();
+    player->SetSignDays(c.signedDays);
+    player->SetIsTodaySign(c.signedToday);
+    Run(1.1);
+    EXPECT_EQ(signIn->activeSelf(), c.stays);
+    EXPECT_EQ(Hud("LeftMenu/SignIn/RedDot")->getComponent<RedDot>()->IsChecking(), c.stays);
+    Restart();
+  }
+}
+
 TEST_F(HudButtonsTest, TheHideUiButtonShowsAndHidesItsGroup) {
   ASSERT_TRUE(StartGame());
   auto* group = Hud("DevTools")->getComponent<MenuPanelButton>();
@@ -219,18 +243,18 @@ TEST_F(HudButtonsTest, TheNoAdsOfferCountsDownAndItsButtonGoesWhenItEnds) {
 }
 
 TEST_F(HudButtonsTest, WhileAGuideStepRunsAFinishedTaskShowsNoFinger) {
-  struct RunningGuide : IGuideState {
+  struct RunningGuide : IGuide {
     bool IsRunGuide() const override { return true; }
     bool IsPauseProgress() const override { return false; }
     void SendEvent(std::string_view) override {}
   } guide;
   ASSERT_TRUE(StartGame());
-  GuideState::Install(&guide);
+  GuideServices::Install(&guide);
   CurrentTask().IsFinish = true;
   Run(1.1);
   EXPECT_TRUE(TaskDot()->gameObject()->activeSelf());
   EXPECT_FALSE(Finger()->activeSelf());
-  GuideState::Install(nullptr);
+  GuideServices::Install(nullptr);
 }
 
 }  // namespace

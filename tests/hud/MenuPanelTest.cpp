@@ -135,6 +135,16 @@ TEST_F(FirstWindowsTest, SixtyOneSecondsAwayAsksForTheOfflineWindowWithTheSpan) 
   EXPECT_TRUE(signInAt.empty());
 }
 
+TEST_F(FirstWindowsTest, ExactlyAMinuteAwayAsksForTheOfflineWindow) {
+  StartAfter(60);
+  auto* offline = Probe("OffLineWindow");
+  ASSERT_EQ(offline->opened.size(), 1u);
+  auto* span = std::any_cast<engine::TimeSpan>(&offline->opened[0][0]);
+  ASSERT_NE(span, nullptr);
+  EXPECT_EQ(span->ticks(), engine::TimeSpan::TicksPerMinute) << "the check saw the minute itself";
+  EXPECT_TRUE(signInAt.empty());
+}
+
 TEST_F(FirstWindowsTest, FiftyNineSecondsAwayRunsTheSignInCheckAfterATenthOfASecond) {
   StartAfter(59);
   EXPECT_TRUE(Probe("OffLineWindow")->opened.empty());

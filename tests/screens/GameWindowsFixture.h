@@ -30,6 +30,7 @@
 #include "engine/ui/Input.h"
 #include "engine/values/Format.h"
 #include "engine/values/Json.h"
+#include "kit/WindowKit.h"
 #include "screens/ScreensScene.h"
 #include "screens/teachers/OfficeWindow.h"
 #include "screens/training/TrainingRoomWindow.h"
@@ -53,8 +54,7 @@ class GameWindowsFixture : public ::testing::Test {
     engine::Clock::set(engine::DateTime::fromParts(2024, 3, 7, 18, 5, 9));
     ChangeNotify::Reset();
     GameScenes::ClearExtensions();
-    TrainingRoomWindow::BuildGroups.Clear();
-    OfficeWindow::TeacherGroups.Clear();
+    WindowKit::ResetStatics();
     TeacherMgr::TeacherGroups.clear();
     Start();
   }
@@ -67,8 +67,7 @@ class GameWindowsFixture : public ::testing::Test {
     runtime.reset();
     GameScenes::ClearExtensions();
     ChangeNotify::Reset();
-    TrainingRoomWindow::BuildGroups.Clear();
-    OfficeWindow::TeacherGroups.Clear();
+    WindowKit::ResetStatics();
     TeacherMgr::TeacherGroups.clear();
   }
 

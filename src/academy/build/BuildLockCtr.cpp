@@ -86,7 +86,7 @@ void BuildLockCtr::OnClickBuildFlag(int state) {
                            InfoIconEnum::COINS);
     return;
   }
-  AcademyServices::SendGuideEvent("ClickBuildRoom");
+  GuideServices::SendEvent("ClickBuildRoom");
   _bean->SetBuilderHasBuilded(_buildId, true);
   DatasManager::SetPlayerGold(DatasManager::PlayerGold() - _buildCost);
   // A full save, not the chapter alone: a chapter from now beside soldiers from the last save would pay their
@@ -99,9 +99,9 @@ void BuildLockCtr::OnClickBuildFlag(int state) {
   auto* room = _roomBase.get();
   if (room)
     if (auto* v = room->viewLock.get()) v->setActive(false);
-  if (_buildId == 13) AcademyServices::DoStartGuide(GuideStep::GuideBar);
-  if (_buildId == 8) AcademyServices::DoStartGuide(GuideStep::GuideAdvanced);
-  if (_buildId == 7) AcademyServices::DoStartGuide(GuideStep::GuideHolywater);
+  if (_buildId == 13) GuideServices::DoStartGuide(GuideStep::GuideBar);
+  if (_buildId == 8) GuideServices::DoStartGuide(GuideStep::GuideAdvanced);
+  if (_buildId == 7) GuideServices::DoStartGuide(GuideStep::GuideHolywater);
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::BuilderBuild);
   if (BuildMgr::Instance) BuildMgr::Instance->BuildAnimation(room);
   GameServices::PlayEffect("ui_button_basic");

@@ -5,6 +5,7 @@
 #include "academy/rooms/RoomBase.h"
 #include "academy/scene/AcademyServices.h"
 #include "core/effects/EffectMgr.h"
+#include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataTeacher.h"
 #include "data/economy/DatasManager.h"
@@ -45,6 +46,16 @@ void BuildMgr::onStarted() {
   if (auto* soldiers = DatasManager::GetUserData<BeanSolider>(); soldiers && soldiers->GetSoliderIsUnlock(2))
     SetCameraBound();
   InitAdsButton();
+  StandDefaultOffice();
+}
+
+void BuildMgr::StandDefaultOffice() {
+  constexpr int office = 17;
+  auto* tables = DatasManager::GetUserData<DataBuilder>();
+  auto* chapter = DatasManager::GetUserData<BeanChapter>();
+  if (!tables || !chapter) return;
+  if (auto* row = tables->GetBuilder(office); row && row->DefaultStatus == 1 && !chapter->GetBuilderHasBuilded(office))
+    chapter->SetBuilderHasBuilded(office, true);
 }
 
 void BuildMgr::onDestroyed() {
@@ -156,7 +167,7 @@ void BuildMgr::ShowAdSpeed() { AcademyServices::ShowADIcon(AdvertType::Speed); }
 
 void BuildMgr::onTap() {
   if (IsCantClick()) return;
-  AcademyServices::ShowWindow("GeneralInformationWindow", {1});
+  AcademyServices::ShowWindow(WindowNames::GeneralInformationWindow, {1});
   GameServices::PlayEffect("clickbtn");
 }
 
@@ -220,7 +231,7 @@ engine::Routine BuildMgr::RefreshBuild(std::vector<int> buildIds, ChangeNotifys 
     } else {
       co_await engine::wait(0.5);
     }
-    if (room && room->buildId == 6 && room->GetBuildLv() >= 10) AcademyServices::DoStartGuide(GuideStep::GuideRecruit);
+    if (room && room->buildId == 6 && room->GetBuildLv() >= 10) GuideServices::DoStartGuide(GuideStep::GuideRecruit);
   }
   EndPresenting();
 }

@@ -57,6 +57,8 @@ class BuildMgr : public engine::Component, public engine::TapHandler {
   void TestSetSpeedUp();
   void TestSetSpeedDown();
   void InitAdsButton();
+  // The teachers' office stands from the start when its row says so, even on a save made before the row did.
+  void StandDefaultOffice();
   void ShowAdExpand();
   void ShowAdRewardCoin();
   void ShowAdSpeed();

@@ -8,6 +8,7 @@
 #include "academy/scene/FacilityServices.h"
 #include "bridge/OrvMgr.h"
 #include "core/effects/ZoomInOut.h"
+#include "core/windows/WindowNames.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
 #include "data/records/BeanChapter.h"
@@ -50,7 +51,7 @@ void DrinkMgr::onDestroyed() {
 }
 
 void DrinkMgr::onUpdate() {
-  if (AcademyServices::IsRunGuide()) return;
+  if (GuideServices::IsRunGuide()) return;
   // A tavern not built yet serves nothing.
   if (auto* chapter = DatasManager::GetUserData<BeanChapter>(); !chapter || !chapter->GetBuilderHasBuilded(buildId))
     return;
@@ -75,7 +76,7 @@ void DrinkMgr::SetCamLook() {
 
 void DrinkMgr::onTap() {
   if (BuildMgr::IsCantClick()) return;
-  AcademyServices::SendGuideEvent("ClickBar");
+  GuideServices::SendEvent("ClickBar");
   auto* bubble = iGetGold.get();
   if (bubble && bubble->activeSelf()) {
     bubble->setActive(false);
@@ -87,6 +88,6 @@ void DrinkMgr::onTap() {
     _earning = 0;
     return;
   }
-  AcademyServices::ShowWindow("TavernWindow", {buildId});
+  AcademyServices::ShowWindow(WindowNames::TavernWindow, {buildId});
   GameServices::PlayEffect("clickbtn");
 }

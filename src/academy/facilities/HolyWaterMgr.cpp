@@ -7,6 +7,7 @@
 #include "bridge/OrvMgr.h"
 #include "core/effects/UIEffectMgr.h"
 #include "core/effects/ZoomInOut.h"
+#include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
@@ -111,7 +112,7 @@ void HolyWaterMgr::ClickGetRewarde() {
     engine::Tweens::killTarget(bar);
     bar->setFillAmount(0);
   }
-  AcademyServices::SendGuideEvent("ClickHolywater");
+  GuideServices::SendEvent("ClickHolywater");
 }
 
 void HolyWaterMgr::SetCamLook() {
@@ -123,7 +124,7 @@ void HolyWaterMgr::SetCamLook() {
 
 void HolyWaterMgr::onTap() {
   if (BuildMgr::IsCantClick() || engine::Prefs::current().getInt(GuideKey, 0) != 1) return;
-  AcademyServices::ShowWindow("SpecialWindow", {buildId});
+  AcademyServices::ShowWindow(WindowNames::SpecialWindow, {buildId});
   GameServices::PlayEffect("clickbtn");
 }
 

@@ -4,6 +4,7 @@
 #include "academy/scene/AcademyServices.h"
 #include "bridge/OrvMgr.h"
 #include "core/effects/UIEffectMgr.h"
+#include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
@@ -56,6 +57,6 @@ void MagicTreeMgr::GetRewarde() {
 
 void MagicTreeMgr::onTap() {
   if (BuildMgr::IsCantClick()) return;
-  AcademyServices::ShowWindow("SpecialWindow", {buildId});
+  AcademyServices::ShowWindow(WindowNames::SpecialWindow, {buildId});
   GameServices::PlayEffect("clickbtn");
 }

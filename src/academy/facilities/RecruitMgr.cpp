@@ -3,6 +3,7 @@
 #include "academy/build/BuildMgr.h"
 #include "academy/scene/AcademyServices.h"
 #include "academy/scene/FacilityServices.h"
+#include "core/windows/WindowNames.h"
 #include "data/buildings/DataPublicity.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
@@ -29,7 +30,7 @@ void RecruitMgr::CheckRecruit() {
 
 void RecruitMgr::onTap() {
   if (BuildMgr::IsCantClick()) return;
-  AcademyServices::SendGuideEvent("ClickRecruit");
-  AcademyServices::ShowWindow("GeneralInformationWindow", {2});
+  GuideServices::SendEvent("ClickRecruit");
+  AcademyServices::ShowWindow(WindowNames::GeneralInformationWindow, {2});
   GameServices::PlayEffect("clickbtn");
 }

@@ -3,6 +3,7 @@
 #include "academy/build/BuildMgr.h"
 #include "academy/scene/FacilityServices.h"
 #include "core/windows/GameTips.h"
+#include "core/windows/WindowNames.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
 #include "data/tables/DataCarriage.h"
@@ -43,7 +44,7 @@ void SceneShopMgr::onTap() {
   if (BuildMgr::IsCantClick()) return;
   if (_canGetRewarde) {
     engine::Handle<SceneShopMgr> self(this);
-    FacilityServices::ShowWindow("MySteryStoreWindow", [self] {
+    FacilityServices::ShowWindow(WindowNames::MySteryStoreWindow, [self] {
       if (auto* shop = self.get()) shop->GetRewarde();
     });
     GameServices::PlayEffect("clickbtn");

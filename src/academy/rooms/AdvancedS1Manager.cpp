@@ -8,6 +8,7 @@
 #include "academy/soldiers/PlayerBase.h"
 #include "core/audio/FxSound.h"
 #include "core/effects/EffectMgr.h"
+#include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
@@ -90,14 +91,14 @@ void AdvancedS1Manager::RefreshLvAdorn() {
 void AdvancedS1Manager::OnClick() {
   if (buildId == 9 && !Bean->GetBuilderHasBuilded(8)) return;
   if (buildId == 26 && !Bean->GetBuilderHasBuilded(15)) return;
-  AcademyServices::SendGuideEvent("ClickAdvanced");
-  AcademyServices::ShowWindow("AdvancedWindow", {buildId});
+  GuideServices::SendEvent("ClickAdvanced");
+  AcademyServices::ShowWindow(WindowNames::AdvancedWindow, {buildId});
   GameServices::PlayEffect("clickbtn");
 }
 
 void AdvancedS1Manager::TaskOpen(int taskType, int targetIndex, const std::string& facilityGroup) {
   if (RoomDesks::QuestEntryRefused()) return;
-  AcademyServices::ShowWindow("AdvancedWindow", {buildId, taskType, targetIndex, facilityGroup});
+  AcademyServices::ShowWindow(WindowNames::AdvancedWindow, {buildId, taskType, targetIndex, facilityGroup});
   GameServices::PlayEffect("clickbtn");
 }
 

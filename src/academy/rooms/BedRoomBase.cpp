@@ -78,12 +78,12 @@ void BedRoomBase::RefreshDecorations() {
     if (auto* adorn = h.get()) adorn->RefreshAdornState();
 }
 
-void BedRoomBase::OpenOnTap(const char* window) {
+void BedRoomBase::OpenOnTap(std::string_view window) {
   if (IsBuild()) AcademyServices::ShowWindow(window, {buildId});
   GameServices::PlayEffect("clickbtn");
 }
 
-void BedRoomBase::OpenQuest(const char* window, int taskType, int targetIndex) {
+void BedRoomBase::OpenQuest(std::string_view window, int taskType, int targetIndex) {
   if (RoomDesks::QuestEntryRefused()) return;
   if (IsBuild()) AcademyServices::ShowWindow(window, {buildId, taskType, targetIndex});
   GameServices::PlayEffect("clickbtn");

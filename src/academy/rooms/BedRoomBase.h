@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "academy/rooms/RoomBase.h"
@@ -35,6 +36,6 @@ class BedRoomBase : public RoomBase {
   void RefreshDecorations();
   // Place i opens exactly while `open`; with `sparkle`, a place that opens after the first refresh sparkles.
   void OpenPlace(int i, bool open, bool sparkle = true);
-  void OpenQuest(const char* window, int taskType, int targetIndex);
-  void OpenOnTap(const char* window);
+  void OpenQuest(std::string_view window, int taskType, int targetIndex);
+  void OpenOnTap(std::string_view window);
 };

@@ -1,4 +1,5 @@
 #include "academy/rooms/DiningMgr.h"
+#include "core/windows/WindowNames.h"
 
 void DiningMgr::RefreshLvAdorn() {
   RefreshLooks();
@@ -11,8 +12,8 @@ void DiningMgr::RefreshLvAdorn() {
   RefreshDecorations();
 }
 
-void DiningMgr::OnClick() { OpenOnTap("DiningHallWindow"); }
+void DiningMgr::OnClick() { OpenOnTap(WindowNames::DiningHallWindow); }
 
 void DiningMgr::TaskOpen(int taskType, int targetIndex, const std::string& /*facilityGroup*/) {
-  OpenQuest("DiningHallWindow", taskType, targetIndex);
+  OpenQuest(WindowNames::DiningHallWindow, taskType, targetIndex);
 }

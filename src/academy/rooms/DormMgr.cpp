@@ -4,6 +4,7 @@
 
 #include "academy/rooms/RoomDesks.h"
 #include "academy/scene/AcademyServices.h"
+#include "core/windows/WindowNames.h"
 #include "data/economy/GameServices.h"
 #include "data/records/BeanChapter.h"
 #include "engine/kernel/GameObject.h"
@@ -21,10 +22,10 @@ void DormMgr::RefreshLvAdorn() {
   RefreshDecorations();
 }
 
-void DormMgr::OnClick() { OpenOnTap("DormitoryWindow"); }
+void DormMgr::OnClick() { OpenOnTap(WindowNames::DormitoryWindow); }
 
 void DormMgr::TaskOpen(int taskType, int targetIndex, const std::string& /*facilityGroup*/) {
-  OpenQuest("DormitoryWindow", taskType, targetIndex);
+  OpenQuest(WindowNames::DormitoryWindow, taskType, targetIndex);
 }
 
 // ---- check-in desk
@@ -64,7 +65,7 @@ RoomItemBase* DormCheckControl::GetRoom(int roomFacilityId, int roomId) {
 }
 
 void DormCheckControl::OnClick() {
-  AcademyServices::ShowWindow("RegistrationWindow", {buildId});
+  AcademyServices::ShowWindow(WindowNames::RegistrationWindow, {buildId});
   GameServices::PlayEffect("clickbtn");
 }
 

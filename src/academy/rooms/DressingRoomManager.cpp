@@ -2,6 +2,7 @@
 
 #include "academy/scene/AcademyServices.h"
 #include "core/effects/EffectMgr.h"
+#include "core/windows/WindowNames.h"
 #include "data/economy/GameServices.h"
 
 DressingRoomManager::~DressingRoomManager() {
@@ -40,13 +41,13 @@ void DressingRoomManager::RefreshLvAdorn() {
 }
 
 void DressingRoomManager::OnClick() {
-  AcademyServices::ShowWindow("DressingRoomWindow", {buildId});
+  AcademyServices::ShowWindow(WindowNames::DressingRoomWindow, {buildId});
   GameServices::PlayEffect("clickbtn");
 }
 
 void DressingRoomManager::TaskOpen(int taskType, int targetIndex, const std::string& /*facilityGroup*/) {
   if (RoomDesks::QuestEntryRefused()) return;
-  AcademyServices::ShowWindow("DressingRoomWindow", {buildId, taskType, targetIndex});
+  AcademyServices::ShowWindow(WindowNames::DressingRoomWindow, {buildId, taskType, targetIndex});
   GameServices::PlayEffect("clickbtn");
 }
 

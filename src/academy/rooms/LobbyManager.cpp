@@ -2,6 +2,7 @@
 
 #include "academy/scene/AcademyServices.h"
 #include "core/effects/EffectMgr.h"
+#include "core/windows/WindowNames.h"
 #include "data/economy/GameServices.h"
 
 LobbyManager::~LobbyManager() {
@@ -33,14 +34,14 @@ void LobbyManager::RefreshLvAdorn() {
 }
 
 void LobbyManager::OnClick() {
-  AcademyServices::SendGuideEvent("ClickRegion");
-  AcademyServices::ShowWindow("RegistrationWindow", {buildId});
+  GuideServices::SendEvent("ClickRegion");
+  AcademyServices::ShowWindow(WindowNames::RegistrationWindow, {buildId});
   GameServices::PlayEffect("clickbtn");
 }
 
 void LobbyManager::TaskOpen(int taskType, int targetIndex, const std::string& /*facilityGroup*/) {
   if (RoomDesks::QuestEntryRefused()) return;
-  AcademyServices::ShowWindow("RegistrationWindow", {buildId, taskType, targetIndex});
+  AcademyServices::ShowWindow(WindowNames::RegistrationWindow, {buildId, taskType, targetIndex});
   GameServices::PlayEffect("clickbtn");
 }
 

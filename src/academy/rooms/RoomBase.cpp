@@ -13,6 +13,8 @@
 #include "academy/scene/AcademyServices.h"
 #include "academy/soldiers/PlayerBase.h"
 #include "core/effects/ZoomInOut.h"
+#include "core/windows/Openers.h"
+#include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataStaff.h"
 #include "data/economy/DatasManager.h"
@@ -95,19 +97,22 @@ void RoomBase::onTap() {
 }
 
 void RoomBase::OnClick() {
-  if (IsBuild()) AcademyServices::ShowWindow("TrainingRoomWindow", {buildId});
-  if (buildId == 5) AcademyServices::SendGuideEvent("ClickRoom1");
+  if (IsBuild()) AcademyServices::ShowWindow(WindowNames::TrainingRoomWindow, TrainingRoomArgs({.build = buildId}));
+  if (buildId == 5) GuideServices::SendEvent("ClickRoom1");
   GameServices::PlayEffect("clickbtn");
 }
 
 bool RoomBase::TaskOpenRefused() {
-  if (AcademyServices::IsRunGuide() && AcademyServices::CurrGuideStep() != GuideStep::Guide1) return true;
+  if (GuideServices::IsRunGuide() && GuideServices::CurrGuideStep() != GuideStep::Guide1) return true;
   return BuildMgr::IsCantClick();
 }
 
 void RoomBase::TaskOpen(int taskType, int targetIndex, const std::string& /*facilityGroup*/) {
   if (TaskOpenRefused()) return;
-  if (IsBuild()) AcademyServices::ShowWindow("TrainingRoomWindow", {buildId, taskType, targetIndex});
+  if (IsBuild())
+    AcademyServices::ShowWindow(
+        WindowNames::TrainingRoomWindow,
+        TrainingRoomArgs({.build = buildId, .taskType = taskType, .taskTarget = targetIndex, .fromTask = true}));
   GameServices::PlayEffect("clickbtn");
 }
 
@@ -197,7 +202,7 @@ void OfficeRoomMgr::onStarted() {
 }
 
 void OfficeRoomMgr::OnClick() {
-  AcademyServices::SendGuideEvent("ClickTeacher");
-  AcademyServices::ShowWindow("TeacherListWindow", {buildId});
+  GuideServices::SendEvent("ClickTeacher");
+  AcademyServices::ShowWindow(WindowNames::TeacherListWindow, TeacherListArgs({.build = buildId}));
   GameServices::PlayEffect("clickbtn");
 }

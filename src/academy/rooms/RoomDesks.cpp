@@ -69,6 +69,6 @@ engine::Skeleton* SkeletonAt(const std::vector<engine::Handle<engine::Skeleton>>
   return index >= 0 && index < int(list.size()) ? list[index].get() : nullptr;
 }
 
-bool QuestEntryRefused() { return AcademyServices::IsRunGuide() || BuildMgr::IsCantClick(); }
+bool QuestEntryRefused() { return GuideServices::IsRunGuide() || BuildMgr::IsCantClick(); }
 
 }  // namespace RoomDesks

@@ -1,12 +1,11 @@
-// What the rooms, the build manager and the build flags use of the management screens, the HUD, the tutorial guide
-// and the teachers. Those parts install their implementations while they live; until then each call does nothing
-// (the current step reads as Guide1, every teacher as unlocked).
+// What the rooms, the build manager and the build flags use of the management screens, the HUD and the teachers
+// (the guide is reached through its one port, core/services/GuideServices.h). Those parts install their
+// implementations while they live; until then each call does nothing (every teacher reads as unlocked).
 #pragma once
 
 #include <string_view>
 #include <vector>
 
-#include "academy/scene/GuideState.h"
 #include "core/services/GuideServices.h"
 #include "core/windows/Window.h"
 #include "data/tables/DataAdvert.h"
@@ -16,13 +15,6 @@ class IAcademyWindows {
   virtual ~IAcademyWindows() = default;
   // <window>.Instance.ShowWindow(args) of the window class of that name ("TrainingRoomWindow").
   virtual void ShowWindow(std::string_view window, const WindowArgs& args) = 0;
-};
-
-// Whether a step runs and the named events go through GuideState; this is the step that runs.
-class IGuideCurrentStep {
- public:
-  virtual ~IGuideCurrentStep() = default;
-  virtual GuideStep CurrGuideStep() const = 0;  // GuideMgr.CurrGuideStep
 };
 
 class IAdvertIcons {
@@ -42,15 +34,10 @@ class ITeachers {
 namespace AcademyServices {
 // Each Install takes a service owned elsewhere; null uninstalls.
 void InstallWindows(IAcademyWindows* s);
-void InstallGuideStep(IGuideCurrentStep* s);
 void InstallAdvertIcons(IAdvertIcons* s);
 void InstallTeachers(ITeachers* s);
 
 void ShowWindow(std::string_view window, const WindowArgs& args = {});
-bool IsRunGuide();
-GuideStep CurrGuideStep();
-void SendGuideEvent(std::string_view name);  // the guide drops it while no step runs
-void DoStartGuide(GuideStep step);
 void ShowADIcon(AdvertType kind);
 bool IsTeacherLock(int teacherGroup);
 std::vector<int> TeacherGroups();

@@ -1,8 +1,8 @@
 #include "academy/soldiers/PlayerBase.h"
 
 #include "academy/rooms/QueueForDoPath.h"
-#include "academy/scene/GuideState.h"
 #include "core/audio/FxSound.h"
+#include "core/services/GuideServices.h"
 #include "data/buildings/DataRunes.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanSolider.h"
@@ -490,7 +490,7 @@ void PlayerBase::ResetWaitQueueTime() {
 }
 
 bool PlayerBase::IsWaitQueue() {
-  if (GuideState::IsRunGuide()) return false;
+  if (GuideServices::IsRunGuide()) return false;
   if (isAngerCuntDown) {
     _waitQueueTime -= engine::Time::deltaTime();
     QueueChanged();

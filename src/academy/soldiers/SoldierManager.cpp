@@ -31,7 +31,7 @@ engine::GameObject* PointOf(engine::Handle<engine::GameObject> PointsManager::*m
 
 // Guide1 is the step that runs.
 bool IsFirstGuideStepRunning() {
-  return AcademyServices::IsRunGuide() && AcademyServices::CurrGuideStep() == GuideStep::Guide1;
+  return GuideServices::IsRunGuide() && GuideServices::CurrGuideStep() == GuideStep::Guide1;
 }
 }  // namespace
 
@@ -79,7 +79,7 @@ void SoldierManager::onStarted() {
 
 void SoldierManager::onUpdate() {
   if (OpeningAnimMgr::IsRunOpeningAnim) return;
-  if (AcademyServices::IsRunGuide() && !SoldierServices::IsSpawnSoldier) return;
+  if (GuideServices::IsRunGuide() && !SoldierServices::IsSpawnSoldier) return;
   createSoldierTimer -= engine::Time::deltaTime();
   if (createSoldierTimer <= 0) {
     createSoldierTimer = createSoldierTimerMax;

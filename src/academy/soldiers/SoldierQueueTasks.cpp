@@ -10,11 +10,11 @@
 #include "academy/rooms/QueueForDoPath.h"
 #include "academy/rooms/RoomBase.h"
 #include "academy/rooms/RoomItemBase.h"
-#include "academy/scene/GuideState.h"
 #include "academy/soldiers/SoldierControl.h"
 #include "academy/soldiers/SoldierTasksInternal.h"
 #include "core/effects/EffectMgr.h"
 #include "core/effects/GameSceneMgr.h"
+#include "core/services/GuideServices.h"
 #include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
 #include "engine/ai/BehaviorTree.h"
@@ -169,7 +169,7 @@ class AddSoldierToQueue : public Task {
           isSetTime = true;
           timerMax = DeskTime(*room, group, true, s);
           DressingRoomManager::InDressingTreeCount += 1;
-          GuideState::SendEvent("MoveDone");
+          GuideServices::SendEvent("MoveDone");
           return TaskStatus::Running;
         }
         queue.SetRoomFullMeme(false);
@@ -178,7 +178,7 @@ class AddSoldierToQueue : public Task {
         if (!isSetTime) {
           isSetTime = true;
           timerMax = DeskTime(*room, group, true, s);
-          GuideState::SendEvent("MoveDressDone");
+          GuideServices::SendEvent("MoveDressDone");
         }
         return TimerStep(s, queue, *room);
       case SoldierTreeName::GoDorm:
@@ -206,13 +206,13 @@ class AddSoldierToQueue : public Task {
     const int index = queue.GetQueueIndex();
     room.SetActivityProgress(index, true);
     _isShowProgress = true;
-    if (!GuideState::IsRunGuide()) {
+    if (!GuideServices::IsRunGuide()) {
       if (BuildMgr::IsSpeedUpTraning) {
         timerMax = 2;
         if (s.Timer > 2) s.Timer = room.GetProgressFillAmount(index) * 2;
       }
       s.Timer += engine::Time::deltaTime();
-    } else if (!GuideState::IsPauseProgress()) {
+    } else if (!GuideServices::IsPauseProgress()) {
       s.Timer += engine::Time::deltaTime();
     }
     room.SetProgress(index, s.Timer, timerMax);
@@ -220,7 +220,7 @@ class AddSoldierToQueue : public Task {
     room.SetActivityProgress(index, false);
     _isShowProgress = false;
     queue.RemoveItem(&s);
-    if (Region == SoldierTreeName::DressingRoom) GuideState::SendEvent("EndDress");
+    if (Region == SoldierTreeName::DressingRoom) GuideServices::SendEvent("EndDress");
     return TaskStatus::Success;
   }
 

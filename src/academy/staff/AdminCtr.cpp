@@ -28,6 +28,6 @@ void AdminCtr::On_Click() {
 
 void AdminCtr::PlayBeat() {
   // The first tutorial step keeps the figure plain.
-  if (AcademyServices::IsRunGuide() && AcademyServices::CurrGuideStep() == GuideStep::Guide1) return;
+  if (GuideServices::IsRunGuide() && GuideServices::CurrGuideStep() == GuideStep::Guide1) return;
   SetAddSkeletonAnimation(speicalAnim, _currPlayerAnim.anim_idle);
 }

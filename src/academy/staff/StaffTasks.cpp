@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "academy/scene/GuideState.h"
+#include "core/services/GuideServices.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 #include "engine/values/Random.h"
@@ -97,7 +97,7 @@ StaffFigure* MyTeacherPatrol::Figure() const { return FigureOf<TeacherControl>(*
 StaffFigure* MyAdminPatrol::Figure() const { return FigureOf<AdminCtr>(*this); }
 
 bool MyAdminPatrol::EndsAtOnce() const {
-  if (GuideState::IsRunGuide()) return true;
+  if (GuideServices::IsRunGuide()) return true;
   auto* admin = FigureOf<AdminCtr>(*this);
   return admin && admin->waitAnim;
 }

@@ -29,4 +29,13 @@ IGuide* g_guide = nullptr;
 namespace GuideServices {
 void Install(IGuide* guide) { g_guide = guide; }
 IGuide* Guide() { return g_guide; }
+void DoStartGuide(GuideStep step) {
+  if (g_guide) g_guide->DoStartGuide(step);
+}
+GuideStep CurrGuideStep() { return g_guide ? g_guide->CurrGuideStep() : GuideStep::Guide1; }
+bool IsRunGuide() { return g_guide && g_guide->IsRunGuide(); }
+bool IsPauseProgress() { return g_guide && g_guide->IsPauseProgress(); }
+void SendEvent(std::string_view eventName) {
+  if (g_guide) g_guide->SendEvent(eventName);
+}
 }  // namespace GuideServices

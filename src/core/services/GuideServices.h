@@ -1,8 +1,9 @@
-// What the core uses of the tutorial guide: its steps (each value's name is the step's tree and the integer
-// preference key of its done-flag) and the request to start one. The guide installs itself while its manager lives.
+// The tutorial guide as the rest of the game sees it: its steps (each value's name is the step's tree and the
+// integer preference key of its done-flag) and the one port the guide installs while its manager lives.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 enum class GuideStep {
   Guide1 = 0,
@@ -17,14 +18,26 @@ enum class GuideStep {
 
 std::string GuideStepName(GuideStep step);
 
+// The one port of the guide: everything the core, the academy and the windows ask of it. Without a guide
+// installed (outside the game scene, or in a run without one) no step runs, the current step reads as Guide1 and
+// events go nowhere; an implementation overrides what it answers.
 class IGuide {
  public:
   virtual ~IGuide() = default;
   // GuideMgr.DoStartGuide: the guide ignores finished, blocked or not yet due steps.
-  virtual void DoStartGuide(GuideStep step) = 0;
+  virtual void DoStartGuide(GuideStep) {}
+  virtual GuideStep CurrGuideStep() const { return GuideStep::Guide1; }  // GuideMgr.CurrGuideStep
+  virtual bool IsRunGuide() const { return false; }                      // GuideMgr.IsRunGuide
+  virtual bool IsPauseProgress() const { return false; }                 // GuideMgr.IsPauseProgress
+  virtual void SendEvent(std::string_view) {}                            // GuideMgr.SendEvent
 };
 
 namespace GuideServices {
 void Install(IGuide* guide);  // null: no guide manager (outside the game scene)
 IGuide* Guide();
+void DoStartGuide(GuideStep step);
+GuideStep CurrGuideStep();
+bool IsRunGuide();
+bool IsPauseProgress();
+void SendEvent(std::string_view eventName);  // dropped while no guide is installed
 }  // namespace GuideServices

@@ -1,5 +1,6 @@
 #include "core/services/HudServices.h"
 
+#include "core/windows/WindowNames.h"
 #include "core/windows/WindowRegistry.h"
 #include "data/economy/GameServices.h"
 
@@ -29,13 +30,13 @@ void ShowGameTips(InfoIconEnum kind) {
   GameTips::ShowGameTips("", ShortageText(kind), TitleIconEnum::NONE, kind);
 }
 
-void ShowShop(int tab) { WindowRegistry::ShowWindow("ShopWindow", {tab}); }
+void ShowShop(int tab) { WindowRegistry::ShowWindow(WindowNames::ShopWindow, {tab}); }
 
 void ShowPurchaseSuccess(int shopGroup, double coins) {
   if (shopGroup >= 100)
-    WindowRegistry::ShowWindow("PurchaseSucessWindow", {shopGroup, coins});
+    WindowRegistry::ShowWindow(WindowNames::PurchaseSucessWindow, {shopGroup, coins});
   else
-    WindowRegistry::ShowWindow("PurchaseSucessWindow", {shopGroup});
+    WindowRegistry::ShowWindow(WindowNames::PurchaseSucessWindow, {shopGroup});
 }
 
 void ShowTipKey(std::string_view key) {

@@ -7,6 +7,7 @@
 #include "bridge/OrvMgr.h"
 #include "core/texts/ResourcesManager.h"
 #include "core/util/Utils.h"
+#include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataTeacher.h"
 #include "data/economy/DatasManager.h"
@@ -14,8 +15,10 @@
 #include "data/records/BeanChapter.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/values/Format.h"
-#include "screens/kit/PaidUpgrade.h"
-#include "screens/kit/WidgetTree.h"
+#include "kit/Layout.h"
+#include "kit/PaidUpgrade.h"
+#include "kit/View.h"
+#include "kit/WidgetTree.h"
 
 namespace {
 
@@ -24,15 +27,9 @@ const DataBuilder& Tables() { return *DatasManager::GetUserData<DataBuilder>(); 
 const DataTeacher& Teachers() { return *DatasManager::GetUserData<DataTeacher>(); }
 std::string Text(std::string_view key) { return ResourcesManager::Text(key); }
 
-void SetText(const engine::Handle<engine::Text>& t, std::string s) {
-  if (auto* p = t.get()) p->text = std::move(s);
-}
-void SetActive(const engine::Handle<engine::GameObject>& o, bool on) {
-  if (auto* p = o.get()) p->setActive(on);
-}
-void SetFill(const engine::Handle<engine::Image>& i, float v) {
-  if (auto* p = i.get()) p->setFillAmount(v);
-}
+using View::SetActive;
+using View::SetFill;
+using View::SetText;
 
 // The pair of label keys of a teacher group: success odds, then income.
 std::string InformatKey(int group, int which) { return "Key_Teach_" + std::to_string((group - 1) * 2 + which); }
@@ -110,11 +107,11 @@ void OfficeItem::OnUnLockClick() {
   // The button only takes taps once the classroom stands and the honor is reached; a stray tap does nothing.
   if (!Chapter().GetBuilderHasBuilded(need) || Teachers().GetNeedHonor(g) > DatasManager::PlayerHonor()) return;
   if (Chapter().GetBuilderLevel(need) < Teachers().GetNeedBuildLv(g, 0)) {
-    AcademyServices::SendGuideEvent("ClickTeacher");
+    GuideServices::SendEvent("ClickTeacher");
     return;
   }
   const auto [type, cost] = Teachers().GetLvUpCost(g, 0);
-  const bool guide = AcademyServices::IsRunGuide();
+  const bool guide = GuideServices::IsRunGuide();
   PaidUpgrade u;
   u.buildGroup = need;
   u.guideEvent = "ClickTeacher";
@@ -185,7 +182,7 @@ void OfficeWindow::ShowTeahcerInfo(const std::string& name, const std::string& l
 }
 
 void OfficeWindow::onStarted() {
-  if (auto* b = Close.get()) b->onClick.addListener([this] { CloseWindow(); });
+  View::WireClose(Close, *this);
   BuildingWindow::onStarted();
   SetActive(viewTeacherInfo, false);
 }
@@ -194,55 +191,13 @@ void OfficeWindow::OnShowSetData(const WindowArgs& args) {
   BuildID = WindowArgInt(args, 0, BuildID);
   SetText(Title, Text(Tables().BuilderName(BuildID)));
   if (OfficeItems.empty()) {
-    using namespace WidgetTree;
     for (const auto& row : Teachers().GetAllTeachers()) {
       if (row.Level != 1) continue;
-      auto* obj = Row("OfficeItem_" + std::to_string(row.Group), Content.get(), {900, 220});
-      auto* item = obj->addComponent<OfficeItem>();
-      item->Title = Label("Title", obj);
-      item->Icon = Picture("Icon", obj, {100, 100});
-      item->Level = Node("Level", obj, {80, 60});
-      item->tLv = Label("tLv", item->Level.get());
-      item->LevelUp = Node("LevelUp", obj, {10, 10});
-      item->FinishGo = Picture("FinishGo", obj, {80, 80})->gameObject();
-      item->effUnlockTeacher = Node("effUnlockTeacher", obj, {10, 10});
-      item->effUnlockTeacher->setActive(false);
-      item->SelfBtn = Button("SelfBtn", obj, {100, 100});
-      auto* lock = Column("Lock", obj, {400, 220}, 2);
-      item->Lock = lock;
-      item->UnLockBtn = Button("UnLockBtn", lock, {180, 80});
-      item->UnLockCostTxt = Label("UnLockCostTxt", item->UnLockBtn->gameObject(), {120, 40});
-      item->LockConditionDesc = Label("LockConditionDesc", lock);
-      item->LockCondition = Label("LockCondition", lock);
-      item->LockProgress = Picture("LockProgress", lock, {200, 10});
-      item->LockFulfillIcon = Picture("LockFulfillIcon", lock, {20, 20})->gameObject();
-      item->LockLockIcon = Picture("LockLockIcon", lock, {20, 20})->gameObject();
-      item->LockConditionDesc2 = Label("LockConditionDesc2", lock);
-      item->LockCondition2 = Label("LockCondition2", lock);
-      item->LockProgress2 = Picture("LockProgress2", lock, {200, 10});
-      item->LockFulfillIcon2 = Picture("LockFulfillIcon2", lock, {20, 20})->gameObject();
-      item->LockLockIcon2 = Picture("LockLockIcon2", lock, {20, 20})->gameObject();
-      auto* unlock = Column("UnLock", obj, {400, 220}, 2);
-      item->UnLock = unlock;
-      item->LvUpBtn = Button("LvUpBtn", unlock, {180, 80});
-      item->LvUpCostTxt = Label("LvUpCostTxt", item->LvUpBtn->gameObject(), {120, 40});
-      item->UnLockDescAttr_1 = Label("UnLockDescAttr_1", unlock);
-      item->UnLockDescAttr_2 = Label("UnLockDescAttr_2", unlock);
-      item->UnLockDesc = Label("UnLockDesc", unlock);
-      item->UnLockNumber = Label("UnLockNumber", unlock);
-      item->UnLockProgress = Picture("UnLockProgress", unlock, {200, 10});
-      item->UnLockFulfillIcon = Picture("UnLockFulfillIcon", unlock, {20, 20})->gameObject();
-      item->UnLockLockIcon = Picture("UnLockLockIcon", unlock, {20, 20})->gameObject();
-      engine::Handle<OfficeItem> h(item);
-      item->UnLockBtn->onClick.addListener([h] {
-        if (auto* i = h.get()) i->OnUnLockClick();
-      });
-      item->LvUpBtn->onClick.addListener([h] {
-        if (auto* i = h.get()) i->OnLvUpClick();
-      });
-      item->SelfBtn->onClick.addListener([h] {
-        if (auto* i = h.get()) i->ClickSelf();
-      });
+      auto* obj = WidgetTree::Row("OfficeItem_" + std::to_string(row.Group), Content.get(), {900, 220});
+      auto* item = Layout::Build(*obj, OfficeItem::Table());
+      View::Bind(item->UnLockBtn, item, &OfficeItem::OnUnLockClick);
+      View::Bind(item->LvUpBtn, item, &OfficeItem::OnLvUpClick);
+      View::Bind(item->SelfBtn, item, &OfficeItem::ClickSelf);
       item->TeacherGroup = row.Group;
       OfficeItems.emplace_back(item);
     }
@@ -259,25 +214,69 @@ void OfficeWindow::OnDataModifyNotify(ChangeNotifys kind) {
     OnShowSetData({});
 }
 
+const std::vector<Layout::Entry<OfficeItem>>& OfficeItem::Table() {
+  using enum Layout::Kind;
+  using Layout::To;
+  using I = OfficeItem;
+  static const std::vector<Layout::Entry<I>> table = {
+      {"Title", Label, {200, 40}, 8, &To<&I::Title>},
+      {"Icon", Picture, {100, 100}, 8, &To<&I::Icon>},
+      {"Level", Node, {80, 60}, 8, &To<&I::Level>},
+      {"Level/tLv", Label, {200, 40}, 8, &To<&I::tLv>},
+      {"LevelUp", Node, {10, 10}, 8, &To<&I::LevelUp>},
+      {"FinishGo", Picture, {80, 80}, 8, &To<&I::FinishGo>},
+      {"effUnlockTeacher", Node, {10, 10}, 8, &To<&I::effUnlockTeacher>, Layout::Hidden},
+      {Path::SelfBtn, Button, {100, 100}, 8, &To<&I::SelfBtn>},
+      {"Lock", Column, {400, 220}, 2, &To<&I::Lock>},
+      {Path::UnLockBtn, Button, {180, 80}, 8, &To<&I::UnLockBtn>},
+      {"Lock/UnLockBtn/UnLockCostTxt", Label, {120, 40}, 8, &To<&I::UnLockCostTxt>},
+      {"Lock/LockConditionDesc", Label, {200, 40}, 8, &To<&I::LockConditionDesc>},
+      {"Lock/LockCondition", Label, {200, 40}, 8, &To<&I::LockCondition>},
+      {"Lock/LockProgress", Picture, {200, 10}, 8, &To<&I::LockProgress>},
+      {"Lock/LockFulfillIcon", Picture, {20, 20}, 8, &To<&I::LockFulfillIcon>},
+      {"Lock/LockLockIcon", Picture, {20, 20}, 8, &To<&I::LockLockIcon>},
+      {"Lock/LockConditionDesc2", Label, {200, 40}, 8, &To<&I::LockConditionDesc2>},
+      {"Lock/LockCondition2", Label, {200, 40}, 8, &To<&I::LockCondition2>},
+      {"Lock/LockProgress2", Picture, {200, 10}, 8, &To<&I::LockProgress2>},
+      {"Lock/LockFulfillIcon2", Picture, {20, 20}, 8, &To<&I::LockFulfillIcon2>},
+      {"Lock/LockLockIcon2", Picture, {20, 20}, 8, &To<&I::LockLockIcon2>},
+      {"UnLock", Column, {400, 220}, 2, &To<&I::UnLock>},
+      {Path::LvUpBtn, Button, {180, 80}, 8, &To<&I::LvUpBtn>},
+      {"UnLock/LvUpBtn/LvUpCostTxt", Label, {120, 40}, 8, &To<&I::LvUpCostTxt>},
+      {"UnLock/UnLockDescAttr_1", Label, {200, 40}, 8, &To<&I::UnLockDescAttr_1>},
+      {"UnLock/UnLockDescAttr_2", Label, {200, 40}, 8, &To<&I::UnLockDescAttr_2>},
+      {"UnLock/UnLockDesc", Label, {200, 40}, 8, &To<&I::UnLockDesc>},
+      {"UnLock/UnLockNumber", Label, {200, 40}, 8, &To<&I::UnLockNumber>},
+      {"UnLock/UnLockProgress", Picture, {200, 10}, 8, &To<&I::UnLockProgress>},
+      {"UnLock/UnLockFulfillIcon", Picture, {20, 20}, 8, &To<&I::UnLockFulfillIcon>},
+      {"UnLock/UnLockLockIcon", Picture, {20, 20}, 8, &To<&I::UnLockLockIcon>},
+  };
+  return table;
+}
+
+const std::vector<Layout::Entry<OfficeWindow>>& OfficeWindow::Table() {
+  using enum Layout::Kind;
+  using Layout::To;
+  using W = OfficeWindow;
+  static const std::vector<Layout::Entry<W>> table = {
+      {"Panel/Header", Row, {968, 90}},
+      {Path::Close, Button, {90, 90}, 8, &To<&W::Close>},
+      {Path::Title, Label, {500, 90}, 8, &To<&W::Title>},
+      {Path::Content, Column, {968, 1500}, 8, &To<&W::Content>},
+      {Path::Info, Column, {600, 500}, 4, &To<&W::viewTeacherInfo>, Layout::Loose},
+      {"viewTeacherInfo/lvBack", Node, {80, 60}, 8, &To<&W::lvBack>},
+      {"viewTeacherInfo/tTeacherName", Label, {200, 40}, 8, &To<&W::tTeacherName>},
+      {"viewTeacherInfo/tTeacherLv", Label, {200, 40}, 8, &To<&W::tTeacherLv>},
+      {"viewTeacherInfo/tInfo1", Label, {200, 40}, 8, &To<&W::tInfo1>},
+      {"viewTeacherInfo/tInfo2", Label, {200, 40}, 8, &To<&W::tInfo2>},
+  };
+  return table;
+}
+
+std::string OfficeWindow::CardPath(int teacherGroup) {
+  return Layout::Under(Path::Content, "OfficeItem_" + std::to_string(teacherGroup));
+}
+
 OfficeWindow* OfficeWindow::Build(engine::GameObject& lists) {
-  using namespace WidgetTree;
-  auto* root = WindowRoot("OfficeWindow", lists, {1000, 1700});
-  auto* panel = root->find("Panel");
-  auto* header = Row("Header", panel, {968, 90});
-  auto* close = Button("Close", header, {90, 90});
-  auto* title = Label("Title", header, {500, 90});
-  auto* content = Column("Content", panel, {968, 1500}, 8);
-  auto* info = Column("viewTeacherInfo", root, {600, 500}, 4);
-  info->addComponent<engine::LayoutElement>()->ignoreLayout = true;
-  auto* w = root->addComponent<OfficeWindow>();
-  w->Close = close;
-  w->Title = title;
-  w->Content = content;
-  w->viewTeacherInfo = info;
-  w->lvBack = Node("lvBack", info, {80, 60});
-  w->tTeacherName = Label("tTeacherName", info);
-  w->tTeacherLv = Label("tTeacherLv", info);
-  w->tInfo1 = Label("tInfo1", info);
-  w->tInfo2 = Label("tInfo2", info);
-  return w;
+  return Layout::BuildWindow(lists, WindowNames::OfficeWindow, {1000, 1700}, Table());
 }

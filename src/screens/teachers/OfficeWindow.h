@@ -9,11 +9,18 @@
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
 #include "engine/ui/Ui.h"
-#include "screens/kit/BuildingWindow.h"
-#include "screens/kit/ChangeList.h"
+#include "kit/BuildingWindow.h"
+#include "kit/ChangeList.h"
+#include "kit/Layout.h"
 
 class OfficeItem : public engine::Component {
  public:
+  // Under the card "OfficeItem_<teacher group>" in OfficeWindow::Content.
+  struct Path {
+    static constexpr std::string_view UnLockBtn = "Lock/UnLockBtn", LvUpBtn = "UnLock/LvUpBtn", SelfBtn = "SelfBtn";
+  };
+  static const std::vector<Layout::Entry<OfficeItem>>& Table();
+
   int TeacherGroup = 0, BuildID = 0;
   bool IsUnLock = false;
   engine::Handle<engine::Text> Title, tLv;
@@ -38,8 +45,17 @@ class OfficeItem : public engine::Component {
 
 class OfficeWindow : public BuildingWindow<OfficeWindow> {
  public:
+  struct Path {
+    static constexpr std::string_view Close = "Panel/Header/Close", Title = "Panel/Header/Title",
+                                      Content = "Panel/Content", Info = "viewTeacherInfo";
+  };
+  static const std::vector<Layout::Entry<OfficeWindow>>& Table();
+  // A teacher's card under Content.
+  static std::string CardPath(int teacherGroup);
+
   // Classrooms whose teacher was hired here, reported as TeacherUnlock on close.
   static inline ChangeList TeacherGroups;
+  static void ResetStatics() { TeacherGroups.Clear(); }
 
   engine::Handle<ButtonEx> Close;
   engine::Handle<engine::GameObject> Content, viewTeacherInfo, lvBack;

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/texts/ResourcesManager.h"
-#include "core/windows/WindowRegistry.h"
+#include "core/windows/Openers.h"
+#include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataTeacher.h"
 #include "data/economy/DatasManager.h"
@@ -11,8 +12,10 @@
 #include "data/tables/DataScenes.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/values/Format.h"
-#include "screens/kit/BuildingWindow.h"
-#include "screens/kit/WidgetTree.h"
+#include "kit/BuildingWindow.h"
+#include "kit/Layout.h"
+#include "kit/View.h"
+#include "kit/WidgetTree.h"
 
 namespace {
 
@@ -21,43 +24,21 @@ const DataBuilder& Tables() { return *DatasManager::GetUserData<DataBuilder>(); 
 const DataTeacher& Teachers() { return *DatasManager::GetUserData<DataTeacher>(); }
 std::string Text(std::string_view key) { return ResourcesManager::Text(key); }
 
-template <class H>
-void Show(const H& h, bool on) {
-  if (auto* p = h.get()) {
-    if constexpr (std::is_same_v<H, engine::Handle<engine::GameObject>>)
-      p->setActive(on);
-    else
-      p->gameObject()->setActive(on);
-  }
-}
-
-constexpr int kOffice = 17;
-
-using namespace WidgetTree;
+using View::SetActive;
 
 TeacherItem* BuildRow(engine::GameObject* content, int group) {
-  auto* obj = Row("TeacherItem_" + std::to_string(group), content, {900, 140});
+  auto* obj = WidgetTree::Row("TeacherItem_" + std::to_string(group), content, {900, 140});
+  // The row itself is the card's background and its tap.
+  auto* background = obj->addComponent<engine::Image>();
+  auto* self = obj->addComponent<ButtonEx>();
+  auto nodes = Layout::BuildNodes(*obj, TeacherItem::Table());
   auto* item = obj->addComponent<TeacherItem>();
+  Layout::BindNodes(*item, TeacherItem::Table(), nodes);
   item->TeacherGroup = group;
-  item->Background = obj->addComponent<engine::Image>();
-  item->SelfBtn = obj->addComponent<ButtonEx>();
-  item->UnLock = Button("UnLock", obj, {180, 90});
-  item->UnLockState = Column("UnLockState", obj, {400, 130}, 4);
-  item->UnLockTeacherIcon = Picture("UnLockTeacherIcon", item->UnLockState.get(), {80, 80});
-  item->UnLockTeacherName = Label("UnLockTeacherName", item->UnLockState.get());
-  item->UnLockTeacherLv = Label("UnLockTeacherLv", item->UnLockState.get());
-  item->InComeGo = Node("InComeGo", obj, {160, 60});
-  item->InComeNumber = Label("InComeNumber", item->InComeGo.get());
-  item->LockState = Column("LockState", obj, {400, 130}, 4);
-  item->LockTeacherIcon = Picture("LockTeacherIcon", item->LockState.get(), {80, 80});
-  item->LockIcon = Picture("LockIcon", item->LockState.get(), {80, 80});
-  item->UnlockGo = Node("UnlockGo", item->LockState.get(), {300, 40});
-  item->UnlockNeed = Label("UnlockNeed", item->UnlockGo.get());
-  item->UnKonwGo = Node("UnKonwGo", item->LockState.get(), {300, 40});
-  for (auto* b : {item->UnLock.get(), item->SelfBtn.get()})
-    b->onClick.addListener([h = engine::Handle<TeacherItem>(item)] {
-      if (auto* i = h.get()) i->GoToTeacher();
-    });
+  item->Background = background;
+  item->SelfBtn = self;
+  View::Bind(item->UnLock, item, &TeacherItem::GoToTeacher);
+  View::Bind(item->SelfBtn, item, &TeacherItem::GoToTeacher);
   return item;
 }
 
@@ -80,12 +61,12 @@ void TeacherItem::SetData(int g) {
   if (built) {
     if (auto* b = Background.get()) b->sprite = "ColorBackground";
     const bool hired = Chapter().GetTeacherUnLock(g);
-    Show(UnLock, !hired);
-    Show(InComeGo, hired);
-    Show(UnLockState, true);
-    Show(LockState, false);
-    Show(UnlockGo, false);
-    Show(UnKonwGo, false);
+    SetActive(UnLock, !hired);
+    SetActive(InComeGo, hired);
+    SetActive(UnLockState, true);
+    SetActive(LockState, false);
+    SetActive(UnlockGo, false);
+    SetActive(UnKonwGo, false);
     if (auto* b = SelfBtn.get()) b->interactable = true;
     return;
   }
@@ -95,37 +76,33 @@ void TeacherItem::SetData(int g) {
       next = b.Group;
       break;
     }
-  Show(UnLock, false);
-  Show(InComeGo, false);
-  Show(UnLockState, false);
+  SetActive(UnLock, false);
+  SetActive(InComeGo, false);
+  SetActive(UnLockState, false);
   if (auto* b = Background.get()) b->sprite = "GrayBackground";
-  Show(LockState, true);
+  SetActive(LockState, true);
   // Only the teacher of the next classroom to build is disclosed.
   const bool disclosed = next == BuildGroup;
-  Show(LockTeacherIcon, disclosed);
-  Show(UnlockGo, disclosed);
-  Show(LockIcon, !disclosed);
-  Show(UnKonwGo, !disclosed);
+  SetActive(LockTeacherIcon, disclosed);
+  SetActive(UnlockGo, disclosed);
+  SetActive(LockIcon, !disclosed);
+  SetActive(UnKonwGo, !disclosed);
   if (auto* b = SelfBtn.get()) b->interactable = false;
 }
 
 void TeacherItem::GoToTeacher() {
-  WindowRegistry::ShowWindow("TrainingRoomWindow", {BuildGroup, 0, 1});
+  OpenTrainingRoom({.build = BuildGroup, .teacherTab = true});
   if (auto* w = TeacherListWindow::Instance) w->CloseWindow();
 }
 
 void TeacherListWindow::onStarted() {
   BaseWindow::onStarted();
-  if (auto* b = Close.get()) b->onClick.addListener([this] { CloseWindow(); });
+  View::WireClose(Close, *this);
   if (auto* b = OfficeBtn.get())
     b->onClick.addListener([this] {
-      WindowRegistry::ShowWindow("OfficeWindow", {BuildID});
+      OpenOffice({.build = BuildID});
       CloseWindow();
     });
-  // The office stands from the start when its row says so.
-  if (auto* row = Tables().GetBuilder(kOffice);
-      row && row->DefaultStatus == 1 && !Chapter().GetBuilderHasBuilded(kOffice))
-    Chapter().SetBuilderHasBuilded(kOffice, true);
 }
 
 bool TeacherListWindow::AcceptArgs(const WindowArgs& args, std::string& why) const {
@@ -148,18 +125,42 @@ void TeacherListWindow::OnShowSetData(const WindowArgs& args) {
     if (auto* item = h.get()) item->SetData(item->TeacherGroup);
 }
 
+const std::vector<Layout::Entry<TeacherItem>>& TeacherItem::Table() {
+  using enum Layout::Kind;
+  using Layout::To;
+  using I = TeacherItem;
+  static const std::vector<Layout::Entry<I>> table = {
+      {"UnLock", Button, {180, 90}, 8, &To<&I::UnLock>},
+      {"UnLockState", Column, {400, 130}, 4, &To<&I::UnLockState>},
+      {"UnLockState/UnLockTeacherIcon", Picture, {80, 80}, 8, &To<&I::UnLockTeacherIcon>},
+      {"UnLockState/UnLockTeacherName", Label, {200, 40}, 8, &To<&I::UnLockTeacherName>},
+      {"UnLockState/UnLockTeacherLv", Label, {200, 40}, 8, &To<&I::UnLockTeacherLv>},
+      {"InComeGo", Node, {160, 60}, 8, &To<&I::InComeGo>},
+      {"InComeGo/InComeNumber", Label, {200, 40}, 8, &To<&I::InComeNumber>},
+      {"LockState", Column, {400, 130}, 4, &To<&I::LockState>},
+      {"LockState/LockTeacherIcon", Picture, {80, 80}, 8, &To<&I::LockTeacherIcon>},
+      {"LockState/LockIcon", Picture, {80, 80}, 8, &To<&I::LockIcon>},
+      {"LockState/UnlockGo", Node, {300, 40}, 8, &To<&I::UnlockGo>},
+      {"LockState/UnlockGo/UnlockNeed", Label, {200, 40}, 8, &To<&I::UnlockNeed>},
+      {"LockState/UnKonwGo", Node, {300, 40}, 8, &To<&I::UnKonwGo>},
+  };
+  return table;
+}
+
+const std::vector<Layout::Entry<TeacherListWindow>>& TeacherListWindow::Table() {
+  using enum Layout::Kind;
+  using Layout::To;
+  using W = TeacherListWindow;
+  static const std::vector<Layout::Entry<W>> table = {
+      {"Panel/Header", Row, {968, 90}},
+      {Path::Close, Button, {90, 90}, 8, &To<&W::Close>},
+      {Path::OfficeBtn, Button, {200, 90}, 8, &To<&W::OfficeBtn>},
+      {"Panel/Header/SceneName", Label, {500, 90}, 8, &To<&W::SceneName>},
+      {Path::Content, Column, {968, 1400}, 8, &To<&W::Content>},
+  };
+  return table;
+}
+
 TeacherListWindow* TeacherListWindow::Build(engine::GameObject& lists) {
-  auto* root = WindowRoot("TeacherListWindow", lists, {1000, 1600});
-  auto* panel = root->find("Panel");
-  auto* header = Row("Header", panel, {968, 90});
-  auto* close = Button("Close", header, {90, 90});
-  auto* office = Button("OfficeBtn", header, {200, 90});
-  auto* name = Label("SceneName", header, {500, 90});
-  auto* content = Column("Content", panel, {968, 1400}, 8);
-  auto* w = root->addComponent<TeacherListWindow>();
-  w->Close = close;
-  w->OfficeBtn = office;
-  w->SceneName = name;
-  w->Content = content;
-  return w;
+  return Layout::BuildWindow(lists, WindowNames::TeacherListWindow, {1000, 1600}, Table());
 }

@@ -9,9 +9,13 @@
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
 #include "engine/ui/Ui.h"
+#include "kit/Layout.h"
 
 class TeacherItem : public engine::Component {
  public:
+  // Under the row "TeacherItem_<teacher group>" in TeacherListWindow::Content.
+  static const std::vector<Layout::Entry<TeacherItem>>& Table();
+
   int TeacherGroup = 0, TeacherLevel = 0, BuildGroup = 0;
   engine::Handle<ButtonEx> UnLock, SelfBtn;
   engine::Handle<engine::Text> InComeNumber, UnlockNeed, UnLockTeacherName, UnLockTeacherLv;
@@ -25,6 +29,12 @@ class TeacherItem : public engine::Component {
 
 class TeacherListWindow : public BaseWindow<TeacherListWindow> {
  public:
+  struct Path {
+    static constexpr std::string_view Close = "Panel/Header/Close", OfficeBtn = "Panel/Header/OfficeBtn",
+                                      Content = "Panel/Content";
+  };
+  static const std::vector<Layout::Entry<TeacherListWindow>>& Table();
+
   engine::Handle<ButtonEx> Close, OfficeBtn;
   engine::Handle<engine::GameObject> Content;
   engine::Handle<engine::Text> SceneName;

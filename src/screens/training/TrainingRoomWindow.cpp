@@ -22,8 +22,9 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Time.h"
 #include "engine/values/Format.h"
-#include "screens/kit/PaidUpgrade.h"
-#include "screens/kit/WidgetTree.h"
+#include "kit/PaidUpgrade.h"
+#include "kit/View.h"
+#include "kit/WidgetTree.h"
 
 namespace {
 
@@ -35,16 +36,8 @@ const DataTeacher& Teachers() { return *DatasManager::GetUserData<DataTeacher>()
 std::string Text(std::string_view key) { return ResourcesManager::Text(key); }
 std::string Short(double v) { return Utils::BigNumberToString(engine::truncateToInt64(v)); }
 
-void SetText(const engine::Handle<engine::Text>& t, std::string s) {
-  if (auto* p = t.get()) p->text = std::move(s);
-}
-void SetActive(const engine::Handle<engine::GameObject>& o, bool on) {
-  if (auto* p = o.get()) p->setActive(on);
-}
-template <class C>
-void SetActive(const engine::Handle<C>& c, bool on) {
-  if (auto* p = c.get()) p->gameObject()->setActive(on);
-}
+using View::SetActive;
+using View::SetText;
 
 // Study time of the classroom now, in seconds.
 double StudySeconds(int build) { return Tables().FuncBuilderUsingTime(build, Chapter().GetLearnTimeLv(build)); }
@@ -64,8 +57,6 @@ int CurrentFacility(int build) {
 void ShowFloat(const engine::Handle<FloatInCome>& templ, engine::GameObject* item, double gain) {
   if (auto* t = templ.get(); t && item) FloatInCome::Show(*t, *item, gain);
 }
-
-TrainingRoomWindow* OpenWindow() { return TrainingRoomWindow::Instance; }
 
 }  // namespace
 
@@ -114,7 +105,7 @@ void TrainingRoomInformatWindowItem::OnLvUpClick() {
   const int max = Tables().BuilderMaxLv(build);
   const int lv = Chapter().GetBuilderLevel(build);
   if (lv >= max) {
-    AcademyServices::SendGuideEvent("ClickUpgrade");
+    GuideServices::SendEvent("ClickUpgrade");
     return;
   }
   SetActive(taskFinger, false);
@@ -156,7 +147,7 @@ void TrainingRoomInformatWindowItem::OnLvUpClick() {
   u.changes = &TrainingRoomWindow::BuildGroups;
   u.refresh = [this, build] {
     SetData(build);
-    if (auto* w = OpenWindow()) {
+    if (auto* w = Owner.get()) {
       if (auto* s = w->SeatItem.get()) s->SetData(build);
       if (auto* t = w->ServerTimeItem.get()) t->SetData(build);
     }
@@ -198,7 +189,7 @@ void TrainingRoomSeatWindowItem::OnAddNewSeat() {
   const int build = BuildID;
   const int n = Chapter().GetHasSeatNumber(build);
   if (n >= Tables().FuncBuilderSeatNumber(build)) {
-    AcademyServices::SendGuideEvent("ClickUpgradeSeat");
+    GuideServices::SendEvent("ClickUpgradeSeat");
     return;
   }
   SetActive(taskFinger, false);
@@ -220,7 +211,7 @@ void TrainingRoomSeatWindowItem::OnAddNewSeat() {
   u.changes = &TrainingRoomWindow::BuildGroups;
   u.refresh = [this, build] {
     SetData(build);
-    if (auto* w = OpenWindow()) {
+    if (auto* w = Owner.get()) {
       if (auto* i = w->InformatItem.get()) i->SetData(build);
       if (auto* t = w->ServerTimeItem.get()) t->SetData(build);
     }
@@ -257,7 +248,7 @@ void TrainingRoomServerTimeWindowItem::LvUpOnClick() {
   const int build = BuildID;
   const int tl = Chapter().GetLearnTimeLv(build);
   if (tl >= Tables().FuncBuilderUsingTimeMaxLv(build, tl)) {
-    AcademyServices::SendGuideEvent("ClickUpgradeSpeed");
+    GuideServices::SendEvent("ClickUpgradeSpeed");
     return;
   }
   SetActive(taskFinger, false);
@@ -275,7 +266,7 @@ void TrainingRoomServerTimeWindowItem::LvUpOnClick() {
   u.honorAward = Tables().FuncBuilderUsingTimeHonorAward(build, tl + 1);
   u.refresh = [this, build] {
     SetData(build);
-    if (auto* w = OpenWindow()) {
+    if (auto* w = Owner.get()) {
       if (auto* i = w->InformatItem.get()) i->SetData(build);
       if (auto* s = w->SeatItem.get()) s->SetData(build);
     }
@@ -326,7 +317,7 @@ void TrainingRoomSkillGroupWinodwItem::AddFinalSkill() {
 }
 
 void TrainingRoomSkillGroupWinodwItem::OnDataModifyHandle(ChangeNotifys kind, int group) {
-  auto* w = OpenWindow();
+  auto* w = Owner.get();
   if (!w || !w->IsWindowShowed) return;
   if (kind == ChangeNotifys::RefreshBuildSkill) {
     SetData(BuildID);
@@ -394,7 +385,7 @@ void TrainingRoomSkillGroupWinodwItem::Buy() {
   }
   Chapter().SetBuildSpecialSkillUnLock(build, true);
   TrainingRoomWindow::BuildGroups.Add(build);
-  if (auto* w = OpenWindow()) w->ShowWindow({build});
+  if (auto* w = Owner.get()) w->ShowWindow({build});
   if (type == 1) GameServices::PlayEffect("ui_Unlockspecialitems");
   SetData(build);
 }
@@ -481,7 +472,7 @@ void TeacherInfoCtr::Upgrade() {
   };
   u.refresh = [this] {
     Refresh();
-    if (auto* w = OpenWindow()) w->RefreshItems();
+    if (auto* w = Owner.get()) w->RefreshItems();
   };
   RunPaidUpgrade(u);
 }
@@ -577,11 +568,7 @@ void TrainingRoomWindow::OnRoomDetailsClose() {
 // ---- window
 
 void TrainingRoomWindow::onStarted() {
-  if (auto* b = Close.get())
-    b->onClick.addListener([this] {
-      CloseWindow();
-      AcademyServices::SendGuideEvent("ClickClose");
-    });
+  View::WireClose(Close, *this, "ClickClose");
   if (auto* b = LeftRoomBtn.get()) b->onClick.addListener([this] { OnLeftRightClick(0); });
   if (auto* b = RightRoomBtn.get()) b->onClick.addListener([this] { OnLeftRightClick(1); });
   for (auto* b : {DetailsClose.get(), DetailsBgClose.get()})
@@ -607,7 +594,7 @@ void TrainingRoomWindow::onStarted() {
 void TrainingRoomWindow::OnToggleChanged(int index, bool isOn) {
   if (!isOn) return;
   if (index == 1) {
-    AcademyServices::SendGuideEvent("Click");
+    GuideServices::SendEvent("Click");
     SetActive(viewRoom, false);
     SetActive(viewTeacher, true);
   } else {
@@ -716,13 +703,7 @@ engine::GameObject* Finger(engine::GameObject* item) {
   return f;
 }
 
-template <class C>
-void Bind(const engine::Handle<ButtonEx>& button, C* target, void (C::*method)()) {
-  if (auto* b = button.get())
-    b->onClick.addListener([h = engine::Handle<C>(target), method] {
-      if (auto* t = h.get()) (t->*method)();
-    });
-}
+using View::Bind;
 
 FloatInCome* FloatTemplate(engine::GameObject* item) {
   auto* f = FloatInCome::BuildTemplate(*item);
@@ -919,5 +900,6 @@ TrainingRoomWindow* TrainingRoomWindow::Build(engine::GameObject& lists) {
   w->SeatItem = seat;
   w->ServerTimeItem = time;
   w->SkillGroupItem = skills;
+  info->Owner = seat->Owner = time->Owner = skills->Owner = teacher->Owner = w;
   return w;
 }

@@ -1,6 +1,7 @@
 // The popup of a classroom: the room tab (level card, seat row, service-time dial, skill row) and the teacher
-// tab, with arrows that step through the built classrooms. Every upgrade runs through RunPaidUpgrade, and the
-// changed classrooms are reported once when the window starts to close.
+// tab, with arrows that step through the built classrooms. The level, seat, service-time and teacher upgrades run
+// through RunPaidUpgrade; the special skill's Buy still pays by itself (a gem shortage opens the shop, a gold one
+// shows its own tip). The changed classrooms are reported once when the window starts to close.
 #pragma once
 
 #include <vector>
@@ -11,9 +12,11 @@
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
 #include "engine/ui/Ui.h"
-#include "screens/kit/BuildingWindow.h"
-#include "screens/kit/ChangeList.h"
-#include "screens/kit/FloatInCome.h"
+#include "kit/BuildingWindow.h"
+#include "kit/ChangeList.h"
+#include "kit/FloatInCome.h"
+
+class TrainingRoomWindow;
 
 class TrainingRoomInformatWindowItem : public engine::Component {
  public:
@@ -24,6 +27,8 @@ class TrainingRoomInformatWindowItem : public engine::Component {
   engine::Handle<ButtonEx> LvUpBtn;
   engine::Handle<engine::GameObject> FinishImg, HonorGo, NextInComeGo, taskFinger;
   engine::Handle<FloatInCome> FloatInComeTemplate;
+  // The window the item sits in, for the siblings an upgrade changes.
+  engine::Handle<TrainingRoomWindow> Owner;
   int BuildID = 0;
 
   void SetData(int buildID);
@@ -41,6 +46,8 @@ class TrainingRoomSeatWindowItem : public engine::Component {
   engine::Handle<ButtonEx> AddNewSeatBtn;
   engine::Handle<engine::GameObject> FinishImg, taskFinger;
   engine::Handle<FloatInCome> FloatInComeTemplate;
+  // The window the item sits in, for the siblings an upgrade changes.
+  engine::Handle<TrainingRoomWindow> Owner;
   int BuildID = 0;
 
   void SetData(int buildID);
@@ -58,6 +65,8 @@ class TrainingRoomServerTimeWindowItem : public engine::Component {
   engine::Handle<ButtonEx> LvUpBtn;
   engine::Handle<engine::GameObject> FinishImg, taskFinger;
   engine::Handle<FloatInCome> FloatInComeTemplate;
+  // The window the item sits in, for the siblings an upgrade changes.
+  engine::Handle<TrainingRoomWindow> Owner;
   int BuildID = 0;
 
   void SetData(int buildID);
@@ -86,6 +95,7 @@ class TrainingRoomSkillGroupWinodwItem : public engine::Component {
   // Texts of the normal panel and of the reveal.
   engine::Handle<engine::Text> NormalTitleTxt, NormalInfoTxt, NormalRateTxt, NewTitleTxt, NewDescTxt;
   engine::Handle<ButtonEx> NormalClose, NewClose;
+  engine::Handle<TrainingRoomWindow> Owner;
   int BuildID = 0;
   // Skill shown by the reveal (last unlocked).
   int NewSkillIndex = 0;
@@ -130,6 +140,7 @@ class TeacherInfoCtr : public engine::Component {
   engine::Handle<ButtonEx> btUpgrade;
   int _buildGroup = 0;
   int _teacherGroup = 0;
+  engine::Handle<TrainingRoomWindow> Owner;
 
   void SetData(int buildGroup);
   void Refresh();
@@ -152,6 +163,7 @@ class TrainingRoomDetailsItem : public engine::Component {
 class TrainingRoomWindow : public BuildingWindow<TrainingRoomWindow> {
  public:
   static inline ChangeList BuildGroups;
+  static void ResetStatics() { BuildGroups.Clear(); }
 
   engine::Handle<MyToggle> toggleRoom, toggleTeacher;
   engine::Handle<engine::GameObject> viewRoom, viewTeacher;

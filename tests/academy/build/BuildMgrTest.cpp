@@ -403,3 +403,24 @@ TEST_F(BuildMgrTest, WarriorTwoUnlockedWidensTheCampusAtStartAndAShownRegionLock
 }
 
 }  // namespace
+
+namespace {
+
+// A save made while the office's row still said "not built" gets the office once the campus starts; a building
+// whose row does not stand from the start is left as the save has it.
+TEST_F(BuildMgrTest, TheOfficeStandsFromTheStartWhenItsRowSaysSo) {
+  auto* chapter = DatasManager::GetUserData<BeanChapter>();
+  auto* tables = DatasManager::GetUserData<DataBuilder>();
+  ASSERT_TRUE(chapter && tables);
+  const_cast<Builder*>(tables->GetBuilder(17))->DefaultStatus = 1;
+  chapter->SetBuilderHasBuilded(17, false);
+  ASSERT_EQ(tables->GetBuilder(18)->DefaultStatus, 0);
+  ASSERT_FALSE(chapter->GetBuilderHasBuilded(18));
+  MakeCampus();
+  MakeManager();
+  runtime->step(1.0 / 60);
+  EXPECT_TRUE(chapter->GetBuilderHasBuilded(17));
+  EXPECT_FALSE(chapter->GetBuilderHasBuilded(18));
+}
+
+}  // namespace

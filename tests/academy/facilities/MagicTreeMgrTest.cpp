@@ -94,6 +94,31 @@ TEST_F(MagicTreeMgrTest, RestartKeepsTheCountdownAndABackwardClockNeverPaysEarly
   EXPECT_EQ(Stored(), nextReady.toTickText());
 }
 
+// The heartbeat on which the time left reaches exactly zero is the one that shows the ready view, not the next.
+TEST_F(MagicTreeMgrTest, TheRewardIsReadyOnTheHeartbeatAtWhichItsTimeReachesZero) {
+  auto* tree = MakeTree();
+  runtime->step(1.0 / 60);
+  tree->GetRewarde();
+  ASSERT_FALSE(tree->CanGetRewarde());
+  using Beat = std::pair<std::int64_t, bool>;  // the ticks left and whether the reward is ready
+  std::vector<Beat> beats;
+  // Connected after the tree: it reads what the tree made of the same beat.
+  engine::Connection seen = BuildMgr::ActionTimerRefreshForSecond().connect(
+      [&] { beats.emplace_back((tree->DtGetRewarde() - engine::Clock::now()).ticks(), tree->CanGetRewarde()); });
+  for (int frame = 0; frame < 120 && beats.empty(); ++frame) runtime->step(1.0 / 60);
+  ASSERT_EQ(beats.size(), 1u);
+  // Beats are a whole second apart on the clock: two beats on, it reads the stored time itself.
+  engine::Clock::set(tree->DtGetRewarde() - engine::TimeSpan::fromSeconds(2));
+  for (int frame = 0; frame < 180 && beats.size() < 3; ++frame) runtime->step(1.0 / 60);
+  seen.disconnect();
+  const std::int64_t second = engine::TimeSpan::TicksPerSecond;
+  ASSERT_EQ(beats.size(), 3u);
+  EXPECT_EQ(beats[1], Beat(second, false));
+  EXPECT_EQ(beats[2], Beat(0, true));
+  EXPECT_TRUE(ready->activeSelf());
+  EXPECT_FALSE(countdown->activeSelf());
+}
+
 // A wait of a day or more shows its days; the tree names its hours also below one.
 TEST_F(MagicTreeMgrTest, CountdownShowsTheDaysOfALongWait) {
   engine::Prefs::current().setString("_dtGetMagicTreeRewarde",

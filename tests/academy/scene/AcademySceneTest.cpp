@@ -272,6 +272,27 @@ TEST_F(AcademySceneTest, ARoomBuiltFromItsFlagInTheSceneIsPresentedAndShowsItsBu
   EXPECT_EQ(DatasManager::PlayerGold(), 0);
 }
 
+// Honor alone, with the gold already enough, switches a flag from its lacking-honor look to its build look.
+TEST_F(AcademySceneTest, AFlagWhoseHonorNeedIsReachedByHonorAloneShowsItsBuildLookAtOnce) {
+  auto* academy = BuildAcademy();
+  Step(0.05);
+  DatasManager::SetPlayerGold(1e15);
+  std::vector<BuildLockCtr*> gated;
+  for (auto* flag : academy->getComponentsInChildren<BuildLockCtr>(true))
+    if (flag->NeedHonor() > 0) gated.push_back(flag);
+  ASSERT_FALSE(gated.empty());
+  for (auto* flag : gated) {
+    SCOPED_TRACE(flag->BuildId());
+    DatasManager::SetPlayerHonor(flag->NeedHonor() - 1);
+    EXPECT_TRUE(flag->viewLackHoner->activeSelf());
+    EXPECT_FALSE(flag->viewCanBuild->activeSelf());
+    DatasManager::SetPlayerHonor(flag->NeedHonor());
+    EXPECT_FALSE(flag->viewLackHoner->activeSelf());
+    EXPECT_TRUE(flag->viewCanBuild->activeSelf());
+    EXPECT_TRUE(flag->skeletonBuild->activeSelf());
+  }
+}
+
 TEST(AcademySceneStart, TheStartUpReachesAGameSceneWithTheBuildManagerAndItsRoomsTwice) {
   auto& prefs = engine::Prefs::useMemory();
   (void)prefs;

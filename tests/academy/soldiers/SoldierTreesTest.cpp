@@ -1,17 +1,25 @@
-// The shipped soldier trees of the stops that stand outside the rooms: a drink at the tavern under its one-soldier
-// lock and a stop at the teachers' office, each played on a small scene with saved soldiers starting in them.
+// The shipped soldier trees: the stops that stand outside the rooms (a drink at the tavern under its one-soldier
+// lock and a stop at the teachers' office), each played on a small scene with saved soldiers starting in them; the
+// numbering a save relies on; and where a soldier goes after each classroom, by the buildings that stand.
+#include <initializer_list>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "academy/build/BuildMgr.h"
 #include "academy/facilities/DrinkMgr.h"
+#include "academy/scene/AcademyKinds.h"
+#include "academy/scene/AcademyScene.h"
 #include "academy/soldiers/SoldierRooms.h"
 #include "academy/soldiers/SoldierScene.h"
 #include "academy/soldiers/SoldierTasks.h"
 #include "core/effects/OpeningAnimMgr.h"
+#include "data/buildings/DataBuilder.h"
 #include "engine/kernel/Log.h"
 #include "engine/values/Json.h"
 #include "tests/academy/SoldierFixture.h"
+#include "tests/academy/WireFixture.h"
 
 namespace soldiertreestests {
 
@@ -219,6 +227,172 @@ TEST(SoldierTreeNumbering, EverySoldierCarriesOneShippedTreePerTreeName) {
   for (int i = 0; i < SoldierTreeNameCount; ++i) names.emplace_back(EnumName(SoldierTreeName(i)));
   EXPECT_EQ(carried, names);
   engine::Trees::clear();
+}
+
+}  // namespace soldiertreestests
+
+namespace soldiertreestests {
+
+// Where a soldier goes after its lesson, on the academy the game scene builds: for each campus (the buildings
+// standing beyond a new game's), one soldier saved in each built classroom just after its lesson and its fee,
+// resumed, and the tree it switches to.
+class SoldierRoutingTest : public wiretests::WireFixture {
+ protected:
+  using Next = std::map<SoldierTreeName, SoldierTreeName>;
+  // The classroom buildings: 5, 6 (rank 0's band, then hall 9), 7, 8 (rank 1's, then hall 26), 15, 18, 19, 20.
+  // The fallbacks the trees name: dining hall 12, tavern 13, teachers' office 17, check-in desk 2, dormitories
+  // 11, 14, 24.
+  SoldierRoutingTest() { OpeningAnimMgr::IsRunOpeningAnim = true; }  // no recruits: the saved soldiers alone
+  ~SoldierRoutingTest() override {
+    runtime.reset();
+    OpeningAnimMgr::IsRunOpeningAnim = false;
+    BuildMgr::IsUseDrinkBuild = false;
+    SoldierManager::SoldierList.clear();
+    engine::Trees::clear();
+  }
+
+  // The tree each classroom's soldier takes on leaving, on a fresh game with `built` standing.
+  Next NextTrees(const std::set<int>& built) {
+    Restart();
+    AcademyKinds::Register();
+    BuildMgr::IsUseDrinkBuild = false;
+    engine::Prefs::current().setInt("Guide1", 1);
+    const auto& data = *DatasManager::GetUserData<DataBuilder>();
+    engine::Trees::clear();
+    SoldierScene::LoadTrees();
+    std::vector<SoldierSaveState> states;
+    for (const ::Builder& row : data.GetAllBuilder()) {
+      const bool standing = data.BuilderInitBuilded(row.Group) || built.count(row.Group) > 0;
+      Chapter().SetBuilderHasBuilded(row.Group, standing);
+      auto role = AcademyScene::RoleOf(row.Group);
+      if (!standing || !role || role->kind != RoomKind::Classroom) continue;
+      SoldierSaveState s;
+      s.px = s.py = "0";
+      s.flipX = s.flipY = 1;
+      s.treeState = int(role->region);
+      s.treeStep = CleaningStep(role->region);
+      s.roomFacilityId = 0;
+      s.buildId = row.Group;
+      s.trainState = 0;
+      states.push_back(s);
+    }
+    engine::Prefs::current().setString("SoldierState", engine::json::write(states));
+    engine::Log::Capture log;
+    BuildAcademy();
+    SoldierScene::Build(*engine::GameObject::findGlobal("UIManager"));
+    Step(1.0 / 60);
+    std::vector<std::pair<engine::Handle<SoldierControl>, SoldierTreeName>> soldiers;
+    for (auto& h : SoldierManager::SoldierList)
+      if (auto* s = dynamic_cast<SoldierControl*>(h.get())) soldiers.emplace_back(s, s->CurrentTree);
+    EXPECT_EQ(soldiers.size(), states.size());
+    Next next;
+    runtime->runUntil(5, [&] {
+      for (auto& [s, from] : soldiers)
+        if (s.alive() && s->CurrentTree != from && !next.count(from)) next[from] = s->CurrentTree;
+      return next.size() == soldiers.size();
+    });
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u) << "a refused step sends a soldier out as well";
+    return next;
+  }
+
+  // The number of the classroom tree's step that frees the seat: saved there, the soldier resumes with the
+  // lesson, its outcome and its fee behind it.
+  static int CleaningStep(SoldierTreeName tree) {
+    auto plan = engine::Trees::get(std::string(EnumName(tree)));
+    for (std::size_t i = 0; plan && i < plan->nodes().size(); ++i)
+      if (plan->nodes()[i].className == "CleanSoldierFacility") return int(i);
+    ADD_FAILURE() << EnumName(tree) << " frees no seat";
+    return 0;
+  }
+
+  // By name, for readable failures.
+  static std::map<std::string, std::string> Names(const Next& next) {
+    std::map<std::string, std::string> out;
+    for (auto [from, to] : next) out[std::string(EnumName(from))] = std::string(EnumName(to));
+    return out;
+  }
+
+  static std::set<int> With(std::set<int> a, std::initializer_list<int> b) {
+    a.insert(b.begin(), b.end());
+    return a;
+  }
+};
+
+using T = SoldierTreeName;
+
+// Each further built classroom of the soldier's band, then its band's advancement hall, comes before any other
+// stop; an unbuilt classroom is skipped, and another band's classroom or hall is never taken.
+TEST_F(SoldierRoutingTest, AfterItsLessonASoldierGoesOnWithinItsBandThenToItsHall) {
+  const std::set<int> bands{5, 6, 7, 8, 9, 15, 18, 19, 20, 26};
+  // Every classroom and both halls standing: each soldier goes on within its band, the last classroom's to `last`.
+  auto throughTheBands = [](T last) {
+    return Next{{T::S1Room1, T::S1Room2},     {T::S1Room2, T::S1Advanced}, {T::S1Room3, T::S1Room4},
+                {T::S1Room4, T::S1Advanced2}, {T::S1Room5, T::S1Room6},    {T::S1Room6, T::S1Room7},
+                {T::S1Room7, T::S1Room8},     {T::S1Room8, last}};
+  };
+  struct Campus {
+    std::set<int> built;
+    Next next;
+  };
+  const Campus campuses[] = {
+      {bands, throughTheBands(T::Leave)},
+      {With(bands, {12, 13, 17, 2, 11}), throughTheBands(T::DiningRoom)},
+      {{5, 7, 9, 15, 19, 26, 12, 13, 17, 2, 11},
+       {{T::S1Room1, T::S1Advanced},
+        {T::S1Room3, T::S1Advanced2},
+        {T::S1Room5, T::S1Room7},
+        {T::S1Room7, T::DiningRoom}}},
+      {{5, 7, 9, 15, 20, 12},
+       {{T::S1Room1, T::S1Advanced},
+        {T::S1Room3, T::DiningRoom},
+        {T::S1Room5, T::S1Room8},
+        {T::S1Room8, T::DiningRoom}}},
+      {{18, 20, 26}, {{T::S1Room1, T::Leave}, {T::S1Room6, T::S1Room8}, {T::S1Room8, T::Leave}}},
+  };
+  for (const Campus& c : campuses) {
+    SCOPED_TRACE(testing::PrintToString(c.built));
+    EXPECT_EQ(Names(NextTrees(c.built)), Names(c.next));
+  }
+}
+
+// A soldier with no further classroom or hall of its band takes the first stop that stands: a dining hall, the
+// tavern, the teachers' office, a dormitory behind the check-in desk; else it leaves.
+TEST_F(SoldierRoutingTest, WithNothingFurtherInItsBandASoldierTakesTheFirstStopThatStands) {
+  // Campuses in which these classrooms have nothing further in their band; classroom 1 stands in all of them.
+  struct Leaves {
+    std::set<int> built;
+    std::vector<T> last;
+    Next chained;
+  };
+  const Leaves groups[] = {
+      {{8, 15}, {T::S1Room1, T::S1Room4, T::S1Room5}, {}},
+      {{6, 7, 18}, {T::S1Room2, T::S1Room3, T::S1Room6}, {{T::S1Room1, T::S1Room2}}},
+      {{19}, {T::S1Room1, T::S1Room7}, {}},
+      {{20}, {T::S1Room1, T::S1Room8}, {}},
+  };
+  struct Stops {
+    std::initializer_list<int> built;
+    T next;
+  };
+  const Stops stops[] = {
+      {{}, T::Leave},
+      {{12, 13, 17, 2, 11}, T::DiningRoom},
+      {{13, 17, 2, 11}, T::SmallDrink},
+      {{17, 2, 11}, T::OfficeRoom},
+      {{2, 11}, T::GoDorm},
+      {{2, 14}, T::GoDorm},
+      {{2, 24}, T::GoDorm},
+      {{11, 14, 24}, T::Leave},  // no desk to check in at
+      {{2}, T::Leave},           // a desk without a dormitory
+  };
+  for (const Leaves& g : groups)
+    for (const Stops& s : stops) {
+      const std::set<int> built = With(g.built, s.built);
+      SCOPED_TRACE(testing::PrintToString(built));
+      Next expected = g.chained;
+      for (T room : g.last) expected[room] = s.next;
+      EXPECT_EQ(Names(NextTrees(built)), Names(expected));
+    }
 }
 
 }  // namespace soldiertreestests

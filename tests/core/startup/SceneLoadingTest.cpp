@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "bridge/AdjustTokens.h"
 #include "bridge/NativeBridge.h"
+#include "core/startup/AssetChecks.h"
 #include "core/startup/GameManager.h"
 #include "data/records/BeanChapter.h"
 #include "data/records/BeanShop.h"
@@ -161,6 +164,17 @@ TEST_F(SceneLoadingTest, ABrokenAssetStopsTheStartBeforeTheStoreIsTouched) {
   EXPECT_EQ(engine::Scenes::activeName(), "Loading");
   EXPECT_EQ(prefs->saved(), saved);
   EXPECT_EQ(prefs->getString("BeanChapter1"), R"({"1":{"ChapterPlayerGolds":987654.0}})");
+}
+
+// A layer that adds its check again (a second registration) replaces it: the loading screen runs it once, in the
+// place it was first given.
+TEST_F(SceneLoadingTest, ACheckAddedAgainUnderItsNameRunsOnceInItsFirstPlace) {
+  std::vector<std::string> ran;
+  AssetChecks::Add("trees", [&] { ran.push_back("trees, first"); });
+  AssetChecks::Add("layout", [&] { ran.push_back("layout"); });
+  AssetChecks::Add("trees", [&] { ran.push_back("trees, again"); });
+  ASSERT_TRUE(StartGame());
+  EXPECT_EQ(ran, (std::vector<std::string>{"trees, again", "layout"}));
 }
 
 TEST_F(SceneLoadingTest, MissingTableStopsTheBarAtZeroAndNeverActivatesTheGame) {

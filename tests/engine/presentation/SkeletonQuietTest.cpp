@@ -4,6 +4,8 @@
 // the updates of the components around it) must be the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -340,6 +342,60 @@ TEST(SkeletonQuiet, SkeletonsQuietForLongerThanTheLogKeepTheirTimes) {
   const Trace reference = ManyQuietForLong(false);
   ASSERT_EQ(quiet.size(), reference.size());
   for (std::size_t i = 0; i < quiet.size(); ++i) ASSERT_EQ(quiet[i], reference[i]) << "line " << i;
+}
+
+// The track time of each skeleton's entry after every frame, read from the entry it handed out, which only the
+// skeleton's own steps or replays move (no read through the skeleton settles it).
+std::vector<std::vector<double>> HeldEntryTimes(bool quiet, int skeletons, int frames, int* quietAtEnd = nullptr) {
+  Skeleton::quietAllowed = quiet;
+  AnimationLibrary::add("q", Data(0.25));
+  std::vector<std::vector<double>> times;
+  {
+    Runtime rt;
+    std::vector<Skeleton*> sks;
+    for (int i = 0; i < skeletons; ++i) sks.push_back(GameObject::create("s")->addComponent<Skeleton>("q"));
+    rt.step(1.0 / 60);
+    std::vector<std::shared_ptr<const TrackEntry>> held;
+    for (int i = 0; i < skeletons; ++i) {
+      sks[i]->setTimeScale(1 + 0.25f * float(i));
+      held.push_back(sks[i]->setAnimation(0, "idle", true));
+    }
+    for (int frame = 1; frame <= frames; ++frame) {
+      rt.step(frame % 13 == 0 ? 1.0 / 30 : 1.0 / 60);
+      times.emplace_back();
+      for (const auto& e : held) times.back().push_back(e->trackTime);
+    }
+    if (quietAtEnd) {
+      *quietAtEnd = 0;
+      for (Skeleton* s : sks) *quietAtEnd += s->isQuiet() ? 1 : 0;
+    }
+  }
+  AnimationLibrary::clear();
+  Skeleton::quietAllowed = true;
+  return times;
+}
+
+TEST(SkeletonQuiet, AFewQuietSkeletonsEachCatchUpInTurnWithinTheRound) {
+  // However few are quiet, none falls more than a round (1024 frames) behind the skeleton stepped every frame:
+  // the frame log it replays from stays short.
+  constexpr int Skeletons = 5, Frames = 3000;
+  constexpr std::ptrdiff_t Round = 1024;
+  int quietAtEnd = 0;
+  const auto quiet = HeldEntryTimes(true, Skeletons, Frames, &quietAtEnd);
+  const auto reference = HeldEntryTimes(false, Skeletons, Frames);
+  ASSERT_EQ(quietAtEnd, Skeletons) << "otherwise the comparison says nothing";
+  std::ptrdiff_t mostBehind = 0;
+  for (int i = 0; i < Skeletons; ++i) {
+    SCOPED_TRACE(i);
+    std::ptrdiff_t at = 0;  // the reference frame the quiet entry stands at; it never goes back
+    for (std::ptrdiff_t f = 0; f < Frames; ++f) {
+      while (at < f && reference[at][i] != quiet[f][i]) ++at;
+      ASSERT_EQ(reference[at][i], quiet[f][i]) << "frame " << f << ": a time the reference never had";
+      mostBehind = std::max(mostBehind, f - at);
+      ASSERT_LE(f - at, Round) << "frame " << f;
+    }
+  }
+  EXPECT_GT(mostBehind, 0) << "quiet entries wait for their turn";
 }
 
 TEST(SkeletonQuiet, ADestroyedQuietSkeletonIsForgotten) {

@@ -2,7 +2,7 @@
 // input, and what the academy hears when it closes.
 #include "screens/training/TrainingRoomWindow.h"
 
-#include "academy/scene/GuideState.h"
+#include "core/services/GuideServices.h"
 #include "tests/screens/GameWindowsFixture.h"
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 class TrainingRoomWindowTest : public GameWindowsFixture {};
 
 // A guide step that runs and records the events it hears.
-struct RunningGuide : IGuideState {
+struct RunningGuide : IGuide {
   std::vector<std::string> events;
   bool IsRunGuide() const override { return true; }
   bool IsPauseProgress() const override { return false; }
@@ -129,6 +129,24 @@ TEST_F(TrainingRoomWindowTest, TheServiceTimeShowsTheTeacherSpeedUpAndItsUpgrade
   heard.clear();
   CloseWindow();
   EXPECT_TRUE(heard.empty());
+}
+
+// The dial's label is the gain of every seat: a label of one seat's gain would be a third of this one.
+TEST_F(TrainingRoomWindowTest, TheServiceTimeGainCountsEverySeat) {
+  ASSERT_TRUE(started);
+  ASSERT_GE(Builder().FuncBuilderSeatNumber(5), 3);
+  Chapter().SetHasSeatNumber(5, 3);
+  const int tl = Chapter().GetLearnTimeLv(5);
+  DatasManager::SetPlayerGold(Builder().FuncBuilderUsingTimeCost(5, tl));
+  Open({5});
+  const double perSeat = DatasManager::FuncBuilderStudyCost(5, Chapter().GetBuilderLevel(5)) *
+                         (60 / Builder().FuncBuilderUsingTime(5, tl + 1) - 60 / Builder().FuncBuilderUsingTime(5, tl));
+  ASSERT_GE(perSeat, 1) << "a gain that truncates to 0 would hide a missing seat count";
+  const double perMinute = DatasManager::OnLineInComeByMinute(1);
+  Tap("Panel/viewRoom/ServerTimeItem/LvUpBtn");
+  ASSERT_EQ(Chapter().GetLearnTimeLv(5), tl + 1);
+  EXPECT_EQ(FloatText("ServerTimeItem"), "+" + Utils::BigNumberToString(engine::truncateToInt64(perSeat * 3)));
+  EXPECT_NEAR(DatasManager::OnLineInComeByMinute(1) - perMinute, perSeat * 3, 1e-6);
 }
 
 TEST_F(TrainingRoomWindowTest, ASeatBoughtWithTheExactPriceShowsTheGainOfOneSeatWithoutASound) {
@@ -365,8 +383,8 @@ TEST_F(TrainingRoomWindowTest, ABonusNotReachedYetShowsItsFirstLevelInGrey) {
 TEST_F(TrainingRoomWindowTest, WhileAGuideStepRunsAnAffordableLevelIsFreeAndAnUnaffordableOneRefused) {
   ASSERT_TRUE(started);
   RunningGuide guide;
-  auto* before = GuideState::Installed();
-  GuideState::Install(&guide);
+  auto* before = GuideServices::Guide();
+  GuideServices::Install(&guide);
   const int lv = Chapter().GetBuilderLevel(5);
   const double cost = Builder().FuncBuilderLvUpCost(5, lv);
   DatasManager::SetPlayerHonor(1e6);
@@ -381,7 +399,7 @@ TEST_F(TrainingRoomWindowTest, WhileAGuideStepRunsAnAffordableLevelIsFreeAndAnUn
   DatasManager::SetPlayerGold(Builder().FuncBuilderLvUpCost(5, lv + 1) - 1);
   Tap(kLevelBtn);
   EXPECT_EQ(Chapter().GetBuilderLevel(5), lv + 1) << "still refused when it could not be paid";
-  GuideState::Install(before);
+  GuideServices::Install(before);
 }
 
 TEST_F(TrainingRoomWindowTest, UpgradesAndAHireSurviveARestartAndAreNotPaidAgain) {

@@ -1,4 +1,4 @@
-#include "screens/kit/PaidUpgrade.h"
+#include "kit/PaidUpgrade.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/kit/BuildingWindow.h"
+#include "kit/BuildingWindow.h"
 
 namespace TaskFinger {
 void ShowRow(const std::vector<engine::Handle<engine::GameObject>>& fingers, int n) {

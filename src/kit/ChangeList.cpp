@@ -1,4 +1,4 @@
-#include "screens/kit/ChangeList.h"
+#include "kit/ChangeList.h"
 
 #include <algorithm>
 

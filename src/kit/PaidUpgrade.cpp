@@ -1,4 +1,4 @@
-#include "screens/kit/PaidUpgrade.h"
+#include "kit/PaidUpgrade.h"
 
 #include <cstdint>
 
@@ -15,7 +15,7 @@ UpgradeRefusal CheckUpgrade(double honorNeed, double price, UpgradeCurrency curr
 }
 
 UpgradeRefusal RunPaidUpgrade(const PaidUpgrade& u) {
-  if (!u.guideEvent.empty()) AcademyServices::SendGuideEvent(u.guideEvent);
+  if (!u.guideEvent.empty()) GuideServices::SendEvent(u.guideEvent);
 
   switch (UpgradeRefusal why = CheckUpgrade(u.honorNeed, u.price, u.currency)) {
     case UpgradeRefusal::None:
@@ -32,7 +32,7 @@ UpgradeRefusal RunPaidUpgrade(const PaidUpgrade& u) {
       return why;
   }
 
-  if (!(u.freeInGuide && AcademyServices::IsRunGuide())) {
+  if (!(u.freeInGuide && GuideServices::IsRunGuide())) {
     if (u.currency == UpgradeCurrency::Gold) {
       DatasManager::SetPlayerGold(DatasManager::PlayerGold() - u.price);
       OrvMgr::Event_coin_use(u.resType, u.price, u.buildGroup);

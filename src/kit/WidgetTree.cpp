@@ -1,11 +1,37 @@
-#include "screens/kit/WidgetTree.h"
+#include "kit/WidgetTree.h"
 
 namespace WidgetTree {
 
-engine::GameObject* Node(const std::string& name, engine::GameObject* parent, engine::Vec2 size) {
+engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent, engine::Vec2 size) {
   auto* rt = engine::RectTransform::create(name, parent);
   rt->sizeDelta = size;
-  return rt->gameObject();
+  return rt;
+}
+
+engine::GameObject* Node(const std::string& name, engine::GameObject* parent, engine::Vec2 size) {
+  return Rect(name, parent, size)->gameObject();
+}
+
+NewTextEx* TextEx(const std::string& name, engine::GameObject* parent, engine::Vec2 size) {
+  return Node(name, parent, size)->addComponent<NewTextEx>();
+}
+
+engine::RectTransform* Edge(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 size,
+                            bool row, float gap) {
+  auto* rt = Rect(name, parent, size);
+  rt->anchorMin = rt->anchorMax = rt->pivot = anchor;
+  engine::LayoutGroup* group = nullptr;
+  if (row) {
+    auto* h = rt->gameObject()->addComponent<engine::HorizontalLayoutGroup>();
+    h->spacing = gap;
+    group = h;
+  } else {
+    auto* v = rt->gameObject()->addComponent<engine::VerticalLayoutGroup>();
+    v->spacing = gap;
+    group = v;
+  }
+  group->padding = {gap, gap, gap, gap};
+  return rt;
 }
 
 engine::GameObject* Column(const std::string& name, engine::GameObject* parent, engine::Vec2 size, float spacing) {

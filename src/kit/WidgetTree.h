@@ -4,21 +4,30 @@
 
 #include <string>
 
+#include "core/texts/NewTextEx.h"
 #include "core/widgets/ButtonEx.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/ui/Ui.h"
 
 namespace WidgetTree {
+// A rect of that size; the other builders start from it.
+engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent, engine::Vec2 size);
 engine::GameObject* Node(const std::string& name, engine::GameObject* parent, engine::Vec2 size = {100, 100});
 // A node whose active children are laid out in a column (or a row).
 engine::GameObject* Column(const std::string& name, engine::GameObject* parent, engine::Vec2 size, float spacing = 8);
 engine::GameObject* Row(const std::string& name, engine::GameObject* parent, engine::Vec2 size, float spacing = 8);
 // A text that takes no taps.
 engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 size = {200, 40});
+// A localised text (its key follows the language) that takes taps like any text.
+NewTextEx* TextEx(const std::string& name, engine::GameObject* parent, engine::Vec2 size);
 // An image that takes no taps.
 engine::Image* Picture(const std::string& name, engine::GameObject* parent, engine::Vec2 size = {60, 60});
 // A button with its image; its label (if named) sits inside it.
 ButtonEx* Button(const std::string& name, engine::GameObject* parent, engine::Vec2 size = {200, 80});
+// A panel anchored at one edge of its parent (anchor, pivot and both anchors at `anchor`), its children in a row
+// or a column with `gap` between them and around them.
+engine::RectTransform* Edge(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 size,
+                            bool row, float gap);
 // The window's root under the list: a dimming backdrop "ShieldBg" and the "Panel" in a column.
 engine::GameObject* WindowRoot(const std::string& name, engine::GameObject& lists, engine::Vec2 panelSize);
 }  // namespace WidgetTree

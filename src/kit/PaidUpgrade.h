@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bridge/OrvMgr.h"
-#include "screens/kit/ChangeList.h"
+#include "kit/ChangeList.h"
 
 enum class UpgradeCurrency { Gold, Gems };
 

@@ -1,10 +1,10 @@
-#include "screens/kit/BuildingWindow.h"
+#include "kit/BuildingWindow.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/kernel/Log.h"
 #include "engine/presentation/Tween.h"
-#include "screens/kit/FloatInCome.h"
+#include "kit/FloatInCome.h"
 #include "tests/academy/AcademyFixture.h"
 
 namespace {

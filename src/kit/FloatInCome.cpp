@@ -1,4 +1,4 @@
-#include "screens/kit/FloatInCome.h"
+#include "kit/FloatInCome.h"
 
 #include <cstdint>
 

@@ -1,0 +1,31 @@
+// One typed opener per window: its argument struct says what the window reads, and the opener writes the
+// positional arguments the window's OnShowSetData takes. An opener returns false when the window is not placed.
+// A new window adds its struct and two functions here (the arguments, and the opening through the registry).
+#pragma once
+
+#include "core/windows/Window.h"
+
+// A classroom's window. With a main task (taskType 1 level card, 2 seat row, 3 service-time dial) the task's
+// target row goes third; without one the third argument names the tab.
+struct TrainingRoomOpen {
+  int build = 0;
+  int taskType = 0;
+  int taskTarget = 0;
+  bool teacherTab = false;
+  // A main task's go-to: the three arguments even when the task type reads 0.
+  bool fromTask = false;
+};
+WindowArgs TrainingRoomArgs(const TrainingRoomOpen& open);
+bool OpenTrainingRoom(const TrainingRoomOpen& open);
+
+struct TeacherListOpen {
+  int build = 0;  // the office
+};
+WindowArgs TeacherListArgs(const TeacherListOpen& open);
+bool OpenTeacherList(const TeacherListOpen& open);
+
+struct OfficeOpen {
+  int build = 0;  // the office
+};
+WindowArgs OfficeArgs(const OfficeOpen& open);
+bool OpenOffice(const OfficeOpen& open);

@@ -1,0 +1,49 @@
+// Every window the kit has registered, in the running game: each path of its table resolves, each button under it
+// answers a tap, and once opened no text shows a raw text key (a key missing from the texts).
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/windows/WindowRegistry.h"
+#include "kit/WindowKit.h"
+#include "tests/screens/GameWindowsFixture.h"
+
+namespace {
+
+class EveryWindowTest : public GameWindowsFixture {
+ protected:
+  static engine::GameObject* Root(const std::string& name) {
+    auto* ui = engine::GameObject::findGlobal(GameScenes::UIRootName);
+    return ui ? ui->find("Canvas/WindowLists/" + name) : nullptr;
+  }
+  static bool LooksLikeKey(const std::string& text) { return text.rfind("key_", 0) == 0 || text.rfind("Key_", 0) == 0; }
+};
+
+// The opening a window is walked with: the first classroom unless it needs another building.
+const std::map<std::string, WindowArgs> kOpenings = {{"TeacherListWindow", {17}}, {"OfficeWindow", {17}}};
+
+TEST_F(EveryWindowTest, PathsResolveButtonsAnswerAndNoTextKeyIsMissing) {
+  ASSERT_TRUE(started);
+  ASSERT_FALSE(WindowKit::Windows().empty());
+  DatasManager::SetPlayerHonor(1e6);
+  for (const auto& w : WindowKit::Windows()) {
+    SCOPED_TRACE(w.name);
+    auto* root = Root(w.name);
+    ASSERT_NE(root, nullptr) << "placed in the game scene";
+    for (const auto& path : w.paths) EXPECT_NE(root->find(path), nullptr) << path;
+
+    auto it = kOpenings.find(w.name);
+    ASSERT_TRUE(WindowRegistry::ShowWindow(w.name, it == kOpenings.end() ? WindowArgs{5} : it->second));
+    runtime->step(0.1);
+    ASSERT_TRUE(root->activeSelf());
+    for (auto* b : root->getComponentsInChildren<engine::Button>(true))
+      EXPECT_GT(b->onClick.listenerCount(), 0)
+          << b->gameObject()->name() << " under " << b->gameObject()->parent()->name();
+    for (auto* t : root->getComponentsInChildren<engine::Text>(true))
+      EXPECT_FALSE(LooksLikeKey(t->text)) << t->gameObject()->name() << ": " << t->text;
+    if (auto* window = root->getComponent<Window>()) window->CloseWindow();
+    runtime->step(1.0);
+  }
+}
+
+}  // namespace
