@@ -20,7 +20,8 @@ class EveryWindowTest : public GameWindowsFixture {
 };
 
 // The opening a window is walked with: the first classroom unless it needs another building.
-const std::map<std::string, WindowArgs> kOpenings = {{"TeacherListWindow", {17}}, {"OfficeWindow", {17}}};
+const std::map<std::string, WindowArgs> kOpenings = {
+    {"TeacherListWindow", {17}}, {"OfficeWindow", {17}}, {"AdvancedWindow", {9}}};
 
 TEST_F(EveryWindowTest, PathsResolveButtonsAnswerAndNoTextKeyIsMissing) {
   ASSERT_TRUE(started);

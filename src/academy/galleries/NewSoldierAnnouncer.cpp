@@ -2,6 +2,7 @@
 
 #include "academy/galleries/WarriorRules.h"
 #include "academy/scene/AcademyServices.h"
+#include "core/services/GuideServices.h"
 #include "core/windows/UIManager.h"
 #include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
@@ -32,7 +33,7 @@ void NewSoldierAnnouncer::onDestroyed() { ChangeNotify::DataModifyHandleByIntege
 
 bool NewSoldierAnnouncer::CanShow() {
   const bool window = UIManager::Instance && UIManager::Instance->IsOpenWindow();
-  return !window && !AcademyServices::IsRunGuide();
+  return !window && !GuideServices::IsRunGuide();
 }
 
 void NewSoldierAnnouncer::OpenNewSoldier() {

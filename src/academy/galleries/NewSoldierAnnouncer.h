@@ -1,6 +1,7 @@
 // Announces a soldier type produced for the first time: on the first-success notification it waits until no
 // window and no guide step is on screen (trying again every second), then marks the type, unlocks it and opens
-// the unlock window with [type]. Only the latest waiting type is announced; an earlier one waits for its next promotion.
+// the unlock window with [type]. Only the latest waiting type is announced; an earlier one waits for its next
+// promotion.
 #pragma once
 
 #include "engine/kernel/Component.h"

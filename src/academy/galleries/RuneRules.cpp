@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "academy/galleries/WarriorRules.h"
-#include "academy/scene/AcademyServices.h"
 #include "bridge/OrvMgr.h"
+#include "core/services/GuideServices.h"
 #include "data/buildings/DataRunes.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
@@ -46,17 +46,17 @@ double Price(int rune) {
 Refusal LearnRune::Validate() const {
   if (Chapter().GetRunesLevel(rune_) >= Table().GetRunesMaxLv(rune_) || !RuneGallery::InOrder(rune_))
     return Refusal::NotOffered;
-  if (!AcademyServices::IsRunGuide() && RuneGallery::Price(rune_) > DatasManager::PlayerRunes()) return Refusal::Runes;
+  if (!GuideServices::IsRunGuide() && RuneGallery::Price(rune_) > DatasManager::PlayerRunes()) return Refusal::Runes;
   return Refusal::None;
 }
 
 Refusal LearnRune::Apply(ChangedGroups* changes) const {
   if (Refusal why = Validate(); why != Refusal::None) return why;
   const double price = RuneGallery::Price(rune_);
-  AcademyServices::SendGuideEvent("ClickHolywaterUnlock");
+  GuideServices::SendEvent("ClickHolywaterUnlock");
   auto& chapter = Chapter();
   chapter.SetRunesLevel(rune_, std::min(Table().GetRunesMaxLv(rune_), chapter.GetRunesLevel(rune_) + 1));
-  if (!AcademyServices::IsRunGuide()) {
+  if (!GuideServices::IsRunGuide()) {
     DatasManager::SetPlayerRunes(DatasManager::PlayerRunes() - price);
     OrvMgr::Event_rune_use(ResType::affair_upgrade, price);
   }

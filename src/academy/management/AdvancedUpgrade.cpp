@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "academy/scene/AcademyServices.h"
 #include "bridge/OrvMgr.h"
+#include "core/services/GuideServices.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
@@ -52,7 +52,7 @@ std::optional<double> AdvancedUpgrade::Price() const {
   return DatasManager::GetUserData<DataBuilder>()->GetAdvancedModelLvUpCost(model_)[std::size_t(level - 1)];
 }
 
-bool AdvancedUpgrade::FreeInGuide() const { return Kind() == AdvancedKind::Time && AcademyServices::IsRunGuide(); }
+bool AdvancedUpgrade::FreeInGuide() const { return Kind() == AdvancedKind::Time && GuideServices::IsRunGuide(); }
 
 Refusal AdvancedUpgrade::Validate() const {
   const auto price = Price();
@@ -65,7 +65,7 @@ Refusal AdvancedUpgrade::Apply(ChangedGroups* changes) const {
   if (Refusal why = Validate(); why != Refusal::None) return why;
   const double price = *Price();
   const int level = Level();
-  if (Kind() == AdvancedKind::Time) AcademyServices::SendGuideEvent("ClickAdvancedUpgrade");
+  if (Kind() == AdvancedKind::Time) GuideServices::SendEvent("ClickAdvancedUpgrade");
   if (!FreeInGuide()) {
     DatasManager::SetPlayerGold(DatasManager::PlayerGold() - price);
     OrvMgr::Event_coin_use(ResType::advanced_upgrade, price, hall_);

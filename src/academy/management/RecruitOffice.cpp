@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "academy/build/BuildMgr.h"
-#include "academy/scene/AcademyServices.h"
 #include "bridge/NativeBridge.h"
 #include "bridge/OrvMgr.h"
+#include "core/services/GuideServices.h"
 #include "data/buildings/DataPublicity.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
@@ -42,7 +42,8 @@ bool IsRunning() { return Chapter().GetPublicityTime().ticks() > 0; }
 Refusal RecruitOfficeUpgrade::Validate() const {
   const int level = RecruitOffice::Level();
   if (level >= RecruitOffice::TopLevel()) return Refusal::NotOffered;
-  if (!AcademyServices::IsRunGuide() && Table().LvUpCost(RecruitOffice::PublicityGroup, level) > DatasManager::PlayerGold())
+  if (!GuideServices::IsRunGuide() &&
+      Table().LvUpCost(RecruitOffice::PublicityGroup, level) > DatasManager::PlayerGold())
     return Refusal::Gold;
   return Refusal::None;
 }
@@ -51,8 +52,8 @@ Refusal RecruitOfficeUpgrade::Apply(ChangedGroups* changes) const {
   if (Refusal why = Validate(); why != Refusal::None) return why;
   const int level = RecruitOffice::Level();
   const double price = Table().LvUpCost(RecruitOffice::PublicityGroup, level);
-  AcademyServices::SendGuideEvent("ClickRecruitUpgrade");
-  if (!AcademyServices::IsRunGuide()) {
+  GuideServices::SendEvent("ClickRecruitUpgrade");
+  if (!GuideServices::IsRunGuide()) {
     DatasManager::SetPlayerGold(DatasManager::PlayerGold() - price);
     // The area id of this report is 2, as the analytics have always received it.
     OrvMgr::Event_coin_use(ResType::enrollment_upgrade, price, 2);
@@ -113,17 +114,21 @@ void RecruitCampaign::Listen() {
   Beat();
 }
 
-float RecruitCampaign::Fill() const {
+engine::TimeSpan RecruitCampaign::Remaining() {
+  if (!RecruitOffice::IsRunning()) return {};
+  const engine::TimeSpan left = Chapter().GetPublicityTime() - engine::Clock::now();
+  return left.ticks() > 0 ? left : engine::TimeSpan{};
+}
+
+float RecruitCampaign::Fill() {
   const float length = engine::Prefs::current().getFloat(RecruitOffice::DurationKey, 0);
   if (length <= 0) return 0;
-  return std::clamp(float(_span.totalSeconds()) / length, 0.0f, 1.0f);
+  return std::clamp(float(Remaining().totalSeconds()) / length, 0.0f, 1.0f);
 }
 
 void RecruitCampaign::Beat() {
   auto& chapter = Chapter();
-  _span = chapter.GetPublicityTime() - engine::Clock::now();
-  if (chapter.GetPublicityTime().ticks() > 0 && _span.ticks() > 0) return;
-  _span = {};
+  if (Remaining().ticks() > 0) return;
   chapter.SetPublicityAdmissionsLv(-1);
   chapter.SetPublicityTime(engine::DateTime::minValue());
   BuildMgr::ActionTimerRefreshForSecond().disconnect(this);
@@ -132,7 +137,8 @@ void RecruitCampaign::Beat() {
 
 void RecruitCampaign::Begin(int type) {
   auto& prefs = engine::Prefs::current();
-  const float seconds = float(DatasManager::GetUserData<DataPublicity>()->RecruitTime(RecruitOffice::PublicityGroup, type)) * 60;
+  const float seconds =
+      float(DatasManager::GetUserData<DataPublicity>()->RecruitTime(RecruitOffice::PublicityGroup, type)) * 60;
   prefs.setFloat(RecruitOffice::DurationKey, seconds);
   prefs.save();
   auto& chapter = Chapter();

@@ -56,10 +56,10 @@ class RecruitCampaign : public engine::Component {
  public:
   static inline RecruitCampaign* Instance = nullptr;
 
-  // Time left at the latest beat (zero while idle).
-  engine::TimeSpan Remaining() const { return _span; }
+  // Time left now (zero while idle).
+  static engine::TimeSpan Remaining();
   // Share of the campaign still to run, 0 to 1.
-  float Fill() const;
+  static float Fill();
   // One beat: the time left, and the end of the campaign once its end time has come (type -1, no end time, the
   // countdown leaves the heartbeat).
   void Beat();
@@ -76,6 +76,5 @@ class RecruitCampaign : public engine::Component {
 
  private:
   void Listen();
-  engine::TimeSpan _span{};
   bool _listening = false;
 };

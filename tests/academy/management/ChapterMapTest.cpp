@@ -90,7 +90,8 @@ TEST_F(ChapterChange, EnteringChapterTwoLoadsItsAcademyAndLeavesNothingOfChapter
   runtime->step(1.0 / 60);
   const Handlers first = Count();
   // Soldiers on the map, so that there is something of chapter 1 to leave behind.
-  ASSERT_TRUE(runtime->runUntil(120, [] { return SoldierManager::Instance && SoldierManager::Instance->SoldierList.size() >= 2; }));
+  ASSERT_TRUE(runtime->runUntil(
+      120, [] { return SoldierManager::Instance && SoldierManager::Instance->SoldierList.size() >= 2; }));
   DatasManager::SetPlayerGold(4321);
   DatasManager::SetPlayerHonor(DatasManager::GetUserData<DataScenes>()->SceneNeedHonro(2));
   ASSERT_EQ(UnlockChapter(2).Apply(), Refusal::None);
