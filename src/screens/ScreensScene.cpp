@@ -3,6 +3,7 @@
 #include "core/windows/WindowNames.h"
 #include "kit/WindowKit.h"
 #include "screens/galleries/RunesGalleryWindow.h"
+#include "screens/galleries/WarriorGalleryWindow.h"
 #include "screens/halls/AdvancedWindow.h"
 #include "screens/halls/GeneralInformationWindow.h"
 #include "screens/halls/SceneChangeWindow.h"
@@ -20,5 +21,7 @@ void Register() {
   WindowKit::Add<SceneChangeWindow>(WindowNames::SceneChangeWindow);
   WindowKit::Add<GeneralInformationWindow>(WindowNames::GeneralInformationWindow);
   WindowKit::Add<RunesGalleryWindow>(WindowNames::RunesGalleryWindow);
+  WindowKit::Add<WarriorGalleryWindow>(WindowNames::WarriorGalleryWindow);
+  WindowKit::Add<WarriorGalleryInfoWindow>(WindowNames::WarriorGalleryInfoWindow);
 }
 }  // namespace ScreensScene

@@ -21,7 +21,7 @@ class EveryWindowTest : public GameWindowsFixture {
 
 // The opening a window is walked with: the first classroom unless it needs another building.
 const std::map<std::string, WindowArgs> kOpenings = {
-    {"TeacherListWindow", {17}}, {"OfficeWindow", {17}}, {"AdvancedWindow", {9}}};
+    {"TeacherListWindow", {17}}, {"OfficeWindow", {17}}, {"AdvancedWindow", {9}}, {"WarriorGalleryInfoWindow", {1, 0}}};
 
 TEST_F(EveryWindowTest, PathsResolveButtonsAnswerAndNoTextKeyIsMissing) {
   ASSERT_TRUE(started);

@@ -33,5 +33,6 @@ inline constexpr std::string_view SpecialWindow = "SpecialWindow";
 inline constexpr std::string_view TavernWindow = "TavernWindow";
 inline constexpr std::string_view TeacherListWindow = "TeacherListWindow";
 inline constexpr std::string_view TrainingRoomWindow = "TrainingRoomWindow";
+inline constexpr std::string_view WarriorGalleryInfoWindow = "WarriorGalleryInfoWindow";
 inline constexpr std::string_view WarriorGalleryWindow = "WarriorGalleryWindow";
 }  // namespace WindowNames

@@ -98,8 +98,9 @@ void RunesGalleryWindow::ShowChangeRunes(int rune) {
   const RuneExchange exchange(rune);
   SetText(tChangeCost, std::to_string(exchange.GemCost()));
   SetText(tChangeTime, engine::format("{0}/5", ExchangesLeftToday()));
-  SetText(tInfo, engine::format(Text("key_supplement"), engine::format("<color=#F14A3A>{0}</color>", exchange.Missing()),
-                                engine::format("<color=#F14A3A>{0}</color>", exchange.GemCost())));
+  SetText(tInfo,
+          engine::format(Text("key_supplement"), engine::format("<color=#F14A3A>{0}</color>", exchange.Missing()),
+                         engine::format("<color=#F14A3A>{0}</color>", exchange.GemCost())));
   SetActive(ChangePopup, true);
 }
 

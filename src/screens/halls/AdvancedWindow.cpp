@@ -213,11 +213,11 @@ void AdvancedWindow::OnAboutClick() {
       auto* image = pic->getComponent<engine::Image>();
       image->sprite = SoldierTable().SoliderHeadIcon(g);
       image->material = Soldiers().GetSoliderIsUnlock(g) ? ""
-                        : ResourcesManager::Instance ? ResourcesManager::Instance->matGray
-                                                     : "UI/Gray";
+                        : ResourcesManager::Instance     ? ResourcesManager::Instance->matGray
+                                                         : "UI/Gray";
     }
-    if (auto* t = row->find("Percent")) t->getComponent<engine::Text>()->text =
-        engine::format("{0:0}%", DatasManager::GetSoliderAdvanceRate(g));
+    if (auto* t = row->find("Percent"))
+      t->getComponent<engine::Text>()->text = engine::format("{0:0}%", DatasManager::GetSoliderAdvanceRate(g));
   }
 }
 

@@ -46,7 +46,8 @@ class GeneralInformationWindow : public BuildingWindow<GeneralInformationWindow>
                                       LvUpText = "Panel/RecruitGo/LvUpText", Types = "Panel/RecruitGo/Types",
                                       RecruitSelectBtn = "Panel/RecruitGo/RecruitSelectBtn",
                                       RecruitCost = "Panel/RecruitGo/RecruitSelectBtn/RecruitCost",
-                                      tTimeInfo = "Panel/RecruitGo/tTimeInfo", taskFinger = "Panel/RecruitGo/taskFinger",
+                                      tTimeInfo = "Panel/RecruitGo/tTimeInfo",
+                                      taskFinger = "Panel/RecruitGo/taskFinger",
                                       CancelRecruitGo = "Panel/RecruitGo/CancelRecruitGo";
   };
   enum class Tab { Build = 0, Statistics = 1, Recruit = 2 };
@@ -59,8 +60,8 @@ class GeneralInformationWindow : public BuildingWindow<GeneralInformationWindow>
   static void ResetStatics() { BuilderGroups.Clear(); }
 
   engine::Handle<ButtonEx> Close, BuildTab, StatisticsTab, RecruitTab, LvUpBtn, RecruitSelectBtn;
-  engine::Handle<engine::GameObject> BuildGo, StatisticsGo, RecruitGo, List, Types, LvUpMaxGo, CancelRecruitGo,
-      viewAds, taskFinger;
+  engine::Handle<engine::GameObject> BuildGo, StatisticsGo, RecruitGo, List, Types, LvUpMaxGo, CancelRecruitGo, viewAds,
+      taskFinger;
   engine::Handle<engine::Text> BuilderFinishNum, tTotalIncome, RecruitEfficiencyTxt, QueueCountTxt, DormitoryCountTxt,
       LvUpText, LvUpCostText, RecruitEfficiencyText, RecruitTypeText, RecruitCost, tTimeInfo;
   engine::Handle<engine::Image> LvUpProgressImg, RecruitTimeProgress;

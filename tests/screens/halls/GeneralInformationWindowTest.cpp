@@ -17,9 +17,7 @@ class GeneralInformationWindowTest : public GameWindowsFixture {
     runtime->step(0.05);
   }
   static std::string In(std::string_view path) { return "GeneralInformationWindow:" + std::string(path); }
-  static std::string Row(int build, std::string_view path) {
-    return In(Layout::Under(GW::RowPath(build), path));
-  }
+  static std::string Row(int build, std::string_view path) { return In(Layout::Under(GW::RowPath(build), path)); }
   static DataPublicity& Office() { return const_cast<DataPublicity&>(*DatasManager::GetUserData<DataPublicity>()); }
 };
 
