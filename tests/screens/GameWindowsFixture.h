@@ -105,6 +105,11 @@ class GameWindowsFixture : public ::testing::Test {
     if (auto c = full.find(':'); c != std::string::npos) full[c] = '/';
     return ui ? ui->find("Canvas/WindowLists/" + full) : nullptr;
   }
+  // Found and active with its parents.
+  static bool Shown(const std::string& path) {
+    auto* n = Node(path);
+    return n && n->activeInHierarchy();
+  }
   static std::string TextOf(const std::string& path) {
     auto* n = Node(path);
     auto* t = n ? n->getComponent<engine::Text>() : nullptr;

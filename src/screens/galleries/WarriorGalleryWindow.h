@@ -67,8 +67,8 @@ class WarriorGalleryInfoWindow : public BaseWindow<WarriorGalleryInfoWindow> {
 
   int SoliderGroup = 0, SoliderItemIndex = 0;
   engine::Handle<ButtonEx> Close, LvUpBtn, btChange, LeftBtn, RightBtn;
-  engine::Handle<engine::Text> TitleTxt, SoliderDescTxt, CurrentLv, ProgressTxt, PowerTxt, HpTxt, AttackTxt,
-      DefenseTxt, LvUpTxt, InfoTxt, tChangeCost, tChangeTime;
+  engine::Handle<engine::Text> TitleTxt, SoliderDescTxt, CurrentLv, ProgressTxt, PowerTxt, HpTxt, AttackTxt, DefenseTxt,
+      LvUpTxt, InfoTxt, tChangeCost, tChangeTime;
   engine::Handle<engine::Image> Progress;
   engine::Handle<engine::GameObject> FinishGo;
 

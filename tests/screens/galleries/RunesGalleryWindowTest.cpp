@@ -17,10 +17,6 @@ class RunesGalleryWindowTest : public GameWindowsFixture {
     return "RunesGalleryWindow:" + Layout::Under(RunesGalleryWindow::CardPath(rune), path);
   }
   static std::string In(std::string_view path) { return "RunesGalleryWindow:" + std::string(path); }
-  static bool Shown(const std::string& path) {
-    auto* n = Node(path);
-    return n && n->activeInHierarchy();
-  }
 };
 
 TEST_F(RunesGalleryWindowTest, RunesAreLearnedInOrderForExactlyTheirPrice) {

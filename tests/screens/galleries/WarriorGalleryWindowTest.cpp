@@ -19,10 +19,6 @@ class WarriorGalleryWindowTest : public GameWindowsFixture {
     return "WarriorGalleryWindow:" + Layout::Under(WarriorGalleryWindow::CardPath(group), path);
   }
   static std::string Info(std::string_view path) { return "WarriorGalleryInfoWindow:" + std::string(path); }
-  static bool Shown(const std::string& path) {
-    auto* n = Node(path);
-    return n && n->activeInHierarchy();
-  }
 };
 
 TEST_F(WarriorGalleryWindowTest, AnUnlockedCardOpensItsDetailsAndTheStarUpPaysExactlyItsSoul) {

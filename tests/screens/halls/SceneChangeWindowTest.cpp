@@ -15,10 +15,6 @@ class SceneChangeWindowTest : public GameWindowsFixture {
   static std::string Card(int chapter, std::string_view path) {
     return "SceneChangeWindow:" + Layout::Under(SceneChangeWindow::CardPath(chapter), path);
   }
-  static bool Shown(const std::string& path) {
-    auto* n = Node(path);
-    return n && n->activeInHierarchy();
-  }
 };
 
 TEST_F(SceneChangeWindowTest, EnoughHonorOffersTheUnlockAndATapOnTheCardEntersTheChapter) {
