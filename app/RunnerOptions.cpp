@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -54,12 +55,17 @@ std::string runnerUsage() {
          "Runs the academy headless on a driven clock, as fast as it can, and prints status lines.\n"
          "\n"
          "  --seconds N       simulated seconds to run, 0 to 1e9 (default 600)\n"
-         "  --status-every N  simulated seconds between status lines, 0.001 to 1e9 (default 60)\n"
+         "  --status-every N  simulated seconds between status lines, 0.001 to 1e9 (default 60); the game\n"
+         "                    steps in frames of 1/60 s, so a period below one frame prints one line a frame\n"
          "  --save PATH       SQLite preference file (default $XDG_DATA_HOME/academy/prefs.sqlite,\n"
          "                    or ~/.local/share/academy/prefs.sqlite)\n"
          "  --data DIR        assets folder (default: the installed or source assets/)\n"
          "  --adverts MODE    stand-in host adverts: succeed (default), fail (shown, not rewarded),\n"
          "                    none (no advert ready)\n"
+         "  --payments MODE   stand-in host payments: succeed (default), decline, cancel; paid orders are\n"
+         "                    kept beside the save and confirmed again at the next start, as a store does\n"
+         "  --buy KIND        buy the product of that kind (\"noadspack.1599\", \"12mincoins.099\", ...) once\n"
+         "                    the game scene has started\n"
          "  --seed N          seed of every random stream (0 to 2^64-1): two runs with the same seed and\n"
          "                    options on equal saves print the same status lines\n"
          "  --autosave-every N  simulated seconds between auto-saves, 0.1 to 1e9 (default 300, as the game);\n"
@@ -72,15 +78,22 @@ std::string runnerUsage() {
          "Status lines: t=<simulated seconds> gold= gems= honor= soul= runes= (the currencies), income= (the\n"
          "academy's income per minute), paid= (gold paid by soldiers since the game began, kept in the save),\n"
          "soldiers= (soldiers on the map), dots= (HUD buttons showing a red dot) and windows= (open windows).\n"
-         "Exit codes: 0 done, 1 the assets or the save cannot be used (the message names the file), 2 bad options.\n";
+         "Before the game scene stands (about 2.2 simulated seconds), paid= and soldiers= are what the save holds.\n"
+         "Each option may be given once.\n"
+         "Exit codes: 0 done, 1 the assets or the save cannot be used (the message names the file; a save in use\n"
+         "by another game, also when its lock keeps the last save from landing), 2 bad options.\n";
 }
 
 ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
   RunnerOptions o;
   o.save = defaultSavePath();
   o.data = defaultDataPath();
+  std::set<std::string> given;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // "-h" and "--help" are one option; a second of any option is refused rather than silently winning.
+    if (a.rfind("-", 0) == 0 && !given.insert(a == "-h" ? "--help" : a).second)
+      return {std::nullopt, "option " + a + " is given twice; give each option once"};
     auto value = [&](std::string& out) -> bool {
       if (i + 1 >= args.size()) return false;
       out = args[++i];
@@ -124,6 +137,13 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
       if (!value(v) || (v != "succeed" && v != "fail" && v != "none"))
         return {std::nullopt, "--adverts needs succeed, fail or none"};
       o.adverts = v;
+    } else if (a == "--payments") {
+      if (!value(v) || (v != "succeed" && v != "decline" && v != "cancel"))
+        return {std::nullopt, "--payments needs succeed, decline or cancel"};
+      o.payments = v;
+    } else if (a == "--buy") {
+      if (!value(v) || v.empty()) return {std::nullopt, "--buy needs a product kind"};
+      o.buy = v;
     } else if (a == "--data") {
       if (!value(v) || v.empty()) return {std::nullopt, "--data needs a folder"};
       o.data = v;

@@ -23,6 +23,10 @@ struct RunnerOptions {
   std::filesystem::path data;         // assets folder
   // The stand-in host's adverts: "succeed" (shown and rewarded), "fail" (shown, not rewarded), "none" (none ready).
   std::string adverts = "succeed";
+  // The stand-in host's payments: "succeed", "decline" or "cancel".
+  std::string payments = "succeed";
+  // A product kind ("noadspack.1599") bought once the game scene has started; empty: nothing is bought.
+  std::string buy;
   bool help = false;
 };
 

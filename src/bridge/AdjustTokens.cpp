@@ -153,6 +153,8 @@ int Load() {
   constexpr std::string_view path = "bridge/AdjustTokens";
   auto text = engine::Resources::loadText(path);
   if (!text) {
+    // Optional, but a game without it is not the one the host expects: the bridge loads it once a start.
+    engine::Log::warning(std::string(path) + ": no such file; attribution events carry no tokens");
     Clear();
     return 0;
   }

@@ -13,6 +13,7 @@
 #include "bridge/OrvMgr.h"
 #include "bridge/PlayerState.h"
 #include "engine/kernel/Log.h"
+#include "engine/store/Prefs.h"
 #include "engine/store/Resources.h"
 
 namespace {
@@ -80,6 +81,14 @@ Catalogue& catalogue() {
 std::multiset<std::string, std::less<>>& pending() {
   static std::multiset<std::string, std::less<>> p;
   return p;
+}
+
+void WritePending(bool flush) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& id : pending()) list.push_back(id);
+  auto& prefs = engine::Prefs::current();
+  prefs.setString(BillingManager::PendingKey, list.dump());
+  if (flush) prefs.save();
 }
 
 int HonorRank() {
@@ -191,29 +200,37 @@ int BillingManager::LoadProductIds() {
   constexpr std::string_view path = "bridge/Products";
   auto text = engine::Resources::loadText(path);
   if (!text) {
+    // Optional, but a game without it is not the one the host expects: the bridge loads it once a start.
+    engine::Log::warning(std::string(path) + ": no such file; the shop uses placeholder product ids");
     catalogue().reset();
     return 0;
   }
   return LoadProductIdsText(*text, path);
 }
 
-void BillingManager::OnPay(const std::string& productId) {
+bool BillingManager::OnPay(const std::string& productId) {
   if (!Find(productId)) {
     engine::Log::error("OnPay: unknown product " + productId + "; no payment started");
-    return;
+    return false;
   }
   engine::Log::info("OnPay: " + productId);
+  // Stored before the host is asked: its confirmation may come after a restart.
   auto it = pending().insert(productId);
+  WritePending(true);
   try {
     Hosts::Call({HostClass::Bridge, HostCallKind::Static, "OnPay", {productId}});
-  } catch (...) {
+  } catch (const std::exception& e) {
     pending().erase(it);
-    throw;
+    WritePending(true);
+    engine::Log::error("OnPay " + productId + " failed: " + e.what());
+    BridgeServices::ShowTipKey("key_payfailed");
+    return false;
   }
+  return true;
 }
 
-void BillingManager::SuccessCallBack(const std::string& productId, bool /*isRestore*/) {
-  PaySuccessCallBack.raise(productId);
+void BillingManager::SuccessCallBack(const std::string& productId, bool isRestore) {
+  PaySuccessCallBack.raise(productId, isRestore);
   PaySuccessHandle.raise();
   if (const PurchaseData* p = Find(productId)) BridgeServices::ShowPurchaseSuccess(p->GroupId);
 }
@@ -253,15 +270,34 @@ int BillingManager::RestoreFromHistory(std::string_view skus) {
     SuccessCallBack(id, true);
     ++restored;
   }
+  if (restored > 0) BridgeServices::CommitGrant();
   return restored;
 }
+
+bool BillingManager::IsPending(std::string_view productId) { return pending().contains(productId); }
 
 bool BillingManager::TakePending(std::string_view productId) {
   auto it = pending().find(productId);
   if (it == pending().end()) return false;
   pending().erase(it);
+  // Written, not flushed: the commit that stores the grant carries it.
+  WritePending(false);
   return true;
 }
 
 std::size_t BillingManager::PendingCount() { return pending().size(); }
 void BillingManager::ClearPending() { pending().clear(); }
+
+void BillingManager::LoadPending() {
+  pending().clear();
+  auto& prefs = engine::Prefs::current();
+  if (!prefs.hasKey(PendingKey)) return;
+  std::string text = prefs.getString(PendingKey, "[]");
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_array()) {
+    engine::Log::warning(std::string(PendingKey) + " is not a list of product ids: " + text + "; read as none");
+    return;
+  }
+  for (const auto& id : j)
+    if (id.is_string() && Find(id.get<std::string>())) pending().insert(id.get<std::string>());
+}

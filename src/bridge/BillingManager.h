@@ -47,28 +47,36 @@ class BillingManager {
   // Back to the placeholder ids "academy.placeholder.<kind>".
   static void ResetProductIds();
 
-  // Handlers take the granted product id; a screen connects with itself as owner, so it is never called after it
-  // is destroyed.
-  static inline engine::Signal<const std::string&> PaySuccessCallBack;
+  // Handlers take the granted product id and whether it is a restore (entitlements only, no consumables again); a
+  // screen connects with itself as owner, so it is never called after it is destroyed.
+  static inline engine::Signal<const std::string&, bool> PaySuccessCallBack;
   // Fired after each grant.
   static inline engine::Signal<> PaySuccessHandle;
 
-  // Start buying: logs "OnPay: <id>" and asks the host. An id outside the table is refused with an error line
-  // and never reaches the host, since nothing could grant it. A host failure propagates.
-  static void OnPay(const std::string& productId);
+  // Start buying: logs "OnPay: <id>", stores the payment as pending and asks the host. An id outside the table is
+  // refused with an error line and never reaches the host, since nothing could grant it. A host failure is logged,
+  // reported to the player ("key_payfailed") and leaves no payment open; false then.
+  static bool OnPay(const std::string& productId);
   // Grant: every PaySuccessCallBack handler, every PaySuccessHandle handler, then the confirmation window with
-  // the product's group (no window for an id outside the table).
+  // the product's group (no window for an id outside the table). The caller commits.
   static void SuccessCallBack(const std::string& productId, bool isRestore);
   // Analytics of one paid purchase: set-once properties, count, last-purchase properties, revenue, token.
   static void EventPurchase(const std::string& productId, const std::string& purchaseType, double price);
 
-  // Restore: grants again every restorable product whose id appears as a whole word in the history text.
-  // Returns the number restored.
+  // Restore: grants again, as restores, every restorable product whose id appears as a whole word in the history
+  // text, then commits. Returns the number restored.
   static int RestoreFromHistory(std::string_view skus);
 
-  // Payments the game asked for and the host has not confirmed yet. A confirmation is taken only against one of
-  // these (TakePending consumes it), so a host message cannot grant a product nobody bought.
+  // Payments the game asked for and the host has not confirmed, failed or cancelled yet, kept in the store under
+  // PendingKey so that a confirmation arriving after a restart still grants. A confirmation is taken only against
+  // one of these (TakePending consumes it), so a host message cannot grant a product nobody bought.
+  static constexpr std::string_view PendingKey = "PendingPayments";
+  static bool IsPending(std::string_view productId);
   static bool TakePending(std::string_view productId);
   static std::size_t PendingCount();
+  // Reads the pending payments from the store (at the bridge's creation); an unreadable text is logged and read
+  // as none.
+  static void LoadPending();
+  // Forgets them in memory only (tests, a new process).
   static void ClearPending();
 };

@@ -28,10 +28,25 @@ class IBridgeScreens {
   virtual void ShowPurchaseSuccess(int groupId) = 0;
 };
 
+// Saves what a purchase grant changed. Installed by the game scene once every product's grant handler listens;
+// confirmations that arrive before it wait (still pending in the store) and are granted when it is installed.
+class IBridgeGrants {
+ public:
+  virtual ~IBridgeGrants() = default;
+  // The full save: the records with the currencies the grant gave and the pending payments, in one commit.
+  virtual void CommitGrant() = 0;
+};
+
 namespace BridgeServices {
 // Each Install takes a service owned elsewhere; null uninstalls.
 void InstallProfile(IBridgeProfile* p);
 void InstallScreens(IBridgeScreens* s);
+// Installing grants the confirmations that were held.
+void InstallGrants(IBridgeGrants* g);
+
+bool GrantsReady();
+// The installed full save, or the store's own save while none is installed.
+void CommitGrant();
 
 bool IsNoAds();
 void AddTodayWatchAd();

@@ -34,6 +34,11 @@ void NativeBridge::onCreated() {
   Instance = this;
   AdjustTokens::Load();
   BillingManager::LoadProductIds();
+  // One bridge per process: what a former one left open belongs to nobody now.
+  advertPending_ = false;
+  historyQueryOpen_ = false;
+  held_.clear();
+  BillingManager::LoadPending();
   // Only these names reach the bridge from the host; the channel drops any other.
   auto bind = [this](void (NativeBridge::*m)(const std::string&)) {
     return [this, m](const std::string& text) { (this->*m)(text); };
@@ -109,20 +114,38 @@ bool NativeBridge::IsRewardAdLoaded(std::string_view) {
 
 void NativeBridge::EventShowAdsButton(AdsPage page) {
   std::optional<std::string> platform = std::string();
-  if (IsRewardAdLoaded("")) platform = platformName;
+  try {
+    if (IsRewardAdLoaded("")) platform = platformName;
+  } catch (const std::exception&) {
+    // Logged by the call; an offer on screen never ends the game.
+    return;
+  }
   OrvMgr::Event_video_ads(page, platform, AdsStatus::show_button, 0);
 }
 
 void NativeBridge::TryPlayRewardAd(AdsPage page, TextHandler handler, std::function<void()> startAction) {
-  if (IsRewardAdLoaded("")) {
-    _tempAdsPage = page;
-    if (startAction) startAction();
-    engine::Log::info("ShowRewardAD");
-    ShowRewardAd(std::move(handler), "");
-  } else {
+  if (advertPending_) {
+    // The pending advert keeps its handler: its reward belongs to whoever asked first.
+    engine::Log::warning(std::string("TryPlayRewardAd: an advert is still pending; ") + std::string(EnumName(page)) +
+                         " refused");
     BridgeServices::ShowTipKey("key_notfindad");
-    OrvMgr::Event_video_ads(page, std::string(), AdsStatus::unloaded_ad, 0);
+    return;
   }
+  try {
+    if (IsRewardAdLoaded("")) {
+      _tempAdsPage = page;
+      if (startAction) startAction();
+      engine::Log::info("ShowRewardAD");
+      ShowRewardAd(std::move(handler), "");
+      return;
+    }
+  } catch (const std::exception&) {
+    // Logged in full by the call; the player sees that no advert came.
+    BridgeServices::ShowTipKey("key_notfindad");
+    return;
+  }
+  BridgeServices::ShowTipKey("key_notfindad");
+  OrvMgr::Event_video_ads(page, std::string(), AdsStatus::unloaded_ad, 0);
 }
 
 void NativeBridge::TryPlayRewardAd(AdsPage page, const engine::Lifetime& owner, TextHandler handler,
@@ -142,15 +165,28 @@ void NativeBridge::ShowRewardAd(TextHandler handler, std::string_view page) {
     OnRewardGet("success");
     return;
   }
+  advertPending_ = true;
   OrvMgr::OnEvent("", "", AdjustTokens::Get("Adjust_2_watch_video_ad"), AdjustType::User);
-  FreshCall("ShowRewardAd", {std::string(page)});
+  try {
+    FreshCall("ShowRewardAd", {std::string(page)});
+  } catch (...) {
+    // No advert is on screen, so no reward will come for this handler.
+    advertPending_ = false;
+    rewardAdHandler = nullptr;
+    throw;
+  }
 }
 
 void NativeBridge::OnRewardGet(const std::string& result) {
   BridgeServices::AddTodayWatchAd();
+  advertPending_ = false;
   // Cleared before the call: a handler that starts the next advert keeps its new handler.
   TextHandler handler = std::move(rewardAdHandler);
   rewardAdHandler = nullptr;
+  if (result != "success") {
+    engine::Log::info("OnRewardGet: advert not rewarded (" + result + "); nothing granted");
+    return;
+  }
   if (handler) handler(result);
 }
 
@@ -281,14 +317,35 @@ void NativeBridge::SendLtvAdjust() {
 // ---- purchases ----
 
 void NativeBridge::PaySuccessCallBack(const std::string& productId) {
-  if (!BillingManager::TakePending(productId)) {
+  if (!BillingManager::IsPending(productId)) {
     engine::Log::warning("PaySuccessCallBack: no payment was asked for " + productId + "; nothing granted");
     return;
   }
+  if (!BridgeServices::GrantsReady()) {
+    // Still pending in the store: a kill now loses nothing, and the grant follows once the game can take it.
+    engine::Log::info("PaySuccessCallBack: " + productId + " held until the purchases can be granted");
+    held_.push_back(productId);
+    return;
+  }
+  Grant(productId);
+}
+
+void NativeBridge::GrantHeldConfirmations() {
+  auto held = std::exchange(held_, {});
+  for (const auto& id : held)
+    if (BillingManager::IsPending(id)) Grant(id);
+}
+
+void NativeBridge::Grant(const std::string& productId) {
+  BillingManager::TakePending(productId);
   SendUserToken("Adjust_1_all_iap_act");
   OrvMgr::OnEvent("", "", AdjustTokens::Get("Adjust_2_all_iap_act"), AdjustType::Count);
   BillingManager::SuccessCallBack(productId, false);
-  if (const PurchaseData* p = BillingManager::Find(productId)) WriteLtv(kLtvIap, LtvIap() + p->Price);
+  if (const PurchaseData* p = BillingManager::Find(productId))
+    engine::Prefs::current().setString(kLtvIap, engine::json::generalNumber(LtvIap() + p->Price));
+  // The payment leaves the pending list in the same commit that stores what it gave: a kill before it keeps the
+  // payment pending (granted again on the next confirmation), a kill after it keeps the goods.
+  BridgeServices::CommitGrant();
   SendLtvAdjust();
 }
 
@@ -304,12 +361,39 @@ void NativeBridge::OnPurchaseSuccess(const std::string& report) {
   }
   const PurchaseData* p = BillingManager::Find(f[1]);
   OrvMgr::Event_purchase(f[1], static_cast<PurchaseState>(*outcome), *price, f[3], f[4], p ? p->Price : 0.0, *type);
-  if (*outcome == static_cast<int>(PurchaseState::success)) BillingManager::EventPurchase(f[1], f[5], *price);
+  if (*outcome == static_cast<int>(PurchaseState::success)) {
+    BillingManager::EventPurchase(f[1], f[5], *price);
+  } else if (BillingManager::TakePending(f[1])) {
+    // Failed or cancelled: nothing will confirm this payment any more.
+    std::erase(held_, f[1]);
+    engine::Prefs::current().save();
+  }
 }
 
-void NativeBridge::QueryHistoryInApp() {
-  FreshCall("QueryHistoryInApp", {});
+bool NativeBridge::QueryHistoryInApp() {
+  try {
+    FreshCall("QueryHistoryInApp", {});
+  } catch (const std::exception&) {
+    // Logged in full by the call.
+    historyQueryOpen_ = false;
+    BridgeServices::ShowTipKey("key_restorefailed");
+    if (queryHistoryFailed) queryHistoryFailed();
+    return false;
+  }
   historyQueryOpen_ = true;
+  int query = ++historyQuery_;
+  if (isActiveAndEnabled()) startRoutine(HistoryTimeLimitRoutine(query));
+  return true;
+}
+
+engine::Routine NativeBridge::HistoryTimeLimitRoutine(int query) {
+  co_await engine::waitRealtime(HistoryTimeLimit);
+  if (!historyQueryOpen_ || historyQuery_ != query) co_return;
+  historyQueryOpen_ = false;
+  engine::Log::warning("QueryHistoryInApp: no answer from the host within " +
+                       engine::json::generalNumber(HistoryTimeLimit) + " s; the restore ends");
+  BridgeServices::ShowTipKey("key_restorefailed");
+  if (queryHistoryFailed) queryHistoryFailed();
 }
 
 void NativeBridge::OnPurchaseHistoryResponse(const std::string& json) {

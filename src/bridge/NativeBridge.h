@@ -50,29 +50,40 @@ class NativeBridge : public engine::Component {
   // An advert offer came on screen: asks the host whether one is ready and reports "show_button".
   void EventShowAdsButton(AdsPage page);
   // The player asked for an advert. When one is ready: remembers the placement, runs the start action and shows
-  // it; the handler is called at most once with the host's result text (at once for the ad-free entitlement).
-  // When none is ready: the "key_notfindad" toast and "unloaded_ad"; neither the handler nor the start action runs.
+  // it; the handler is called at most once, and only when the advert was earned ("success"; at once for the
+  // ad-free entitlement). Refused with the "key_notfindad" toast, running neither the handler nor the start
+  // action, when none is ready, while another advert is still pending, or when the host fails (logged, never
+  // raised: this runs on a tap).
   void TryPlayRewardAd(AdsPage page, TextHandler handler, std::function<void()> startAction = {});
   // The same, with a handler that is skipped when its owner is gone by the time the reward arrives.
   void TryPlayRewardAd(AdsPage page, const engine::Lifetime& owner, TextHandler handler,
                        std::function<void()> startAction = {});
-  // True without asking the host for the ad-free entitlement; the page text is not used.
+  // True without asking the host for the ad-free entitlement; the page text is not used. A host failure is
+  // logged in full and raised again.
   bool IsRewardAdLoaded(std::string_view page = "");
-  // Replaces any pending handler. The ad-free entitlement grants at once; otherwise the watch token goes out and
-  // the host shows the advert.
+  // Sets the pending handler. The ad-free entitlement grants at once; otherwise the watch token goes out and the
+  // host shows the advert. A host failure clears the pending advert, is logged and raised again.
   void ShowRewardAd(TextHandler handler = {}, std::string_view page = "");
+  // An advert was asked of the host and its reward has not come back yet.
+  static bool IsAdvertPending() { return advertPending_; }
 
   // ---- purchases ----
-  // Asks the host for the purchase history; its answer goes to queryHistoryHandler.
-  void QueryHistoryInApp();
+  // Asks the host for the purchase history; its answer goes to queryHistoryHandler. Without an answer within
+  // HistoryTimeLimit seconds of real time, or when the host fails (this runs on a tap), the query ends: the
+  // "key_restorefailed" toast, queryHistoryFailed, and a later answer is ignored. False when the host failed.
+  bool QueryHistoryInApp();
+  static constexpr double HistoryTimeLimit = 30;
   // The restore handler of the settings window, set while it exists; it receives the history's "skus" text.
   static inline TextHandler queryHistoryHandler;
+  // Told when a history query ended without an answer.
+  static inline std::function<void()> queryHistoryFailed;
+  static bool IsHistoryQueryOpen() { return historyQueryOpen_; }
   // No caller in the game; a scene button may bind them.
   void ContactUs();
   void Comment();
 
   // ---- host callbacks (one text each) ----
-  // Counts the advert, then runs and clears the pending handler.
+  // Counts the advert and clears the pending handler; runs it only when the result is "success".
   void OnRewardGet(const std::string& result);
   void OnAdPlatformName(const std::string& name) { platformName = name; }
   void OnAdsShow(const std::string& name);
@@ -81,9 +92,13 @@ class NativeBridge : public engine::Component {
   void OnAdsComplete(const std::string& text);
   // The revenue of one advert, a decimal number with a point.
   void OnAdsltv(const std::string& text);
-  // A payment went through: grants only a product the game asked for (see BillingManager::TakePending).
+  // A payment went through: grants only a product the game asked for (see BillingManager::TakePending), and
+  // commits the grant with the currencies it gave. Held, still pending, while no grants are installed.
   void PaySuccessCallBack(const std::string& productId);
-  // "outcome|product id|price|currency|order id|purchase type": purchase analytics only.
+  // Grants the held confirmations (BridgeServices::InstallGrants calls it).
+  static void GrantHeldConfirmations();
+  // "outcome|product id|price|currency|order id|purchase type": purchase analytics; a failed or cancelled
+  // outcome also ends the pending payment.
   void OnPurchaseSuccess(const std::string& report);
   // A JSON object of texts; "skus" goes to queryHistoryHandler. Taken only while a history query is open.
   void OnPurchaseHistoryResponse(const std::string& json);
@@ -122,8 +137,14 @@ class NativeBridge : public engine::Component {
   // A call on a new host bridge object; a failure is printed in full and raised again.
   static HostResult FreshCall(std::string_view method, std::vector<HostArg> args);
 
+  static void Grant(const std::string& productId);
+  engine::Routine HistoryTimeLimitRoutine(int query);
+
   static inline bool skipGuide_ = false;
   static inline bool historyQueryOpen_ = false;
+  static inline int historyQuery_ = 0;  // the open query's number, so an older time limit does not end it
+  static inline bool advertPending_ = false;
+  static inline std::vector<std::string> held_;  // confirmations waiting for the grants
   int channelId_ = 0;
   static inline bool showDebug_ = false;
 };

@@ -22,6 +22,7 @@ class RecordingHost : public IHost {
   void Answer(const std::string& method, HostResult result) { answers_[method] = result; }
   // The method raises a host failure with this text from now on.
   void Fail(const std::string& method, const std::string& text) { failures_[method] = text; }
+  void Heal(const std::string& method) { failures_.erase(method); }
 
   const std::vector<HostCall>& calls() const { return calls_; }
   std::vector<HostCall> calls(const std::string& method) const;

@@ -1,7 +1,9 @@
 #include "bridge/StandInHost.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +13,19 @@
 #include "engine/kernel/Runtime.h"
 #include "engine/values/Json.h"
 
+std::optional<StandInHost::Payments> StandInHost::ParsePayments(std::string_view text) {
+  if (text == "succeed") return Payments::Succeed;
+  if (text == "decline") return Payments::Decline;
+  if (text == "cancel") return Payments::Cancel;
+  return std::nullopt;
+}
+
 StandInHost::StandInHost(Options options) : options_(std::move(options)) {
+  if (!options_.ordersFile.empty()) {
+    std::ifstream in(options_.ordersFile);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) earlier_.push_back(line);
+  }
   if (options_.analyticsLog.empty()) return;
   log_ = std::fopen(options_.analyticsLog.string().c_str(), "ab");
   if (!log_) throw std::runtime_error("cannot open the analytics log " + options_.analyticsLog.string());
@@ -57,7 +71,10 @@ HostResult StandInHost::Call(const HostCall& call) {
     }
     return std::monostate{};
   }
-  if (call.method == "RequestConfig") return options_.showDebug;
+  if (call.method == "RequestConfig") {
+    ConfirmEarlierOrders();
+    return options_.showDebug;
+  }
   if (call.method == "IsRewardAdLoaded") return options_.adverts;
   if (call.method == "ShowRewardAd") {
     ShowAdvert();
@@ -95,15 +112,31 @@ void StandInHost::Pay(const std::string& productId) {
     Post("OnPurchaseSuccess", "1|" + productId + "|0|USD||0");
     return;
   }
+  if (options_.payments != Payments::Succeed) {
+    const char* outcome = options_.payments == Payments::Decline ? "1" : "2";
+    Post("OnPurchaseSuccess",
+         std::string(outcome) + "|" + productId + "|" + engine::json::generalNumber(product->Price) + "|USD||0");
+    return;
+  }
   auto restorable = BillingManager::RestoreList();
   bool lasting = std::find(restorable.begin(), restorable.end(), productId) != restorable.end();
   if (lasting && std::find(lasting_.begin(), lasting_.end(), productId) == lasting_.end())
     lasting_.push_back(productId);
   std::string order = "stand-in-" + std::to_string(++orders_);
+  if (!options_.ordersFile.empty()) {
+    // Paid before the game hears of it: a kill from here on leaves an order to confirm again.
+    std::ofstream out(options_.ordersFile, std::ios::app);
+    out << productId << '\n';
+    out.flush();
+  }
   Post("PaySuccessCallBack", productId);
   Post("OnPurchaseSuccess", "0|" + productId + "|" + engine::json::generalNumber(product->Price) + "|USD|" + order +
                                 "|" +
                                 std::to_string(lasting ? int(PurchaserType::Persistent) : int(PurchaserType::Once)));
+}
+
+void StandInHost::ConfirmEarlierOrders() {
+  for (const auto& id : std::exchange(earlier_, {})) Post("PaySuccessCallBack", id);
 }
 
 void StandInHost::AnswerHistory() {

@@ -2,16 +2,22 @@
 
 #include "core/startup/GameScenes.h"
 #include "core/widgets/ButtonEx.h"
+#include "core/windows/WindowNames.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/ui/Ui.h"
+#include "hud/AdSpeedBar.h"
+#include "hud/AdvertMenuItem.h"
 #include "hud/CurrencyMenuItem.h"
 #include "hud/MainTaskTips.h"
 #include "hud/MenuIconManager.h"
 #include "hud/MenuPanel.h"
 #include "hud/MenuPanelButton.h"
+#include "hud/PackageBarCtr.h"
 #include "hud/RedDot.h"
 #include "hud/TaskBar.h"
+#include "hud/offers/AdvertWindow.h"
 #include "kit/WidgetTree.h"
+#include "kit/WindowKit.h"
 
 namespace {
 
@@ -65,6 +71,7 @@ namespace HudScene {
 
 void Register() {
   MainTaskTips::RegisterTemplate();
+  WindowKit::Add<AdvertWindow>(WindowNames::AdvertWindow);
   GameScenes::AddToGameScene("hud", [](engine::GameObject& uiRoot) { Build(uiRoot); });
 }
 
@@ -148,19 +155,46 @@ void Build(engine::GameObject& uiRoot) {
   Built newbie = Button(left->gameObject(), "NewbiePack", ButtonTypes::Newbie, true);
   Built signIn = Button(left->gameObject(), "SignIn", ButtonTypes::SignIn, true);
   group(left->gameObject(), {noAd, doubleIncome, newbie, signIn});
+  // The bought online-income bonus, with its info bubble beside it.
+  {
+    auto* bar = Rect("PackageBar", left->gameObject(), {kButton, 60});
+    bar->gameObject()->addComponent<engine::Image>()->sprite = "hud_PackageBar";
+    auto* ctr = bar->gameObject()->addComponent<PackageBarCtr>();
+    ctr->tAddition = Label(bar->gameObject(), "tAddition");
+    auto* info = Rect("viewInfo", bar->gameObject(), {400, 160});
+    info->anchoredPosition = {kButton + 200, 0};
+    ctr->viewInfo = info;
+    ctr->viewCg = info->gameObject()->addComponent<engine::CanvasGroup>();
+    // Plain texts: the bubble writes them itself.
+    ctr->tPackageName = Rect("tPackageName", info->gameObject(), {380, 60})->gameObject()->addComponent<engine::Text>();
+    ctr->tPackageInfo = Rect("tPackageInfo", info->gameObject(), {380, 60})->gameObject()->addComponent<engine::Text>();
+    bar->gameObject()->addComponent<engine::Button>()->onClick.addListener([h = engine::Handle<PackageBarCtr>(ctr)] {
+      if (auto* c = h.get()) c->Click();
+    });
+  }
 
   // Right: the advert icons (their offers come with their own windows) and the speed-up bar.
   auto* right = Edge("RightMenu", panelObj, {1, 0.5f}, {150, 700}, false);
+  // Each icon's place is unlocked with the HUD's icons; the offer inside slides in and out on its own timers.
   engine::GameObject* adverts[3];
+  engine::GameObject* advertItems[3];
   int i = 0;
   for (const char* n : {"ExpandAd", "RewardCoinAd", "SpeedAd"}) {
     adverts[i] = Rect(n, right->gameObject(), {kButton, kButton})->gameObject();
-    adverts[i]->addComponent<engine::Image>()->sprite = std::string("hud_") + n;
-    // Hidden until their timers show them.
-    adverts[i++]->setActive(false);
+    auto* itemObj = Rect("AdvertItem", adverts[i], {kButton, kButton})->gameObject();
+    auto* icon = Rect("transSkeletonIcon", itemObj, {kButton, kButton});
+    icon->gameObject()->addComponent<engine::Image>()->sprite = std::string("hud_") + n;
+    auto* item = itemObj->addComponent<AdvertMenuItem>();
+    item->AdvertType = AdvertType(i);
+    item->Group = i + 1;
+    item->SelfBtn = itemObj->addComponent<engine::Button>();
+    item->transSkeletonIcon = icon;
+    advertItems[i++] = itemObj;
   }
   auto* speedBar = Rect("AdSpeedBar", panelObj, {600, 60});
   speedBar->gameObject()->setActive(false);
+  speedBar->gameObject()->addComponent<AdSpeedBar>()->CurrentTime =
+      Rect("CurrentTime", speedBar->gameObject(), {200, 60})->gameObject()->addComponent<engine::Text>();
 
   // The developer buttons, shown only with the host's debug switch.
   auto* dev = Rect("DevTools", panelObj, {kButton * 2 + kGap, kButton});
@@ -193,7 +227,7 @@ void Build(engine::GameObject& uiRoot) {
   menu->TaskBar = banner;
   menu->NoAdsBtn = noAd.object;
   menu->hidUiButton = hideUi.object;
-  menu->RewardCoinAd = adverts[1];
+  menu->RewardCoinAd = advertItems[1];
 
   auto* iconsMgr = panelObj->addComponent<MenuIconManager>();
   for (auto* o : {task.object, gallery.object, runes.object, shop.object, noAd.object, manage.object, setting.object,

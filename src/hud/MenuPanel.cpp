@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <charconv>
 
+#include "bridge/BillingManager.h"
 #include "core/startup/GameManager.h"
+#include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
 #include "core/windows/WindowRegistry.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
+#include "data/records/StoredValues.h"
+#include "data/tables/DataAdvert.h"
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
@@ -16,6 +20,7 @@
 #include "engine/presentation/TweenKinds.h"
 #include "engine/store/Prefs.h"
 #include "engine/values/Format.h"
+#include "hud/AdSpeedBar.h"
 #include "hud/TaskBar.h"
 
 std::vector<std::string>& MenuPanel::OpenWindow() {
@@ -40,7 +45,7 @@ void MenuPanel::ShowGameTips(InfoIconEnum kind) {
     auto* ad = Instance ? Instance->RewardCoinAd.get() : nullptr;
     if (ad && ad->activeInHierarchy()) {
       // AdvertMenuItem.ShowAdWindow of RewardCoin: the advert window for advert row 2.
-      WindowRegistry::ShowWindow(WindowNames::AdvertWindow, {2});
+      OpenAdvert({DataAdvert::RewardCoinOffer});
     } else if (player && player->TodayOpenPurchaseCoinWindowTimes() > 0) {
       player->SetTodayOpenPurchaseCoinWindowTimes(player->TodayOpenPurchaseCoinWindowTimes() - 1);
       WindowRegistry::ShowWindow(WindowNames::OnlineRevenueWindow);
@@ -72,8 +77,8 @@ void MenuPanel::onCreated() { Install(true); }
 void MenuPanel::onDestroyed() { Install(false); }
 
 const engine::MethodTable* MenuPanel::methodTable() const {
-  static const auto table =
-      engine::MethodTable::of<MenuPanel>({{"AutoOpenShowSignIn", &MenuPanel::AutoOpenShowSignIn}});
+  static const auto table = engine::MethodTable::of<MenuPanel>(
+      {{"AutoOpenShowSignIn", &MenuPanel::AutoOpenShowSignIn}, {"InitSpeedBar", &MenuPanel::InitSpeedBar}});
   return &table;
 }
 
@@ -116,16 +121,25 @@ void MenuPanel::onStarted() {
   if (auto* d = Debug.get()) d->gameObject()->setActive(GameManager::ShowDebug);
   if (auto* h = hidUiButton.get()) h->setActive(GameManager::ShowDebug);
   if (engine::Prefs::current().getInt("ShowIcons", 0) == 1) ShowHideNoAdsBtn();
+  // A speed-up stored by an earlier run resumes a frame later, once the rooms listen for it.
+  invoke("InitSpeedBar", 0);
+  // After every grant (restores too): a bought no-ads pack hides its button.
+  BillingManager::PaySuccessHandle.connect(lifetime(), [this] { ShowHideNoAdsBtn(); });
   ShowFirstWindows();
 }
 
+void MenuPanel::InitSpeedBar() {
+  if (auto* bar = AdSpeedBar.get())
+    if (auto* speed = bar->getComponent<::AdSpeedBar>()) speed->Init();
+}
+
 void MenuPanel::ShowFirstWindows() {
-  std::string text = engine::Prefs::current().getString("offlinetime", "0");
-  std::int64_t ticks = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-  // A text that is no tick count ends the routine, as the parse failure would.
-  if (ec != std::errc() || end != text.data() + text.size() || ticks < 1) return;
-  engine::TimeSpan span = engine::Clock::now() - engine::DateTime(ticks);
+  // A time no game wrote (unreadable, or beyond the clock's slack) is kept aside; read as now, it pays nothing.
+  const engine::DateTime now = engine::Clock::now();
+  const engine::DateTime left = BeanStore::StoredTicks(
+      "offlinetime", {.ifAbsent = {}, .ifUnreadable = {}, .latest = now + BeanStore::ClockSlack, .ifLater = now});
+  if (left.ticks() < 1) return;
+  engine::TimeSpan span = now - left;
   engine::Log::info(engine::format("离线时间: {0}分", span.totalMinutes()));
   if (span.totalMinutes() >= 1.0) {
     WindowRegistry::ShowWindow(WindowNames::OffLineWindow, {span});

@@ -78,5 +78,6 @@ class MenuPanel : public engine::Component,
   // The offline window, or the sign-in check 0.1 s later.
   void ShowFirstWindows();
   void AutoOpenShowSignIn();
+  void InitSpeedBar();
   void Install(bool on);
 };

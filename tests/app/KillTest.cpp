@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -81,10 +82,11 @@ Stored ReadStore(const fs::path& file) {
   return s;
 }
 
-// Runs the academy and kills it `killAfter` after it has reported `saves` completed saves (at once for none), or
-// after 20 s whatever it reported. Returns its complete stdout lines.
+// Runs the academy and kills it `killAfter` after it has printed `saves` lines starting with `trigger` (at once for
+// none), or after 20 s whatever it printed. Returns its complete stdout lines.
 std::vector<std::string> RunAndKill(const std::vector<std::string>& args, int saves,
-                                    std::chrono::microseconds killAfter, bool& killed) {
+                                    std::chrono::microseconds killAfter, bool& killed,
+                                    const std::string& trigger = "saved ") {
   int out[2];
   if (pipe(out) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = fork();
@@ -129,8 +131,8 @@ std::vector<std::string> RunAndKill(const std::vector<std::string>& args, int sa
         text.append(buf, std::size_t(n));
         if (!deadline) {
           int seen = 0;
-          for (std::size_t pos = 0; (pos = text.find("\nsaved ", pos)) != std::string::npos; ++pos) ++seen;
-          if (text.rfind("saved ", 0) == 0) ++seen;
+          for (std::size_t pos = 0; (pos = text.find("\n" + trigger, pos)) != std::string::npos; ++pos) ++seen;
+          if (text.rfind(trigger, 0) == 0) ++seen;
           if (seen >= saves) deadline = Clock::now() + killAfter;
         }
       }
@@ -254,6 +256,79 @@ TEST(AcademyKill, EveryKillLeavesOneWholeSaveAndTheRestartContinuesIt) {
   RecordProperty("kills", kills);
   EXPECT_EQ(kills, seeds * killsPerSeed);
   EXPECT_GT(savesSeen, kills * 2);
+}
+
+// A purchase killed at any instant around its grant: the store never holds the goods twice, and once the host has
+// taken the payment the next run holds them exactly once (the host confirms its orders again at start, and the
+// game grants only a payment still pending in its save).
+TEST(AcademyKill, AKillAroundAPurchaseNeitherLosesNorRepeatsIt) {
+  double packGems = 0;
+  {
+    std::ifstream in(std::string(ACADEMY_SOURCE_ASSETS) + "/Datas/Shop/Shop.json");
+    for (const auto& row : nlohmann::json::parse(in))
+      if (row.at("Group") == 10) packGems = row.at("GemsNum").get<double>();
+  }
+  ASSERT_GT(packGems, 0);
+  int lostWindow = 0, paidBeforeKill = 0;
+  std::mt19937 random(29);
+  // Half the kills follow the game scene's start (the purchase is asked for then), half the grant's "saving" line
+  // (printed between the grant's write and its commit).
+  std::uniform_int_distribution<int> delayUs(0, 3000);
+  for (int k = 0; k < 24; ++k) {
+    SCOPED_TRACE("kill " + std::to_string(k));
+    const fs::path file = fs::path(::testing::TempDir()) /
+                          ("academy-buy-" + std::to_string(getpid()) + "-" + std::to_string(k) + ".sqlite");
+    auto clean = [&] {
+      for (const char* suffix : {"", "-wal", "-shm", ".analytics.jsonl", ".orders"}) fs::remove(file.string() + suffix);
+    };
+    clean();
+    bool killed = false;
+    RunAndKill({ACADEMY_EXE, "--seconds", "100000", "--status-every", "100000", "--autosave-every", "1000",
+                "--report-saves", "--buy", "noadspack.1599", "--save", file.string()},
+               1, std::chrono::microseconds(delayUs(random)), killed, k % 2 ? "saving " : "loaded ");
+    ASSERT_TRUE(killed);
+    auto orders = [&] {
+      std::ifstream in(file.string() + ".orders");
+      int n = 0;
+      for (std::string line; std::getline(in, line);) n += line.empty() ? 0 : 1;
+      return n;
+    };
+    auto gems = [&] {
+      engine::SqlitePrefs prefs(file);
+      const std::string profile = prefs.getString("BeanPlayerInfo");
+      return profile.empty() ? 0.0 : nlohmann::json::parse(profile).at("PlayerGems").get<double>();
+    };
+    const int paid = orders();
+    const double afterKill = gems();
+    EXPECT_TRUE(afterKill == 0 || afterKill == packGems) << afterKill;
+    if (paid > 0) ++paidBeforeKill;
+    if (paid > 0 && afterKill == 0) ++lostWindow;  // paid, grant not committed yet: the restart must give it
+
+    // The next run continues without buying; the host confirms what it was paid for.
+    bool again = false;
+    RunAndKill({ACADEMY_EXE, "--seconds", "5", "--status-every", "100000", "--save", file.string()}, 0,
+               std::chrono::seconds(19), again);
+    ASSERT_FALSE(again) << "the second run did not end";
+    engine::SqlitePrefs prefs(file);
+    const double now = gems();
+    const std::string pending = prefs.getString("PendingPayments", "[]");
+    const std::string shop = prefs.getString("BeanShop", "[]");
+    bool bought = false;
+    for (const auto& item : nlohmann::json::parse(shop))
+      if (item.at("ShopGroup") == 10) bought = item.at("IsBuy").get<bool>();
+    if (paid > 0) {
+      EXPECT_EQ(now, packGems) << "paid once, granted " << now / packGems << " times";
+      EXPECT_TRUE(bought);
+      EXPECT_EQ(pending, "[]");
+    } else {
+      EXPECT_EQ(now, 0) << "granted without a payment";
+      EXPECT_FALSE(bought);
+    }
+    clean();
+  }
+  std::printf("purchase kills: 24, host paid before the kill: %d, paid but not yet granted at the kill: %d\n",
+              paidBeforeKill, lostWindow);
+  EXPECT_GT(paidBeforeKill, 0);
 }
 
 }  // namespace

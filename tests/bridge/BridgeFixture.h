@@ -33,14 +33,25 @@ struct FakeScreens : IBridgeScreens {
   void ShowPurchaseSuccess(int groupId) override { purchaseWindows.push_back(groupId); }
 };
 
+// The game's full save as the bridge sees it: counts the commits and lands them in the store.
+struct FakeGrants : IBridgeGrants {
+  int commits = 0;
+  void CommitGrant() override {
+    ++commits;
+    engine::Prefs::current().save();
+  }
+};
+
 class BridgeFixture : public ::testing::Test {
  protected:
   BridgeFixture() : prefs(engine::Prefs::useMemory()) {
     engine::Clock::set(profile.first + engine::TimeSpan::fromHours(1));
     BridgeServices::InstallProfile(&profile);
     BridgeServices::InstallScreens(&screens);
+    BridgeServices::InstallGrants(&grants);
     NativeBridge::rewardAdHandler = nullptr;
     NativeBridge::queryHistoryHandler = nullptr;
+    NativeBridge::queryHistoryFailed = nullptr;
     NativeBridge::platformName.reset();
     BillingManager::ClearPending();
     bridge = engine::GameObject::create("GameManager")->addComponent<NativeBridge>(false);
@@ -50,6 +61,7 @@ class BridgeFixture : public ::testing::Test {
   ~BridgeFixture() override {
     BridgeServices::InstallProfile(nullptr);
     BridgeServices::InstallScreens(nullptr);
+    BridgeServices::InstallGrants(nullptr);
     AdjustTokens::Clear();
     BillingManager::ClearPending();
   }
@@ -70,6 +82,7 @@ class BridgeFixture : public ::testing::Test {
   RecordingHost host;
   FakeProfile profile;
   FakeScreens screens;
+  FakeGrants grants;
   NativeBridge* bridge = nullptr;
 };
 

@@ -64,10 +64,19 @@ TEST_F(NativeBridgeAdverts, PlayedAdvertReachesTheHandlerThatAskedWithTheHostsRe
   EXPECT_EQ(profile.watched, 2);
 }
 
-TEST_F(NativeBridgeAdverts, AFailedAdvertHandsTheFailureTextOn) {
-  bridge->TryPlayRewardAd(AdsPage::battle_chest, Record());
-  Callback("OnRewardGet", "failed");
-  EXPECT_EQ(results, std::vector<std::string>{"failed"});
+TEST_F(NativeBridgeAdverts, OnlyAnEarnedAdvertReachesItsHandler) {
+  // Placements that granted on any text granted on a failed advert too: the handler now hears only "success".
+  for (const std::string result : {"failed", "", "Success", "success "}) {
+    results.clear();
+    bridge->TryPlayRewardAd(AdsPage::double_income, Record());
+    Callback("OnRewardGet", result);
+    EXPECT_TRUE(results.empty()) << "'" << result << "'";
+    EXPECT_FALSE(NativeBridge::IsAdvertPending()) << "'" << result << "'";
+  }
+  EXPECT_EQ(profile.watched, 4);  // every watched advert still counts
+  bridge->TryPlayRewardAd(AdsPage::sign_in, Record());
+  Callback("OnRewardGet", "success");
+  EXPECT_EQ(results, std::vector<std::string>{"success"});
 }
 
 TEST_F(NativeBridgeAdverts, NoAdvertReadyShowsTheToastAndRunsNothing) {
@@ -93,12 +102,20 @@ TEST_F(NativeBridgeAdverts, AdFreeEntitlementGrantsAtOnceWithoutTheHost) {
   EXPECT_TRUE(host.calls().empty());  // no host question, no show, no watch token, no analytics
 }
 
-TEST_F(NativeBridgeAdverts, ASecondAdvertReplacesThePendingHandler) {
+TEST_F(NativeBridgeAdverts, ASecondAdvertWhileOneIsPendingIsRefused) {
   std::vector<std::string> first;
+  bool secondStarted = false;
   bridge->TryPlayRewardAd(AdsPage::subsidy, [&](const std::string& r) { first.push_back(r); });
+  bridge->TryPlayRewardAd(AdsPage::study, Record(), [&] { secondStarted = true; });
+  EXPECT_FALSE(secondStarted);
+  EXPECT_EQ(host.count("ShowRewardAd"), 1u);
+  EXPECT_EQ(screens.tips, std::vector<std::string>{"key_notfindad"});
+  Callback("OnRewardGet", "success");
+  EXPECT_EQ(first, std::vector<std::string>{"success"});  // the first keeps its reward
+  EXPECT_TRUE(results.empty());
+  // Once the reward is in, the next advert plays.
   bridge->TryPlayRewardAd(AdsPage::study, Record());
   Callback("OnRewardGet", "success");
-  EXPECT_TRUE(first.empty());
   EXPECT_EQ(results, std::vector<std::string>{"success"});
 }
 
@@ -112,13 +129,23 @@ TEST_F(NativeBridgeAdverts, AHandlerWhoseOwnerIsGoneIsSkipped) {
   EXPECT_EQ(profile.watched, 1);
 }
 
-TEST_F(NativeBridgeAdverts, ShowFailureLeavesTheHandlerPendingAndRaises) {
-  host.Fail("ShowRewardAd", "service down");
-  engine::Log::Capture log;
-  EXPECT_THROW(bridge->TryPlayRewardAd(AdsPage::subsidy, Record()), HostFailure);
-  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "service down"));
-  Callback("OnRewardGet", "success");
-  EXPECT_EQ(results, std::vector<std::string>{"success"});
+TEST_F(NativeBridgeAdverts, HostFailuresDuringATapAreLoggedAndToldNeverRaised) {
+  for (const char* method : {"IsRewardAdLoaded", "ShowRewardAd"}) {
+    host.clear();
+    screens.tips.clear();
+    results.clear();
+    host.Fail(method, "service down");
+    engine::Log::Capture log;
+    EXPECT_NO_THROW(bridge->TryPlayRewardAd(AdsPage::subsidy, Record())) << method;
+    EXPECT_NO_THROW(bridge->EventShowAdsButton(AdsPage::subsidy)) << method;
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "service down")) << method;
+    EXPECT_EQ(screens.tips, std::vector<std::string>{"key_notfindad"}) << method;
+    // No advert is on screen: nothing stays pending, and a stray reward grants nothing.
+    EXPECT_FALSE(NativeBridge::IsAdvertPending()) << method;
+    Callback("OnRewardGet", "success");
+    EXPECT_TRUE(results.empty()) << method;
+    host.Heal(method);
+  }
 }
 
 TEST_F(NativeBridgeAdverts, UnreadableCompletionIsReportedWithNoNetworkAndNoPrice) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/AdjustTokens.h"
+#include "bridge/BillingManager.h"
 #include "bridge/RecordingHost.h"
 #include "bridge/StandInHost.h"
 #include "engine/kernel/GameObject.h"
@@ -94,6 +95,19 @@ TEST(AdjustTokens, TheShippedSettingsNameEveryEventAndAreEmpty) {
     EXPECT_EQ(j[std::string(name)], "") << name;
   }
   EXPECT_EQ(AdjustTokens::Load(), 0);
+}
+
+TEST(AdjustTokens, AMissingFileWarnsNamingItAndLeavesNoToken) {
+  engine::Resources::setRoot(std::filesystem::path(::testing::TempDir()) / "no-bridge-files");
+  engine::Log::Capture log;
+  EXPECT_EQ(AdjustTokens::Load(), 0);
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "bridge/AdjustTokens: no such file"));
+  log.clear();
+  EXPECT_EQ(BillingManager::LoadProductIds(), 0);
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "bridge/Products: no such file"));
+  engine::Resources::setRoot("");
 }
 
 TEST(AdjustTokens, UnknownNamesAndNonTextValuesAreReportedAndSkipped) {

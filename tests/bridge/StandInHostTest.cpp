@@ -45,7 +45,8 @@ TEST_F(StandInHostTest, AdvertsFailOrAreMissingWhenTold) {
   std::vector<std::string> results;
   bridge->TryPlayRewardAd(AdsPage::study, [&](const std::string& r) { results.push_back(r); });
   Frame();
-  EXPECT_EQ(results, std::vector<std::string>{"failed"});
+  EXPECT_TRUE(results.empty());  // a failed advert grants nothing
+  EXPECT_EQ(profile.watched, 1);
   EXPECT_FALSE(prefs.hasKey("LtvScore"));
 
   StandInHost::Options none;
@@ -53,7 +54,7 @@ TEST_F(StandInHostTest, AdvertsFailOrAreMissingWhenTold) {
   Use(none);
   bridge->TryPlayRewardAd(AdsPage::study, [&](const std::string& r) { results.push_back(r); });
   Frame();
-  EXPECT_EQ(results.size(), 1u);
+  EXPECT_TRUE(results.empty());
   EXPECT_EQ(screens.tips, std::vector<std::string>{"key_notfindad"});
 }
 
@@ -61,7 +62,7 @@ TEST_F(StandInHostTest, APaymentSucceedsForTheProductAskedForAndTheHistoryListsL
   Use({});
   std::vector<std::string> granted;
   engine::Lifetime shop;
-  BillingManager::PaySuccessCallBack.connect(shop, [&](const std::string& id) { granted.push_back(id); });
+  BillingManager::PaySuccessCallBack.connect(shop, [&](const std::string& id, bool) { granted.push_back(id); });
   std::string gems = BillingManager::ProductId("80gems.099"), pack = BillingManager::ProductId("superpack.2999");
   BillingManager::OnPay(gems);
   BillingManager::OnPay(pack);

@@ -7,6 +7,7 @@
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
+#include "engine/kernel/Clock.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
 #include "engine/values/DateTime.h"
@@ -152,6 +153,19 @@ TEST_F(FirstWindowsTest, FiftyNineSecondsAwayRunsTheSignInCheckAfterATenthOfASec
   EXPECT_EQ(signInAt.size(), 1u);
 }
 
+// A leave time from the future pays no offline income however far ahead it lies; one no game wrote is kept aside.
+class FutureLeaveTime : public FirstWindowsTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(FutureLeaveTime, AsksForNoOfflineWindow) {
+  const double ahead = GetParam();
+  StartAfter(-ahead);
+  EXPECT_TRUE(Probe("OffLineWindow")->opened.empty());
+  EXPECT_EQ(engine::Prefs::current().hasKey("offlinetime.corrupt"), ahead > 366 * 24 * 3600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ahead, FutureLeaveTime,
+                         ::testing::Values(3600.0, 300.0 * 24 * 3600, 2.0 * 365 * 24 * 3600, 7000.0 * 365 * 24 * 3600));
+
 TEST_F(FirstWindowsTest, NoOfflineTimeAsksForNeither) {
   StartAfter(std::nullopt);
   EXPECT_TRUE(Probe("OffLineWindow")->opened.empty());
@@ -232,6 +246,10 @@ TEST_F(MenuPanelTest, TheNoAdsButtonHidesOnceEitherNoAdsItemIsBoughtAndTheSpeedB
   EXPECT_FALSE(bar->activeSelf());
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::GoldChange);
   EXPECT_FALSE(bar->activeSelf());
+  // Shown on the notice; the bar itself hides again when no speed-up is stored.
+  ChangeNotify::OnDataModifyHandle(ChangeNotifys::TrainingSpeedBegin);
+  EXPECT_FALSE(bar->activeSelf());
+  prefs->setString("ADSPEED", engine::Clock::now().addSeconds(90).toTickText());
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::TrainingSpeedBegin);
   EXPECT_TRUE(bar->activeSelf());
 }

@@ -13,6 +13,7 @@
 #include "data/economy/GameServices.h"
 #include "data/records/BeanChapter.h"
 #include "data/records/FullSave.h"
+#include "data/records/StoredValues.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
 #include "engine/store/Prefs.h"
@@ -30,13 +31,7 @@ void DrinkMgr::onCreated() {
 
 void DrinkMgr::onStarted() {
   // Money saved by an earlier run waits in the bubble.
-  const std::string stored = engine::Prefs::current().getString(EarningKey, "0");
-  if (auto amount = engine::Culture::invariant().parseDouble(stored)) {
-    _earning = std::max(0.0, *amount);
-  } else {
-    engine::Log::error(std::string(EarningKey) + ": \"" + stored + "\" is no amount; the tavern starts empty");
-    _earning = 0;
-  }
+  _earning = BeanStore::StoredAmount(EarningKey);
   if (auto* bubble = iGetGold.get(); bubble && _earning > 0) bubble->setActive(true);
   FullSave::AddWriter(this, [this] { StoreEarning(); });
 }

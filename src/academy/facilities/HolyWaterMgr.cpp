@@ -1,6 +1,7 @@
 #include "academy/facilities/HolyWaterMgr.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "academy/build/BuildMgr.h"
 #include "academy/scene/AcademyServices.h"
@@ -13,6 +14,7 @@
 #include "data/economy/GameServices.h"
 #include "data/records/BeanChapter.h"
 #include "data/records/FullSave.h"
+#include "data/records/StoredValues.h"
 #include "engine/kernel/Log.h"
 #include "engine/presentation/TweenKinds.h"
 #include "engine/store/Prefs.h"
@@ -49,8 +51,20 @@ void HolyWaterMgr::TweenBar() {
   engine::tweenFill(*bar, Ratio(), BarSeconds).ease(engine::Ease::Linear);
 }
 
+float HolyWaterMgr::StoredEarning() {
+  auto& prefs = engine::Prefs::current();
+  auto it = prefs.entries().find(EarningKey);
+  if (it == prefs.entries().end()) return 0;
+  const auto* f = std::get_if<float>(&it->second);
+  if (f && std::isfinite(*f) && *f >= 0 && *f <= BeanStore::MaxAmount) return *f;
+  BeanStore::KeepAside(EarningKey, it->second, f ? "the earning is not an amount from 0 up" : "it holds no float",
+                       "the fountain starts empty");
+  prefs.setFloat(EarningKey, 0);
+  return 0;
+}
+
 void HolyWaterMgr::onStarted() {
-  _earning = engine::Prefs::current().getFloat(EarningKey, 0);
+  _earning = StoredEarning();
   ReadLevel();
   TweenBar();
   if (auto* button = iGetRewarde.get()) button->setActive(GuideDone() && _earning > _currRunesValue);

@@ -49,6 +49,8 @@ class HolyWaterMgr : public engine::Component, public engine::TapHandler {
   static bool GuideDone();
   void OnTimer();
   void ReadLevel();
+  // The stored earning; another kind or a value that is no amount is kept aside and the fountain starts empty.
+  static float StoredEarning();
   void TweenBar();
   float Ratio() const;
   void StoreEarning();

@@ -2,6 +2,7 @@
 
 #include "academy/build/BuildMgr.h"
 #include "data/economy/DatasManager.h"
+#include "data/records/StoredValues.h"
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/Log.h"
 #include "engine/store/Prefs.h"
@@ -28,14 +29,11 @@ void RewardCountdown::onStarted() { startRoutine(Start()); }
 engine::Routine RewardCountdown::Start() {
   co_await engine::endOfFrame();
   ReadStartValues();
-  const std::string text = engine::Prefs::current().getString(Key(), "0");
-  if (auto stored = engine::DateTime::parseTickText(text)) {
-    _dtGetRewarde = *stored;
-  } else {
-    // A damaged value must not pay at once: the countdown starts afresh.
-    engine::Log::error(std::string(Key()) + ": \"" + text + "\" is no date-time tick count; the countdown restarts");
-    _dtGetRewarde = AddMinutes(engine::Clock::now(), IntervalMinutes());
-  }
+  // A next-ready time beyond one interval from now and the clock's slack was written by no game: it counts one
+  // interval from now, as a damaged value does, rather than hold the reward off for years. Absent, it is ready.
+  const engine::DateTime restart = AddMinutes(engine::Clock::now(), IntervalMinutes());
+  _dtGetRewarde = BeanStore::StoredTicks(
+      Key(), {.ifAbsent = {}, .ifUnreadable = restart, .latest = restart + BeanStore::ClockSlack, .ifLater = restart});
   _loaded = true;
   BuildMgr::ActionTimerRefreshForSecond().connect(this, [this] { Refresh(); });
   Refresh();

@@ -5,6 +5,7 @@
 
 #include "academy/build/BuildLockCtr.h"
 #include "academy/build/BuildMgr.h"
+#include "academy/offers/OffersMgr.h"
 #include "academy/rooms/QueueForDoPath.h"
 #include "academy/rooms/RoomItemBase.h"
 #include "academy/scene/AcademyKinds.h"
@@ -368,6 +369,8 @@ void Build(engine::GameObject& uiRoot) {
   mgrObj->addComponent<BuildListMgr>();
 
   CampusScene::Build(layout, *academy);
+  // Purchases and the double-income stock, whichever window is shown.
+  engine::GameObject::create("OffersMgr", academy)->addComponent<OffersMgr>();
 
   Report() = layout.Finish();
 }

@@ -17,6 +17,7 @@
 #include "academy/scene/AcademyScene.h"
 #include "academy/scene/GameSkeletons.h"
 #include "academy/soldiers/SoldierTalkCtr.h"
+#include "academy/soldiers/SoldierTasks.h"
 #include "academy/staff/AdminCtr.h"
 #include "academy/staff/StaffTasks.h"
 #include "academy/staff/TeacherControl.h"
@@ -266,7 +267,7 @@ void CheckStaffTrees() {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
       throw std::runtime_error(std::string("trees/") + folder + "/" + name + ".json is missing");
-    engine::Trees::load(file);  // a broken file throws, naming it
+    SoldierTasks::CheckReferences(*engine::Trees::load(file));  // a broken file throws, naming it
   }
 }
 

@@ -272,6 +272,17 @@ std::optional<SoldierSaveState> SoldierControl::GetSoldierSaveState() {
   return s;
 }
 
+std::string SoldierControl::SaveStateFault(const SoldierSaveState& state, bool* resumable) {
+  *resumable = true;
+  if (state.treeState < 0 || state.treeState >= SoldierTreeNameCount) {
+    *resumable = false;
+    return "tree state " + std::to_string(state.treeState) + " names no tree";
+  }
+  if (!ParseSavedNumber(state.px) || !ParseSavedNumber(state.py))
+    return "position (\"" + state.px + "\", \"" + state.py + "\") is no number";
+  return {};
+}
+
 void SoldierControl::LoadSoldierSave(const SoldierSaveState& state) {
   sBean = state;
   _treeStep = 0;  // until the tree's first recording task runs

@@ -55,6 +55,9 @@ class SoldierControl : public PlayerBase {
   // second face pops up and shrinks away once its animation has played.
   void SetPlayerMeme(PlayerMeme meme, PlayerMeme talk) override;
   void SetTreeStep(int step) override { _treeStep = step; }
+  // What makes a saved state unusable or lossy on load, or empty: a tree state that names no tree (the soldier
+  // cannot resume), a position that is no number (it would start where it is made).
+  static std::string SaveStateFault(const SoldierSaveState& state, bool* resumable);
   void LoadSoldierSave(const SoldierSaveState& state) override;
   std::optional<SoldierSaveState> GetSoldierSaveState() override;
 

@@ -1,5 +1,6 @@
 #include "academy/soldiers/SoldierManager.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "academy/scene/AcademyServices.h"
@@ -267,9 +268,18 @@ void SoldierManager::WriteSoldierState() {
 void SoldierManager::LoadSoldier() {
   auto& prefs = engine::Prefs::current();
   createSoldierTimer = prefs.getFloat(CreateSoldierTimerKey, 0.1f);
+  // A timer that is no number would never run out, and no recruit would ever come.
+  if (auto it = prefs.entries().find(CreateSoldierTimerKey);
+      it != prefs.entries().end() &&
+      !(std::holds_alternative<float>(it->second) && std::isfinite(createSoldierTimer))) {
+    BeanStore::KeepAside(CreateSoldierTimerKey, it->second, "it holds no finite number of seconds",
+                         "the next recruit comes at once");
+    createSoldierTimer = 0.1f;
+    prefs.setFloat(CreateSoldierTimerKey, createSoldierTimer);
+  }
   // The count outlives the scene; what a scene loaded earlier in this process counted is gone with it.
   if (auto* rooms = SoldierServices::Rooms()) rooms->ResetInDressingTreeCount();
-  const std::string text = prefs.getString(SoldierStateKey);
+  const std::string text = BeanStore::StoredText(SoldierStateKey, "no soldier is loaded").value_or("");
   if (text.empty()) return;
   nlohmann::json list;
   try {
@@ -285,17 +295,32 @@ void SoldierManager::LoadSoldier() {
     BeanStore::MoveAside(SoldierStateKey, text, "not a list");
     return;
   }
-  // Record by record: one unreadable entry costs that soldier only.
+  // Record by record: one unreadable entry costs that soldier only, and its text is kept aside, since the next
+  // save writes the list without it.
+  nlohmann::json damaged = nlohmann::json::array();
+  std::string firstFault;
   for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string where = "SoldierState[" + std::to_string(i) + "]";
     SoldierSaveState state;
     try {
-      state = engine::json::parse<SoldierSaveState>(list[i].dump(), "SoldierState[" + std::to_string(i) + "]");
+      state = engine::json::parse<SoldierSaveState>(list[i].dump(), where);
     } catch (const std::exception& e) {
       engine::Log::error(std::string("SoldierManager: skipped a saved soldier: ") + e.what());
+      if (firstFault.empty()) firstFault = e.what();
+      damaged.push_back(list[i]);
       continue;
     }
+    bool resumable = true;
+    if (auto fault = SoldierControl::SaveStateFault(state, &resumable); !fault.empty()) {
+      if (firstFault.empty()) firstFault = where + ": " + fault;
+      damaged.push_back(list[i]);
+      if (!resumable) {
+        engine::Log::error("SoldierManager: skipped a saved soldier: " + where + ": " + fault);
+        continue;
+      }
+    }
     auto* s = SpawnCopy();
-    if (!s) return;
+    if (!s) break;
     s->LoadSoldierSave(state);
     s->gameObject()->setActive(true);
     ApplySpeed(*s, false);
@@ -304,4 +329,10 @@ void SoldierManager::LoadSoldier() {
     if (state.treeState == int(SoldierTreeName::DressingRoom))
       if (auto* rooms = SoldierServices::Rooms()) rooms->AddInDressingTreeCount(1);
   }
+  if (!damaged.empty())
+    BeanStore::KeepAside(SoldierStateKey, damaged.dump(),
+                         std::to_string(damaged.size()) +
+                             (damaged.size() == 1 ? " damaged entry" : " damaged entries") +
+                             ", the first: " + firstFault,
+                         "the other soldiers are loaded");
 }

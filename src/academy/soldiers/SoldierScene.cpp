@@ -92,6 +92,7 @@ void CheckTrees() {
   std::sort(files.begin(), files.end());
   for (const auto& f : files) {
     auto tree = engine::Trees::load(f);  // a broken file throws, naming it
+    SoldierTasks::CheckReferences(*tree);
     present.insert(tree->name());
     std::set<std::string> names;
     CollectTreeNames(nlohmann::json::parse(std::ifstream(f), nullptr, false), names);

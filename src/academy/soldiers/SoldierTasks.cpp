@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "academy/soldiers/SoldierControl.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "academy/soldiers/SoldierTasksInternal.h"
+#include "data/buildings/DataBuilder.h"
+#include "data/economy/DatasManager.h"
 #include "engine/ai/BehaviorTree.h"
 #include "engine/ai/Trees.h"
 #include "engine/kernel/Log.h"
@@ -150,6 +155,46 @@ void InstallResolver() {
     }
     return previous && previous(v, ref, owner);
   });
+}
+
+void CheckReferences(const engine::TreeAsset& tree) {
+  std::optional<std::set<int>> buildings;  // read once a reference names one
+  for (const auto& d : tree.variables()) {
+    if (!d.isRef) continue;
+    const auto& ref = d.ref;
+    auto fail = [&](const std::string& why) {
+      throw std::runtime_error(tree.file() + ": variable \"" + d.name + "\": the scene reference " + ref.dump() + " " +
+                               why);
+    };
+    if (!ref.is_object()) fail("is no object");
+    for (const auto& [key, value] : ref.items())
+      if (key != "region" && key != "buildId" && key != "point" && key != "child") fail("has an unknown key " + key);
+    if (ref.contains("region") &&
+        !(ref["region"].is_string() && SoldierTreeNameFromName(ref["region"].get<std::string>())))
+      fail("names no region (a soldier tree name)");
+    if (ref.contains("buildId")) {
+      if (!ref["buildId"].is_number_integer()) fail("has a building id that is no whole number");
+      if (!buildings) {
+        buildings.emplace();
+        for (const ::Builder& row : Utils::GetJsonTable<::Builder>(DatasManager::CurrentScene))
+          buildings->insert(row.Group);
+      }
+      if (!buildings->count(ref["buildId"].get<int>())) fail("names no building of the building table");
+    }
+    const bool room = ref.contains("region") || ref.contains("buildId");
+    if (d.type == typeid(SharedRoomBase)) {
+      if (!room || ref.contains("point") || ref.contains("child")) fail("must name a room by region or buildId alone");
+    } else if (d.type == typeid(ObjectRef)) {
+      if (ref.contains("point")) {
+        static const std::set<std::string> points{"PLeave", "PSpawn", "PGuideSpawn", "Tavern"};
+        if (!ref["point"].is_string() || !points.count(ref["point"].get<std::string>()) || room ||
+            ref.contains("child"))
+          fail("names no point (PLeave, PSpawn, PGuideSpawn or Tavern)");
+      } else if (!ref.contains("child") || !ref["child"].is_string() || !room) {
+        fail("must name a point, or a room and a child of it");
+      }
+    }
+  }
 }
 
 }  // namespace SoldierTasks

@@ -11,6 +11,9 @@
 
 class RoomBase;
 class SoldierControl;
+namespace engine {
+class TreeAsset;
+}
 
 // The tree variable types "SharedSoldierControl", "SharedRoomBase" and "SharedPlayerType".
 using SharedSoldierControl = engine::Handle<SoldierControl>;
@@ -26,4 +29,8 @@ void Register();
 //   object {"point": "PLeave" | "PSpawn" | "PGuideSpawn"}: the gate points; {"point": "Tavern"}: the tavern;
 //   object {"region": ..., "child": "enterPoint"}: a named object under that room.
 void InstallResolver();
+// Checks every scene reference of a loaded tree against the forms above before any scene exists: known keys and
+// points, a region that names a tree, a building id of the current chapter's building table. Throws
+// std::runtime_error naming the tree file and the variable.
+void CheckReferences(const engine::TreeAsset& tree);
 }  // namespace SoldierTasks

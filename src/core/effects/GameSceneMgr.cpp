@@ -3,6 +3,7 @@
 #include "bridge/OrvMgr.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/FullSave.h"
+#include "data/records/StoredValues.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 #include "engine/store/Prefs.h"
@@ -21,16 +22,8 @@ const engine::MethodTable* GameSceneMgr::methodTable() const {
 void GameSceneMgr::onCreated() {
   Instance = this;
   AllQueue.clear();
-  auto& prefs = engine::Prefs::current();
-  const std::string text = prefs.getString(PaidGoldKey, "0");
-  double stored = 0;
-  if (auto v = engine::json::parseDouble(text)) {
-    stored = *v;
-  } else {
-    std::string message = "\"";
-    message.append(PaidGoldKey).append("\" holds \"").append(text).append("\", which is no number; counted from 0");
-    engine::Log::warning(message);
-  }
+  // Damaged or out-of-range text is kept aside and corrected.
+  const double stored = BeanStore::StoredAmount(PaidGoldKey);
   // What this process has not reported yet was part of the stored total when it was saved.
   paidReported_ = stored - TotalPayIncome;
   FullSave::AddWriter(

@@ -7,6 +7,7 @@
 #include "engine/kernel/Templates.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/presentation/TweenKinds.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/values/Random.h"
 
@@ -24,6 +25,27 @@ engine::GameObject* Copy(const engine::Handle<engine::GameObject>& templ, engine
   auto* obj = engine::instantiate(*t, parent);
   obj->setActive(true);
   return obj;
+}
+
+// Icons and counters on the canvas are placed by their rectangles, in screen units; a scatter of one unit there is
+// the canvas' 100 pixels per unit, and so is the flight's speed.
+constexpr float kCanvasUnit = 100;
+
+// Where a node shows: the pivot of its rectangle on the screen, or its transform's position.
+engine::Vec3 ShownAt(engine::GameObject& o) {
+  if (auto* rt = o.getComponent<engine::RectTransform>()) return rt->position();
+  return o.transform().position();
+}
+
+// A move of the icon to a point, by its rectangle when it has one (the tween then moves what is drawn).
+engine::Tween MoveTo(engine::GameObject& o, engine::Vec3 to, double duration) {
+  auto* rt = o.getComponent<engine::RectTransform>();
+  if (!rt) return engine::tweenMove(o.transform(), to, duration);
+  const engine::Vec2 from = rt->anchoredPosition;
+  rt->setPosition(to);
+  const engine::Vec2 anchored = rt->anchoredPosition;
+  rt->anchoredPosition = from;
+  return engine::tweenAnchored(*rt, anchored, duration);
 }
 }  // namespace
 
@@ -107,12 +129,17 @@ void UIEffectMgr::Spawn(IconType type, std::int64_t amount) {
   for (int i = 0; i < IconsPerBurst; ++i) {
     auto* icon = Copy(*templ, gameObject());
     if (!icon) break;
-    icon->transform().setPosition({0, 0, 5});
+    auto* rt = icon->getComponent<engine::RectTransform>();
+    const float unit = rt ? kCanvasUnit : 1;
+    if (rt)
+      rt->setPosition({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f, 5});
+    else
+      icon->transform().setPosition({0, 0, 5});
     auto circle = random.insideUnitCircle();
     float factor = random.range(0.5f, 3.0f);
-    engine::Vec3 scatter = icon->transform().position() + engine::Vec3{circle[0] * factor, circle[1] * factor, 0};
+    engine::Vec3 scatter = ShownAt(*icon) + engine::Vec3{circle[0] * factor * unit, circle[1] * factor * unit, 0};
     engine::Handle<engine::GameObject> h(icon);
-    engine::tweenMove(icon->transform(), scatter, 0.3).onComplete([h, target, type] {
+    MoveTo(*icon, scatter, 0.3).onComplete([h, target, type, unit] {
       auto* o = h.get();
       if (!o) return;
       // Without a counter to reach the icon ends where it scattered to.
@@ -123,16 +150,13 @@ void UIEffectMgr::Spawn(IconType type, std::int64_t amount) {
       auto* image = o->getComponentInChildren<engine::Image>(true);
       engine::Tween fade;
       if (image) fade = engine::tweenFade(*image, 0.4f, 1).speedBased(1);
-      engine::tweenMove(o->transform(), target->transform().position(), 1)
-          .speedBased(6)
-          .ease(engine::Ease::Linear)
-          .onComplete([h, type, fade] {
-            auto* o2 = h.get();
-            if (!o2) return;
-            SpawnResAddEff(type, o2->transform().position());
-            if (fade) engine::Tweens::kill(fade);
-            engine::destroy(o2);
-          });
+      MoveTo(*o, ShownAt(*target.get()), 1).speedBased(6 * unit).ease(engine::Ease::Linear).onComplete([h, type, fade] {
+        auto* o2 = h.get();
+        if (!o2) return;
+        SpawnResAddEff(type, ShownAt(*o2));
+        if (fade) engine::Tweens::kill(fade);
+        engine::destroy(o2);
+      });
     });
   }
   if (amount >= 1) {

@@ -7,6 +7,7 @@
 #include "core/audio/AudioAsset.h"
 #include "core/texts/LanguageObject.h"
 #include "core/texts/SpriteAsset.h"
+#include "data/tables/DataEntity.h"
 
 namespace AssetChecks {
 namespace {
@@ -30,7 +31,8 @@ void Add(const std::string& name, Check check) {
 void Clear() { Added().clear(); }
 
 std::string Run() {
-  std::vector<Check> checks{[] { LanguageObject::Load(); }, [] { AudioAsset::Load(); }, [] { SpriteAsset::Load(); }};
+  std::vector<Check> checks{[] { LanguageObject::Load(); }, [] { AudioAsset::Load(); }, [] { SpriteAsset::Load(); },
+                            [] { DataEntity::CheckAllChapters(); }};
   for (auto& [name, check] : Added()) checks.push_back(check);
   for (auto& check : checks) {
     try {

@@ -1,6 +1,6 @@
 // The assets the game cannot run without, checked by the loading screen before it touches the store: a missing or
-// broken one stops the start with a message naming the file, and the save stays as it was. The texts and the sound
-// and sprite catalogues are checked here; later layers add theirs (the layout, the trees).
+// broken one stops the start with a message naming the file, and the save stays as it was. The texts, the sound and
+// sprite catalogues and every chapter's tables are checked here; later layers add theirs (the layout, the trees).
 #pragma once
 
 #include <functional>

@@ -34,6 +34,7 @@ void GameManager::onCreated() {
   // The bridge may have been created first; it hands its switches on from now on.
   IsSkipGuide = NativeBridge::SkipGuide();
   GameSwitches::Install(this);
+  engine::Runtime::current().quitting.connect(this, [this] { LastSave(); });
 }
 
 void GameManager::onDestroyed() {
@@ -51,7 +52,36 @@ engine::Routine GameManager::StartRoutine() {
   if (auto* console = DebugConsole.get()) console->setActive(ShowDebug);
 }
 
+void GameManager::RetryDeferredSave() {
+  auto& prefs = engine::Prefs::current();
+  if (!prefs.saveDeferred()) {
+    retryIn_ = RetrySaveSeconds;
+    return;
+  }
+  retryIn_ -= engine::Time::unscaledDeltaTime();
+  if (retryIn_ > 0) return;
+  retryIn_ = RetrySaveSeconds;
+  try {
+    prefs.save();
+  } catch (const engine::PrefsError& e) {
+    engine::Log::error(std::string("Saving again failed, the next save retries: ") + e.what());
+  }
+}
+
+void GameManager::LastSave() {
+  auto& prefs = engine::Prefs::current();
+  if (!prefs.saveDeferred()) return;
+  try {
+    if (!prefs.saveWaiting(QuitLockWaitSeconds))
+      engine::Log::error("preference store " + prefs.location() +
+                         ": still in use by another game; what this game did since its last save is lost");
+  } catch (const engine::PrefsError& e) {
+    engine::Log::error(std::string("The last save failed: ") + e.what());
+  }
+}
+
 void GameManager::onUpdate() {
+  RetryDeferredSave();
   DeltaTime += 0.1f * (engine::Time::unscaledDeltaTime() - DeltaTime);
   if (!UIManager::Instance) return;
   auto* debug = HudServices::DebugWindow();

@@ -20,6 +20,10 @@ class GameManager : public engine::Component, public IGameSwitches {
   static inline std::string CurrentScene;
   // The smoothed frame-rate line, made when the debug window's label is refreshed.
   static inline std::string FPS;
+  // A save deferred because another process holds the store is tried again this often (unscaled seconds); the
+  // last save at quit waits up to QuitLockWaitSeconds for the lock.
+  static inline double RetrySaveSeconds = 5;
+  static inline double QuitLockWaitSeconds = 10;
 
   ~GameManager() override;
 
@@ -44,4 +48,9 @@ class GameManager : public engine::Component, public IGameSwitches {
 
  private:
   engine::Routine StartRoutine();
+  void RetryDeferredSave();
+  // After every quit hook has saved: lands a deferred save, waiting for the lock.
+  void LastSave();
+
+  double retryIn_ = 0;
 };

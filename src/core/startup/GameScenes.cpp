@@ -101,7 +101,11 @@ void BuildGame() {
   auto* canvas = engine::RectTransform::create("Canvas", ui)->gameObject();
   // The interface root covers the screen: the HUD's edges and the windows' backdrops are placed against it.
   canvas->addComponent<engine::Canvas>();
-  auto* windows = engine::RectTransform::create("WindowLists", canvas)->gameObject();
+  // The window list covers the screen too, so that a window's stretched backdrop dims (and takes the taps on) the
+  // whole screen, not a square in its middle.
+  auto* windowList = engine::RectTransform::create("WindowLists", canvas);
+  windowList->stretch();
+  auto* windows = windowList->gameObject();
   auto* mask = engine::RectTransform::create("FullMask", canvas)->gameObject();
   mask->addComponent<engine::Image>();
   auto* toast = BuildToastTemplate(canvas);

@@ -1,5 +1,6 @@
 #include "core/texts/LanguageObject.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "data/economy/DatasManager.h"
@@ -60,6 +61,15 @@ const std::string& LanguageObject::Column(const LanguageObj& row, int lang) {
 LanguageObject LanguageObject::Load(std::string_view path) {
   auto text = engine::Resources::loadText(path);
   if (!text) throw std::runtime_error(std::string(path) + " not found");
+  // The table reader turns a number into its digits; in a text table that is a damaged cell, not a text.
+  const auto rows = nlohmann::json::parse(*text, nullptr, false);
+  if (rows.is_array())
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].is_object())
+        for (const auto& [column, cell] : rows[i].items())
+          if (!cell.is_string() && !cell.is_null())
+            throw std::runtime_error(std::string(path) + ": row " + std::to_string(i) + " column \"" + column +
+                                     "\" holds " + cell.dump() + " where a text belongs");
   LanguageObject asset;
   asset.Languages = engine::json::parseTable<LanguageObj>(*text, path);
   return asset;

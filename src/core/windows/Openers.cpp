@@ -27,3 +27,6 @@ WindowArgs AdvancedArgs(const AdvancedOpen& o) {
 bool OpenAdvanced(const AdvancedOpen& o) {
   return WindowRegistry::ShowWindow(WindowNames::AdvancedWindow, AdvancedArgs(o));
 }
+
+WindowArgs AdvertArgs(const AdvertOpen& o) { return {o.group}; }
+bool OpenAdvert(const AdvertOpen& o) { return WindowRegistry::ShowWindow(WindowNames::AdvertWindow, AdvertArgs(o)); }

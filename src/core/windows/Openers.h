@@ -39,3 +39,10 @@ struct AdvancedOpen {
 };
 WindowArgs AdvancedArgs(const AdvancedOpen& open);
 bool OpenAdvanced(const AdvancedOpen& open);
+
+// An advert offer of the HUD (expand, coin, speed-up) by its advert row.
+struct AdvertOpen {
+  int group = 0;
+};
+WindowArgs AdvertArgs(const AdvertOpen& open);
+bool OpenAdvert(const AdvertOpen& open);

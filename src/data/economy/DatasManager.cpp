@@ -9,6 +9,7 @@
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
 #include "data/records/StaticStringData.h"
+#include "data/records/StoredValues.h"
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/Log.h"
 #include "engine/store/Prefs.h"
@@ -98,12 +99,10 @@ void DatasManager::SetPlayerUnlockScene(int chapter) {
 
 engine::DateTime DatasManager::FirstInGame() {
   if (firstInGame_ == engine::DateTime::minValue()) {
-    std::string text = engine::Prefs::current().getString("FirstInGame", "0");
-    if (auto t = engine::DateTime::parseTickText(text)) {
-      firstInGame_ = *t;
-    } else {
-      engine::Log::warning("\"FirstInGame\" holds \"" + text + "\", which is no tick count; read as unset");
-    }
+    // Unreadable text or a time beyond the clock's slack is kept aside; the first start then reads as unset or now.
+    const engine::DateTime now = engine::Clock::now();
+    firstInGame_ = BeanStore::StoredTicks(
+        "FirstInGame", {.ifAbsent = {}, .ifUnreadable = {}, .latest = now + BeanStore::ClockSlack, .ifLater = now});
   }
   return firstInGame_;
 }

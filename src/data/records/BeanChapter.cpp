@@ -43,6 +43,16 @@ BeanChapter::~BeanChapter() {
   if (ChapterRunes::Installed() == this) ChapterRunes::Install(nullptr);
 }
 
+void BeanChapter::Repair(std::map<std::string, ChapterAttr>& attrs, std::vector<std::string>& faults) {
+  for (auto& [key, c] : attrs) {
+    const std::string at = "chapter " + key + " ";
+    BeanStore::CheckAmount(at + "ChapterPlayerGolds", c.ChapterPlayerGolds, faults);
+    BeanStore::CheckAmount(at + "ChapterPlayerHonor", c.ChapterPlayerHonor, faults);
+    BeanStore::CheckAmount(at + "ChapterPlayerSoliderSoul", c.ChapterPlayerSoliderSoul, faults);
+    BeanStore::CheckAmount(at + "ChapterPlayerRunes", c.ChapterPlayerRunes, faults);
+  }
+}
+
 void BeanChapter::InitAttribute(std::map<std::string, ChapterAttr>& attrs) {
   ChapterAttrs = std::move(attrs);
   AddNewChapter(SceneGroup);

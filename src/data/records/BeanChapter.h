@@ -149,6 +149,8 @@ class BeanChapter : public Beans<BeanChapter>, public IRuneLevels, public IAdven
   std::string Key() const { return KeyOf(SceneGroup); }
 
   void InitAttribute(std::map<std::string, ChapterAttr>& attrs);
+  // Brings the stored currencies of every entry into range (LoadAttribute keeps the original text aside).
+  static void Repair(std::map<std::string, ChapterAttr>& attrs, std::vector<std::string>& faults);
   // Builds a chapter's default entry from the loaded tables, adds it and saves. A table row the defaults need
   // that is missing raises that table's error and adds nothing; an entry already under the chapter is a logic_error.
   void AddNewChapter(GroupKey chapter);

@@ -27,7 +27,7 @@ void BeanEntity::Save() {
   BeanChapter->Write();
   FullSave::WriteAll();
   FullSave::Notify(false);
-  // One commit: a kill before it keeps the previous full save whole, a kill after it keeps this one.
-  engine::Prefs::current().save();
-  FullSave::Notify(true);
+  // One commit: a kill before it keeps the previous full save whole, a kill after it keeps this one. A store held
+  // by another process defers the commit: nothing has landed yet.
+  if (engine::Prefs::current().save()) FullSave::Notify(true);
 }

@@ -30,7 +30,7 @@ class BeanEntity {
 
   // The full save: writes "BeanPlayerInfo", "BeanSystemInfo", "BeanSolider", "BeanShop" and the chapter record in
   // this order, runs the FullSave writers and commits the store once. A failed commit throws PrefsError and leaves
-  // the writes pending for the next save.
+  // the writes pending for the next save; a store held by another process defers it (Prefs::save).
   void Save();
 
   std::unique_ptr<::BeanPlayerInfo> BeanPlayerInfo;

@@ -7,6 +7,17 @@ BeanPlayerInfo::BeanPlayerInfo() : PlayerInfo(LoadAttribute<PlayerAttr>(Key)) {
   RegisterSelf();
 }
 
+void BeanPlayerInfo::Repair(PlayerAttr& attr, std::vector<std::string>& faults) {
+  BeanStore::CheckAmount("PlayerGems", attr.PlayerGems, faults);
+  const engine::DateTime now = engine::Clock::now();
+  const engine::DateTime latest = now + BeanStore::ClockSlack;
+  for (auto [name, time] : {std::pair{"LoginTime", &attr.LoginTime}, {"FirstEnterGameTime", &attr.FirstEnterGameTime}})
+    if (*time > latest) {
+      faults.push_back(std::string(name) + " " + time->toRecordText() + " lies beyond the clock's slack, set to now");
+      *time = now;
+    }
+}
+
 void BeanPlayerInfo::InitAttribute(PlayerAttr& attr) {
   attr.CurrentScene = 1;
   attr.UnlockScene = 1;

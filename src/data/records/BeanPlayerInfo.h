@@ -38,6 +38,9 @@ class BeanPlayerInfo : public Beans<BeanPlayerInfo> {
   BeanPlayerInfo();
 
   void InitAttribute(PlayerAttr& attr);
+  // Gems into range, and a last reset or first start beyond the clock's slack (which would hold the daily reset
+  // off for years) back to now; LoadAttribute keeps the original text aside.
+  static void Repair(PlayerAttr& attr, std::vector<std::string>& faults);
   void Save() { SaveAttribute(Key, PlayerInfo); }
   // The record into the store without a flush (the full save commits once).
   void Write() { WriteAttribute(Key, PlayerInfo); }
@@ -65,6 +68,7 @@ class BeanPlayerInfo : public Beans<BeanPlayerInfo> {
   int TodayExchangeSoldierSoulTime() const { return PlayerInfo.TodayExchangeSoldierSoulTime; }
   void SetTodayExchangeSoldierSoulTime(int v) { PlayerInfo.TodayExchangeSoldierSoulTime = v; }
   engine::DateTime NoadsPackTimeLeft() const { return PlayerInfo.NoadsPackTimeLeft; }
+  void SetNoadsPackTimeLeft(engine::DateTime v) { PlayerInfo.NoadsPackTimeLeft = v; }
   int SignDays() const { return PlayerInfo.SignDays; }
   void SetSignDays(int v) { PlayerInfo.SignDays = v; }
   bool IsTodaySign() const { return PlayerInfo.IsTodaySign; }

@@ -14,8 +14,10 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 #include "data/records/IAttr.h"
+#include "data/records/StoredValues.h"
 #include "engine/store/Prefs.h"
 #include "engine/values/Json.h"
 
@@ -25,12 +27,6 @@ struct BeanEntry {
   void* bean;
 };
 std::map<std::string, BeanEntry>& BeanRegistry();
-
-namespace BeanStore {
-// Text that does not read as the record is moved aside under a free backup key ("<key>.corrupt", then
-// "<key>.corrupt2", ...) and flushed, so nothing is lost; an error line names both keys. Returns the backup key.
-std::string MoveAside(std::string_view key, const std::string& text, std::string_view reason);
-}  // namespace BeanStore
 
 template <class T>
 class Beans {
@@ -59,13 +55,26 @@ class Beans {
   }
 
  protected:
-  // The stored record, or a new one with the holder's defaults, written at once.
+  // The stored record, or a new one with the holder's defaults, written at once. Text that does not read, or a
+  // value of another kind, is kept aside first. A holder with a static Repair(TAttr&, faults) corrects values no
+  // game can reach; the original text is then kept aside and the corrected record written.
   template <class TAttr>
   TAttr LoadAttribute(std::string_view key) {
-    std::string text = engine::Prefs::current().getString(key);
+    std::string text = BeanStore::StoredText(key, "the record starts again from its defaults").value_or("");
     if (!text.empty()) {
       try {
-        return engine::json::parse<TAttr>(text, key);
+        TAttr attr = engine::json::parse<TAttr>(text, key);
+        if constexpr (requires(std::vector<std::string> & faults) { T::Repair(attr, faults); }) {
+          std::vector<std::string> faults;
+          T::Repair(attr, faults);
+          if (!faults.empty()) {
+            WriteAttribute(key, attr);
+            std::string reason;
+            for (const auto& f : faults) reason += (reason.empty() ? "" : "; ") + f;
+            BeanStore::KeepAside(key, text, reason, "the corrected record is used");
+          }
+        }
+        return attr;
       } catch (const engine::json::Error& e) {
         BeanStore::MoveAside(key, text, e.what());
       }

@@ -42,6 +42,16 @@ DataEntity::DataEntity(int chapter) : chapter_(chapter) {
 
 DataEntity::~DataEntity() { Unregister(); }
 
+void DataEntity::CheckAllChapters() {
+  // Building a set replaces the registry's entries; the tables of a running load must stay reachable.
+  const auto registered = DataTableRegistry();
+  struct Restore {
+    const std::map<std::string, DataTableEntry>& entries;
+    ~Restore() { DataTableRegistry() = entries; }
+  } restore{registered};
+  for (const Scenes& row : Utils::GetJsonTable<Scenes>()) DataEntity check(row.Group);
+}
+
 void DataEntity::Unregister() {
   const void* mine[] = {DataBuilder.get(), DataFacility.get(), DataSolider.get(),   DataPublicity.get(),
                         DataScenes.get(),  DataStaff.get(),    DataMonster.get(),   DataTeacher.get(),

@@ -42,6 +42,10 @@ class DataEntity {
 
   int Chapter() const { return chapter_; }
 
+  // Builds the tables of every chapter the global Scenes table lists, one chapter at a time, and drops them: the
+  // first missing or unreadable file throws, naming it. The registry is left as it was.
+  static void CheckAllChapters();
+
   std::unique_ptr<::DataBuilder> DataBuilder;
   std::unique_ptr<::DataFacility> DataFacility;
   std::unique_ptr<::DataSolider> DataSolider;

@@ -32,12 +32,12 @@ namespace Utils {
 std::string GlobalTablePath(std::string_view record);                // "Datas/Shop/Shop"
 std::string ChapterTablePath(std::string_view record, int chapter);  // "Datas/DataChapter_1/Builder"
 
-// Global table of TRow; a missing file raises "'Shop'not found".
+// Global table of TRow; a missing file raises "'Shop'not found: Datas/Shop/Shop".
 template <class TRow>
 std::vector<TRow> GetJsonTable() {
   std::string path = GlobalTablePath(TRow::RecordName);
   auto text = engine::Resources::loadText(path);
-  if (!text) throw NullReferenceException(std::string("'") + TRow::RecordName + "'not found");
+  if (!text) throw NullReferenceException(std::string("'") + TRow::RecordName + "'not found: " + path);
   return engine::json::parseTable<TRow>(*text, path);
 }
 
@@ -50,12 +50,12 @@ std::vector<TRow> GetJsonTable(int chapter) {
   return engine::json::parseTable<TRow>(*text, path);
 }
 
-// "Datas/" + name; a missing file raises "'<name>'not found".
+// "Datas/" + name; a missing file raises "'<name>'not found: Datas/<name>".
 template <class TRow>
 std::vector<TRow> GetJsonTableByName(std::string_view name) {
   std::string path = "Datas/" + std::string(name);
   auto text = engine::Resources::loadText(path);
-  if (!text) throw NullReferenceException("'" + std::string(name) + "'not found");
+  if (!text) throw NullReferenceException("'" + std::string(name) + "'not found: " + path);
   return engine::json::parseTable<TRow>(*text, path);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/store/Prefs.h"
 
+#include "engine/kernel/Log.h"
+
 namespace engine {
 namespace {
 
@@ -57,10 +59,29 @@ void Prefs::deleteAll() {
   pending_.clearAll = true;
 }
 
-void Prefs::save() {
+bool Prefs::save() {
   written(Op::Save, {}, nullptr);
-  commit(pending_, entries_);
+  try {
+    commit(pending_, entries_);
+  } catch (const PrefsBusy& e) {
+    if (!deferred_)
+      Log::warning(std::string(e.what()) + "; the game goes on in memory and saves once the lock is free");
+    deferred_ = true;
+    return false;
+  }
   pending_ = {};
+  if (deferred_) Log::info("preference store " + location_ + ": saved again");
+  deferred_ = false;
+  return true;
+}
+
+bool Prefs::saveWaiting(double seconds) {
+  setLockWait(seconds);
+  struct Restore {
+    Prefs& p;
+    ~Restore() { p.setLockWait(0); }
+  } restore{*this};
+  return save();
 }
 
 Prefs& Prefs::current() {
@@ -84,6 +105,7 @@ MemoryPrefs& Prefs::useMemory() {
 
 void MemoryPrefs::commit(const Changes&, const Entries& all) {
   ++saveCount_;
+  if (heldByOther_) throw PrefsBusy("preference store memory: in use by another game (locked)");
   if (!savesLost_) disk_ = all;
 }
 

@@ -24,6 +24,13 @@ class PrefsError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The store's file is locked by another process (another game on the same save). save() keeps the changes in
+// memory and tries again at the next save instead of failing.
+class PrefsBusy : public PrefsError {
+ public:
+  using PrefsError::PrefsError;
+};
+
 class MemoryPrefs;
 
 class Prefs {
@@ -54,8 +61,15 @@ class Prefs {
   void deleteKey(std::string_view key);
   void deleteAll();
   // Writes every change since the last save as one step: either all of it lands or none. Throws PrefsError (the
-  // changes stay pending, so a later save may still land them).
-  void save();
+  // changes stay pending, so a later save may still land them). While another process holds the store locked,
+  // nothing waits: the changes stay pending, a warning is logged once until a save lands again, and false is
+  // returned; a later save lands them.
+  bool save();
+  // A save that found the store locked and has not landed since.
+  bool saveDeferred() const { return deferred_; }
+  // The last save before the process ends: waits up to `seconds` for a lock another process holds. False when
+  // it is still held (the changes are lost with the process).
+  bool saveWaiting(double seconds);
 
   const Entries& entries() const { return entries_; }
   bool hasUnsavedChanges() const { return !pending_.empty(); }
@@ -82,6 +96,8 @@ class Prefs {
 
   enum class Op { SetInt, SetFloat, SetString, DeleteKey, DeleteAll, Save };
   virtual void written(Op, std::string_view, const Value*) {}
+  // How long commit() may wait for a lock another process holds; 0 by default, so that no frame stalls.
+  virtual void setLockWait(double /*seconds*/) {}
 
  private:
   void put(std::string_view key, Value value, Op op);
@@ -89,6 +105,7 @@ class Prefs {
   std::string location_;
   Entries entries_;
   Changes pending_;
+  bool deferred_ = false;
 };
 
 // The memory backend for tests: saves go to an in-memory "disk", with a save counter, a log of every write in order
@@ -118,6 +135,8 @@ class MemoryPrefs : public Prefs {
   void killWithoutSave();
   // While set, save() counts and logs but persists nothing, as if the process died before the flush reached disk.
   void setSavesLost(bool lost) { savesLost_ = lost; }
+  // While set, every commit finds the store locked by another process (PrefsBusy), also when it waits.
+  void setHeldByOther(bool held) { heldByOther_ = held; }
 
  protected:
   void commit(const Changes& changes, const Entries& all) override;
@@ -128,6 +147,7 @@ class MemoryPrefs : public Prefs {
   std::vector<Write> writes_;
   int saveCount_ = 0;
   bool savesLost_ = false;
+  bool heldByOther_ = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/store/SqlitePrefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -52,25 +54,57 @@ SqlitePrefs::SqlitePrefs(const std::filesystem::path& file, const char* vfs) : P
     std::filesystem::create_directories(file_.parent_path(), ec);
     if (ec) fail("cannot create its folder (" + ec.message() + ")");
   }
+  const bool existed = std::filesystem::exists(file_, ec);
+  // SQLite opens an empty file as a new store; the player should know that nothing was read.
+  const bool wasEmpty = existed && std::filesystem::file_size(file_, ec) == 0 && !ec;
   int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
   if (rc != SQLITE_OK) {
     std::string msg = db_ ? reason() : sqlite3_errstr(rc);
+    // Refused the new file, SQLite retries read-only and reports that retry's "no such file": the folder says why.
+    if (!existed)
+      if (auto folder = unwritableFolder(); !folder.empty()) msg = folder;
     sqlite3_close_v2(db_);
     db_ = nullptr;
     fail("cannot open (" + msg + ")");
   }
   try {
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 5000);
     // SQLite opens a file it may not write read-only without saying so; every later save would fail.
     if (sqlite3_db_readonly(db_, "main") == 1) fail("is read-only");
+    // Start-up may wait a moment for another process's commit; a lock held longer is another game.
+    sqlite3_busy_timeout(db_, StartLockWaitMs);
     prepareSchema();
     loadEntries(readAll());
+    claimWrite();
+    sqlite3_busy_timeout(db_, 0);
   } catch (...) {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     throw;
   }
+  if (wasEmpty)
+    Log::warning("preference store " + file_.string() + ": the file was empty (0 bytes); a new game starts");
+}
+
+std::string SqlitePrefs::unwritableFolder() const {
+  const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
+  if (access(folder.c_str(), W_OK) == 0) return {};
+  if (errno == EROFS) return "the file system is read-only";
+  if (errno == EACCES || errno == EPERM) return "permission denied: the folder " + folder.string() + " is read-only";
+  return {};
+}
+
+void SqlitePrefs::claimWrite() {
+  // Readers never wait in WAL mode, so only taking the write lock shows whether another process holds it.
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (busy()) fail("is in use by another game (locked); close that game first");
+    fail("cannot be written (" + reason() + ")");
+  }
+  exec("ROLLBACK");
+}
+
+void SqlitePrefs::setLockWait(double seconds) {
+  if (db_) sqlite3_busy_timeout(db_, int(std::min(seconds, 3600.0) * 1000));
 }
 
 SqlitePrefs::~SqlitePrefs() {
@@ -86,6 +120,7 @@ std::string SqlitePrefs::reason() const {
   const int code = sqlite3_extended_errcode(db_);
   const int primary = code & 0xFF;
   const int err = sqlite3_system_errno(db_);
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return "in use by another game (locked)";
   if (primary == SQLITE_FULL || err == ENOSPC) return "no space left on the device";
   if (err == EDQUOT) return "disk quota exceeded";
   if (err == EROFS) return "the file system is read-only";
@@ -95,6 +130,11 @@ std::string SqlitePrefs::reason() const {
   if (err != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN))
     msg += ": " + std::string(std::strerror(err));
   return msg;
+}
+
+bool SqlitePrefs::busy() const {
+  const int primary = sqlite3_extended_errcode(db_) & 0xFF;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 void SqlitePrefs::exec(const char* sql) {
@@ -187,8 +227,10 @@ Prefs::Entries SqlitePrefs::readAll() {
 
 void SqlitePrefs::commit(const Changes& changes, const Entries&) {
   if (changes.empty()) return;
-  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (busy()) throw PrefsBusy("preference store " + file_.string() + ": cannot save (" + reason() + ")");
     fail("cannot save (" + reason() + ")");
+  }
   try {
     if (changes.clearAll) exec("DELETE FROM prefs");
     Statement upsert(db_,
@@ -214,7 +256,10 @@ void SqlitePrefs::commit(const Changes& changes, const Entries&) {
       }
       if (st.step() != SQLITE_DONE) fail("cannot save (" + reason() + ")");
     }
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) fail("cannot save (" + reason() + ")");
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      if (busy()) throw PrefsBusy("preference store " + file_.string() + ": cannot save (" + reason() + ")");
+      fail("cannot save (" + reason() + ")");
+    }
   } catch (const PrefsError&) {
     // The caller reports it; the changes stay pending.
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

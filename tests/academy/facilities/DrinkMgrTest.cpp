@@ -136,7 +136,8 @@ TEST_F(DrinkMgrTest, ADamagedStoredAmountStartsTheTavernEmptyWithAnError) {
   runtime->step(1.0 / 60);
   EXPECT_EQ(tavern->Earning(), 0);
   EXPECT_FALSE(bubble->activeSelf());
-  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "DrinkEarning: \"lots\" is no amount"));
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "\"lots\" is no number"));
+  EXPECT_EQ(engine::Prefs::current().getString("DrinkEarning.corrupt"), "lots");
 }
 
 }  // namespace drink_mgr_test

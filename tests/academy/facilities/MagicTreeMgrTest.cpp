@@ -154,6 +154,20 @@ TEST_F(MagicTreeMgrTest, DamagedStoredTimeRestartsTheCountdownInsteadOfPaying) {
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, "_dtGetMagicTreeRewarde"));
 }
 
+// A time no game wrote (the year 9999) would hold the reward off for ever; it counts one interval from now.
+TEST_F(MagicTreeMgrTest, AStoredTimeFarInTheFutureCountsOneIntervalAndIsKeptAside) {
+  const std::string year9999 = engine::DateTime::fromParts(9999, 1, 1).toTickText();
+  engine::Prefs::current().setString("_dtGetMagicTreeRewarde", year9999);
+  engine::Log::Capture log;
+  auto* tree = MakeTree();
+  runtime->step(1.0 / 60);
+  EXPECT_FALSE(tree->CanGetRewarde());
+  EXPECT_EQ(text->text, "02:00:00");
+  EXPECT_EQ(engine::Prefs::current().getString("_dtGetMagicTreeRewarde.corrupt"), year9999);
+  EXPECT_EQ(Stored(), engine::Clock::now().addMinutes(120).toTickText());
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "_dtGetMagicTreeRewarde"));
+}
+
 TEST_F(MagicTreeMgrTest, EndedBeforeItReadItsTimeLeavesTheStoredTime) {
   const auto later = engine::Clock::now().addMinutes(50).toTickText();
   engine::Prefs::current().setString("_dtGetMagicTreeRewarde", later);

@@ -1,5 +1,7 @@
 #include "academy/soldiers/SoldierManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "bridge/NativeBridge.h"
 #include "data/buildings/DataPublicity.h"
 #include "data/buildings/DataRunes.h"
@@ -262,10 +264,50 @@ TEST_F(SoldierManagerTest, AnUnreadableSaveLoadsNothingAndABadRecordCostsOnlyIts
   RestartGame();
   EXPECT_TRUE(Soldiers().empty());
   EXPECT_TRUE(capture.contains("not readable"));
-  // The unreadable text is kept aside, and survives the next save.
+  // The unreadable text is kept aside beside the bad record's copy, and both survive the next save.
   MarkGuide1Done();
   LoseFocus();
-  EXPECT_EQ(std::get<std::string>(prefs->saved().at("SoldierState.corrupt")), "[{not json");
+  EXPECT_EQ(std::get<std::string>(prefs->saved().at("SoldierState.corrupt")), R"([{"px":"5","py":"0","rank":"high"}])");
+  EXPECT_EQ(std::get<std::string>(prefs->saved().at("SoldierState.corrupt2")), "[{not json");
+}
+
+TEST_F(SoldierManagerTest, DamagedSoldierEntriesAreKeptAsideBeforeTheNextSaveDropsThem) {
+  const std::string unreadable = R"({"px":"5","py":"0","rank":"high"})";
+  const std::string noTree = R"({"px":"1","py":"2","treeState":99})";
+  const std::string noPosition = R"({"px":"left","py":"2","treeState":18})";
+  const std::string good = R"({"px":"3","py":"4","rank":0,"treeState":3})";
+  prefs->setString("SoldierState", "[" + unreadable + "," + noTree + "," + noPosition + "," + good + "]");
+  engine::Log::Capture capture;
+  Start();
+  // The soldier without a tree cannot resume; the one without a position starts where it is made.
+  ASSERT_EQ(Soldiers().size(), 2u);
+  EXPECT_EQ(RunningTrees(Soldiers()[0]), std::vector<std::string>{"DiningRoom"});
+  EXPECT_EQ(RunningTrees(Soldiers()[1]), std::vector<std::string>{"S1Room1"});
+  EXPECT_TRUE(capture.contains("names no tree"));
+  auto kept = nlohmann::json::parse(std::get<std::string>(prefs->saved().at("SoldierState.corrupt")));
+  EXPECT_EQ(kept, nlohmann::json::parse("[" + unreadable + "," + noTree + "," + noPosition + "]"));
+  // The next save writes the two soldiers only; the copy stays.
+  MarkGuide1Done();
+  LoseFocus();
+  EXPECT_EQ(nlohmann::json::parse(std::get<std::string>(prefs->saved().at("SoldierState"))).size(), 2u);
+  EXPECT_TRUE(prefs->saved().count("SoldierState.corrupt"));
+}
+
+TEST_F(SoldierManagerTest, ARecruitTimerThatIsNoNumberIsKeptAsideAndRecruitingGoesOn) {
+  prefs->setFloat("createSoldierTimer", std::nanf(""));
+  Start();
+  StepSeconds(0.2);
+  EXPECT_EQ(Soldiers().size(), 1u) << "a timer that never runs out would recruit nobody";
+  EXPECT_TRUE(prefs->saved().count("createSoldierTimer.corrupt"));
+}
+
+TEST_F(SoldierManagerTest, ASoldierListStoredAsAnotherKindIsKeptAsideAndSaid) {
+  prefs->setInt("SoldierState", 3);
+  engine::Log::Capture capture;
+  Start();
+  EXPECT_TRUE(Soldiers().empty());
+  EXPECT_EQ(prefs->saved().at("SoldierState.corrupt"), engine::Prefs::Value(std::int32_t(3)));
+  EXPECT_TRUE(capture.contains(engine::LogLevel::Error, "\"SoldierState.corrupt\""));
 }
 
 // A soldier's progress through a tree survives a save and reload: it resumes at its saved step and pays once.

@@ -1,7 +1,11 @@
 #include "core/effects/UIEffectMgr.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/effects/FlyIconCtr.h"
 #include "engine/kernel/Time.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Ui.h"
 #include "tests/core/ResourcesFixture.h"
 
@@ -143,6 +147,58 @@ TEST_F(UIEffectMgrTest, WithoutAHudCounterIconsEndAfterScattering) {
   runtime.step(0.4);
   runtime.step(0.1);
   EXPECT_EQ(Count("IconCoin"), 0);
+}
+
+// On the canvas, where a node shows is its rectangle: icons start at the middle of the screen and land on the
+// counter as drawn, wherever its transform stands.
+TEST_F(UIEffectMgrTest, CanvasIconsLandOnTheCounterAsDrawn) {
+  auto* canvas = engine::RectTransform::create("Canvas");
+  canvas->gameObject()->addComponent<engine::Canvas>();
+  auto* counter = engine::RectTransform::create("Zuanshi", canvas->gameObject());
+  counter->anchorMin = counter->anchorMax = {1, 1};
+  counter->anchoredPosition = {-200, -100};
+  counters.gems = counter->gameObject();
+  const engine::Vec3 drawnAt = counter->position();
+  ASSERT_NE(drawnAt, counter->gameObject()->transform().position());
+  auto* icon = engine::RectTransform::create("CanvasGem", mgr->gameObject())->gameObject();
+  icon->addComponent<engine::Image>();
+  icon->setActive(false);
+  mgr->iconFlyGems = icon;
+
+  UIEffectMgr::FlyIcon(IconType::Gem, 10);
+  runtime.step(1.0 / 60);
+  const engine::Vec2 middle{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+  struct Seen {
+    engine::Handle<engine::GameObject> icon;
+    engine::Vec3 at;
+    bool landed = false;
+  };
+  std::vector<Seen> seen;
+  int landed = 0;
+  for (int f = 0; f < 600 && landed < 25; ++f) {
+    for (int i = 0; i < mgr->gameObject()->childCount(); ++i) {
+      auto* c = mgr->gameObject()->child(i);
+      if (c->name() != "CanvasGem(Clone)" || c->isDestroying()) continue;
+      const engine::Vec3 p = c->getComponent<engine::RectTransform>()->position();
+      auto it = std::find_if(seen.begin(), seen.end(), [c](const Seen& s) { return s.icon.get() == c; });
+      if (it == seen.end()) {
+        // Scattered around the middle first: within three canvas units of it.
+        EXPECT_LE(engine::Vec2::distance({p.x, p.y}, middle), 300.5f);
+        seen.push_back({c, p});
+      } else {
+        it->at = p;
+      }
+    }
+    runtime.step(1.0 / 60);
+    for (auto& s : seen)
+      if (!s.landed && !s.icon.alive()) {
+        // The last place seen is one frame's flight from the counter at most (600 units a second).
+        EXPECT_LE(engine::Vec2::distance({s.at.x, s.at.y}, {drawnAt.x, drawnAt.y}), 600.0f / 60 + 0.5f);
+        s.landed = true;
+        ++landed;
+      }
+  }
+  EXPECT_EQ(landed, 25);
 }
 
 }  // namespace

@@ -98,6 +98,40 @@ TEST_F(GameManagerTest, SecondStartContinuesTheSavedGame) {
   EXPECT_EQ(DatasManager::PlayerGold(), 4321);
 }
 
+// Another process holding the save: play goes on, the save is tried again a few seconds later, and the state in
+// memory is what lands once the lock is free.
+TEST_F(GameManagerTest, ASaveFoundLockedIsTriedAgainLaterAndLandsOnceTheLockIsFree) {
+  ASSERT_TRUE(StartGame());
+  DatasManager::SetPlayerGold(4321);
+  prefs->setHeldByOther(true);
+  engine::Log::Capture log;
+  runtime->focus(false);
+  EXPECT_TRUE(prefs->saveDeferred());
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
+  runtime->runUntil(3 * GameManager::RetrySaveSeconds, [] { return false; });
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u) << "the retries warn no more";
+  const auto savedGold = [&] {
+    return std::get<std::string>(prefs->saved().at("BeanChapter1")).find("\"ChapterPlayerGolds\":4321.0") !=
+           std::string::npos;
+  };
+  EXPECT_FALSE(savedGold());  // nothing landed while locked
+  prefs->setHeldByOther(false);
+  const int before = prefs->saveCount();
+  ASSERT_TRUE(runtime->runUntil(GameManager::RetrySaveSeconds + 1, [&] { return !prefs->saveDeferred(); }));
+  EXPECT_EQ(prefs->saveCount(), before + 1);
+  EXPECT_TRUE(savedGold());
+}
+
+TEST_F(GameManagerTest, QuitWithTheSaveStillLockedSaysTheLastChangesAreLost) {
+  ASSERT_TRUE(StartGame());
+  prefs->setHeldByOther(true);
+  engine::Log::Capture log;
+  runtime->focus(false);
+  runtime->quit();
+  EXPECT_TRUE(prefs->saveDeferred());
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "still in use by another game"));
+}
+
 TEST_F(GameManagerTest, FrameRateLineIsSmoothedAndTheDebugLabelRefreshesOnTheSeventhShownFrame) {
   struct FakeDebug : IDebugWindow {
     bool shown = true;

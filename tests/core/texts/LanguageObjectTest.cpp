@@ -102,4 +102,26 @@ TEST_F(LanguageObjectTest, LoadNamesTheMissingOrBrokenFile) {
   EXPECT_THAT([&] { LanguageObject::Load("lang/Bad"); }, ThrowsMentioning<std::exception>("lang/Bad"));
 }
 
+// The table reader would turn a number into its digits: a key 12345 would become the text "12345".
+TEST_F(LanguageObjectTest, ANumberWhereATextBelongsIsRefusedNamingTheFileRowAndColumn) {
+  auto dir = std::filesystem::path(::testing::TempDir()) / "lang-numbers";
+  std::filesystem::create_directories(dir / "lang");
+  engine::Resources::setRoot(dir);
+  for (const char* row : {R"({"Key": 12345, "EnLanguage": "Gold"})", R"({"Key": "key_1", "EnLanguage": 3.5})",
+                          R"({"Key": "key_1", "French": true})"}) {
+    SCOPED_TRACE(row);
+    std::ofstream(dir / "lang" / "Numbers.json") << R"([{"Key": "key_0", "EnLanguage": "ok"}, )" << row << "]";
+    try {
+      LanguageObject::Load("lang/Numbers");
+      ADD_FAILURE() << "loaded";
+    } catch (const std::exception& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("lang/Numbers: row 1 column"), std::string::npos) << what;
+      EXPECT_NE(what.find("where a text belongs"), std::string::npos) << what;
+    }
+  }
+  std::ofstream(dir / "lang" / "Numbers.json") << R"([{"Key": "12345", "EnLanguage": "100"}])";
+  EXPECT_EQ(LanguageObject::Load("lang/Numbers").Languages.at(0).Key, "12345");  // digits as text are text
+}
+
 }  // namespace

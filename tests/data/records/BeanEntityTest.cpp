@@ -202,4 +202,107 @@ TEST_F(BeanEntityTest, TheChapterRecordIsTheRuneLevelSourceWhileItLives) {
   EXPECT_EQ(ChapterRunes::Installed(), nullptr);
 }
 
+// A record stored as an integer or a float (a hand-edited or foreign save) is damage, not a missing record: the
+// value is kept beside it and the player is told, before the defaults take its place.
+struct WrongKindCase {
+  const char* key;
+  engine::Prefs::Value stored;
+  friend void PrintTo(const WrongKindCase& c, std::ostream* os) { *os << c.key << " kind " << c.stored.index(); }
+};
+
+class BeanWrongKind : public BeanEntityTest, public ::testing::WithParamInterface<WrongKindCase> {};
+
+TEST_P(BeanWrongKind, IsKeptUnderABackupKeyOfItsOwnKindAndSaid) {
+  const std::string key = GetParam().key;
+  if (const auto* i = std::get_if<std::int32_t>(&GetParam().stored))
+    prefs->setInt(key, *i);
+  else
+    prefs->setFloat(key, std::get<float>(GetParam().stored));
+  engine::Log::Capture log;
+  BeanEntity beans(1);
+  EXPECT_EQ(prefs->saved().at(key + ".corrupt"), GetParam().stored);
+  ASSERT_EQ(log.count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "\"" + key + ".corrupt\""));
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "where text belongs"));
+  EXPECT_FALSE(Text(key).empty());  // the defaults were written in its place
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, BeanWrongKind,
+                         ::testing::Values(WrongKindCase{"BeanChapter1", std::int32_t(5)},
+                                           WrongKindCase{"BeanPlayerInfo", 1500.0f},
+                                           WrongKindCase{"BeanShop", std::int32_t(0)}));
+
+// Stored currencies no game can reach are corrected on load; the text as it was is kept aside.
+struct RangeCase {
+  const char* field;
+  const char* stored;
+  double reads;
+};
+
+TEST_F(BeanEntityTest, ChapterCurrenciesOutOfRangeAreCorrectedAndTheOriginalKept) {
+  for (const RangeCase& c : {RangeCase{"ChapterPlayerGolds", "-1000000000.0", 0},
+                             RangeCase{"ChapterPlayerGolds", "1E+308", BeanStore::MaxAmount},
+                             RangeCase{"ChapterPlayerHonor", "-3.0", 0}, RangeCase{"ChapterPlayerRunes", "-0.5", 0},
+                             RangeCase{"ChapterPlayerSoliderSoul", "1E+300", BeanStore::MaxAmount}}) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.stored);
+    prefs->deleteAll();
+    prefs->save();
+    { BeanChapter fresh(1); }
+    std::string text = Text("BeanChapter1");
+    const std::string field = "\"" + std::string(c.field) + "\":";
+    const auto at = text.find(field) + field.size();
+    text.replace(at, text.find(',', at) - at, c.stored);
+    prefs->setString("BeanChapter1", text);
+    engine::Log::Capture log;
+    BeanChapter chapter1(1);
+    const ChapterAttr& a = *chapter1.Current();
+    const double value = std::string(c.field) == "ChapterPlayerGolds"   ? a.ChapterPlayerGolds
+                         : std::string(c.field) == "ChapterPlayerHonor" ? a.ChapterPlayerHonor
+                         : std::string(c.field) == "ChapterPlayerRunes" ? a.ChapterPlayerRunes
+                                                                        : a.ChapterPlayerSoliderSoul;
+    EXPECT_EQ(value, c.reads);
+    EXPECT_EQ(std::get<std::string>(prefs->saved().at("BeanChapter1.corrupt")), text);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, c.field));
+    // The corrected record landed with the copy: the next start reads it without a word.
+    Restart();
+    engine::Log::Capture again;
+    BeanChapter reread(1);
+    EXPECT_EQ(again.count(engine::LogLevel::Error), 0u);
+  }
+}
+
+TEST_F(BeanEntityTest, ACurrencyInRangeIsReadAsStoredWithoutACopy) {
+  { BeanChapter fresh(1); }
+  std::string text = Text("BeanChapter1");
+  const std::string field = "\"ChapterPlayerGolds\":";
+  const auto at = text.find(field) + field.size();
+  text.replace(at, text.find(',', at) - at, "17874.5");
+  prefs->setString("BeanChapter1", text);
+  BeanChapter chapter1(1);
+  EXPECT_EQ(chapter1.GetPlayerGolds(), 17874.5);
+  EXPECT_FALSE(prefs->hasKey("BeanChapter1.corrupt"));
+}
+
+TEST_F(BeanEntityTest, NegativeGemsAndALastResetFromTheFarFutureAreCorrected) {
+  { BeanEntity first(1); }
+  std::string text = Text("BeanPlayerInfo");
+  auto set = [&](const std::string& field, const std::string& value) {
+    const std::string f = "\"" + field + "\":";
+    const auto at = text.find(f) + f.size();
+    text.replace(at, text.find(',', at) - at, value);
+  };
+  set("PlayerGems", "-50.0");
+  set("LoginTime", "\"01/01/9999 00:00:00\"");
+  prefs->setString("BeanPlayerInfo", text);
+  BeanEntity beans(1);
+  EXPECT_EQ(beans.BeanPlayerInfo->PlayerGems(), 0);
+  EXPECT_EQ(beans.BeanPlayerInfo->PlayerInfo.LoginTime, FixtureNow());
+  EXPECT_EQ(Text("BeanPlayerInfo.corrupt"), text);
+  // A year-9999 reset would hold every daily reset off; corrected, the next day resets as always.
+  Restart();
+  engine::Clock::set(FixtureNow().addHours(25));
+  BeanEntity nextDay(1);
+  EXPECT_TRUE(nextDay.BeanPlayerInfo->IsNewDay());
+}
+
 }  // namespace

@@ -105,8 +105,8 @@ TEST_P(DataEntityMissingFile, StopsAtTheFirstMissingFileWithItsNameAndRegistersN
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DataEntityMissingFile,
-    ::testing::Values(MissingFileCase{"Datas/Shop/Shop", "'Shop'not found"},
-                      MissingFileCase{"Datas/Scenes/Scenes", "'Scenes'not found"},
+    ::testing::Values(MissingFileCase{"Datas/Shop/Shop", "'Shop'not found: Datas/Shop/Shop"},
+                      MissingFileCase{"Datas/Scenes/Scenes", "'Scenes'not found: Datas/Scenes/Scenes"},
                       MissingFileCase{"Datas/DataChapter_1/Builder", "Datas/DataChapter_1/Builder not found"},
                       MissingFileCase{"Datas/DataChapter_1/Carriage", "Datas/DataChapter_1/Carriage not found"}));
 
@@ -114,6 +114,27 @@ TEST_F(DataEntityTest, UnreadableTableTextRaisesTheReadersErrorNamingTheFile) {
   auto dir = UseFixtureCopy();
   std::ofstream(dir / "Datas/DataChapter_1/Runes.json") << R"([{"Group":"nine"}])";
   EXPECT_THAT([&] { DataEntity data(1); }, ThrowsMentioning<engine::json::Error>("Datas/DataChapter_1/Runes"));
+}
+
+// Every chapter the game can open is checked at start, not only the one being played; the set that is running
+// keeps its registry entries through the check.
+TEST_F(DataEntityTest, TheStartCheckReadsEveryChapterAndLeavesTheRunningSetRegistered) {
+  auto dir = UseFixtureCopy();
+  DataEntity running(1);
+  const auto before = DataEntity::DataDictionary();
+  EXPECT_NO_THROW(DataEntity::CheckAllChapters());
+  ASSERT_EQ(DataEntity::DataDictionary().size(), before.size());
+  EXPECT_EQ(DataEntity::GetData<DataBuilder>(), running.DataBuilder.get());
+  for (const char* broken : {R"([{"Group":"two"}])", "[{", R"({"Group":2})"}) {
+    SCOPED_TRACE(broken);
+    std::ofstream(dir / "Datas/DataChapter_2/Builder.json") << broken;
+    EXPECT_THAT([] { DataEntity::CheckAllChapters(); },
+                ThrowsMentioning<std::exception>("Datas/DataChapter_2/Builder"));
+    EXPECT_EQ(DataEntity::GetData<DataBuilder>(), running.DataBuilder.get());
+  }
+  std::filesystem::remove(dir / "Datas/DataChapter_2/Builder.json");
+  EXPECT_THAT([] { DataEntity::CheckAllChapters(); },
+              testing::ThrowsMessage<NullReferenceException>("Datas/DataChapter_2/Builder not found"));
 }
 
 }  // namespace

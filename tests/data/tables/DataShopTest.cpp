@@ -81,7 +81,7 @@ TEST(DataShop, LoadsTheGlobalTableAndRegisters) {
 TEST(DataShop, MissingGlobalFileNamesTheRecord) {
   auto saved = engine::Resources::root();
   engine::Resources::setRoot(std::filesystem::path(ACADEMY_TEST_FIXTURES) / "no-such-folder");
-  EXPECT_THAT([&] { DataShop t; }, testing::ThrowsMessage<NullReferenceException>("'Shop'not found"));
+  EXPECT_THAT([&] { DataShop t; }, testing::ThrowsMessage<NullReferenceException>("'Shop'not found: Datas/Shop/Shop"));
   engine::Resources::setRoot(saved);
 }
 

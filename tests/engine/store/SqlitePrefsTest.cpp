@@ -8,11 +8,15 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <thread>
 
+#include "engine/kernel/Log.h"
 #include "tests/support/ThrowsMentioning.h"
 
 namespace {
@@ -405,6 +409,125 @@ TEST_F(SqlitePrefsTest, AStoreThatCannotBeOpenedSaysWhyAndNamesTheFile) {
     }
     faulty::fault = faulty::Fault::None;
   }
+}
+
+// Another process's write lock, as a second connection holds it (SQLite locks connections apart alike).
+class WriteLock {
+ public:
+  explicit WriteLock(const fs::path& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~WriteLock() { release(); }
+  void release() {
+    if (!db_) return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+TEST_F(SqlitePrefsTest, AStoreLockedByAnotherGameAtOpenSaysSoAndNamesTheFile) {
+  { SqlitePrefs p(file_); }
+  WriteLock other(file_);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THAT([&] { SqlitePrefs p(file_); }, ThrowsMentioning<PrefsError>("in use by another game"));
+  expectErrorNamingFile(file_);
+  // It waits a moment for a commit in flight, not the old five seconds per attempt.
+  EXPECT_LT(std::chrono::steady_clock::now() - start,
+            std::chrono::seconds(2 * SqlitePrefs::StartLockWaitMs / 1000 + 3));
+}
+
+TEST_F(SqlitePrefsTest, ASaveDuringPlayNeverWaitsForALockAndLandsOnceItIsFree) {
+  SqlitePrefs p(file_);
+  p.setString("gold", "100");
+  p.save();
+  engine::Log::Capture log;
+  {
+    WriteLock other(file_);
+    p.setString("gold", "200");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(p.save());
+    EXPECT_FALSE(p.save());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_TRUE(p.saveDeferred());
+    EXPECT_TRUE(p.hasUnsavedChanges());
+    EXPECT_EQ(p.getString("gold"), "200");                // the game goes on with what it has
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);  // once, not at every attempt
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "in use by another game"));
+  }
+  EXPECT_TRUE(p.save());
+  EXPECT_FALSE(p.saveDeferred());
+  SqlitePrefs again(file_);
+  EXPECT_EQ(again.getString("gold"), "200");
+}
+
+TEST_F(SqlitePrefsTest, TheLastSaveWaitsForALockReleasedMeanwhile) {
+  SqlitePrefs p(file_);
+  auto other = std::make_unique<WriteLock>(file_);
+  p.setString("gold", "300");
+  EXPECT_FALSE(p.save());
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other->release();
+  });
+  EXPECT_TRUE(p.saveWaiting(10));
+  release.join();
+  // Play goes back to never waiting.
+  WriteLock again(file_);
+  p.setString("gold", "400");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(p.save());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+}
+
+TEST_F(SqlitePrefsTest, AnEmptyFileOpensAsANewGameWithAWarning) {
+  writeBytes(file_, "");
+  engine::Log::Capture log;
+  SqlitePrefs p(file_);
+  EXPECT_TRUE(p.entries().empty());
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "was empty"));
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, file_.string()));
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "a new game starts"));
+}
+
+// Root writes anywhere: the folder's permissions are tried by an unprivileged child.
+TEST_F(SqlitePrefsTest, ANewFileInAReadOnlyFolderSaysPermissionDenied) {
+  const fs::path folder = dir_ / "locked";
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(dir_, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(out[0]);
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(5);
+    std::string what = "opened";
+    try {
+      SqlitePrefs p(folder / "prefs.db");
+    } catch (const PrefsError& e) {
+      what = e.what();
+    }
+    (void)!write(out[1], what.data(), what.size());
+    _exit(0);
+  }
+  close(out[1]);
+  std::string what;
+  char buf[512];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) what.append(buf, std::size_t(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not drop its privileges";
+  EXPECT_NE(what.find("permission denied"), std::string::npos) << what;
+  EXPECT_NE(what.find((folder / "prefs.db").string()), std::string::npos) << what;
+  EXPECT_EQ(what.find("No such file"), std::string::npos) << what;
 }
 
 }  // namespace

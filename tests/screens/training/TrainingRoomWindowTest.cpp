@@ -3,6 +3,7 @@
 #include "screens/training/TrainingRoomWindow.h"
 
 #include "core/services/GuideServices.h"
+#include "engine/ui/Screen.h"
 #include "tests/screens/GameWindowsFixture.h"
 
 namespace {
@@ -32,6 +33,19 @@ TEST_F(TrainingRoomWindowTest, ATapOnTheFirstClassroomOpensTheWindowOnItsRoomTab
   EXPECT_FALSE(Node("Panel/viewTeacher")->activeSelf());
   EXPECT_EQ(TextOf("Panel/viewRoom/InformatItem/Texts/LvUpTxt"),
             engine::format("Lv.{0}", Chapter().GetBuilderLevel(5)));
+}
+
+// The window's backdrop covers the whole screen: around the panel a tap lands on it, not on the campus below.
+TEST_F(TrainingRoomWindowTest, TheBackdropCoversTheScreenAroundThePanel) {
+  ASSERT_TRUE(started);
+  Open({5});
+  auto* shield = Node("ShieldBg");
+  ASSERT_NE(shield, nullptr);
+  EXPECT_EQ(shield->getComponent<engine::RectTransform>()->worldRect(),
+            (engine::Rect{0, 0, float(engine::Screen::width()), float(engine::Screen::height())}));
+  for (engine::Vec2 corner : {engine::Vec2{5, 5}, engine::Vec2{float(engine::Screen::width()) - 5, 300}}) {
+    EXPECT_EQ(engine::Input::raycastUI(corner), shield);
+  }
 }
 
 TEST_F(TrainingRoomWindowTest, TheLevelButtonPaysExactlyItsPriceAndRefusesOneGoldLess) {

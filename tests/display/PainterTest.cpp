@@ -1,0 +1,167 @@
+// Painting into memory: shapes in their colour inside their clip, outlines inside their shape, texts in the Latin and
+// the CJK font, and the text cache that does not grow with texts no longer drawn.
+#include "display/Painter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using display::DrawItem;
+using display::Frame;
+using display::OffscreenTarget;
+using display::Painter;
+using display::PixelRect;
+using display::Shape;
+
+constexpr engine::Color kBlack{0, 0, 0, 1};
+const PixelRect kAll{0, 0, 200, 100};
+
+DrawItem Box(PixelRect r, engine::Color c, Shape shape = Shape::Rect, PixelRect clip = kAll) {
+  DrawItem d;
+  d.shape = shape;
+  d.rect = r;
+  d.color = c;
+  d.clip = clip;
+  return d;
+}
+
+DrawItem Words(std::string text, PixelRect r) {
+  DrawItem d;
+  d.kind = DrawItem::Kind::Text;
+  d.rect = r;
+  d.color = engine::Color::white();
+  d.clip = kAll;
+  d.text = std::move(text);
+  d.fontPixels = 18;
+  return d;
+}
+
+// Pixels within a rectangle that are not the background.
+int Lit(const OffscreenTarget& t, PixelRect r) {
+  int n = 0;
+  for (int y = int(r.y); y < int(r.y + r.h); ++y)
+    for (int x = int(r.x); x < int(r.x + r.w); ++x) n += t.pixel(x, y) != 0 ? 1 : 0;
+  return n;
+}
+
+TEST(Painter, ShapesFillTheirRectangleInsideTheirClip) {
+  OffscreenTarget target(200, 100);
+  Painter painter({});
+  Frame f;
+  f.items.push_back(Box({10, 10, 50, 40}, {1, 0, 0, 1}));
+  f.items.push_back(Box({100, 10, 80, 80}, {0, 1, 0, 1}, Shape::Ellipse, {100, 10, 40, 80}));  // clipped in half
+  DrawItem half = Box({10, 60, 100, 30}, {0, 0, 1, 1});
+  half.fill = 0.5f;  // a horizontal fill shows its left half
+  f.items.push_back(half);
+  painter.paint(f, kBlack, target);
+  EXPECT_EQ(target.pixel(30, 30), 0xFF0000u);
+  EXPECT_EQ(target.pixel(5, 5), 0u);
+  EXPECT_EQ(target.pixel(125, 50), 0x00FF00u);
+  EXPECT_EQ(target.pixel(160, 50), 0u);  // past the clip
+  EXPECT_EQ(target.pixel(101, 12), 0u);  // an ellipse leaves its corners
+  EXPECT_EQ(target.pixel(40, 75), 0x0000FFu);
+  EXPECT_EQ(target.pixel(90, 75), 0u);
+}
+
+TEST(Painter, HalfTransparentShapesBlend) {
+  OffscreenTarget target(200, 100);
+  Painter painter({});
+  Frame f;
+  f.items.push_back(Box({0, 0, 200, 100}, {1, 1, 1, 1}));
+  f.items.push_back(Box({0, 0, 100, 100}, {0, 0, 0, 0.5f}, Shape::RoundRect));
+  painter.paint(f, kBlack, target);
+  const std::uint32_t p = target.pixel(50, 50);
+  EXPECT_NEAR(int(p >> 16), 127, 2);
+  EXPECT_EQ(target.pixel(150, 50), 0xFFFFFFu);
+}
+
+TEST(Painter, OutlinesRunInsideTheirShape) {
+  OffscreenTarget target(200, 100);
+  Painter painter({});
+  Frame f;
+  DrawItem ring = Box({20, 20, 60, 60}, {1, 1, 1, 1}, Shape::Ellipse);
+  ring.kind = DrawItem::Kind::Outline;
+  DrawItem frame = Box({110, 20, 60, 60}, {1, 1, 1, 1});
+  frame.kind = DrawItem::Kind::Outline;
+  f.items = {ring, frame};
+  painter.paint(f, kBlack, target);
+  EXPECT_EQ(target.pixel(50, 20), 0xFFFFFFu);  // the ellipse's top
+  EXPECT_EQ(target.pixel(50, 50), 0u);         // its middle stays empty
+  EXPECT_EQ(target.pixel(21, 22), 0u);         // and so does the corner outside it
+  EXPECT_EQ(target.pixel(110, 50), 0xFFFFFFu);
+  EXPECT_EQ(target.pixel(111, 50), 0xFFFFFFu);  // two pixels wide
+  EXPECT_EQ(target.pixel(112, 50), 0u);
+  EXPECT_EQ(target.pixel(140, 79), 0xFFFFFFu);
+}
+
+TEST(Painter, ARadialFillShowsItsPartFromTheTopClockwise) {
+  OffscreenTarget target(200, 100);
+  Painter painter({});
+  Frame f;
+  DrawItem dial = Box({50, 0, 100, 100}, {1, 0, 0, 1}, Shape::Ellipse);
+  dial.fill = 0.25f;
+  dial.fillMethod = engine::FillMethod::Radial360;
+  f.items = {dial};
+  painter.paint(f, kBlack, target);
+  EXPECT_EQ(target.pixel(120, 20), 0xFF0000u);  // top right quarter
+  EXPECT_EQ(target.pixel(80, 20), 0u);          // top left
+  EXPECT_EQ(target.pixel(120, 80), 0u);         // bottom right
+}
+
+// A backdrop over the whole target dims everything drawn before it as blending would, and nothing after it.
+TEST(Painter, AFullScreenBackdropDimsWhatLiesUnderIt) {
+  OffscreenTarget target(200, 100);
+  Painter painter({});
+  Frame f;
+  f.items.push_back(Box({0, 0, 100, 100}, {1, 1, 1, 1}));
+  f.items.push_back(Box({0, 0, 50, 50}, {1, 0, 0, 0.5f}));
+  f.items.push_back(Box({0, 0, 200, 100}, {0, 0, 0, 0.5f}));  // the backdrop
+  f.items.push_back(Box({150, 0, 50, 50}, {0, 1, 0, 1}));     // the window over it
+  painter.paint(f, {0, 0, 1, 1}, target);
+  auto near = [](std::uint32_t got, int r, int g, int b) {
+    const int gr = int(got >> 16), gg = int((got >> 8) & 0xFF), gb = int(got & 0xFF);
+    return std::abs(gr - r) <= 2 && std::abs(gg - g) <= 2 && std::abs(gb - b) <= 2;
+  };
+  EXPECT_TRUE(near(target.pixel(75, 75), 128, 128, 128)) << std::hex << target.pixel(75, 75);  // white, dimmed
+  EXPECT_TRUE(near(target.pixel(25, 25), 128, 64, 64)) << std::hex << target.pixel(25, 25);    // half red on it
+  EXPECT_TRUE(near(target.pixel(125, 75), 0, 0, 128)) << std::hex << target.pixel(125, 75);    // the background
+  EXPECT_EQ(target.pixel(175, 25), 0x00FF00u);
+  // An opaque one hides all before it.
+  f.items[2].color = {0.2f, 0.2f, 0.2f, 1};
+  painter.paint(f, {0, 0, 1, 1}, target);
+  EXPECT_EQ(target.pixel(25, 25), 0x333333u);
+  EXPECT_EQ(target.pixel(125, 75), 0x333333u);
+  EXPECT_EQ(target.pixel(175, 25), 0x00FF00u);
+}
+
+TEST(Painter, TextsShowInTheLatinAndTheCjkFont) {
+  OffscreenTarget target(200, 100);
+  Painter painter(Painter::defaultFonts());
+  if (!painter.hasFonts()) GTEST_SKIP() << "no font installed (scripts/deps.sh installs them)";
+  Frame f;
+  f.items.push_back(Words("Classroom", {0, 0, 200, 50}));
+  f.items.push_back(Words("训练室", {0, 50, 200, 50}));
+  painter.paint(f, kBlack, target);
+  EXPECT_GT(Lit(target, {0, 0, 200, 50}), 80);
+  EXPECT_GT(Lit(target, {0, 50, 200, 50}), 80);
+  EXPECT_EQ(Lit(target, {0, 0, 30, 100}), 0);  // centred: the left edge stays empty
+}
+
+TEST(Painter, TextsNoLongerDrawnLeaveTheCache) {
+  OffscreenTarget target(200, 100);
+  Painter painter(Painter::defaultFonts());
+  if (!painter.hasFonts()) GTEST_SKIP() << "no font installed";
+  Frame f;
+  // A counter that changes every frame, as gold does.
+  for (int i = 0; i < 1000; ++i) {
+    f.items = {Words(std::to_string(i), {0, 0, 200, 100})};
+    painter.paint(f, kBlack, target);
+  }
+  EXPECT_LE(painter.cachedTexts(), 200u);
+  EXPECT_GT(painter.cachedTexts(), 0u);
+}
+
+}  // namespace
