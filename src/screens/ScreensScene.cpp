@@ -2,6 +2,11 @@
 
 #include "core/windows/WindowNames.h"
 #include "kit/WindowKit.h"
+#include "screens/galleries/RunesGalleryWindow.h"
+#include "screens/galleries/WarriorGalleryWindow.h"
+#include "screens/halls/AdvancedWindow.h"
+#include "screens/halls/GeneralInformationWindow.h"
+#include "screens/halls/SceneChangeWindow.h"
 #include "screens/rooms/DeskWindows.h"
 #include "screens/rooms/ServiceRoomWindows.h"
 #include "screens/rooms/SpecialWindow.h"
@@ -21,5 +26,12 @@ void Register() {
   WindowKit::Add<SpecialWindow>(WindowNames::SpecialWindow);
   WindowKit::Add<RegistrationWindow>(WindowNames::RegistrationWindow);
   WindowKit::Add<DressingRoomWindow>(WindowNames::DressingRoomWindow);
+  // The advancement halls, management, galleries and chapter map.
+  WindowKit::Add<AdvancedWindow>(WindowNames::AdvancedWindow);
+  WindowKit::Add<SceneChangeWindow>(WindowNames::SceneChangeWindow);
+  WindowKit::Add<GeneralInformationWindow>(WindowNames::GeneralInformationWindow);
+  WindowKit::Add<RunesGalleryWindow>(WindowNames::RunesGalleryWindow);
+  WindowKit::Add<WarriorGalleryWindow>(WindowNames::WarriorGalleryWindow);
+  WindowKit::Add<WarriorGalleryInfoWindow>(WindowNames::WarriorGalleryInfoWindow);
 }
 }  // namespace ScreensScene

@@ -86,6 +86,11 @@ class GameWindowsFixture : public GameHarness {
     return c == std::string::npos ? WindowNode("TrainingRoomWindow", path)
                                   : WindowNode(path.substr(0, c), path.substr(c + 1));
   }
+  // Found and active with its parents.
+  static bool Shown(const std::string& path) {
+    auto* n = Node(path);
+    return n && n->activeInHierarchy();
+  }
   static std::string TextOf(const std::string& path) { return TextAt(Node(path), path); }
   void Open(const WindowArgs& args) {
     ASSERT_NE(TrainingRoomWindow::Instance, nullptr);

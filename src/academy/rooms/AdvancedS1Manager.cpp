@@ -1,5 +1,7 @@
 #include "academy/rooms/AdvancedS1Manager.h"
 
+#include <charconv>
+
 #include <map>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "academy/soldiers/PlayerBase.h"
 #include "core/audio/FxSound.h"
 #include "core/effects/EffectMgr.h"
+#include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
@@ -92,13 +95,19 @@ void AdvancedS1Manager::OnClick() {
   if (buildId == 9 && !Bean->GetBuilderHasBuilded(8)) return;
   if (buildId == 26 && !Bean->GetBuilderHasBuilded(15)) return;
   GuideServices::SendEvent("ClickAdvanced");
-  AcademyServices::ShowWindow(WindowNames::AdvancedWindow, {buildId});
+  AcademyServices::ShowWindow(WindowNames::AdvancedWindow, AdvancedArgs({.build = buildId}));
   GameServices::PlayEffect("clickbtn");
 }
 
 void AdvancedS1Manager::TaskOpen(int taskType, int targetIndex, const std::string& facilityGroup) {
   if (RoomDesks::QuestEntryRefused()) return;
-  AcademyServices::ShowWindow(WindowNames::AdvancedWindow, {buildId, taskType, targetIndex, facilityGroup});
+  // The task's second target names the row to point at; a text that is no number points at none.
+  int row = 0;
+  const auto* end = facilityGroup.data() + facilityGroup.size();
+  if (std::from_chars(facilityGroup.data(), end, row).ptr != end) row = 0;
+  AcademyServices::ShowWindow(
+      WindowNames::AdvancedWindow,
+      AdvancedArgs({.build = buildId, .taskType = taskType, .taskTarget = targetIndex, .row = row}));
   GameServices::PlayEffect("clickbtn");
 }
 

@@ -11,6 +11,7 @@
 #include "academy/facilities/MagicTreeMgr.h"
 #include "academy/facilities/RecruitMgr.h"
 #include "academy/facilities/SceneShopMgr.h"
+#include "academy/management/RecruitOffice.h"
 #include "academy/rooms/RoomBase.h"
 #include "academy/scene/AcademyLayout.h"
 #include "academy/scene/AcademyScene.h"
@@ -82,6 +83,7 @@ void BuildFacilities(AcademyLayout& layout, engine::GameObject& academy) {
   if (auto* n = Facility(layout, "Academy/RecruitMgr")) {
     auto* obj = Place(*n, &academy);
     auto* office = obj->addComponent<RecruitMgr>();
+    obj->addComponent<RecruitCampaign>();
     if (auto* mark = Child(layout, *n, "skeletonMark", obj)) {
       mark->addComponent<engine::Skeleton>("recruitMark");
       mark->setActive(false);

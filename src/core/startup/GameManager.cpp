@@ -19,9 +19,11 @@ GameManager::~GameManager() {
   if (Instance == this) Instance = nullptr;
 }
 
-void GameManager::LoadScene(SceneName scene) {
+void GameManager::LoadScene(SceneName scene) { LoadScene(SceneNameText(scene)); }
+
+void GameManager::LoadScene(const std::string& scene) {
   engine::Tweens::killAll();
-  CurrentScene = SceneNameText(scene);
+  CurrentScene = scene;
   engine::Scenes::load(SceneNameText(SceneName::Loading));
 }
 
@@ -46,14 +48,7 @@ engine::Routine GameManager::StartRoutine() {
   if (NativeBridge::Instance) NativeBridge::Instance->CallOnDebug();
   OrvMgr::Evnet_UserSet(UserSet::last_start_date, static_cast<long long>(NativeBridge::GetTimeStamp()));
   co_await engine::endOfFrame();
-  // Only chapter 1 has a scene of its own; any other number would name no game scene.
-  auto scene = SceneNameOf(DatasManager::CurrentScene);
-  if (!scene || *scene == SceneName::Loading || *scene == SceneName::Star) {
-    engine::Log::warning("No game scene for chapter " + std::to_string(DatasManager::CurrentScene) +
-                         "; loading Game_0");
-    scene = SceneName::Game_0;
-  }
-  LoadScene(*scene);
+  LoadScene(GameSceneOf(DatasManager::CurrentScene));
   if (auto* console = DebugConsole.get()) console->setActive(ShowDebug);
 }
 

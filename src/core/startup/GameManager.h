@@ -29,6 +29,7 @@ class GameManager : public engine::Component, public IGameSwitches {
 
   // Kills every tween, remembers the scene and goes to the loading screen at once.
   static void LoadScene(SceneName scene);
+  static void LoadScene(const std::string& scene);
 
   // The debug console of the scene, may be absent.
   engine::Handle<engine::GameObject> DebugConsole;

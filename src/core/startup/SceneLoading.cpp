@@ -85,7 +85,9 @@ void SceneLoading::SetProgress(float value) {
 }
 
 void SceneLoading::FirstTick() {
-  DatasManager::Instance->LoadEntity(DatasManager::CurrentScene);
+  // The store names the chapter to load: a chapter change writes it before the game scene is left.
+  DatasManager::Instance->LoadEntity(
+      engine::Prefs::current().getInt(StaticStringData::PlayerInSceneGroup, DatasManager::CurrentScene));
   DatasManager::Instance->InitAboutMainTask();
   auto* system = DatasManager::GetUserData<BeanSystemInfo>();
   if (system && system->IsOpenMusic()) FrameMusic::StartMusic("bgm", true);

@@ -20,6 +20,14 @@ bool OpenTeacherList(const TeacherListOpen& o) {
 WindowArgs OfficeArgs(const OfficeOpen& o) { return {o.build}; }
 bool OpenOffice(const OfficeOpen& o) { return WindowRegistry::ShowWindow(WindowNames::OfficeWindow, OfficeArgs(o)); }
 
+WindowArgs AdvancedArgs(const AdvancedOpen& o) {
+  if (o.taskType > 0 || o.row > 0) return {o.build, o.taskType, o.taskTarget, o.row};
+  return {o.build};
+}
+bool OpenAdvanced(const AdvancedOpen& o) {
+  return WindowRegistry::ShowWindow(WindowNames::AdvancedWindow, AdvancedArgs(o));
+}
+
 WindowArgs AdvertArgs(const AdvertOpen& o) { return {o.group}; }
 bool OpenAdvert(const AdvertOpen& o) { return WindowRegistry::ShowWindow(WindowNames::AdvertWindow, AdvertArgs(o)); }
 

@@ -30,6 +30,16 @@ struct OfficeOpen {
 WindowArgs OfficeArgs(const OfficeOpen& open);
 bool OpenOffice(const OfficeOpen& open);
 
+// An advancement hall's window; a main task's go-to names the 1-based upgrade row to point at (fourth position).
+struct AdvancedOpen {
+  int build = 0;  // 9 or 26
+  int taskType = 0;
+  int taskTarget = 0;
+  int row = 0;  // 0 = no finger
+};
+WindowArgs AdvancedArgs(const AdvancedOpen& open);
+bool OpenAdvanced(const AdvancedOpen& open);
+
 // An advert offer of the HUD (expand, coin, speed-up) by its advert row.
 struct AdvertOpen {
   int group = 0;

@@ -35,5 +35,6 @@ inline constexpr std::string_view TavernWindow = "TavernWindow";
 inline constexpr std::string_view TeacherListWindow = "TeacherListWindow";
 inline constexpr std::string_view TrainingRoomWindow = "TrainingRoomWindow";
 inline constexpr std::string_view WarRewardWindow = "WarRewardWindow";
+inline constexpr std::string_view WarriorGalleryInfoWindow = "WarriorGalleryInfoWindow";
 inline constexpr std::string_view WarriorGalleryWindow = "WarriorGalleryWindow";
 }  // namespace WindowNames

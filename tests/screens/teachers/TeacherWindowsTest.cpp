@@ -18,10 +18,6 @@ class TeacherWindowsTest : public GameWindowsFixture {
     ASSERT_TRUE(WindowRegistry::ShowWindow("OfficeWindow", {17}));
     runtime->step(0.05);
   }
-  static bool Shown(const std::string& path) {
-    auto* n = Node(path);
-    return n && n->activeInHierarchy();
-  }
 };
 
 TEST_F(TeacherWindowsTest, ATapOnTheOfficeOpensTheTeacherList) {

@@ -1,0 +1,92 @@
+// The academy's management overview, in three tabs: Build (the training rooms built one after the other, with
+// a go-to for a built one), Statistics (income, the recruiting rate the desk serves, queues, beds) and Recruit
+// (the office's level and the recruitment campaigns with their countdown). The rules are BuildList's,
+// AcademyStatistics' and RecruitOffice's; constructions and office levels are reported as BuilderBuild on close.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/widgets/ButtonEx.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Handle.h"
+#include "engine/ui/Ui.h"
+#include "kit/BuildingWindow.h"
+#include "kit/ChangeList.h"
+#include "kit/Layout.h"
+
+class GeneralInformationBuildItem : public engine::Component {
+ public:
+  struct Path {
+    static constexpr std::string_view UnlockBtn = "UnlockBtn", GoBtn = "GoBtn", IsUnLock = "IsUnLock",
+                                      imgLock = "imgLock", NeedRongYaoGo = "NeedRongYaoGo",
+                                      UnlockNeedTxt = "UnlockBtn/UnlockNeedTxt";
+  };
+  static const std::vector<Layout::Entry<GeneralInformationBuildItem>>& Table();
+  int BuildID = 0;
+  engine::Handle<engine::Text> TitleTxt, DescTxt, UnlockNeedTxt, NeedRongYaoTxt;
+  engine::Handle<engine::GameObject> NeedRongYaoGo, IsUnLock, imgLock, tLastUnlock;
+  engine::Handle<ButtonEx> UnlockBtn, GoBtn;
+  void SetData(int buildID, bool chainOpen);
+  void OnUnlockBtn();
+  void OnGoBtn();
+};
+
+class GeneralInformationWindow : public BuildingWindow<GeneralInformationWindow> {
+ public:
+  struct Path {
+    static constexpr std::string_view Close = "Panel/Header/Close", BuildTab = "Panel/Tabs/Build",
+                                      StatisticsTab = "Panel/Tabs/Statistics", RecruitTab = "Panel/Tabs/Recruit",
+                                      BuildGo = "Panel/BuildGo", BuildList = "Panel/BuildGo/List",
+                                      BuilderFinishNum = "Panel/BuildGo/BuilderFinishNum",
+                                      StatisticsGo = "Panel/StatisticsGo",
+                                      RecruitEfficiencyTxt = "Panel/StatisticsGo/RecruitEfficiencyTxt",
+                                      DormitoryCountTxt = "Panel/StatisticsGo/DormitoryCountTxt",
+                                      RecruitGo = "Panel/RecruitGo", LvUpBtn = "Panel/RecruitGo/LvUpBtn",
+                                      LvUpText = "Panel/RecruitGo/LvUpText", Types = "Panel/RecruitGo/Types",
+                                      RecruitSelectBtn = "Panel/RecruitGo/RecruitSelectBtn",
+                                      RecruitCost = "Panel/RecruitGo/RecruitSelectBtn/RecruitCost",
+                                      tTimeInfo = "Panel/RecruitGo/tTimeInfo",
+                                      taskFinger = "Panel/RecruitGo/taskFinger",
+                                      CancelRecruitGo = "Panel/RecruitGo/CancelRecruitGo";
+  };
+  enum class Tab { Build = 0, Statistics = 1, Recruit = 2 };
+  static const std::vector<Layout::Entry<GeneralInformationWindow>>& Table();
+  static std::string RowPath(int buildId);
+  static std::string TypePath(int type);
+
+  // Rooms constructed here and the office after a level, reported as BuilderBuild on close.
+  static inline ChangeList BuilderGroups;
+  static void ResetStatics() { BuilderGroups.Clear(); }
+
+  engine::Handle<ButtonEx> Close, BuildTab, StatisticsTab, RecruitTab, LvUpBtn, RecruitSelectBtn;
+  engine::Handle<engine::GameObject> BuildGo, StatisticsGo, RecruitGo, List, Types, LvUpMaxGo, CancelRecruitGo, viewAds,
+      taskFinger;
+  engine::Handle<engine::Text> BuilderFinishNum, tTotalIncome, RecruitEfficiencyTxt, QueueCountTxt, DormitoryCountTxt,
+      LvUpText, LvUpCostText, RecruitEfficiencyText, RecruitTypeText, RecruitCost, tTimeInfo;
+  engine::Handle<engine::Image> LvUpProgressImg, RecruitTimeProgress;
+  std::vector<engine::Handle<GeneralInformationBuildItem>> BuilderList;
+  int _taskType = 0;
+  int SelectRecruitType = 0;
+  Tab Shown = Tab::Statistics;
+
+  void SelectTab(Tab tab);
+  void Refresh();
+  void RefreshBuild();
+  void RefreshStatistics();
+  void RefreshRecruit();
+  void RecruitTypSelect(int type);
+  void OnSelectRecruitSelectBtn();
+  void OnLvUp();
+  void Countdown();
+
+  static GeneralInformationWindow* Build(engine::GameObject& windowLists);
+
+ protected:
+  void onStarted() override;
+  void OnShowSetData(const WindowArgs& args) override;
+  void WindowShowed() override;
+  void OnBeforeHide(const WindowArgs& args) override;
+  void WindowHided() override;
+  void RefreshItems() override { Refresh(); }
+};

@@ -1,0 +1,104 @@
+#include "screens/halls/GeneralInformationWindow.h"
+
+#include "academy/management/RecruitOffice.h"
+#include "data/buildings/DataPublicity.h"
+#include "data/buildings/DataStaff.h"
+#include "tests/screens/GameWindowsFixture.h"
+
+namespace {
+
+using GW = GeneralInformationWindow;
+
+class GeneralInformationWindowTest : public GameWindowsFixture {
+ protected:
+  void OpenTab(int tab) {
+    ASSERT_NE(GW::Instance, nullptr);
+    GW::Instance->ShowWindow({tab});
+    runtime->step(0.05);
+  }
+  static std::string In(std::string_view path) { return "GeneralInformationWindow:" + std::string(path); }
+  static std::string Row(int build, std::string_view path) { return In(Layout::Under(GW::RowPath(build), path)); }
+  static DataPublicity& Office() { return const_cast<DataPublicity&>(*DatasManager::GetUserData<DataPublicity>()); }
+};
+
+TEST_F(GeneralInformationWindowTest, ATapOnTheOfficeOpensTheRecruitTabAndACampaignCountsDownAcrossARestart) {
+  ASSERT_TRUE(started);
+  auto* office = engine::GameObject::findGlobal("RecruitMgr");
+  ASSERT_NE(office, nullptr);
+  engine::Input::tap(office);
+  runtime->step(1.0 / 60);
+  runtime->step(0.05);
+  ASSERT_TRUE(GW::Instance->IsWindowShowed);
+  EXPECT_TRUE(Node(In(GW::Path::RecruitGo))->activeSelf());
+
+  Tap(In(GW::TypePath(1)));
+  const double price = RecruitOffice::CampaignPrice(1);
+  ASSERT_GT(price, 0);
+  EXPECT_EQ(TextOf(In(GW::Path::RecruitCost)), Utils::BigNumberToString(engine::truncateToInt64(price)));
+  DatasManager::SetPlayerGold(price - 1);
+  Tap(In(GW::Path::RecruitSelectBtn));
+  EXPECT_FALSE(RecruitOffice::IsRunning());
+  EXPECT_EQ(DatasManager::PlayerGold(), price - 1);
+  DatasManager::SetPlayerGold(price);
+  Tap(In(GW::Path::RecruitSelectBtn));
+  EXPECT_EQ(RecruitOffice::RunningType(), 1);
+  EXPECT_EQ(DatasManager::PlayerGold(), 0);
+  runtime->runUntil(1.0, [] { return false; });
+  const std::string left = TextOf(In(GW::Path::tTimeInfo));
+  EXPECT_EQ(left.substr(left.size() - 5), "29:59");
+  EXPECT_TRUE(Node(In(GW::Path::CancelRecruitGo))->activeSelf());
+
+  Tap(In(GW::Path::Close));
+  runtime->step(1.0);
+  DatasManager::Instance->SaveBeanEntity();
+  const auto now = engine::Clock::now();
+  Restart();
+  engine::Clock::set(now);
+  EXPECT_EQ(RecruitOffice::RunningType(), 1);
+  EXPECT_EQ(DatasManager::PlayerGold(), 0);
+  runtime->runUntil(1800, [] { return !RecruitOffice::IsRunning(); });
+  EXPECT_EQ(Chapter().GetPublicityAdmissionsLv(), -1);
+}
+
+TEST_F(GeneralInformationWindowTest, TheStatisticsShowTheRateTheDeskServes) {
+  ASSERT_TRUE(started);
+  for (auto& row : Office().Publicitys) row.Addation = "12,0;12,0;12,0";
+  auto& staff = const_cast<DataStaff&>(*DatasManager::GetUserData<DataStaff>());
+  const double seconds[] = {10, 15, 20};
+  for (int slot = 0; slot < 3; ++slot) {
+    const int g = Builder().BaseBuilderStaffGroup(1, slot);
+    for (auto& s : staff.AllDataStaffs)
+      if (s.Group == g) s.UsingTime = seconds[slot], s.UsingTimeAddtion = 0;
+    Chapter().SetStaffDoJob(1, g, true);
+  }
+  OpenTab(1);
+  EXPECT_EQ(TextOf(In(GW::Path::RecruitEfficiencyTxt)), engine::format(ResourcesManager::Text("key_137"), 12.0));
+  EXPECT_EQ(TextOf(In(GW::Path::DormitoryCountTxt)), "0");
+}
+
+TEST_F(GeneralInformationWindowTest, TheBuildListBuildsInOrderAndItsGoToOpensTheRoom) {
+  ASSERT_TRUE(started);
+  OpenTab(0);
+  EXPECT_TRUE(Node(Row(6, GeneralInformationBuildItem::Path::UnlockBtn))->activeSelf());
+  EXPECT_FALSE(Node(Row(7, GeneralInformationBuildItem::Path::UnlockBtn))->activeSelf());
+  EXPECT_TRUE(Node(Row(7, GeneralInformationBuildItem::Path::imgLock))->activeSelf());
+  const double price = Builder().BuilderBuildCost(6);
+  DatasManager::SetPlayerHonor(1e6);
+  DatasManager::SetPlayerGold(price);
+  Tap(Row(6, GeneralInformationBuildItem::Path::UnlockBtn));
+  EXPECT_TRUE(Chapter().GetBuilderHasBuilded(6));
+  EXPECT_EQ(DatasManager::PlayerGold(), 0);
+  EXPECT_TRUE(Node(Row(7, GeneralInformationBuildItem::Path::UnlockBtn))->activeSelf());
+  Tap(In(GW::Path::Close));
+  runtime->step(1.0);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), (std::pair<ChangeNotifys, std::vector<int>>{ChangeNotifys::BuilderBuild, {6}}));
+
+  OpenTab(0);
+  Tap(Row(5, GeneralInformationBuildItem::Path::GoBtn));
+  ASSERT_TRUE(runtime->runUntil(5, [] { return TrainingRoomWindow::Instance->IsWindowShowed; }));
+  EXPECT_EQ(TrainingRoomWindow::Instance->BuildID, 5);
+  EXPECT_FALSE(GW::Instance->IsWindowShowed);
+}
+
+}  // namespace
