@@ -71,8 +71,11 @@ TEST_F(ShippedCataloguesTest, EverySpriteTheWindowsComposeIsInTheCatalogue) {
   const auto dir = std::filesystem::path(ACADEMY_SOURCE_ASSETS) / "Datas" / "DataChapter_1";
   std::set<std::string> dormFacilities;
   for (auto& b : nlohmann::json::parse(std::ifstream(dir / "Builder.json")))
-    if (b["BuildType"] == 4)
-      for (auto& id : CellLists::Split(b["Facility"].get<std::string>())) dormFacilities.insert(std::string(id));
+    if (b["BuildType"] == 4) {
+      // The split views point into the cell, which must outlive the loop.
+      const std::string cell = b["Facility"].get<std::string>();
+      for (auto& id : CellLists::Split(cell)) dormFacilities.insert(std::string(id));
+    }
   ASSERT_FALSE(dormFacilities.empty());
   for (auto& f : nlohmann::json::parse(std::ifstream(dir / "Facility.json"))) {
     if (!dormFacilities.count(std::to_string(f["Group"].get<int>()))) continue;

@@ -18,7 +18,10 @@ class SoldierTreeReferencesTest : public ::testing::Test {
  protected:
   SoldierTreeReferencesTest() {
     SoldierTasks::Register();
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "tree-references";
+    // One folder per test: ctest runs the tests of this fixture side by side.
+    const auto dir =
+        std::filesystem::path(::testing::TempDir()) /
+        (std::string("tree-references-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir / "Datas/DataChapter_1");
     std::ofstream(dir / "Datas/DataChapter_1/Builder.json") << R"([{"Group":3},{"Group":17}])";
     engine::Resources::setRoot(dir);
