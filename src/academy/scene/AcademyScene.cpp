@@ -83,6 +83,8 @@ BuildLockCtr* AcademyScene::MakeBuildFlag(AcademyLayout& layout, const LayoutNod
   node.read = true;
   auto* obj = Place(node, viewLock);
   auto* flag = obj->addComponent<BuildLockCtr>();
+  // The flag's tap area: its size in the layout, else about the flag's look.
+  obj->addComponent<engine::TapCollider2D>()->size = node.size ? *node.size : FlagTapSize;
   auto ui = [obj](const char* name, engine::GameObject* parent = nullptr) {
     return engine::RectTransform::create(name, parent ? parent : obj)->gameObject();
   };
