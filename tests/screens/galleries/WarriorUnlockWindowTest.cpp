@@ -1,5 +1,6 @@
 #include "screens/galleries/WarriorUnlockWindow.h"
 
+#include "core/effects/UIEffectMgr.h"
 #include "core/windows/Openers.h"
 #include "data/records/BeanSolider.h"
 #include "data/tables/DataSolider.h"
@@ -104,7 +105,7 @@ TEST_F(WarriorUnlockWindowTest, TheBackdropClosesASecondShowingOnlyAfterItsRevea
   EXPECT_FALSE(Open());
 }
 
-TEST_F(WarriorUnlockWindowTest, ClosingThePopupOfTheSecondTypeLiftsTheBattlefieldRoadBlock) {
+TEST_F(WarriorUnlockWindowTest, ClosingSendsTheTrailAndThePopupOfTheSecondTypeLiftsTheRoadBlock) {
   ASSERT_TRUE(started);
   std::vector<std::pair<ChangeNotifys, int>> blocks;
   ChangeNotify::DataModifyHandleByInteger().connect([&](ChangeNotifys kind, int v) {
@@ -114,9 +115,14 @@ TEST_F(WarriorUnlockWindowTest, ClosingThePopupOfTheSecondTypeLiftsTheBattlefiel
     SCOPED_TRACE(group);
     ASSERT_TRUE(OpenWarriorUnlock({group}));
     Run(1);
+    auto* trail = UIEffectMgr::Instance->effNewSoldierTrail.get();
+    ASSERT_NE(trail, nullptr);
+    trail->setActive(false);
     Tap(In(UW::Path::Close));
-    Run(1);
-    ASSERT_FALSE(Open());
+    // The trail of light leaves for the HUD once the popup has closed.
+    EXPECT_TRUE(runtime->runUntil(1, [trail] { return trail->activeSelf(); }));
+    EXPECT_FALSE(Open());
+    Run(2);
   }
   EXPECT_EQ(blocks, (std::vector<std::pair<ChangeNotifys, int>>{{ChangeNotifys::RefreshWarBlock, 2}}));
 }
