@@ -137,11 +137,8 @@ void GeneralInformationWindow::onStarted() {
 
 void GeneralInformationWindow::OnShowSetData(const WindowArgs& args) {
   if (args.size() >= 2) _taskType = WindowArgInt(args, 1, _taskType);
-  if (!args.empty()) {
-    const int tab = WindowArgInt(args, 0, -1);
-    if (tab >= 0 && tab <= 2) SelectTab(Tab(tab));
-  }
-  Refresh();
+  const int tab = args.empty() ? -1 : WindowArgInt(args, 0, -1);
+  SelectTab(tab >= 0 && tab <= 2 ? Tab(tab) : Shown);
 }
 
 void GeneralInformationWindow::SelectTab(Tab tab) {
@@ -150,6 +147,11 @@ void GeneralInformationWindow::SelectTab(Tab tab) {
   SetActive(StatisticsGo, tab == Tab::Statistics);
   SetActive(RecruitGo, tab == Tab::Recruit);
   SetActive(taskFinger, tab == Tab::Recruit && _taskType > 0);
+  // The recruit tab opens on the running campaign, else on the first type.
+  if (tab == Tab::Recruit && DatasManager::GetUserData<BeanChapter>()) {
+    RecruitTypSelect(std::max(RecruitOffice::RunningType(), 0));
+    return;
+  }
   Refresh();
 }
 
@@ -201,16 +203,25 @@ void GeneralInformationWindow::RefreshRecruit() {
   SetText(RecruitEfficiencyText,
           engine::format(Text("key_38"), Office().RecruitEfficiency(RecruitOffice::PublicityGroup, level)) +
               " <color=#54B231>" + bonus + "</color>");
-  RecruitTypSelect(running >= 0 ? running : SelectRecruitType);
+  DrawType();
 }
 
 void GeneralInformationWindow::RecruitTypSelect(int type) {
   const int count = RecruitOffice::CampaignCount();
   if (count == 0) return;
-  const bool running = RecruitOffice::IsRunning();
-  if (running) type = RecruitOffice::RunningType();
   SelectRecruitType = std::clamp(type, 0, count - 1);
-  const int t = SelectRecruitType;
+  // Reported when chosen, not on every redraw of the tab.
+  if (!RecruitOffice::IsRunning() && RecruitOffice::CampaignPrice(SelectRecruitType) < 0 && NativeBridge::Instance)
+    NativeBridge::Instance->EventShowAdsButton(AdsPage::national_recruit);
+  RefreshRecruit();
+}
+
+void GeneralInformationWindow::DrawType() {
+  const int count = RecruitOffice::CampaignCount();
+  if (count == 0) return;
+  const bool running = RecruitOffice::IsRunning();
+  if (running) SelectRecruitType = std::clamp(RecruitOffice::RunningType(), 0, count - 1);
+  const int t = std::clamp(SelectRecruitType, 0, count - 1);
   SetText(RecruitTypeText, Text(kTypeKeys[std::min(t, 3)]));
   const double price = RecruitOffice::CampaignPrice(t);
   SetText(RecruitCost, Short(price));
@@ -222,8 +233,7 @@ void GeneralInformationWindow::RecruitTypSelect(int type) {
   if (auto* b = RecruitSelectBtn.get()) b->interactable = !running;
   SetActive(CancelRecruitGo, running);
   SetActive(viewAds, !running && price < 0);
-  if (!running && price < 0 && NativeBridge::Instance)
-    NativeBridge::Instance->EventShowAdsButton(AdsPage::national_recruit);
+  SetActive(RecruitGoldGo, !running && price >= 0);
   if (running) {
     Countdown();
   } else {
@@ -358,7 +368,8 @@ const std::vector<Layout::Entry<GeneralInformationWindow>>& GeneralInformationWi
       {"Panel/RecruitGo/RecruitTimeProgress", Picture, {500, 30}, 8, &To<&W::RecruitTimeProgress>},
       {Path::RecruitSelectBtn, Button, {250, 90}, 8, &To<&W::RecruitSelectBtn>},
       {Path::RecruitCost, Label, {150, 40}, 8, &To<&W::RecruitCost>},
-      {"Panel/RecruitGo/RecruitSelectBtn/viewAds", Picture, {60, 60}, 8, &To<&W::viewAds>},
+      {Path::viewAds, Picture, {60, 60}, 8, &To<&W::viewAds>},
+      {Path::RecruitGoldGo, Picture, {60, 60}, 8, &To<&W::RecruitGoldGo>},
       {Path::CancelRecruitGo, Picture, {250, 90}, 8, &To<&W::CancelRecruitGo>},
       {Path::taskFinger, Picture, {80, 80}, 8, &To<&W::taskFinger>, Layout::Loose | Layout::Hidden},
   };

@@ -74,7 +74,9 @@ class GeneralInformationWindow : public BuildingWindow<GeneralInformationWindow>
                                       RecruitCost = "Panel/RecruitGo/RecruitSelectBtn/RecruitCost",
                                       tTimeInfo = "Panel/RecruitGo/tTimeInfo",
                                       taskFinger = "Panel/RecruitGo/taskFinger",
-                                      CancelRecruitGo = "Panel/RecruitGo/CancelRecruitGo";
+                                      CancelRecruitGo = "Panel/RecruitGo/CancelRecruitGo",
+                                      viewAds = "Panel/RecruitGo/RecruitSelectBtn/viewAds",
+                                      RecruitGoldGo = "Panel/RecruitGo/RecruitSelectBtn/RecruitGoldGo";
   };
   enum class Tab { Build = 0, Statistics = 1, Recruit = 2 };
   static const std::vector<Layout::Entry<GeneralInformationWindow>>& Table();
@@ -88,7 +90,7 @@ class GeneralInformationWindow : public BuildingWindow<GeneralInformationWindow>
 
   engine::Handle<ButtonEx> Close, BuildTab, StatisticsTab, RecruitTab, LvUpBtn, RecruitSelectBtn;
   engine::Handle<engine::GameObject> BuildGo, StatisticsGo, RecruitGo, List, StatisticsList, Types, LvUpMaxGo,
-      CancelRecruitGo, viewAds, taskFinger;
+      CancelRecruitGo, viewAds, RecruitGoldGo, taskFinger;
   engine::Handle<engine::Text> BuilderFinishNum, tTotalIncome, RecruitEfficiencyTxt, QueueCountTxt, DormitoryCountTxt,
       LvUpText, LvUpCostText, RecruitEfficiencyText, RecruitTypeText, RecruitCost, tTimeInfo;
   engine::Handle<engine::Image> LvUpProgressImg, RecruitTimeProgress;
@@ -104,7 +106,10 @@ class GeneralInformationWindow : public BuildingWindow<GeneralInformationWindow>
   void RefreshBuild();
   void RefreshStatistics();
   void RefreshRecruit();
+  // Chooses a campaign type (reporting an advert offer) and redraws the tab.
   void RecruitTypSelect(int type);
+  // The chosen type, or the running campaign: its price, length, bonus or countdown.
+  void DrawType();
   void OnSelectRecruitSelectBtn();
   void OnLvUp();
   void Countdown();

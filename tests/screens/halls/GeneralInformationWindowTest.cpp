@@ -131,7 +131,7 @@ TEST_F(GeneralInformationWindowTest, TheStatisticsRowsShowEachRoomAndBuildTheNex
   EXPECT_EQ(DatasManager::PlayerGold(), 0);
 }
 
-TEST_F(GeneralInformationWindowTest, TheRecruitTabOffersOneTypePerNameAndDimsAllButTheSelectedOne) {
+TEST_F(GeneralInformationWindowTest, TheRecruitTabOffersOneTypePerNameAndMarksHowTheSelectedOneIsPaid) {
   ASSERT_TRUE(started);
   OpenTab(2);
   ASSERT_EQ(RecruitOffice::CampaignCount(), 4);
@@ -141,6 +141,33 @@ TEST_F(GeneralInformationWindowTest, TheRecruitTabOffersOneTypePerNameAndDimsAll
   EXPECT_EQ(TextOf(In(GW::Path::RecruitCost)),
             Utils::BigNumberToString(engine::truncateToInt64(RecruitOffice::CampaignPrice(3))));
   for (int k = 0; k < 4; ++k) EXPECT_EQ(Shown(In(Layout::Under(GW::TypePath(k), "RecruitTypeGo"))), k != 3) << k;
+
+  // Type 0 is paid by an advert: its mark instead of the gold one, and the offer reported each time it is chosen.
+  for (int k : {0, 1, 0}) {
+    SCOPED_TRACE(k);
+    const bool advert = RecruitOffice::CampaignPrice(k) < 0;
+    ASSERT_EQ(advert, k == 0);
+    const auto offers = host.count("Event_video_ads");
+    Tap(In(GW::TypePath(k)));
+    EXPECT_EQ(Shown(In(GW::Path::viewAds)), advert);
+    EXPECT_EQ(Shown(In(GW::Path::RecruitGoldGo)), !advert);
+    EXPECT_EQ(host.count("Event_video_ads") - offers, advert ? 1u : 0u);
+  }
+  // Not again on the redraws that follow: the heartbeat and a change of gold.
+  const auto offers = host.count("Event_video_ads");
+  DatasManager::SetPlayerGold(DatasManager::PlayerGold() + 1);
+  Run(3);
+  EXPECT_EQ(host.count("Event_video_ads"), offers);
+  EXPECT_TRUE(Shown(In(GW::Path::viewAds)));
+  // While a campaign runs, neither: the running mark, and every type but the running one dimmed.
+  DatasManager::SetPlayerGold(1e12);
+  Tap(In(GW::TypePath(1)));
+  Tap(In(GW::Path::RecruitSelectBtn));
+  ASSERT_TRUE(RecruitOffice::IsRunning());
+  EXPECT_FALSE(Shown(In(GW::Path::viewAds)));
+  EXPECT_FALSE(Shown(In(GW::Path::RecruitGoldGo)));
+  EXPECT_TRUE(Shown(In(GW::Path::CancelRecruitGo)));
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(Shown(In(Layout::Under(GW::TypePath(k), "RecruitTypeGo"))), k != 1) << k;
 }
 
 TEST_F(GeneralInformationWindowTest, TheBuildListBuildsInOrderAndItsGoToOpensTheRoom) {
