@@ -5,6 +5,7 @@
 
 #include "academy/build/BuildLockCtr.h"
 #include "academy/build/BuildMgr.h"
+#include "academy/galleries/NewSoldierAnnouncer.h"
 #include "academy/offers/OffersMgr.h"
 #include "academy/rooms/QueueForDoPath.h"
 #include "academy/rooms/RoomItemBase.h"
@@ -373,6 +374,8 @@ void Build(engine::GameObject& uiRoot) {
   CampusScene::Build(layout, *academy);
   // Purchases and the double-income stock, whichever window is shown.
   engine::GameObject::create("OffersMgr", academy)->addComponent<OffersMgr>();
+  // A soldier type produced for the first time is announced by its popup.
+  engine::GameObject::create("NewSoldierAnnouncer", academy)->addComponent<NewSoldierAnnouncer>();
 
   Report() = layout.Finish();
 }
