@@ -57,12 +57,12 @@ void GeneralInformationBuildItem::OnUnlockBtn() {
   ChangedGroups changes;
   if (BuildRoom(BuildID).Apply(&changes) != Refusal::None) return;
   for (int g : changes.groups) GeneralInformationWindow::BuilderGroups.Add(g);
-  if (auto* w = GeneralInformationWindow::Instance) w->RefreshBuild();
+  if (auto* w = Owner.get()) w->Refresh();
 }
 
 void GeneralInformationBuildItem::OnGoBtn() {
   const int build = BuildID;
-  if (auto* w = GeneralInformationWindow::Instance) w->CloseWindow();
+  if (auto* w = Owner.get()) w->CloseWindow();
   BuildList::GoToRoom(build);
 }
 
@@ -81,6 +81,7 @@ void GeneralInformationWindow::onStarted() {
     View::Bind(item->UnlockBtn, item, &GeneralInformationBuildItem::OnUnlockBtn);
     View::Bind(item->GoBtn, item, &GeneralInformationBuildItem::OnGoBtn);
     item->BuildID = g;
+    item->Owner = this;
     BuilderList.emplace_back(item);
   }
   for (int k = 0; k < RecruitOffice::CampaignCount(); ++k) {

@@ -15,6 +15,8 @@
 #include "kit/ChangeList.h"
 #include "kit/Layout.h"
 
+class GeneralInformationWindow;
+
 class GeneralInformationBuildItem : public engine::Component {
  public:
   struct Path {
@@ -27,6 +29,8 @@ class GeneralInformationBuildItem : public engine::Component {
   engine::Handle<engine::Text> TitleTxt, DescTxt, UnlockNeedTxt, NeedRongYaoTxt;
   engine::Handle<engine::GameObject> NeedRongYaoGo, IsUnLock, imgLock, tLastUnlock;
   engine::Handle<ButtonEx> UnlockBtn, GoBtn;
+  // The window of the row.
+  engine::Handle<GeneralInformationWindow> Owner;
   void SetData(int buildID, bool chainOpen);
   void OnUnlockBtn();
   void OnGoBtn();
@@ -71,7 +75,8 @@ class GeneralInformationWindow : public BuildingWindow<GeneralInformationWindow>
   Tab Shown = Tab::Statistics;
 
   void SelectTab(Tab tab);
-  void Refresh();
+  // The tab shown: after each action, on gold and honor changes while shown.
+  void Refresh() override;
   void RefreshBuild();
   void RefreshStatistics();
   void RefreshRecruit();
@@ -88,5 +93,4 @@ class GeneralInformationWindow : public BuildingWindow<GeneralInformationWindow>
   void WindowShowed() override;
   void OnBeforeHide(const WindowArgs& args) override;
   void WindowHided() override;
-  void RefreshItems() override { Refresh(); }
 };
