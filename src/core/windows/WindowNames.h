@@ -37,4 +37,5 @@ inline constexpr std::string_view TrainingRoomWindow = "TrainingRoomWindow";
 inline constexpr std::string_view WarRewardWindow = "WarRewardWindow";
 inline constexpr std::string_view WarriorGalleryInfoWindow = "WarriorGalleryInfoWindow";
 inline constexpr std::string_view WarriorGalleryWindow = "WarriorGalleryWindow";
+inline constexpr std::string_view ADEggBrokenWindow = "ADEggBrokenWindow";
 }  // namespace WindowNames
