@@ -10,12 +10,12 @@
 #include "bridge/NativeBridge.h"
 #include "core/services/HudServices.h"
 #include "core/texts/ResourcesManager.h"
+#include "core/util/Utils.h"
 #include "core/windows/Openers.h"
 #include "core/windows/WindowRegistry.h"
-#include "core/util/Utils.h"
 #include "data/economy/DatasManager.h"
-#include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanChapter.h"
+#include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
 #include "data/records/BeanSystemInfo.h"
 #include "data/tables/DataShop.h"
@@ -84,7 +84,8 @@ TEST_F(OfferWindowsTest, AGoldShortageOffersTheOnlineRevenueAndItsPurchaseGrants
 
   // The income rises between showing and buying: the purchase grants what was shown.
   DatasManager::SetPlayerGold(100);
-  (*DatasManager::GetUserData<BeanChapter>()).SetBuilderLevel(5, (*DatasManager::GetUserData<BeanChapter>()).GetBuilderLevel(5) + 5);
+  (*DatasManager::GetUserData<BeanChapter>())
+      .SetBuilderLevel(5, (*DatasManager::GetUserData<BeanChapter>()).GetBuilderLevel(5) + 5);
   ASSERT_NE(DatasManager::OnLineInComeByMinute(12), shown);
   Tap("OnlineRevenueWindow", P::btOnPay);
   EXPECT_EQ(host.count("OnPay"), 1u);
@@ -351,9 +352,11 @@ TEST_F(OfferWindowsTest, EveryHudWindowResolvesItsPathsAnswersItsButtonsAndShows
     Run(0.1);
     ASSERT_TRUE(root->activeSelf());
     for (auto* b : root->getComponentsInChildren<engine::Button>(true))
-      EXPECT_GT(b->onClick.listenerCount(), 0) << b->gameObject()->name() << " under " << b->gameObject()->parent()->name();
+      EXPECT_GT(b->onClick.listenerCount(), 0)
+          << b->gameObject()->name() << " under " << b->gameObject()->parent()->name();
     for (auto* t : root->getComponentsInChildren<engine::Text>(true))
-      EXPECT_FALSE(t->text.starts_with("key_") || t->text.starts_with("Key_")) << t->gameObject()->name() << ": " << t->text;
+      EXPECT_FALSE(t->text.starts_with("key_") || t->text.starts_with("Key_"))
+          << t->gameObject()->name() << ": " << t->text;
     if (auto* window = root->getComponent<Window>()) window->CloseWindow();
     Run(1);
   }

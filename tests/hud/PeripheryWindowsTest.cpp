@@ -23,15 +23,15 @@
 #include "data/records/BeanSystemInfo.h"
 #include "data/tables/DataCarriage.h"
 #include "data/tables/DataSolider.h"
-#include "engine/values/Format.h"
-#include "kit/Layout.h"
 #include "engine/kernel/HostChannel.h"
 #include "engine/kernel/Log.h"
+#include "engine/values/Format.h"
 #include "hud/offers/ADEggBrokenWindow.h"
 #include "hud/offers/MySteryStoreWindow.h"
 #include "hud/offers/PurchaseSucessWindow.h"
 #include "hud/settings/DebugWindow.h"
 #include "hud/settings/SettingWindow.h"
+#include "kit/Layout.h"
 #include "tests/hud/HudFixture.h"
 
 namespace {
@@ -128,10 +128,9 @@ TEST_F(PeripheryTest, ARestoreGivesBackEntitlementsOnlyAndItsRowGoesForGood) {
   Tap("SettingWindow", P::Restore);  // one query at a time
   Run(0.3);
   EXPECT_EQ(host.count("QueryHistoryInApp"), 1u);
-  const std::string history = BillingManager::ProductId("noadspack.1599") + "," +
-                              BillingManager::ProductId("offline4h.699") + "," +
-                              BillingManager::ProductId("offline10h.1499") + "," +
-                              BillingManager::ProductId("500gems.499");
+  const std::string history =
+      BillingManager::ProductId("noadspack.1599") + "," + BillingManager::ProductId("offline4h.699") + "," +
+      BillingManager::ProductId("offline10h.1499") + "," + BillingManager::ProductId("500gems.499");
   engine::Lifetime life;
   std::vector<std::string> restored;
   BillingManager::PaySuccessCallBack.connect(life, [&](const std::string& id, bool restore) {
@@ -309,7 +308,8 @@ TEST_F(MysteryStoreTest, OnePickRevealsAllAndASecondPickIsRefused) {
   Run(0.5);
   ASSERT_TRUE(Store().Revealed);
   EXPECT_EQ(Store().SelectIdx, 2);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Node("MySteryStoreWindow", MySteryStoreWindow::ChestPart(i, "Image/Icon"))->activeSelf());
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(Node("MySteryStoreWindow", MySteryStoreWindow::ChestPart(i, "Image/Icon"))->activeSelf());
   EXPECT_TRUE(Node("MySteryStoreWindow", MySteryStoreWindow::ChestPart(2, "Image/Selected"))->activeSelf());
   EXPECT_FALSE(Store().OnSelectClick(0));  // knowing every reward, the player may not choose again
   EXPECT_EQ(Store().SelectIdx, 2);

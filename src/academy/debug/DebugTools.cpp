@@ -68,7 +68,8 @@ std::optional<std::string> Apply(WindowItemEnum action, double v) {
     case WindowItemEnum::TESTPersonDef:
       return engine::format("defense : {0}", Require<DataSolider>("the soldier table").SoliderDefense(1, level));
     case WindowItemEnum::TEST:
-      engine::Log::info(engine::format("----- {0}", Require<DataBuilder>("the building table").GetFuncBuilderSpecialAttributes(5)));
+      engine::Log::info(
+          engine::format("----- {0}", Require<DataBuilder>("the building table").GetFuncBuilderSpecialAttributes(5)));
       return std::nullopt;
     case WindowItemEnum::TESTADEXPAND:
       AcademyServices::ShowADIcon(AdvertType::Expand);

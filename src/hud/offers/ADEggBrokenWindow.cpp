@@ -33,8 +33,8 @@ void ADEggBrokenWindow::Refresh() {
   if (auto* b = Begin.get()) b->interactable = !EggBreak::CooldownLeft();
   const std::string label = ResourcesManager::Text("key_breakeggtimes");
   // The text may carry the count's place; otherwise the count follows it.
-  SetText(UseCount, label.find("{0}") != std::string::npos ? engine::format(label, uses)
-                                                           : label + ": " + std::to_string(uses));
+  SetText(UseCount,
+          label.find("{0}") != std::string::npos ? engine::format(label, uses) : label + ": " + std::to_string(uses));
   ShowCooldown();
 }
 
@@ -43,8 +43,9 @@ void ADEggBrokenWindow::ShowCooldown() {
   SetActive(StartTime, bool(left));
   if (!left) return;
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%02lld:%02d:%02d", static_cast<long long>(left->ticks() / engine::TimeSpan::TicksPerHour),
-                left->minutes(), left->seconds());
+  std::snprintf(buf, sizeof buf, "%02lld:%02d:%02d",
+                static_cast<long long>(left->ticks() / engine::TimeSpan::TicksPerHour), left->minutes(),
+                left->seconds());
   SetText(StartTime, buf);
 }
 

@@ -21,9 +21,8 @@ class MySteryStoreWindow : public BaseWindow<MySteryStoreWindow> {
   static constexpr double RiseSeconds = 0.3, CloseAfterAdvert = 0.8;
   struct Path {
     static constexpr std::string_view btClose = "Panel/Header/Close", Title = "Panel/Header/Title",
-                                      Chests = "Panel/Chests", SelectedGo = "Panel/SelectedGo",
-                                      uiMask = "Panel/uiMask", Confirm = "Panel/Buttons/Confirm",
-                                      WatchAd = "Panel/Buttons/WatchAd";
+                                      Chests = "Panel/Chests", SelectedGo = "Panel/SelectedGo", uiMask = "Panel/uiMask",
+                                      Confirm = "Panel/Buttons/Confirm", WatchAd = "Panel/Buttons/WatchAd";
   };
   // A chest's nodes: its button, its moving part, the reward's icon and amount, the pick's marker.
   static std::string ChestPath(int i);

@@ -17,9 +17,8 @@ class NewbiePackWindow : public BaseWindow<NewbiePackWindow> {
   struct Path {
     static constexpr std::string_view Close = "Panel/Header/Close", Title = "Panel/Header/Title",
                                       GemsNumber = "Panel/Contents/Gems/GemsNumber",
-                                      OtherNumber = "Panel/Contents/Gold/OtherNumber",
-                                      OrgPrice = "Panel/OrgPrice", BuyBtn = "Panel/BuyBtn",
-                                      BuyNumber = "Panel/BuyBtn/BuyNumber";
+                                      OtherNumber = "Panel/Contents/Gold/OtherNumber", OrgPrice = "Panel/OrgPrice",
+                                      BuyBtn = "Panel/BuyBtn", BuyNumber = "Panel/BuyBtn/BuyNumber";
   };
   static const std::vector<Layout::Entry<NewbiePackWindow>>& Table();
   static NewbiePackWindow* Build(engine::GameObject& windowLists);

@@ -81,9 +81,10 @@ void PurchaseSucessWindow::WindowShowed() {
     engine::Transform& t = panel->transform();
     engine::Tweens::killTarget(&t);
     t.setLocalScale({1, 0, 1});
-    engine::tweenScale(t, engine::Vec3{1, 1, 1}, GrowSeconds).onComplete([h = engine::Handle<PurchaseSucessWindow>(this)] {
-      if (auto* w = h.get()) SetActive(w->imgIconBack, true);
-    });
+    engine::tweenScale(t, engine::Vec3{1, 1, 1}, GrowSeconds)
+        .onComplete([h = engine::Handle<PurchaseSucessWindow>(this)] {
+          if (auto* w = h.get()) SetActive(w->imgIconBack, true);
+        });
   }
 }
 

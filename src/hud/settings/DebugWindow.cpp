@@ -22,13 +22,20 @@ double DebugWindowItem::Value() const {
 const std::vector<DebugWindow::EntryRow>& DebugWindow::Entries() {
   using enum WindowItemEnum;
   static const std::vector<EntryRow> rows = {
-      {ADDGOLD, "AddGold", "1000000"},        {ADDGEM, "AddGem", "1000"},
-      {ADDHONOR, "AddHonor", "1000"},         {ADDSOLIDERSOUL, "AddSoul", "1000"},
-      {ADDRUNE, "AddRune", "1000"},           {TESTPersonHp, "SoldierHp", "10"},
-      {TESTPersonAttack, "SoldierAttack", "10"}, {TESTPersonDef, "SoldierDefense", "10"},
-      {TEST, "Test", "0"},                    {TESTADEXPAND, "AdExpand", "0"},
-      {TESTADCOIN, "AdCoin", "0"},            {TESTADSPEED, "AdSpeed", "0"},
-      {UpgradeAllToMax, "BuildAll", "0"},     {ToggleDebugConsoles, "Console", "0"},
+      {ADDGOLD, "AddGold", "1000000"},
+      {ADDGEM, "AddGem", "1000"},
+      {ADDHONOR, "AddHonor", "1000"},
+      {ADDSOLIDERSOUL, "AddSoul", "1000"},
+      {ADDRUNE, "AddRune", "1000"},
+      {TESTPersonHp, "SoldierHp", "10"},
+      {TESTPersonAttack, "SoldierAttack", "10"},
+      {TESTPersonDef, "SoldierDefense", "10"},
+      {TEST, "Test", "0"},
+      {TESTADEXPAND, "AdExpand", "0"},
+      {TESTADCOIN, "AdCoin", "0"},
+      {TESTADSPEED, "AdSpeed", "0"},
+      {UpgradeAllToMax, "BuildAll", "0"},
+      {ToggleDebugConsoles, "Console", "0"},
       {UnlockAllSoldiers, "UnlockSoldiers", "0"},
   };
   return rows;

@@ -73,11 +73,11 @@ void SettingWindow::onDestroyed() {
 }
 
 const engine::MethodTable* SettingWindow::methodTable() const {
-  static const auto table = engine::MethodTable::of<SettingWindow>(
-      {{"TimeOutWithQueryHistory", &SettingWindow::TimeOutWithQueryHistory},
-       {"HideWaiting", &SettingWindow::HideWaiting},
-       {"HideWaitingWithTimeOut", &SettingWindow::HideWaitingWithTimeOut}},
-      Window::methodTable());
+  static const auto table =
+      engine::MethodTable::of<SettingWindow>({{"TimeOutWithQueryHistory", &SettingWindow::TimeOutWithQueryHistory},
+                                              {"HideWaiting", &SettingWindow::HideWaiting},
+                                              {"HideWaitingWithTimeOut", &SettingWindow::HideWaitingWithTimeOut}},
+                                             Window::methodTable());
   return &table;
 }
 
@@ -250,7 +250,8 @@ const std::vector<Layout::Entry<SettingWindow>>& SettingWindow::Table() {
 
 SettingWindow* SettingWindow::Build(engine::GameObject& lists) {
   auto* w = Layout::BuildWindow(lists, WindowNames::SettingWindow, {1000, 1400}, Table());
-  for (auto [path, type] : {std::pair{Path::Music, SlideButtonType::Music}, std::pair{Path::Sound, SlideButtonType::Sound}}) {
+  for (auto [path, type] :
+       {std::pair{Path::Music, SlideButtonType::Music}, std::pair{Path::Sound, SlideButtonType::Sound}}) {
     auto* node = w->gameObject()->find(std::string(path));
     auto* slide = node->addComponent<SlideButton>();
     slide->ButtonType = type;
