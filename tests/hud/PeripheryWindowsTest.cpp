@@ -25,6 +25,7 @@
 #include "data/tables/DataSolider.h"
 #include "engine/kernel/HostChannel.h"
 #include "engine/kernel/Log.h"
+#include "engine/ui/Input.h"
 #include "engine/values/Format.h"
 #include "hud/offers/ADEggBrokenWindow.h"
 #include "hud/offers/MySteryStoreWindow.h"
@@ -276,13 +277,16 @@ class MysteryStoreTest : public PeripheryTest {
     row.RewardType3 = rewards[2].rewardType;
     row.Reward3 = rewards[2].rewardNumber;
   }
-  // The carriage tapped when ready: the store opens with the carriage's callback.
-  int callbacks = 0;
+  // The ready carriage tapped, as a player would: the store opens with the carriage's callback.
   void OpenStore() {
-    FacilityServices::ShowWindow(WindowNames::MySteryStoreWindow, [this] { ++callbacks; });
+    auto* carriage = SceneShopMgr::Instance;
+    ASSERT_NE(carriage, nullptr);
+    ASSERT_TRUE(carriage->CanGetRewarde());
+    engine::Input::tap(carriage->gameObject());
     Run(0.1);
     ASSERT_TRUE(Shown("MySteryStoreWindow"));
   }
+  static bool CarriageReady() { return SceneShopMgr::Instance->CanGetRewarde(); }
   static MySteryStoreWindow& Store() { return *MySteryStoreWindow::Instance; }
 };
 
@@ -320,12 +324,12 @@ TEST_F(MysteryStoreTest, OnePickRevealsAllAndASecondPickIsRefused) {
   Tap("MySteryStoreWindow", MySteryStoreWindow::Path::Confirm);
   EXPECT_DOUBLE_EQ(DatasManager::PlayerGems(), gems + (picked.rewardType == 1 ? amount : 0));
   EXPECT_DOUBLE_EQ(DatasManager::PlayerGold(), gold + (picked.rewardType == 0 ? amount : 0));
-  EXPECT_EQ(callbacks, 1);
+  EXPECT_FALSE(CarriageReady());  // the carriage waits for its next turn
   Run(1);
   EXPECT_FALSE(Shown("MySteryStoreWindow"));
 }
 
-TEST_F(MysteryStoreTest, AnEarnedAdvertPaysAllThreeOnceAndClosingEmptyHandedKeepsTheCarriageReady) {
+TEST_F(MysteryStoreTest, AnEarnedAdvertPaysAllThreeOnceAndTheConfirmCannotPayMore) {
   ASSERT_TRUE(StartGame());
   Rewards({{1, 50}, {0, 200}, {0, 50}});
   OpenStore();
@@ -334,25 +338,33 @@ TEST_F(MysteryStoreTest, AnEarnedAdvertPaysAllThreeOnceAndClosingEmptyHandedKeep
   Tap("MySteryStoreWindow", MySteryStoreWindow::Path::WatchAd);
   Host("OnRewardGet", "failed");
   EXPECT_DOUBLE_EQ(DatasManager::PlayerGems(), gems);
-  EXPECT_EQ(callbacks, 0);
+  EXPECT_TRUE(CarriageReady());
   Tap("MySteryStoreWindow", MySteryStoreWindow::Path::WatchAd);
   Host("OnRewardGet", "success");
   EXPECT_DOUBLE_EQ(DatasManager::PlayerGems(), gems + 50);
   EXPECT_DOUBLE_EQ(DatasManager::PlayerGold(), gold + income * 2.5);
-  EXPECT_EQ(callbacks, 1);
+  EXPECT_FALSE(CarriageReady());
   EXPECT_FALSE(Interactable("MySteryStoreWindow", MySteryStoreWindow::Path::Confirm));
   Store().OnConfirm();  // in the 0.8 s before the close
   Store().OnComplete("success");
   EXPECT_DOUBLE_EQ(DatasManager::PlayerGems(), gems + 50);
-  EXPECT_EQ(callbacks, 1);
   Run(1);
   EXPECT_FALSE(Shown("MySteryStoreWindow"));
+}
 
+TEST_F(MysteryStoreTest, ClosingEmptyHandedKeepsTheCarriageReadyAndTheNextOpeningDealsAgain) {
+  ASSERT_TRUE(StartGame());
+  Rewards({{1, 50}, {0, 200}, {0, 50}});
   OpenStore();
+  Tap("MySteryStoreWindow", MySteryStoreWindow::ChestPath(1));
+  Run(0.5);
   Tap("MySteryStoreWindow", MySteryStoreWindow::Path::btClose);
   Run(1);
   EXPECT_FALSE(Shown("MySteryStoreWindow"));
-  EXPECT_EQ(callbacks, 1);
+  EXPECT_TRUE(CarriageReady());
+  OpenStore();
+  EXPECT_FALSE(Store().Revealed);  // face down again, and a pick is taken
+  EXPECT_TRUE(Store().OnSelectClick(0));
 }
 
 // ---- the egg break ----
