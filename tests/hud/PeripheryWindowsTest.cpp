@@ -399,6 +399,15 @@ TEST_F(PeripheryTest, EggFiveUsesAFreeStartWithACooldownThatOutlivesARestart) {
   EXPECT_TRUE(left == "00:30:00" || left == "00:29:59") << left;
   ADEggBrokenWindow::Instance->OnBegin();  // during the cooldown: nothing spent
   EXPECT_EQ(EggBreak::Uses(), 4);
+  // A clock moved back never lengthens the cooldown past its full length.
+  engine::Clock::advance(engine::TimeSpan::fromHours(-5));
+  auto cooldown = EggBreak::CooldownLeft();
+  ASSERT_TRUE(cooldown);
+  EXPECT_LE(cooldown->totalMinutes(), EggBreak::CooldownMinutes);
+  engine::Clock::advance(engine::TimeSpan::fromMinutes(EggBreak::CooldownMinutes + 0.1));
+  EXPECT_FALSE(EggBreak::CooldownLeft());
+  EXPECT_TRUE(EggBreak::FreeStart());
+  EXPECT_EQ(EggBreak::Uses(), 3);
 }
 
 TEST_F(PeripheryTest, EggAdvertsSpendAUseOnlyWhenEarnedAndNeverBelowNone) {
