@@ -308,25 +308,34 @@ TEST_F(MysteryStoreTest, OnePickRevealsAllAndASecondPickIsRefused) {
   ASSERT_TRUE(StartGame());
   Rewards({{1, 50}, {0, 200}, {0, 50}});
   OpenStore();
-  Tap("MySteryStoreWindow", MySteryStoreWindow::ChestPath(2));
+  // The gem chest, wherever the deal put it.
+  const auto& dealt = Store().CarriageRewardStructs;
+  const int pick = int(std::find_if(dealt.begin(), dealt.end(), [](auto& r) { return r.rewardType == 1; }) - dealt.begin());
+  ASSERT_LT(pick, 3);
+  Tap("MySteryStoreWindow", MySteryStoreWindow::ChestPath(pick));
   Run(0.5);
   ASSERT_TRUE(Store().Revealed);
-  EXPECT_EQ(Store().SelectIdx, 2);
+  EXPECT_EQ(Store().SelectIdx, pick);
   for (int i = 0; i < 3; ++i)
     EXPECT_TRUE(Node("MySteryStoreWindow", MySteryStoreWindow::ChestPart(i, "Image/Icon"))->activeSelf());
-  EXPECT_TRUE(Node("MySteryStoreWindow", MySteryStoreWindow::ChestPart(2, "Image/Selected"))->activeSelf());
-  EXPECT_FALSE(Store().OnSelectClick(0));  // knowing every reward, the player may not choose again
-  EXPECT_EQ(Store().SelectIdx, 2);
+  EXPECT_TRUE(Node("MySteryStoreWindow", MySteryStoreWindow::ChestPart(pick, "Image/Selected"))->activeSelf());
+  EXPECT_EQ(Text("MySteryStoreWindow", MySteryStoreWindow::ChestPart(pick, "Image/Number")), "x 50");
+  // Knowing every reward, the player may not choose again.
+  EXPECT_FALSE(Store().OnSelectClick((pick + 1) % 3));
+  EXPECT_EQ(Store().SelectIdx, pick);
 
-  const auto picked = Store().CarriageRewardStructs[2];
-  const double gems = DatasManager::PlayerGems(), gold = DatasManager::PlayerGold();
-  const double amount = MysteryStore::Amount(picked);
+  const double gems = DatasManager::PlayerGems();
   Tap("MySteryStoreWindow", MySteryStoreWindow::Path::Confirm);
-  EXPECT_DOUBLE_EQ(DatasManager::PlayerGems(), gems + (picked.rewardType == 1 ? amount : 0));
-  EXPECT_DOUBLE_EQ(DatasManager::PlayerGold(), gold + (picked.rewardType == 0 ? amount : 0));
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerGems(), gems + 50);
   EXPECT_FALSE(CarriageReady());  // the carriage waits for its next turn
   Run(1);
   EXPECT_FALSE(Shown("MySteryStoreWindow"));
+
+  // The reward and the carriage's wait were saved together: a restart pays nothing again.
+  Restart();
+  ASSERT_TRUE(StartGame());
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerGems(), gems + 50);
+  EXPECT_FALSE(CarriageReady());
 }
 
 TEST_F(MysteryStoreTest, AnEarnedAdvertPaysAllThreeOnceAndTheConfirmCannotPayMore) {
