@@ -310,7 +310,8 @@ TEST_F(MysteryStoreTest, OnePickRevealsAllAndASecondPickIsRefused) {
   OpenStore();
   // The gem chest, wherever the deal put it.
   const auto& dealt = Store().CarriageRewardStructs;
-  const int pick = int(std::find_if(dealt.begin(), dealt.end(), [](auto& r) { return r.rewardType == 1; }) - dealt.begin());
+  const int pick =
+      int(std::find_if(dealt.begin(), dealt.end(), [](auto& r) { return r.rewardType == 1; }) - dealt.begin());
   ASSERT_LT(pick, 3);
   Tap("MySteryStoreWindow", MySteryStoreWindow::ChestPath(pick));
   Run(0.5);

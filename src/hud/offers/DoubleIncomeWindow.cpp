@@ -59,7 +59,7 @@ const engine::MethodTable* DoubleIncomeWindow::methodTable() const {
 void DoubleIncomeWindow::OnShowSetData(const WindowArgs&) { Refresh(); }
 
 void DoubleIncomeWindow::WindowShowed() {
-  NativeBridge::Instance ? NativeBridge::Instance->EventShowAdsButton(AdsPage::double_income) : void();
+  if (auto* bridge = NativeBridge::Instance) bridge->EventShowAdsButton(AdsPage::double_income);
   redraw_ = startRoutine(Redraw());
 }
 

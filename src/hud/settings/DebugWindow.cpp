@@ -64,7 +64,8 @@ bool DebugWindow::AcceptArgs(const WindowArgs&, std::string& why) const {
 
 void DebugWindow::onStarted() {
   port_.window = this;
-  HudServices::InstallDebugWindow(&port_);
+  // Without the host's switch the window never opens: it takes no frame rate and no log lines either.
+  if (GameManager::ShowDebug) HudServices::InstallDebugWindow(&port_);
   View::WireClose(Close, *this);
   View::BindWith(EggBreak, this, [](DebugWindow&) { OpenEggBroken(); });
   for (const auto& e : Entries()) {
