@@ -303,6 +303,21 @@ TEST_F(OfferWindowsTest, DoubleIncomeAddsTenMinutesOnlyForAnEarnedAdvertAndCount
   EXPECT_FALSE(Interactable("DoubleIncomeWindow", P::btDoubleIncome));
 }
 
+TEST_F(OfferWindowsTest, TheFingerInvitesEveryMinuteForFiveSecondsWhileNoBoostIsLeft) {
+  ASSERT_TRUE(StartGame());
+  ASSERT_TRUE(OpenDoubleIncome());
+  auto* finger = WindowNode("DoubleIncomeWindow", DoubleIncomeWindow::Path::skeletonFinger);
+  EXPECT_FALSE(finger->activeSelf());
+  Run(DoubleIncomeWindow::FingerEverySeconds + 0.5);
+  EXPECT_TRUE(finger->activeSelf());
+  Run(DoubleIncomeWindow::FingerShownSeconds);
+  EXPECT_FALSE(finger->activeSelf());
+  // With boost in stock the minute passes without it.
+  Profile().SetDoubleIncomeTime(DoubleIncome::TotalTime);
+  Run(DoubleIncomeWindow::FingerEverySeconds);
+  EXPECT_FALSE(finger->activeSelf());
+}
+
 TEST_F(OfferWindowsTest, TheGemBoxPaysOnceADayAndARestartKeepsItClaimed) {
   ASSERT_TRUE(StartGame());
   using P = DoubleIncomeWindow::Path;

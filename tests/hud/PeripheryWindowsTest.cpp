@@ -20,6 +20,7 @@
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
 #include "data/records/BeanShop.h"
+#include "data/records/BeanSolider.h"
 #include "data/records/BeanSystemInfo.h"
 #include "data/tables/DataCarriage.h"
 #include "data/tables/DataSolider.h"
@@ -90,6 +91,8 @@ TEST_F(PeripheryTest, ALanguagePickStoresItsCodeAndRetranslatesAndTheSwitchesOut
   Tap("SettingWindow", P::Sound);
   EXPECT_EQ(System().IsOpenMusic(), !music);
   EXPECT_EQ(System().IsOpenSound(), !sound);
+  Tap("SettingWindow", P::Contact);
+  EXPECT_EQ(host.count("ContactUs"), 1u);
   SettingWindow::Instance->CloseWindow();
   Run(1);
 
@@ -248,6 +251,14 @@ TEST_F(PeripheryTest, DebugEntriesChangeTheGameAndBuildAllLeavesEverythingAtItsT
   }
   EXPECT_GT(classrooms, 0);
   for (int s = 0; s < 8; ++s) EXPECT_EQ(prefs->getInt(GuideStepName(GuideStep(s)), 0), 1) << s;
+
+  Tap("DebugWindow", Layout::Under(DebugWindow::EntryPath(WindowItemEnum::UnlockAllSoldiers), "Button"));
+  auto& soldierRecords = DatasManager::GetUserData<BeanSolider>()->GetSoldierAttrs();
+  ASSERT_FALSE(soldierRecords.empty());
+  for (const auto& r : soldierRecords) {
+    EXPECT_TRUE(r.IsUnlock) << r.Group;
+    EXPECT_EQ(r.Level, 1) << r.Group;
+  }
 }
 
 TEST_F(PeripheryTest, TheLogKeepsTheLastFiftyLinesAndShowsErrorsLoggedAnywhere) {
