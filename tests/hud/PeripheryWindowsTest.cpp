@@ -221,6 +221,9 @@ TEST_F(PeripheryTest, TheDebugWindowOpensOnlyWithTheHostsSwitch) {
   TapNode(button, "Debug");
   Run(0.1);
   EXPECT_TRUE(Shown("DebugWindow"));
+  Run(0.5);
+  EXPECT_EQ(Text("DebugWindow", DebugWindow::Path::Fps), GameManager::FPS);  // the game manager writes it
+  EXPECT_NE(GameManager::FPS.find("fps"), std::string::npos);
 }
 
 TEST_F(PeripheryTest, DebugEntriesChangeTheGameAndBuildAllLeavesEverythingAtItsTop) {
