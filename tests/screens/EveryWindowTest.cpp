@@ -57,6 +57,7 @@ const std::map<std::string, WindowArgs> kOpenings = {{"TeacherListWindow", {17}}
                                                      {"DressingRoomWindow", {3}},
                                                      {"AdvancedWindow", {9}},
                                                      {"WarriorGalleryInfoWindow", {1, 0}},
+                                                     {"WarriorUnlockWindow", {1}},
                                                      // The HUD's windows.
                                                      {"AdvertWindow", {2}}};
 
