@@ -38,10 +38,14 @@
 namespace engine {
 class GameObject;
 }
+class BuildLockCtr;
+class MenuPanelButton;
+class RedDot;
+class RewardCountdown;
 
 class Autoplay {
  public:
-  static constexpr double ThinkSeconds = 1;
+  static constexpr double ThinkSeconds = 2;   // a tap every two seconds, a calm player's pace
   static constexpr double OpenSeconds = 0.5;  // a window's opening, before it is read
   static constexpr int ExploreTaps = 6;
   static constexpr double VisitSeconds = 300;
@@ -86,8 +90,10 @@ class Autoplay {
   bool redDots(double now);
   bool visit(double now);
   bool visitHud(double now);
+  // What stands in the scene for the player to watch, gathered once per game scene.
+  void Look();
   // The cost of the cheapest build flag with honor enough (0: none waits).
-  static double SavingFor();
+  double SavingFor() const;
   // Taps a world object, or drags the map towards it first; true when it acted.
   bool tapWorld(engine::GameObject* obj, const std::string& what, double cost, double now);
   void tapUi(engine::GameObject* node, const std::string& what, double cost, double now);
@@ -110,4 +116,11 @@ class Autoplay {
   float dragGain_ = 1;  // screen pixels the map moves for each pixel of the finger
   engine::Vec2 lastDrag_{}, lastAt_{};
   std::set<std::string> windowsSeen_;
+  struct Seen {
+    const void* manager = nullptr;  // the game scene's campus manager they belong to
+    std::vector<engine::Handle<BuildLockCtr>> flags;
+    std::vector<engine::Handle<RewardCountdown>> rewards;
+    std::vector<engine::Handle<RedDot>> dots;
+    std::vector<engine::Handle<MenuPanelButton>> hud;
+  } seen_;
 };
