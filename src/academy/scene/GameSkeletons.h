@@ -25,6 +25,11 @@ inline constexpr std::string_view Station = "station";
 inline constexpr std::string_view Target = "target";
 inline constexpr std::string_view Teacher = "teacher";
 inline constexpr std::string_view Admin = "admin";
+// The battle's figures: the wave monster, the boss by the headquarters and the stone thrower on a tower.
+inline constexpr std::string_view Monster = "monster";
+inline constexpr std::string_view Boss = "boss";
+inline constexpr std::string_view Thrower = "thrower";
+inline constexpr std::string_view Chest = "chest";  // the war chest of the reward window
 
 // The animator clips of the airship (trigger name = clip name) and their lengths in seconds.
 inline constexpr std::string_view AirshipShow = "ShipShow";
@@ -47,6 +52,11 @@ inline constexpr int AttackRanks = 7;
 PlayerBase::PlayerAnim StaffForward(std::string_view skeleton);
 PlayerBase::PlayerAnim StaffBack(std::string_view skeleton);
 inline constexpr std::string_view StaffSpecial = "special";
+
+// The battle figures' sets, one for both facings; every rank entry holds the figure's attacks.
+PlayerBase::PlayerAnim MonsterSet();
+PlayerBase::PlayerAnim BossSet();
+PlayerBase::PlayerAnim ThrowerSet();
 
 // The airship's animations as the scene sets them on AirshipMgr.
 struct AirshipAnims {

@@ -66,3 +66,8 @@ WindowArgs DressingRoomArgs(const DressingRoomOpen& o) {
 bool OpenDressingRoom(const DressingRoomOpen& o) {
   return WindowRegistry::ShowWindow(WindowNames::DressingRoomWindow, DressingRoomArgs(o));
 }
+
+WindowArgs RallyArgs(const RallyOpen& o) { return {o.build}; }
+bool OpenRally(const RallyOpen& o) { return WindowRegistry::ShowWindow(WindowNames::RallyWindow, RallyArgs(o)); }
+
+bool OpenWarReward() { return WindowRegistry::ShowWindow(WindowNames::WarRewardWindow, WindowArgs{}); }

@@ -91,3 +91,13 @@ struct DressingRoomOpen {
 };
 WindowArgs DressingRoomArgs(const DressingRoomOpen& open);
 bool OpenDressingRoom(const DressingRoomOpen& open);
+
+// The rally building's window (10).
+struct RallyOpen {
+  int build = 10;
+};
+WindowArgs RallyArgs(const RallyOpen& open);
+bool OpenRally(const RallyOpen& open);
+
+// The war chest of a won battle; it reads the headquarters level itself.
+bool OpenWarReward();
