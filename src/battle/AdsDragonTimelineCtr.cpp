@@ -21,11 +21,21 @@ void AdsDragonTimelineCtr::SetTimeLineState(int state) {
   auto* player = playableDirector.get();
   if (!player) return;
   switch (state) {
-    case 0: player->setClip(tlClip0), player->wrapMode = engine::WrapMode::None; break;
-    case 1: player->setClip(tlClip1), player->wrapMode = engine::WrapMode::Loop; break;
-    case 2: player->setClip(tlClip2), player->wrapMode = engine::WrapMode::None; break;
-    case 3: player->setClip(tlClip3), player->wrapMode = engine::WrapMode::None; break;
-    default: player->setClip(tlClipStand), player->wrapMode = engine::WrapMode::Hold; break;
+    case 0:
+      player->setClip(tlClip0), player->wrapMode = engine::WrapMode::None;
+      break;
+    case 1:
+      player->setClip(tlClip1), player->wrapMode = engine::WrapMode::Loop;
+      break;
+    case 2:
+      player->setClip(tlClip2), player->wrapMode = engine::WrapMode::None;
+      break;
+    case 3:
+      player->setClip(tlClip3), player->wrapMode = engine::WrapMode::None;
+      break;
+    default:
+      player->setClip(tlClipStand), player->wrapMode = engine::WrapMode::Hold;
+      break;
   }
   player->play();
 }

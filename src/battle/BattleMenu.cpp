@@ -25,8 +25,11 @@ std::string BattleMenu::RowPath(int group) {
 }
 
 BattleMenu* BattleMenu::Build(engine::GameObject& uiRoot) {
-  auto* root = WidgetTree::Node("BattleMenu", &uiRoot, {1080, 400});
+  engine::GameObject* canvas = uiRoot.find("Canvas");
+  auto* root = WidgetTree::Column("BattleMenu", canvas ? canvas : &uiRoot, {1080, 400});
   auto* menu = Layout::Build(*root, Table());
+  // Published at once: the menu's object stays inactive, and so unstarted, until the first fight.
+  Instance = menu;
   root->setActive(false);
   return menu;
 }
@@ -98,6 +101,7 @@ void BattleMenu::ShowOrHolden(bool show) {
   if (auto* hud = engine::GameObject::findGlobal(MainHud, true)) hud->setActive(!show);
   gameObject()->setActive(show);
   if (show) {
+    ReadQuota();
     if (_isCd) return;
     if (HasSolider <= 0) HasSolider = HasSoliderConst;
     ShowLeft();

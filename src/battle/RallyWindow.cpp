@@ -103,7 +103,8 @@ void SoliderItem::RefreshData() {
   if (!bean || !bean->GetSoliderIsUnlock(Group)) {
     SetText(OtherNumTxt, "0");
     SetText(SoliderNum, "0");
-    if (auto* icon = HeadIcon.get()) icon->material = ResourcesManager::Instance ? ResourcesManager::Instance->matGray : "UI/Gray";
+    if (auto* icon = HeadIcon.get())
+      icon->material = ResourcesManager::Instance ? ResourcesManager::Instance->matGray : "UI/Gray";
     return;
   }
   SetText(SoliderLv, std::to_string(bean->GetSoliderLv(Group)));

@@ -69,11 +69,10 @@ class RallyWindow : public BuildingWindow<RallyWindow> {
     static constexpr std::string_view Close = "Panel/Header/Close", Title = "Panel/Header/Title",
                                       Title2 = "Panel/Card/Title2", Desc = "Panel/Card/Desc", Icon = "Panel/Card/Icon",
                                       LvTxt = "Panel/Card/LvTxt", LvProgress = "Panel/Card/LvProgress",
-                                      CurrentNumber = "Panel/Card/CurrentNumber",
-                                      NextNumber = "Panel/Card/NextNumber", LvUpBtn = "Panel/Buttons/LvUpBtn",
-                                      LvUpCost = "Panel/Buttons/LvUpBtn/LvUpCost",
-                                      FinishGo = "Panel/Buttons/FinishGo",
-                                      FightingBtn = "Panel/Buttons/FightingBtn", Content = "Panel/Content";
+                                      CurrentNumber = "Panel/Card/CurrentNumber", NextNumber = "Panel/Card/NextNumber",
+                                      LvUpBtn = "Panel/Buttons/LvUpBtn", LvUpCost = "Panel/Buttons/LvUpBtn/LvUpCost",
+                                      FinishGo = "Panel/Buttons/FinishGo", FightingBtn = "Panel/Buttons/FightingBtn",
+                                      Content = "Panel/Content";
   };
   static const std::vector<Layout::Entry<RallyWindow>>& Table();
   static std::string RowPath(int group);

@@ -58,11 +58,16 @@ WarChest::WarChest(int level) {
 
 int WarChest::Amount(int kind) const {
   switch (kind) {
-    case Coins: return coins_;
-    case Gems: return gems_;
-    case Runes: return runes_;
-    case Exp: return exp_;
-    default: return 0;
+    case Coins:
+      return coins_;
+    case Gems:
+      return gems_;
+    case Runes:
+      return runes_;
+    case Exp:
+      return exp_;
+    default:
+      return 0;
   }
 }
 

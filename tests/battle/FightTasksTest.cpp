@@ -98,8 +98,7 @@ TEST_F(FightTasksTest, ASecondAttackBeforeTheCheckHitsOnlyTheNewTargetOncePerHit
 TEST_F(FightTasksTest, AMeleeHitOnTheHeadquartersTakesItsBuildingDamage) {
   auto* s = Fighter(1, HqAt());
   const float full = Hq().BuildHp();
-  Run(*s->gameObject(), R"({"task":"Attack","fields":{"starget":{"var":"a"}}})", ObjectRef(Hq().gameObject()), {},
-      0.6);
+  Run(*s->gameObject(), R"({"task":"Attack","fields":{"starget":{"var":"a"}}})", ObjectRef(Hq().gameObject()), {}, 0.6);
   EXPECT_FLOAT_EQ(Hq().BuildHp(), full - float(Hit(1, s->GetLv(), 1, 1, true)));
 }
 
@@ -133,8 +132,8 @@ TEST_F(FightTasksTest, SightFindsATaggedObjectInRangeAndNothingOnceNoneCarriesTh
 TEST_F(FightTasksTest, SightStopsAtItsDistance) {
   auto* s = Fighter(1, {0, 0, 0});
   Monster({5.5f, 0, 0});
-  auto* bt = Run(*s->gameObject(),
-                 R"({"task":"MyCanSeeObject","fields":{"SharedTargetTag":"Enemy","viewDistance":5}})");
+  auto* bt =
+      Run(*s->gameObject(), R"({"task":"MyCanSeeObject","fields":{"SharedTargetTag":"Enemy","viewDistance":5}})");
   EXPECT_EQ(Status(*bt), TaskStatus::Failure);
 }
 
@@ -152,8 +151,8 @@ TEST_P(RangeTest, ArchersReachFourAndAHalfTheOthersHalfAUnit) {
   const auto& c = GetParam();
   auto* s = Fighter(c.rank, {0, 0, 0});
   auto* m = Monster({c.distance, 0, 0});
-  auto* bt = Run(*s->gameObject(), R"({"task":"HasOutRange","fields":{"target":{"var":"a"}}})",
-                 ObjectRef(m->gameObject()));
+  auto* bt =
+      Run(*s->gameObject(), R"({"task":"HasOutRange","fields":{"target":{"var":"a"}}})", ObjectRef(m->gameObject()));
   EXPECT_EQ(Status(*bt), c.outOfRange);
 }
 
@@ -182,9 +181,9 @@ TEST_P(SelectRankTest, RankThreeAlsoNeedsToStandFartherThanTheDistance) {
   const auto& c = GetParam();
   auto* s = Fighter(c.rank, {0, 0, 0});
   auto* m = Monster({c.distance, 0, 0});
-  auto* bt = Run(*s->gameObject(),
-                 R"({"task":"IsSelectRank","fields":{"Ranks":[3,4],"Target":{"var":"a"},"Distances":2}})",
-                 ObjectRef(m->gameObject()));
+  auto* bt =
+      Run(*s->gameObject(), R"({"task":"IsSelectRank","fields":{"Ranks":[3,4],"Target":{"var":"a"},"Distances":2}})",
+          ObjectRef(m->gameObject()));
   EXPECT_EQ(Status(*bt), c.answer);
 }
 

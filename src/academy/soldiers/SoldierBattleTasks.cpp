@@ -337,7 +337,9 @@ class SetPlayerDoShank : public Task {
 
 class SetPlayerFlash : public Task {
  public:
-  void onAwake() override { player_ = engine::Handle<PlayerBase>(owner() ? owner()->getComponent<PlayerBase>() : nullptr); }
+  void onAwake() override {
+    player_ = engine::Handle<PlayerBase>(owner() ? owner()->getComponent<PlayerBase>() : nullptr);
+  }
   void onStart() override {
     if (auto* p = player_.get()) p->SetSkeletonFlash();
   }
@@ -356,33 +358,33 @@ void RegisterBattleTasks() {
                     field("distances", &HasOutRange::distances), field("longDistances", &HasOutRange::longDistances),
                     field("attDis", &HasOutRange::attDis)});
   Add<IsCurrBuildOnDestroy>("IsCurrBuildOnDestroy", {});
-  Add<IsSelectRank>("IsSelectRank", {field("player", &IsSelectRank::player), field("Ranks", &IsSelectRank::Ranks),
-                                     field("Target", &IsSelectRank::Target),
-                                     field("Distances", &IsSelectRank::Distances)});
+  Add<IsSelectRank>("IsSelectRank",
+                    {field("player", &IsSelectRank::player), field("Ranks", &IsSelectRank::Ranks),
+                     field("Target", &IsSelectRank::Target), field("Distances", &IsSelectRank::Distances)});
   Add<IsTargetDead>("IsTargetDead", {field("player", &IsTargetDead::player), field("starget", &IsTargetDead::starget)});
-  Add<MyCanSeeObject>("MyCanSeeObject",
-                      {field("SharedTargetTag", &MyCanSeeObject::SharedTargetTag),
-                       field("fieldOfViewAngle", &MyCanSeeObject::fieldOfViewAngle),
-                       field("viewDistance", &MyCanSeeObject::viewDistance),
-                       field("objectLayerMask", &MyCanSeeObject::objectLayerMask),
-                       field("returnedObject", &MyCanSeeObject::returnedObject)});
+  Add<MyCanSeeObject>("MyCanSeeObject", {field("SharedTargetTag", &MyCanSeeObject::SharedTargetTag),
+                                         field("fieldOfViewAngle", &MyCanSeeObject::fieldOfViewAngle),
+                                         field("viewDistance", &MyCanSeeObject::viewDistance),
+                                         field("objectLayerMask", &MyCanSeeObject::objectLayerMask),
+                                         field("returnedObject", &MyCanSeeObject::returnedObject)});
   Add<MySeek>("MySeek", {field("player", &MySeek::player), field("target", &MySeek::target),
                          field("targetPosition", &MySeek::targetPosition), field("isRun", &MySeek::isRun)});
-  Add<MyWander>("MyWander",
-                {field("minWanderDistance", &MyWander::minWanderDistance),
-                 field("maxWanderDistance", &MyWander::maxWanderDistance), field("wanderRate", &MyWander::wanderRate),
-                 field("minPauseDuration", &MyWander::minPauseDuration),
-                 field("maxPauseDuration", &MyWander::maxPauseDuration),
-                 field("targetRetries", &MyWander::targetRetries), field("originPos", &MyWander::originPos),
-                 field("wanderRadius", &MyWander::wanderRadius)});
+  Add<MyWander>(
+      "MyWander",
+      {field("minWanderDistance", &MyWander::minWanderDistance),
+       field("maxWanderDistance", &MyWander::maxWanderDistance), field("wanderRate", &MyWander::wanderRate),
+       field("minPauseDuration", &MyWander::minPauseDuration), field("maxPauseDuration", &MyWander::maxPauseDuration),
+       field("targetRetries", &MyWander::targetRetries), field("originPos", &MyWander::originPos),
+       field("wanderRadius", &MyWander::wanderRadius)});
   Add<SetAgentNavData>("SetAgentNavData",
                        {field("player", &SetAgentNavData::player), field("maxSpeed", &SetAgentNavData::maxSpeed),
                         field("stoppingDistance", &SetAgentNavData::stoppingDistance),
                         field("isOutFight", &SetAgentNavData::isOutFight)});
-  Add<SetEnemyAtt>("SetEnemyAtt", {field("isRemotely", &SetEnemyAtt::isRemotely), field("target", &SetEnemyAtt::target)});
+  Add<SetEnemyAtt>("SetEnemyAtt",
+                   {field("isRemotely", &SetEnemyAtt::isRemotely), field("target", &SetEnemyAtt::target)});
   Add<SetEnemyWanderPos>("SetEnemyWanderPos", {});
-  Add<SetPlayerDoShank>("SetPlayerDoShank",
-                        {field("Duration", &SetPlayerDoShank::Duration), field("Strength", &SetPlayerDoShank::Strength)});
+  Add<SetPlayerDoShank>("SetPlayerDoShank", {field("Duration", &SetPlayerDoShank::Duration),
+                                             field("Strength", &SetPlayerDoShank::Strength)});
   Add<SetPlayerFlash>("SetPlayerFlash", {});
 }
 
