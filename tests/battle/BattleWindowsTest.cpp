@@ -3,11 +3,11 @@
 // kept when its window closes without taking it).
 #include <string>
 
+#include "academy/build/BuildMgr.h"
 #include "academy/scene/AcademyScene.h"
 #include "academy/soldiers/SoldierControl.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "academy/soldiers/SoldierScene.h"
-#include "academy/build/BuildMgr.h"
 #include "battle/BattleMenu.h"
 #include "battle/BattleScene.h"
 #include "battle/BattlefieldManager.h"
@@ -112,9 +112,8 @@ TEST_F(BattleWindowsTest, ATapOnTheRallyBuildingShowsItsLevelCapacityAndRows) {
   EXPECT_EQ(TextAt(Rw(RallyWindow::Path::NextNumber), "NextNumber"),
             engine::format(ResourcesManager::Text("key_nextmax"), Tables().RallyBuildHasSoliderNum(Rally, level + 1)));
   EXPECT_EQ(TextAt(Rw(Layout::Under(RallyWindow::RowPath(1), SoliderItem::Path::OtherNumTxt)), "row 1"), "2");
-  EXPECT_FALSE(Rw(Layout::Under(RallyWindow::RowPath(1), SoliderItem::Path::SelfBtn))
-                   ->getComponent<ButtonEx>()
-                   ->interactable)
+  EXPECT_FALSE(
+      Rw(Layout::Under(RallyWindow::RowPath(1), SoliderItem::Path::SelfBtn))->getComponent<ButtonEx>()->interactable)
       << "the rally window's rows cannot be pressed";
 }
 
