@@ -80,6 +80,7 @@ void BattlefieldManager::onCreated() {
 void BattlefieldManager::onStarted() {
   RoomBase::onStarted();
   soldiers.clear();
+  BuildMgr::IsFighting = false;  // a scene starts outside the fight, whatever one before it left
   if (auto* box = btRewardeBox.get())
     box->setActive(EnemyBuildMgr::Instance && EnemyBuildMgr::Instance->IsBoxWaiting());
   ShowCounts();

@@ -4,6 +4,8 @@
 
 #include "academy/build/BuildMgr.h"
 #include "battle/EnemyActors.h"
+#include "data/economy/DatasManager.h"
+#include "data/records/BeanEntity.h"
 #include "engine/kernel/GameObject.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -46,6 +48,33 @@ TEST_P(SeedTest, FourRankOneSoldiersTakeALevelOneBase) {
   EXPECT_EQ(guide.count("FightDone"), 1);
   EXPECT_FALSE(BuildMgr::IsFighting);
   EXPECT_GE(sounds.count("ui_Monsterappears"), 3) << "all three waves came";
+}
+
+TEST_F(FightTest, ABattleKilledAndRestartedEndsCleanlyAndTheNextOneIsWonOnce) {
+  ASSERT_TRUE(Start());
+  Rally(3, 1);
+  SendSoldiers(1, 4);
+  Frames(30);
+  ASSERT_FALSE(Enemy().IsCurrLvBuildOnDestroy());
+  bool hit = false;
+  for (auto& b : Enemy().ActiveSet()->builds) hit = hit || b->BuildHp() < b->BuildHpMax();
+  ASSERT_TRUE(hit) << "the fight is under way";
+  DatasManager::Instance->BeanEntity()->Save();
+  Stop();
+  store->killWithoutSave();
+  ASSERT_TRUE(Start());
+  // Fighters are not saved: the fight is over, the base stands whole and no box waits.
+  EXPECT_TRUE(BattlefieldManager::soldiers.empty());
+  EXPECT_FALSE(BuildMgr::IsFighting);
+  EXPECT_FALSE(Enemy().IsBoxWaiting());
+  EXPECT_FALSE(Field().btRewardeBox->activeSelf());
+  for (auto& b : Enemy().ActiveSet()->builds) EXPECT_EQ(b->BuildHp(), b->BuildHpMax());
+  Rally(3, 1);
+  SendSoldiers(1, 4);
+  FightUntilWon(240);
+  ASSERT_TRUE(Enemy().IsCurrLvBuildOnDestroy());
+  EXPECT_EQ(guide.count("FightDone"), 1);
+  EXPECT_TRUE(Enemy().IsBoxWaiting()) << "the chest waits to be taken, once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeedTest, ::testing::Values(1u, 2u, 3u, 4u, 5u));
