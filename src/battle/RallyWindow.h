@@ -88,7 +88,7 @@ class RallyWindow : public BuildingWindow<RallyWindow> {
   engine::Handle<engine::GameObject> FinishGo, Content;
   std::vector<engine::Handle<SoliderItem>> SoliderItems;
   // One picture per look of the building.
-  std::vector<std::string> IconSprites{"sprRally_0", "sprRally_1", "sprRally_2"};
+  std::vector<std::string> IconSprites{"rally_0", "rally_1", "rally_2"};
 
   // Redraws everything the window shows from the save and the tables.
   void Refresh();

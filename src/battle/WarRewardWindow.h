@@ -42,7 +42,9 @@ class WarRewardWindowItem : public engine::Component {
   static const std::vector<Layout::Entry<WarRewardWindowItem>>& Table();
   engine::Handle<engine::Image> Icon;
   engine::Handle<engine::Text> Number;
-  std::vector<std::string> Icons{"sprCoin", "sprGem", "sprHonor", "sprRune", "sprSoul", "sprExp"};
+  // By reward type: coins, gems, honor, runes, soldier soul, experience.
+  std::vector<std::string> Icons{"currency_coins", "currency_gems", "currency_honor",
+                                 "currency_runes", "currency_soul", "reward_exp"};
   void SetData(int iconType, double number);
 };
 

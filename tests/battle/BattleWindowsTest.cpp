@@ -18,6 +18,7 @@
 #include "core/texts/ResourcesManager.h"
 #include "core/util/Utils.h"
 #include "core/windows/WindowNames.h"
+#include "core/windows/WindowRegistry.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
@@ -26,6 +27,7 @@
 #include "data/tables/DataMonster.h"
 #include "engine/kernel/HostChannel.h"
 #include "engine/values/Format.h"
+#include "kit/WindowKit.h"
 #include "tests/support/AllRoomsSave.h"
 #include "tests/support/GameHarness.h"
 
@@ -97,6 +99,43 @@ class BattleWindowsTest : public GameHarness {
           *SoldierManager::Instance->CreateSoldier(Field().transform().position(), SoldierRank(rank), false, false));
   }
 };
+
+// ---- Every window of the battle ----
+
+TEST_F(BattleWindowsTest, EveryPathResolvesEveryButtonAnswersAndNoTextOrSpriteIsMissing) {
+  ASSERT_TRUE(StartGame());
+  StandBy(1, 1);
+  Win();
+  auto check = [](engine::GameObject* root) {
+    for (auto* b : root->getComponentsInChildren<engine::Button>(true))
+      EXPECT_GT(b->onClick.listenerCount(), 0) << b->gameObject()->name();
+    for (auto* t : root->getComponentsInChildren<engine::Text>(true)) {
+      EXPECT_NE(t->text.rfind("key_", 0), 0u) << t->gameObject()->name() << ": " << t->text;
+      EXPECT_NE(t->text.rfind("Key_", 0), 0u) << t->gameObject()->name() << ": " << t->text;
+    }
+    // The pictures the battle names (a button's own picture is the kit's).
+    engine::Vec2 size;
+    for (auto* i : root->getComponentsInChildren<engine::Image>(true))
+      if (!i->sprite.empty() && !i->gameObject()->getComponent<engine::Button>()) {
+        EXPECT_TRUE(engine::SpriteCatalogue::find(i->sprite, size)) << i->gameObject()->name() << ": " << i->sprite;
+      }
+  };
+  for (const auto& w : WindowKit::Windows()) {
+    SCOPED_TRACE(w.name);
+    auto* root = WindowNode(w.name, "");
+    ASSERT_NE(root, nullptr);
+    for (const auto& path : w.paths) EXPECT_NE(root->find(path), nullptr) << path;
+    ASSERT_TRUE(WindowRegistry::ShowWindow(w.name, WindowArgs{Rally}));
+    Run(1.5);
+    ASSERT_TRUE(root->activeSelf());
+    check(root);
+    if (auto* window = root->getComponent<Window>()) window->CloseWindow();
+    Run(1.0);
+  }
+  BattleMenu::Instance->ShowOrHolden(true);
+  Run(0.1);
+  check(Menu(""));
+}
 
 // ---- Rally window ----
 
