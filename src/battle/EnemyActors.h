@@ -66,12 +66,6 @@ class EnemyLongControl : public PlayerBase {
   void onCloned(const engine::CloneMap& map) override;
 
  private:
-  struct OwnConnection {
-    engine::Connection c;
-    OwnConnection() = default;
-    OwnConnection(const OwnConnection&) {}
-    OwnConnection& operator=(const OwnConnection&) { return *this; }
-  };
   OwnConnection events_;
 };
 

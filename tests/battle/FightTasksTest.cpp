@@ -5,6 +5,7 @@
 
 #include "academy/soldiers/PlayerBase.h"
 #include "battle/EnemyActors.h"
+#include "battle/EnemyBuildMgr.h"
 #include "data/economy/DatasManager.h"
 #include "data/tables/DataMonster.h"
 #include "engine/ai/BehaviorTree.h"
@@ -261,6 +262,32 @@ TEST_F(FightTasksTest, WanderWalksAroundAWanderPointOfTheBattlefield) {
   }
   EXPECT_TRUE(moved);
   EXPECT_LT(farthest, 4.0) << "within the wander radius of its point";
+}
+
+// ---- The stone thrower ----
+
+TEST_F(FightTasksTest, AThrowersStoneFollowsItsTargetAndHitsWithTheHeadquartersLevel) {
+  auto& tower = *Enemy().ActiveSet()->builds.back();
+  auto* thrower = tower.buildIntact->find("thrower")->getComponent<EnemyLongControl>();
+  ASSERT_NE(thrower, nullptr);
+  // This thrower alone: the boss and the other throwers stand still.
+  for (auto& h : EnemyBuildMgr::enemys) StopTrees(*h->gameObject());
+  for (auto& b : Enemy().ActiveSet()->builds)
+    if (auto* other = b->buildIntact->find("thrower"); other && b.get() != &tower) StopTrees(*other);
+  const auto towerAt = tower.transform().position() - Field().DispatchPoint();
+  auto* s = Fighter(1, towerAt + engine::Vec3{2, 0, 0});
+  const float full = s->hp;
+  const float stone = float(DatasManager::Instance->Damage(2, EnemyBuildMgr::CurrEnemyHqLv(), 1, s->GetLv(), false));
+  ASSERT_GT(stone, 0);
+  Frames(1.5);  // the thrower's next look finds the soldier, and the throw frame passes: a stone is in the air
+  EXPECT_EQ(s->hp, full);
+  EXPECT_EQ(thrower->GetSkeleton()->transform().localScale().x, -1) << "facing the target on its right";
+  Warp(*s, towerAt + engine::Vec3{-2, 1, 0});
+  Frames(2.0);  // before the next throw's stone lands
+  EXPECT_FLOAT_EQ(s->hp, full - stone) << "the stone lands on the moved target";
+  tower.InitSetBuildDestroy();
+  Frames(6.0);
+  EXPECT_FLOAT_EQ(s->hp, full - stone) << "a fallen tower's thrower throws no more";
 }
 
 // ---- Navigation, shake, flash ----
