@@ -11,6 +11,7 @@
 #include "engine/ai/BehaviorTree.h"
 #include "engine/ai/Trees.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/Templates.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace battletests {
@@ -288,6 +289,39 @@ TEST_F(FightTasksTest, AThrowersStoneFollowsItsTargetAndHitsWithTheHeadquartersL
   tower.InitSetBuildDestroy();
   Frames(6.0);
   EXPECT_FLOAT_EQ(s->hp, full - stone) << "a fallen tower's thrower throws no more";
+}
+
+// ---- The boss ----
+
+TEST_F(FightTasksTest, TheBossStandsWithWaveHitPointsAndFallsThroughItsOwnTree) {
+  Frames(0.1);
+  EnemyControl* boss = nullptr;
+  for (auto& h : EnemyBuildMgr::enemys)
+    if (auto* e = dynamic_cast<EnemyControl*>(h.get())) boss = e;
+  ASSERT_NE(boss, nullptr) << "a boss by the standing headquarters";
+  const float hp = float(std::trunc(DatasManager::GetUserData<DataMonster>()->MonsterHp(3, 1)));
+  EXPECT_EQ(boss->HpMax, hp);
+  EXPECT_EQ(boss->currentTree, SoldierTreeName::Fight);
+  EXPECT_TRUE(boss->hpBack->activeSelf());
+  boss->SetPlayerBeHit("", 1, 1, {});
+  EXPECT_LT(boss->hp, hp);
+  while (!boss->IsDead()) boss->SetPlayerBeHit("", 4, 10, {});
+  EXPECT_EQ(boss->gameObject()->tag(), "Untagged");
+  EXPECT_TRUE(engine::BehaviorTree::find(*boss->gameObject(), "EnemyDead")->isEnabled());
+  EXPECT_FALSE(boss->hpBack->activeSelf());
+  Frames(2);
+  for (auto& h : EnemyBuildMgr::enemys) EXPECT_NE(h.get(), boss) << "gone from the enemy's list";
+}
+
+TEST_F(FightTasksTest, AnEnemyActorOfThePlayersSideHidesItsBarUntilItsFight) {
+  auto* obj = engine::instantiate(*Enemy().preBoss, Enemy().gameObject());
+  auto* e = obj->getComponent<EnemyControl>();
+  e->playerType = PlayerType::Player;
+  obj->setActive(true);
+  Frames(0.1);
+  EXPECT_FALSE(e->hpBack->activeSelf());
+  e->SetTreeEnable(SoldierTreeName::Fight);
+  EXPECT_TRUE(e->hpBack->activeSelf());
 }
 
 // ---- Navigation, shake, flash ----
