@@ -86,3 +86,8 @@ bool OpenPurchaseSuccess(const PurchaseSuccessOpen& o) {
 bool OpenSetting() { return WindowRegistry::ShowWindow(WindowNames::SettingWindow); }
 bool OpenDebug() { return WindowRegistry::ShowWindow(WindowNames::DebugWindow); }
 bool OpenEggBroken() { return WindowRegistry::ShowWindow(WindowNames::ADEggBrokenWindow); }
+
+WindowArgs RallyArgs(const RallyOpen& o) { return {o.build}; }
+bool OpenRally(const RallyOpen& o) { return WindowRegistry::ShowWindow(WindowNames::RallyWindow, RallyArgs(o)); }
+
+bool OpenWarReward() { return WindowRegistry::ShowWindow(WindowNames::WarRewardWindow, WindowArgs{}); }

@@ -119,3 +119,13 @@ bool OpenPurchaseSuccess(const PurchaseSuccessOpen& open);
 bool OpenSetting();
 bool OpenDebug();
 bool OpenEggBroken();
+
+// The rally building's window (10).
+struct RallyOpen {
+  int build = 10;
+};
+WindowArgs RallyArgs(const RallyOpen& open);
+bool OpenRally(const RallyOpen& open);
+
+// The war chest of a won battle; it reads the headquarters level itself.
+bool OpenWarReward();
