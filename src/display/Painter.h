@@ -1,7 +1,7 @@
 // Paints a composed frame into a 32-bit surface in memory: shapes as spans of pixels (written when opaque,
-// blended otherwise), texts through SDL2_ttf (a Latin font first; a font with CJK glyphs for a text the first
-// lacks), each text rendered once and kept while it is drawn. The window shows the surface; the benchmark and
-// the tests read it.
+// blended otherwise), texts rendered by SDL2_ttf (a Latin font first; a font with CJK glyphs for a text the first
+// lacks) once into a glyph mask, kept while it is drawn and blended from it. The window shows the surface; the
+// benchmark and the tests read it.
 #pragma once
 
 #include <SDL.h>
@@ -72,14 +72,17 @@ class Painter {
     std::string file;
     std::map<int, TTF_Font*> sizes;
   };
+  // A rendered text as the coverage of its glyphs, one byte a pixel: tinted as it is drawn, so one mask serves
+  // the text and its shadow.
   struct Cached {
-    SDL_Surface* surface = nullptr;
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> alpha;
     std::uint64_t used = 0;
   };
   TTF_Font* font(std::size_t index, int pixels);
   std::size_t fontFor(const std::string& text, int pixels);
-  SDL_Surface* textSurface(const std::string& text, int pixels, int wrap);
-  void text(const DrawItem& d, engine::Color color, engine::Color shadow, SDL_Surface* target);
+  const Cached* textMask(const std::string& text, int pixels, int wrap);
+  void text(const DrawItem& d, engine::Color color, engine::Color shadow, SDL_Surface* target, const SDL_Rect& clip);
 
   std::vector<Font> fonts_;
   std::unordered_map<std::string, Cached> texts_;
