@@ -98,6 +98,18 @@ void Transform::setPosition(Vec3 world) {
   invalidate();
 }
 
+void Transform::setPositionXY(Vec2 world) {
+  GameObject* p = owner_->parent();
+  if (p) {
+    const float z = p->transform_.worldMatrix().apply(localPosition_).z;
+    localPosition_ = p->transform_.worldInverse().apply({world.x, world.y, z});
+  } else {
+    const float z = Affine{}.apply(localPosition_).z;
+    localPosition_ = Affine{}.inverse().apply({world.x, world.y, z});
+  }
+  invalidate();
+}
+
 Vec3 Transform::lossyScale() const {
   Vec3 s = localScale_;
   for (GameObject* p = owner_->parent(); p; p = p->parent()) s = Vec3::scale(s, p->transform().localScale_);

@@ -21,6 +21,8 @@ class Transform {
   }
   Vec3 position() const;
   void setPosition(Vec3 world);
+  // setPosition({x, y, position().z}) with one look at the parent: a walker moves on the plane every frame.
+  void setPositionXY(Vec2 world);
 
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s) {
