@@ -159,13 +159,18 @@ void FillPie(const Raster& ras, const PixelRect& r, float fill, Rgba c) {
   for (int y = from; y < to; ++y) {
     const float yc = float(y) + 0.5f;
     if (!ShapeSpan(Shape::Ellipse, r, yc, left, right)) continue;
+    // Below the centre every angle is past a quarter turn, left of it past half a turn: a fill short of those
+    // needs no angle there.
+    const float dy = cy - yc;
+    if (end < 1.5f && dy < 0) continue;
     int a = std::max(ras.x0, int(std::ceil(left - 0.5f))), b = std::min(ras.x1, int(std::ceil(right - 0.5f)));
     // Each run of pixels inside the turn is one span.
     int run = -1;
     for (int x = a; x <= b; ++x) {
       bool in = false;
-      if (x < b) {
-        float angle = std::atan2(float(x) + 0.5f - cx, cy - yc);
+      const float dx = float(x) + 0.5f - cx;
+      if (x < b && !(end < 3.0f && dx < 0)) {
+        float angle = std::atan2(dx, dy);
         if (angle < 0) angle += 2 * kPi;
         in = angle <= end;
       }
@@ -224,6 +229,44 @@ bool CoversTarget(const DrawItem& d, int w, int h) {
   const bool clip = std::floor(c.x) <= 0 && std::floor(c.y) <= 0 && std::ceil(c.x + c.w) >= float(w) &&
                     std::ceil(c.y + c.h) >= float(h);
   return d.kind == DrawItem::Kind::Shape && d.shape == Shape::Rect && d.fill >= 1 && shape && clip;
+}
+
+// Whole pixels, end exclusive.
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+  PixelBox intersect(const PixelBox& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
+};
+
+// The pixels whose centres lie in a rectangle shrunk by `inset` on the left and right, as spans paint them.
+PixelBox CentresIn(const PixelRect& r, float inset) {
+  return {int(std::ceil(r.x + inset - 0.5f)), int(std::ceil(r.y - 0.5f)), int(std::ceil(r.x + r.w - inset - 0.5f)),
+          int(std::ceil(r.y + r.h - 0.5f))};
+}
+
+PixelBox ClipBox(const PixelRect& c, int w, int h) {
+  return {std::max(0, int(std::floor(c.x))), std::max(0, int(std::floor(c.y))), std::min(w, int(std::ceil(c.x + c.w))),
+          std::min(h, int(std::ceil(c.y + c.h)))};
+}
+
+// The pixels a shape or an outline may touch (a figure's nose, at least two pixels, may stand out of a tiny one).
+PixelBox Reach(const DrawItem& d, int w, int h) {
+  PixelBox b = CentresIn(d.rect, 0);
+  if (d.shape == Shape::Figure) b = {b.x0 - 2, b.y0 - 2, b.x1 + 2, b.y1 + 2};
+  return b.intersect(ClipBox(d.clip, w, h));
+}
+
+// The pixels an opaque rectangle or rounded rectangle surely covers: every row of it, inside the corners' inset.
+PixelBox Covered(const DrawItem& d, int w, int h) {
+  if (d.kind != DrawItem::Kind::Shape || d.fill < 1 || d.color.a < 1) return {};
+  float inset = 0;
+  if (d.shape == Shape::RoundRect)
+    inset = std::min({d.rect.w, d.rect.h, 24.0f}) * 0.25f;
+  else if (d.shape != Shape::Rect)
+    return {};
+  return CentresIn(d.rect, inset).intersect(ClipBox(d.clip, w, h));
 }
 
 }  // namespace
@@ -352,6 +395,9 @@ void Painter::text(const DrawItem& d, engine::Color color, engine::Color shadowC
   if (!t) return;
   const int x = int(std::lround(d.rect.x + (d.rect.w - float(t->w)) / 2));
   const int y = int(std::lround(d.rect.y + (d.rect.h - float(t->h)) / 2));
+  const PixelBox reach =
+      PixelBox{x, y, x + t->w + 1, y + t->h + 1}.intersect({clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});
+  if (hidden(reach.x0, reach.y0, reach.x1, reach.y1)) return;
   Rgba c = ToRgba(color), sh = ToRgba(shadowColor);
   // A dark shadow keeps light text readable on light shapes.
   sh.a = c.a * 3 / 4;
@@ -359,6 +405,13 @@ void Painter::text(const DrawItem& d, engine::Color color, engine::Color shadowC
   const int pitch = target->pitch / 4;
   BlendMask(t->alpha.data(), t->w, t->h, x + 1, y + 1, sh, pixels, pitch, clip);
   BlendMask(t->alpha.data(), t->w, t->h, x, y, c, pixels, pitch, clip);
+}
+
+bool Painter::hidden(int x0, int y0, int x1, int y1) const {
+  if (x0 >= x1 || y0 >= y1) return true;
+  for (const Cover& c : cover_)
+    if (c.item > drawing_ && x0 >= c.x0 && y0 >= c.y0 && x1 <= c.x1 && y1 <= c.y1) return true;
+  return false;
 }
 
 void Painter::paint(const Frame& frame, engine::Color background, OffscreenTarget& out) {
@@ -383,6 +436,12 @@ void Painter::paint(const Frame& frame, engine::Color background, OffscreenTarge
     }
     over = over.under(d.color);
   }
+  // Large opaque rectangles, which hide whatever was drawn before them inside.
+  cover_.clear();
+  for (std::size_t i = first; i < n; ++i) {
+    const PixelBox b = Covered(frame.items[i], target->w, target->h);
+    if (!b.empty() && (b.x1 - b.x0) * (b.y1 - b.y0) >= kLargeCover) cover_.push_back({b.x0, b.y0, b.x1, b.y1, i});
+  }
   if (first == 0) {
     const Rgba bg = ToRgba(over.apply(background));
     const std::uint32_t fill = 0xFF000000u | (bg.r << 16) | (bg.g << 8) | bg.b;
@@ -399,6 +458,11 @@ void Painter::paint(const Frame& frame, engine::Color background, OffscreenTarge
                std::min(target->w, int(std::ceil(d.clip.x + d.clip.w))),
                std::min(target->h, int(std::ceil(d.clip.y + d.clip.h)))};
     if (ras.x0 >= ras.x1 || ras.y0 >= ras.y1) continue;
+    drawing_ = i;
+    if (d.kind != DrawItem::Kind::Text) {
+      const PixelBox reach = Reach(d, target->w, target->h);
+      if (hidden(reach.x0, reach.y0, reach.x1, reach.y1)) continue;
+    }
     switch (d.kind) {
       case DrawItem::Kind::Shape:
         Fill(ras, d, veil);

@@ -88,6 +88,17 @@ class Painter {
   std::unordered_map<std::string, Cached> texts_;
   std::uint64_t frame_ = 0;
   std::vector<Veil> veils_;
+  // Opaque rectangles large enough to be worth looking at, each with its place in the frame: what is drawn before
+  // one and lies wholly inside it is not drawn at all.
+  struct Cover {
+    int x0, y0, x1, y1;  // whole pixels, end exclusive
+    std::size_t item;
+  };
+  static constexpr int kLargeCover = 4096;  // pixels
+  std::vector<Cover> cover_;
+  std::size_t drawing_ = 0;  // the item being painted
+  // Whether the pixels [x0, x1) x [y0, y1) show nothing of the item being painted (none, or all under a cover).
+  bool hidden(int x0, int y0, int x1, int y1) const;
 };
 
 }  // namespace display

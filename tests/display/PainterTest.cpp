@@ -111,6 +111,19 @@ TEST(Painter, ARadialFillShowsItsPartFromTheTopClockwise) {
   EXPECT_EQ(target.pixel(120, 20), 0xFF0000u);  // top right quarter
   EXPECT_EQ(target.pixel(80, 20), 0u);          // top left
   EXPECT_EQ(target.pixel(120, 80), 0u);         // bottom right
+  // Short of a quarter turn, and past half of one.
+  struct Case {
+    float fill;
+    int x, y;
+    bool lit;
+  };
+  for (const Case& c :
+       {Case{0.1f, 105, 5, true}, Case{0.1f, 140, 50, false}, Case{0.1f, 120, 80, false}, Case{0.1f, 95, 5, false},
+        Case{0.6f, 120, 80, true}, Case{0.6f, 80, 95, true}, Case{0.6f, 60, 45, false}, Case{0.6f, 70, 60, false}}) {
+    f.items[0].fill = c.fill;
+    painter.paint(f, kBlack, target);
+    EXPECT_EQ(target.pixel(c.x, c.y), c.lit ? 0xFF0000u : 0u) << "fill " << c.fill << " at " << c.x << ", " << c.y;
+  }
 }
 
 // A backdrop over the whole target dims everything drawn before it as blending would, and nothing after it.
@@ -169,6 +182,31 @@ TEST(Painter, ABackdropCoversTheTargetByItsPixelCentres) {
       EXPECT_NEAR(int((got >> shift) & 0xFF), int((c.lastColumn >> shift) & 0xFF), 1)
           << "width " << c.width << " alpha " << c.backdrop.a << ": " << std::hex << got;
   }
+}
+
+// What a large opaque shape drawn later hides is skipped; what shows past it, through its rounded corner, through a
+// translucent one, or is drawn after it still shows.
+TEST(Painter, OnlyWhatALaterOpaqueShapeHidesWhollyIsLeftOut) {
+  OffscreenTarget target(200, 100);
+  Painter painter({});
+  const engine::Color red{1, 0, 0, 1}, grey{0.2f, 0.2f, 0.2f, 1};
+  Frame f;
+  f.items.push_back(Box({20, 20, 20, 20}, red));  // wholly under the panel
+  f.items.push_back(Box({90, 20, 30, 20}, red));  // half out of it
+  f.items.push_back(Box({0, 0, 3, 3}, red));      // in its rounded corner
+  f.items.push_back(Box({140, 10, 20, 20}, red));
+  f.items.push_back(Box({0, 0, 100, 100}, grey, Shape::RoundRect));  // the panel
+  f.items.push_back(Box({130, 0, 40, 40}, {0, 0, 0, 0.5f}));         // a translucent one over the last red
+  f.items.push_back(Box({50, 50, 10, 10}, {0, 1, 0, 1}));            // drawn on the panel
+  painter.paint(f, kBlack, target);
+  EXPECT_EQ(target.pixel(30, 30), 0x333333u);
+  EXPECT_EQ(target.pixel(95, 30), 0x333333u);
+  EXPECT_EQ(target.pixel(110, 30), 0xFF0000u);
+  EXPECT_EQ(target.pixel(0, 0), 0xFF0000u);
+  EXPECT_EQ(target.pixel(10, 10), 0x333333u);
+  EXPECT_NEAR(int(target.pixel(150, 20) >> 16), 128, 2);  // red, half dimmed
+  EXPECT_EQ(target.pixel(150, 20) & 0xFFFFu, 0u);
+  EXPECT_EQ(target.pixel(55, 55), 0x00FF00u);
 }
 
 TEST(Painter, TextsShowInTheLatinAndTheCjkFont) {
