@@ -65,20 +65,14 @@ Transform::Affine Transform::parentMatrix() const {
   return p ? p->transform().worldMatrix() : Affine{};
 }
 
-const Transform::Affine& Transform::worldMatrix() const {
-  if (!worldValid_) {
-    world_ = parentMatrix().then(localMatrix());
-    worldValid_ = true;
-  }
-  return world_;
+void Transform::computeWorld() const {
+  world_ = parentMatrix().then(localMatrix());
+  worldValid_ = true;
 }
 
-const Transform::Affine& Transform::worldInverse() const {
-  if (!inverseValid_) {
-    inverse_ = worldMatrix().inverse();
-    inverseValid_ = true;
-  }
-  return inverse_;
+void Transform::computeInverse() const {
+  inverse_ = worldMatrix().inverse();
+  inverseValid_ = true;
 }
 
 void Transform::invalidateTree() {
