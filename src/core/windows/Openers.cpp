@@ -32,14 +32,14 @@ WindowArgs AdvertArgs(const AdvertOpen& o) { return {o.group}; }
 bool OpenAdvert(const AdvertOpen& o) { return WindowRegistry::ShowWindow(WindowNames::AdvertWindow, AdvertArgs(o)); }
 
 WindowArgs DormitoryArgs(const DormitoryOpen& o) {
-  return o.taskType ? WindowArgs{o.build, o.taskType} : WindowArgs{o.build};
+  return o.taskType ? WindowArgs{o.build, o.taskType, o.taskTarget} : WindowArgs{o.build};
 }
 bool OpenDormitory(const DormitoryOpen& o) {
   return WindowRegistry::ShowWindow(WindowNames::DormitoryWindow, DormitoryArgs(o));
 }
 
 WindowArgs DiningHallArgs(const DiningHallOpen& o) {
-  return o.taskType ? WindowArgs{o.build, o.taskType} : WindowArgs{o.build};
+  return o.taskType ? WindowArgs{o.build, o.taskType, o.taskTarget} : WindowArgs{o.build};
 }
 bool OpenDiningHall(const DiningHallOpen& o) {
   return WindowRegistry::ShowWindow(WindowNames::DiningHallWindow, DiningHallArgs(o));
@@ -66,3 +66,23 @@ WindowArgs DressingRoomArgs(const DressingRoomOpen& o) {
 bool OpenDressingRoom(const DressingRoomOpen& o) {
   return WindowRegistry::ShowWindow(WindowNames::DressingRoomWindow, DressingRoomArgs(o));
 }
+
+WindowArgs WarriorUnlockArgs(const WarriorUnlockOpen& o) { return {o.group}; }
+bool OpenWarriorUnlock(const WarriorUnlockOpen& o) {
+  return WindowRegistry::ShowWindow(WindowNames::WarriorUnlockWindow, WarriorUnlockArgs(o));
+}
+bool OpenWarriorGlory() { return WindowRegistry::ShowWindow(WindowNames::WarriorGloryWindow, WindowArgs{}); }
+bool OpenNewSoldier() { return WindowRegistry::ShowWindow(WindowNames::NewSoldierWindow, WindowArgs{}); }
+bool OpenOnlineRevenue() { return WindowRegistry::ShowWindow(WindowNames::OnlineRevenueWindow); }
+bool OpenNewbiePack() { return WindowRegistry::ShowWindow(WindowNames::NewbiePackWindow); }
+bool OpenNoAds() { return WindowRegistry::ShowWindow(WindowNames::NoAdsWindow); }
+bool OpenDoubleIncome() { return WindowRegistry::ShowWindow(WindowNames::DoubleIncomeWindow); }
+WindowArgs PurchaseSuccessArgs(const PurchaseSuccessOpen& o) {
+  return o.group >= 100 ? WindowArgs{o.group, o.coins} : WindowArgs{o.group};
+}
+bool OpenPurchaseSuccess(const PurchaseSuccessOpen& o) {
+  return WindowRegistry::ShowWindow(WindowNames::PurchaseSucessWindow, PurchaseSuccessArgs(o));
+}
+bool OpenSetting() { return WindowRegistry::ShowWindow(WindowNames::SettingWindow); }
+bool OpenDebug() { return WindowRegistry::ShowWindow(WindowNames::DebugWindow); }
+bool OpenEggBroken() { return WindowRegistry::ShowWindow(WindowNames::ADEggBrokenWindow); }

@@ -47,10 +47,12 @@ struct AdvertOpen {
 WindowArgs AdvertArgs(const AdvertOpen& open);
 bool OpenAdvert(const AdvertOpen& open);
 
-// The service rooms' windows. A main task's go-to passes its task type (and, for the desks, the row it points at).
+// The service rooms' windows. A main task's go-to passes its task type and the row it points at (the desks read
+// the row; the dormitory and the dining hall take it and point by the task type alone).
 struct DormitoryOpen {
   int build = 0;
   int taskType = 0;
+  int taskTarget = 0;
 };
 WindowArgs DormitoryArgs(const DormitoryOpen& open);
 bool OpenDormitory(const DormitoryOpen& open);
@@ -58,6 +60,7 @@ bool OpenDormitory(const DormitoryOpen& open);
 struct DiningHallOpen {
   int build = 0;
   int taskType = 0;
+  int taskTarget = 0;
 };
 WindowArgs DiningHallArgs(const DiningHallOpen& open);
 bool OpenDiningHall(const DiningHallOpen& open);
@@ -91,3 +94,28 @@ struct DressingRoomOpen {
 };
 WindowArgs DressingRoomArgs(const DressingRoomOpen& open);
 bool OpenDressingRoom(const DressingRoomOpen& open);
+
+// The soldier-type popups: a type produced for the first time (the announcer's), the glory celebration and the
+// new-soldier frame (no arguments).
+struct WarriorUnlockOpen {
+  int group = 0;
+};
+WindowArgs WarriorUnlockArgs(const WarriorUnlockOpen& open);
+bool OpenWarriorUnlock(const WarriorUnlockOpen& open);
+bool OpenWarriorGlory();
+bool OpenNewSoldier();
+// The offers outside the shop, and the HUD's periphery: none reads arguments except the purchase confirmation
+// (a shop group; the gold too for coin packs of 100 and up) and the mystery store (the carriage's callback).
+bool OpenOnlineRevenue();
+bool OpenNewbiePack();
+bool OpenNoAds();
+bool OpenDoubleIncome();
+struct PurchaseSuccessOpen {
+  int group = 0;
+  double coins = 0;  // read for groups of 100 and up
+};
+WindowArgs PurchaseSuccessArgs(const PurchaseSuccessOpen& open);
+bool OpenPurchaseSuccess(const PurchaseSuccessOpen& open);
+bool OpenSetting();
+bool OpenDebug();
+bool OpenEggBroken();
