@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -35,9 +36,11 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/Resources.h"
 #include "engine/store/SqlitePrefs.h"
+#include "engine/ui/Input.h"
 #include "engine/values/Json.h"
 #include "engine/values/Random.h"
 #include "hud/HudScene.h"
+#include "hud/rewards/OffLineWindow.h"
 #include "screens/ScreensScene.h"
 
 namespace {
@@ -156,6 +159,7 @@ bool GameSession::start() {
   }
   Hosts::Install(host_.get());
   hostInstalled_ = true;
+  if (opt.awayMinutes > 0) StartAfterAbsence(opt.awayMinutes);
 
   // The real start: "Star" builds the lasting root (game manager, data manager, bridge), whose start routine
   // goes through "Loading" to "Game_0". No guide runs, so the bridge marks the tutorial as done; that also keeps
@@ -201,9 +205,36 @@ bool GameSession::start() {
     };
     line.add("dots", names(HudScene::ShownDots())).add("windows", names(WindowRegistry::ShownWindows()));
   });
+  // The offline income the start paid, on the first line only.
+  reporters_.push_back([this](StatusLine& line) {
+    if (!offlineReported_) line.add("offline", number(offlinePaid_));
+    offlineReported_ = true;
+  });
   loadReported_ = !opt.reportSaves;
   nextStatus_ = engine::Time::toTicks(opt.statusEvery);
   return true;
+}
+
+void GameSession::StartAfterAbsence(double minutes) {
+  // The leave time the last run stored; a text no game wrote counts as none.
+  std::int64_t left = 0;
+  const std::string stored = engine::Prefs::current().getString("offlinetime", "0");
+  std::from_chars(stored.data(), stored.data() + stored.size(), left);
+  const engine::DateTime from = std::max(engine::Clock::now(), engine::DateTime(std::max<std::int64_t>(left, 0)));
+  engine::Clock::set(from + engine::TimeSpan::fromMinutes(minutes));
+}
+
+// A headless player takes the offline income the start offers, plain, as soon as the window shows.
+void GameSession::collectOffline() {
+  if (offlineCollected_) return;
+  auto* window = OffLineWindow::Instance;
+  if (!window || !window->IsWindowShowed) return;
+  auto* close = window->Close.get();
+  if (!close || !close->gameObject()->activeInHierarchy()) return;
+  offlineCollected_ = true;
+  const double gold = DatasManager::PlayerGold();
+  engine::Input::tap(close->gameObject());
+  offlinePaid_ = DatasManager::PlayerGold() - gold;
 }
 
 int GameSession::aliveSoldiers() {
@@ -221,6 +252,7 @@ void GameSession::step() {
 void GameSession::afterFrame(std::int64_t endTicks) {
   reportLoad();
   buy();
+  collectOffline();
   const std::int64_t now = engine::Time::unscaledTicks();
   if (now >= nextStatus_ && now < endTicks) {
     printStatus();

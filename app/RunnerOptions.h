@@ -27,6 +27,10 @@ struct RunnerOptions {
   std::string payments = "succeed";
   // A product kind ("noadspack.1599") bought once the game scene has started; empty: nothing is bought.
   std::string buy;
+  // Minutes of absence before this run: the clock starts that long after the last leave time the save holds (or
+  // after now, when that lies later). 0: no absence added.
+  double awayMinutes = 0;
+  static constexpr double MaxAwayMinutes = 1e7;
   bool help = false;
 };
 

@@ -16,6 +16,10 @@
 #include "hud/RedDot.h"
 #include "hud/TaskBar.h"
 #include "hud/offers/AdvertWindow.h"
+#include "hud/quests/MainTaskWindow.h"
+#include "hud/rewards/OffLineWindow.h"
+#include "hud/rewards/SignInWindow.h"
+#include "hud/shop/ShopWindow.h"
 #include "kit/WidgetTree.h"
 #include "kit/WindowKit.h"
 
@@ -72,6 +76,11 @@ namespace HudScene {
 void Register() {
   MainTaskTips::RegisterTemplate();
   WindowKit::Add<AdvertWindow>(WindowNames::AdvertWindow);
+  // The shop, offline income, sign-in and main quest.
+  WindowKit::Add<ShopWindow>(WindowNames::ShopWindow);
+  WindowKit::Add<OffLineWindow>(WindowNames::OffLineWindow);
+  WindowKit::Add<SignInWindow>(WindowNames::SignInWindow);
+  WindowKit::Add<MainTaskWindow>(WindowNames::MainTaskWindow);
   GameScenes::AddToGameScene("hud", [](engine::GameObject& uiRoot) { Build(uiRoot); });
 }
 

@@ -66,3 +66,11 @@ WindowArgs DressingRoomArgs(const DressingRoomOpen& o) {
 bool OpenDressingRoom(const DressingRoomOpen& o) {
   return WindowRegistry::ShowWindow(WindowNames::DressingRoomWindow, DressingRoomArgs(o));
 }
+
+WindowArgs ShopArgs(const ShopOpen& o) { return {o.category}; }
+bool OpenShop(const ShopOpen& o) { return WindowRegistry::ShowWindow(WindowNames::ShopWindow, ShopArgs(o)); }
+
+WindowArgs OffLineArgs(const OffLineOpen& o) { return {o.away}; }
+bool OpenOffLine(const OffLineOpen& o) {
+  return WindowRegistry::ShowWindow(WindowNames::OffLineWindow, OffLineArgs(o));
+}
