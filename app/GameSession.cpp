@@ -224,17 +224,24 @@ void GameSession::StartAfterAbsence(double minutes) {
   engine::Clock::set(from + engine::TimeSpan::fromMinutes(minutes));
 }
 
-// A headless player takes the offline income the start offers, plain, as soon as the window shows.
+// A headless player takes the offline income the start offers, plain (x1), as soon as the window shows; the tap is
+// handled in the next frame, and the window closes once it paid.
 void GameSession::collectOffline() {
-  if (offlineCollected_) return;
   auto* window = OffLineWindow::Instance;
-  if (!window || !window->IsWindowShowed) return;
+  if (!window || offlineCollected_) return;
+  if (offlineTapped_) {
+    if (!window->IsWindowShowed || window->GetIsCloseClicked()) {
+      offlineCollected_ = true;
+      offlinePaid_ = offlineOffered_;
+    }
+    return;
+  }
+  if (!window->IsWindowShowed) return;
   auto* close = window->Close.get();
   if (!close || !close->gameObject()->activeInHierarchy()) return;
-  offlineCollected_ = true;
-  const double gold = DatasManager::PlayerGold();
+  offlineTapped_ = true;
+  offlineOffered_ = window->InCome;
   engine::Input::tap(close->gameObject());
-  offlinePaid_ = DatasManager::PlayerGold() - gold;
 }
 
 int GameSession::aliveSoldiers() {

@@ -61,7 +61,9 @@ class GameSession {
   bool hostInstalled_ = false;
   bool loadReported_ = false;
   bool bought_ = false;
+  bool offlineTapped_ = false;
   bool offlineCollected_ = false;
+  double offlineOffered_ = 0;
   bool offlineReported_ = false;
   double offlinePaid_ = 0;
   std::int64_t nextStatus_ = 0;

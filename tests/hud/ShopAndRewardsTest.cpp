@@ -2,13 +2,16 @@
 // real tap or start-up call, each paid or collected thing paid exactly once, and a restart keeping it.
 #include <gtest/gtest.h>
 
+#include "academy/build/BuildMgr.h"
 #include "academy/offers/OffersMgr.h"
 #include "academy/offers/ShopPurchases.h"
 #include "academy/rewards/DailySignIn.h"
 #include "academy/rewards/MainQuest.h"
 #include "academy/rewards/OfflineIncome.h"
+#include "academy/rooms/RoomBase.h"
 #include "bridge/BillingManager.h"
 #include "bridge/NativeBridge.h"
+#include "core/effects/ZoomInOut.h"
 #include "core/texts/ResourcesManager.h"
 #include "core/util/Utils.h"
 #include "core/windows/WindowNames.h"
@@ -93,6 +96,11 @@ TEST_F(ShopAndRewardsTest, TheShopButtonOpensTheFirstTabAndATabJumpsToItsSection
   EXPECT_GT(shop->packY[4], shop->packY[3]);
   EXPECT_FLOAT_EQ(shop->ScrollY(), shop->packY[4]);
   EXPECT_FALSE(Node(Shop, ShopWindow::TabOnPath(0))->activeSelf());
+  // The tab already on does not jump again.
+  shop->viewContent->setAnchoredY(shop->packY[4] + 40);
+  Tap(Shop, ShopWindow::TabPath(4));
+  EXPECT_FLOAT_EQ(shop->ScrollY(), shop->packY[4] + 40);
+  shop->viewContent->setAnchoredY(shop->packY[4]);
   // Opened again without arguments it shows the last section; a raw position leaves the tabs alone.
   shop->CloseWindow();
   Run(1);
@@ -410,6 +418,37 @@ TEST_F(MainTaskWindowTest, TheGoButtonOpensTheRoomTheTaskIsAbout) {
   ASSERT_EQ(probe->opened.size(), 1u);
   EXPECT_EQ(WindowArgInt(probe->opened[0], 0), 7);
   EXPECT_EQ(WindowArgInt(probe->opened[0], 1), int(MainTaskType::BuilderLevel));
+}
+
+TEST_F(MainTaskWindowTest, WithTheFirstListedRoomBuiltTheGoButtonFocusesTheNext) {
+  Probes({"TrainingRoomWindow"});
+  ASSERT_TRUE(StartGame());
+  Rows()[0].BuildGroup = "6;7";
+  Chapter().SetBuilderHasBuilded(6, true);
+  Chapter().SetBuilderHasBuilded(7, false);
+  TapHud("BottomMenu/TaskBtn");
+  Tap(Task, MainTaskWindow::Path::Goto);
+  RoomBase* room7 = BuildMgr::Instance->GetBuild(7);
+  ASSERT_NE(room7, nullptr);
+  ASSERT_NE(room7->CamLookPos(), nullptr);
+  EXPECT_EQ(ZoomInOut::Instance->TargetTransform.get(), room7->CamLookPos());
+  Run(2);
+  EXPECT_TRUE(Probe("TrainingRoomWindow")->opened.empty()) << "room 7 stands unbuilt: its window has nothing to show";
+}
+
+TEST_F(MainTaskWindowTest, TheRecruitmentTaskGoesToTheOfficeAndItsTab) {
+  Probes({"GeneralInformationWindow"});
+  ASSERT_TRUE(StartGame());
+  Rows()[0].BuildGroup = "4";
+  Rows()[0].FinishedType = int(MainTaskType::StaffLevel);
+  TapHud("BottomMenu/TaskBtn");
+  Tap(Task, MainTaskWindow::Path::Goto);
+  Run(2);
+  EXPECT_FALSE(Shown(Task));
+  auto* info = Probe("GeneralInformationWindow");
+  ASSERT_EQ(info->opened.size(), 1u);
+  EXPECT_EQ(WindowArgInt(info->opened[0], 0), 2);
+  EXPECT_EQ(WindowArgInt(info->opened[0], 1), int(MainTaskType::StaffLevel));
 }
 
 TEST_F(MainTaskWindowTest, AllDoneShowsOnlyTheAllDoneView) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "academy/rewards/Currencies.h"
 #include "bridge/BillingManager.h"
 #include "bridge/OrvMgr.h"
 #include "core/services/HudServices.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
+#include "data/economy/Required.h"
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
 #include "engine/values/Format.h"
@@ -16,53 +18,11 @@ namespace ShopPurchases {
 
 namespace {
 
-template <class T>
-auto& Require(const char* what) {
-  auto* p = DatasManager::GetUserData<T>();
-  if (!p) throw std::logic_error(std::string(what) + " is not loaded");
-  return *p;
-}
-const DataShop& Table() { return Require<DataShop>("the shop table"); }
-BeanShop& Record() { return Require<BeanShop>("the shop record"); }
+const DataShop& Table() { return RequiredData<DataShop>("the shop table"); }
+BeanShop& Record() { return RequiredData<BeanShop>("the shop record"); }
 
 void Save() {
   if (auto* dm = DatasManager::Instance; dm && dm->BeanEntity()) dm->SaveBeanEntity();
-}
-
-void AddGold(double gold, ResType from) {
-  DatasManager::SetPlayerGold(DatasManager::PlayerGold() + gold);
-  OrvMgr::Event_coin_get(from, gold, AdsPage::None);
-  GameServices::PlayEffect("getcoins");
-  GameServices::FlyIcon(IconType::Coin, engine::truncateToInt32(gold));
-}
-
-void AddGems(double gems, ResType from) {
-  DatasManager::SetPlayerGems(DatasManager::PlayerGems() + gems);
-  OrvMgr::Event_gem_get(from, gems, AdsPage::None);
-  GameServices::FlyIcon(IconType::Gem, engine::truncateToInt32(gems));
-}
-
-void Pay(const PackReward& r) {
-  switch (r.currency) {
-    case 0:
-      AddGold(r.amount, ResType::shop);
-      break;
-    case 1:
-      if (r.amount > 0) AddGems(r.amount, ResType::shop);
-      break;
-    case 2:
-      DatasManager::SetPlayerSoliderSoul(DatasManager::PlayerSoliderSoul() + r.amount);
-      OrvMgr::Event_essence_get(ResType::shop, r.amount);
-      GameServices::FlyIcon(IconType::Soul, engine::truncateToInt32(r.amount));
-      break;
-    case 3:
-      DatasManager::SetPlayerRunes(DatasManager::PlayerRunes() + r.amount);
-      OrvMgr::Event_rune_get(ResType::shop, r.amount);
-      GameServices::FlyIcon(IconType::Rune, engine::truncateToInt32(r.amount));
-      break;
-    default:
-      break;
-  }
 }
 
 bool IsShopProduct(const PurchaseData& product) {
@@ -120,7 +80,7 @@ bool Grant(const std::string& productId, bool isRestore) {
   switch (table.ShopItemType(group)) {
     case ShopItemType::Gems:
       // Consumed: a restore never pays them again.
-      if (!isRestore) AddGems(table.ShopItemGems(group), ResType::shop);
+      if (!isRestore) Currencies::Pay(1, table.ShopItemGems(group), ResType::shop);
       return true;
     case ShopItemType::Package: {
       // Worked out before anything is marked: the gold of income entries reads the current income.
@@ -128,7 +88,8 @@ bool Grant(const std::string& productId, bool isRestore) {
       shop.SetShopPacakgeIsBuy(group, true);
       for (int included : PackIncludes(group)) shop.SetShopPacakgeIsBuy(included, true);
       if (!isRestore)
-        for (const auto& r : rewards) Pay(r);
+        for (const auto& r : rewards)
+          if (r.currency != 1 || r.amount > 0) Currencies::Pay(r.currency, r.amount, ResType::shop);
       return true;
     }
     default:

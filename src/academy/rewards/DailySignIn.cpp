@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "academy/rewards/Currencies.h"
 #include "bridge/NativeBridge.h"
-#include "bridge/OrvMgr.h"
 #include "core/services/GuideServices.h"
 #include "data/economy/DatasManager.h"
-#include "data/economy/GameServices.h"
+#include "data/economy/Required.h"
 #include "data/records/BeanPlayerInfo.h"
 #include "data/tables/DataSignIn.h"
 #include "engine/store/Prefs.h"
@@ -15,11 +15,7 @@
 namespace DailySignIn {
 
 namespace {
-BeanPlayerInfo& Profile() {
-  auto* p = DatasManager::GetUserData<BeanPlayerInfo>();
-  if (!p) throw std::logic_error("the profile record is not loaded");
-  return *p;
-}
+BeanPlayerInfo& Profile() { return RequiredData<BeanPlayerInfo>("the profile record"); }
 const DataSignIn* Table() { return DatasManager::GetUserData<DataSignIn>(); }
 }  // namespace
 
@@ -63,31 +59,7 @@ bool Claim(bool byAdvert) {
   p.SetIsTodaySign(true);
   const Reward r = RewardOf(day, byAdvert);
   const AdsPage page = byAdvert ? AdsPage::sign_in : AdsPage::None;
-  switch (r.currency) {
-    case 0:
-      DatasManager::SetPlayerGold(DatasManager::PlayerGold() + r.amount);
-      OrvMgr::Event_coin_get(ResType::sign_in, r.amount, page);
-      GameServices::PlayEffect("getcoins");
-      GameServices::FlyIcon(IconType::Coin, engine::truncateToInt64(r.amount));
-      break;
-    case 1:
-      DatasManager::SetPlayerGems(DatasManager::PlayerGems() + r.amount);
-      OrvMgr::Event_gem_get(ResType::sign_in, r.amount, page);
-      GameServices::FlyIcon(IconType::Gem, engine::truncateToInt64(r.amount));
-      break;
-    case 2:
-      DatasManager::SetPlayerSoliderSoul(DatasManager::PlayerSoliderSoul() + r.amount);
-      OrvMgr::Event_essence_get(ResType::sign_in, r.amount);
-      GameServices::FlyIcon(IconType::Soul, engine::truncateToInt64(r.amount));
-      break;
-    case 3:
-      DatasManager::SetPlayerRunes(DatasManager::PlayerRunes() + r.amount);
-      OrvMgr::Event_rune_get(ResType::sign_in, r.amount);
-      GameServices::FlyIcon(IconType::Rune, engine::truncateToInt64(r.amount));
-      break;
-    default:
-      break;
-  }
+  Currencies::Pay(r.currency, r.amount, ResType::sign_in, page);
   if (auto* dm = DatasManager::Instance; dm && dm->BeanEntity()) dm->SaveBeanEntity();
   return true;
 }

@@ -9,6 +9,7 @@
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
+#include "data/economy/Required.h"
 #include "data/records/BeanChapter.h"
 #include "data/tables/CellLists.h"
 #include "engine/values/Format.h"
@@ -16,11 +17,7 @@
 namespace MainQuest {
 
 namespace {
-BeanChapter& Chapter() {
-  auto* c = DatasManager::GetUserData<BeanChapter>();
-  if (!c) throw std::logic_error("the chapter record is not loaded");
-  return *c;
-}
+BeanChapter& Chapter() { return RequiredData<BeanChapter>("the chapter record"); }
 const DataTasks* Tasks() { return DatasManager::GetUserData<DataTasks>(); }
 
 void Save() {

@@ -7,6 +7,7 @@
 #include "bridge/OrvMgr.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
+#include "data/economy/Required.h"
 #include "data/records/BeanShop.h"
 #include "data/tables/DataScenes.h"
 #include "data/tables/DataShop.h"
@@ -16,12 +17,6 @@
 namespace OfflineIncome {
 
 namespace {
-template <class T>
-auto& Require(const char* what) {
-  auto* p = DatasManager::GetUserData<T>();
-  if (!p) throw std::logic_error(std::string(what) + " is not loaded");
-  return *p;
-}
 
 void MarkCollected() {
   auto& prefs = engine::Prefs::current();
@@ -31,9 +26,9 @@ void MarkCollected() {
 
 Offer Compute(engine::TimeSpan away) {
   Offer o;
-  const double base = Require<DataScenes>("the chapter table").SceneOffLineTime(DatasManager::CurrentScene);
-  const DataShop& shop = Require<DataShop>("the shop table");
-  BeanShop& bought = Require<BeanShop>("the shop record");
+  const double base = RequiredData<DataScenes>("the chapter table").SceneOffLineTime(DatasManager::CurrentScene);
+  const DataShop& shop = RequiredData<DataShop>("the shop table");
+  BeanShop& bought = RequiredData<BeanShop>("the shop record");
   float all = 0;
   double owned = 0;
   for (const auto& row : shop.GetAllShops()) {
@@ -94,7 +89,7 @@ void CollectByAdvert(double income, std::function<void()> done) {
 TripleAction::TripleAction(double income) {
   auto& p = purchase_;
   p.buildGroup = -1;
-  p.price = Require<DataScenes>("the chapter table").SceneOfflineGemCost();
+  p.price = RequiredData<DataScenes>("the chapter table").SceneOfflineGemCost();
   p.currency = UpgradeCurrency::Gems;
   p.resType = ResType::offline;
   // Collect plays the coin sound.
