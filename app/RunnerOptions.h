@@ -27,6 +27,9 @@ struct RunnerOptions {
   std::string payments = "succeed";
   // A product kind ("noadspack.1599") bought once the game scene has started; empty: nothing is bought.
   std::string buy;
+  bool autoplay = false;              // a scripted new player taps through the game
+  std::filesystem::path autoplayLog;  // one line per action of the scripted player
+  std::filesystem::path pacing;       // one CSV row per simulated minute
   // Minutes of absence before this run: the clock starts that long after the last leave time the save holds (or
   // after now, when that lies later). 0: no absence added.
   double awayMinutes = 0;

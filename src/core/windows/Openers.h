@@ -93,6 +93,16 @@ struct DressingRoomOpen {
 WindowArgs DressingRoomArgs(const DressingRoomOpen& open);
 bool OpenDressingRoom(const DressingRoomOpen& open);
 
+// The soldier-type popups: a type produced for the first time (the announcer's), the glory celebration and the
+// new-soldier frame (no arguments).
+struct WarriorUnlockOpen {
+  int group = 0;
+};
+WindowArgs WarriorUnlockArgs(const WarriorUnlockOpen& open);
+bool OpenWarriorUnlock(const WarriorUnlockOpen& open);
+bool OpenWarriorGlory();
+bool OpenNewSoldier();
+
 // The shop at a section (a tab: 0 packs, 1 offline, 2 online, 3 gems, 4 coins) or at a raw list position beyond
 // the tabs.
 struct ShopOpen {
