@@ -36,8 +36,7 @@ engine::GameObject* Canvas() {
 // The node's path under the canvas (or its scene root), as the log and the retry list name it.
 std::string PathOf(const engine::GameObject* node) {
   std::string path;
-  for (auto* o = node; o && o->name() != "Canvas"; o = o->parent())
-    path = o->name() + (path.empty() ? "" : "/" + path);
+  for (auto* o = node; o && o->name() != "Canvas"; o = o->parent()) path = o->name() + (path.empty() ? "" : "/" + path);
   return path;
 }
 
@@ -46,9 +45,12 @@ std::string Plain(std::string_view text) {
   std::string out;
   bool tag = false;
   for (char c : text) {
-    if (c == '<') tag = true;
-    else if (c == '>') tag = false;
-    else if (!tag) out += c;
+    if (c == '<')
+      tag = true;
+    else if (c == '>')
+      tag = false;
+    else if (!tag)
+      out += c;
   }
   return out;
 }
@@ -131,7 +133,7 @@ double Autoplay::ParseAmount(const std::string& text) {
   if (!any) return -1;
   double scale = 1;
   if (i < text.size() && text[i] != ' ') {
-    static constexpr std::pair<char, double> suffixes[] = {{'K', 1e3}, {'M', 1e6}, {'B', 1e9},
+    static constexpr std::pair<char, double> suffixes[] = {{'K', 1e3},  {'M', 1e6},  {'B', 1e9},
                                                            {'T', 1e12}, {'q', 1e15}, {'Q', 1e18}};
     bool known = false;
     for (auto [s, f] : suffixes)
@@ -159,9 +161,11 @@ void Autoplay::think(double now) {
   const auto shown = WindowRegistry::ShownWindows();
   if (hasPending_) {
     hasPending_ = false;
-    // A tap that changed nothing a player sees is not tried again soon.
-    if (shown == pending_.windows && DatasManager::PlayerGold() == pending_.gold)
-      cooldown_[pending_.path] = now + RetrySeconds;
+    // A tap that changed nothing a player sees is not tried again soon, nor a buy that paid nothing (refused, it
+    // may only have opened another window, as a gem shortage opens the shop).
+    const double gold = DatasManager::PlayerGold();
+    const bool unpaid = pending_.cost > 0 && gold > pending_.gold - pending_.cost;
+    if ((shown == pending_.windows && gold == pending_.gold) || unpaid) cooldown_[pending_.path] = now + RetrySeconds;
   }
   if (!shown.empty()) {
     inWindow(shown.back(), now);
@@ -202,8 +206,10 @@ bool Autoplay::inWindow(const std::string& window, double now) {
     if (coolingDown(PathOf(node), now)) continue;
     Offer o = Read(*button);
     if (o.money) continue;
-    if (o.price > 0) offers.push_back(o);
-    else if (o.price < 0 && !o.gems) looks.push_back(o);
+    if (o.price > 0)
+      offers.push_back(o);
+    else if (o.price < 0 && !o.gems)
+      looks.push_back(o);
   }
 
   double cheapest = -1;
@@ -281,8 +287,8 @@ bool Autoplay::build(double now) {
   }
   if (!cheapest) return false;
   const double gold = DatasManager::PlayerGold();
-  const bool acted = tapWorld(cheapest->gameObject(), "build-" + std::to_string(cheapest->BuildId()),
-                              cheapest->BuildCost(), now);
+  const bool acted =
+      tapWorld(cheapest->gameObject(), "build-" + std::to_string(cheapest->BuildId()), cheapest->BuildCost(), now);
   if (acted && dragTarget_.empty() && DatasManager::PlayerGold() == gold) {
     // Judged at the next think like an interface tap: a flag that never builds is left alone for a while.
     pending_ = {PathOf(cheapest->gameObject()), gold, WindowRegistry::ShownWindows()};
@@ -395,7 +401,7 @@ bool Autoplay::tapWorld(engine::GameObject* obj, const std::string& what, double
 void Autoplay::tapUi(engine::GameObject* node, const std::string& what, double cost, double now) {
   engine::Input::tap(node);
   ++actions_;
-  pending_ = {PathOf(node), DatasManager::PlayerGold(), WindowRegistry::ShownWindows()};
+  pending_ = {PathOf(node), DatasManager::PlayerGold(), WindowRegistry::ShownWindows(), cost};
   hasPending_ = true;
   log(now, what, pending_.path, cost);
 }
@@ -411,7 +417,6 @@ void Autoplay::log(double now, const std::string& what, const std::string& where
   std::snprintf(t, sizeof t, "%.1f", now);
   std::string at = where;
   std::replace(at.begin(), at.end(), ' ', '_');  // one field per key
-  log_ << "t=" << t << " what=" << what << " where=" << at << " cost=" << engine::json::generalNumber(cost)
-       << "\n";
+  log_ << "t=" << t << " what=" << what << " where=" << at << " cost=" << engine::json::generalNumber(cost) << "\n";
   log_.flush();
 }

@@ -74,6 +74,7 @@ class Autoplay {
     std::string path;
     double gold = 0;
     std::vector<std::string> windows;
+    double cost = 0;
   };
 
   void think(double now);
