@@ -57,7 +57,7 @@ TEST_F(ShippedCataloguesTest, EveryKeyHasEnglishAndNoKeyRepeats) {
                         "key_hour",        "key_minutes",     "key_signDay",  "key_6",
                         "key_lingqu",      "key_shoptitle",   "key_shoptab0", "key_shoptab1",
                         "key_shoptab2",    "key_shoptab3",    "key_shoptab4", "key_signin_title",
-                        "key_taskalldone"})
+                        "key_taskalldone", "key_taskgo"})
     named.insert(k);
   for (auto& k : named) {
     if (k.rfind("key_", 0) == 0) {

@@ -147,6 +147,7 @@ TEST_F(ShopAndRewardsTest, TheFreeGemsAreClaimedOnceAndStayClaimedOverARestart) 
 }
 
 TEST_F(ShopAndRewardsTest, ACoinPackPaysItsExactPriceAndOneGemLessBuysNothing) {
+  Probes({"PurchaseSucessWindow"});
   ASSERT_TRUE(StartGame());
   const double price = DatasManager::GetUserData<DataShop>()->ShopItemSellingPriceOnGameCurrency(101);
   DatasManager::SetPlayerGems(price - 1);
@@ -163,6 +164,11 @@ TEST_F(ShopAndRewardsTest, ACoinPackPaysItsExactPriceAndOneGemLessBuysNothing) {
   Tap(Shop, button);
   EXPECT_DOUBLE_EQ(DatasManager::PlayerGems(), 0);
   EXPECT_DOUBLE_EQ(DatasManager::PlayerGold(), gold + worth);
+  // The confirmation shows the pack and the gold it gave.
+  auto* confirm = Probe("PurchaseSucessWindow");
+  ASSERT_EQ(confirm->opened.size(), 1u);
+  EXPECT_EQ(WindowArgInt(confirm->opened[0], 0), 101);
+  EXPECT_DOUBLE_EQ(std::any_cast<double>(confirm->opened[0][1]), worth);
   Restart();
   ASSERT_TRUE(StartGame());
   EXPECT_DOUBLE_EQ(DatasManager::PlayerGems(), 0);

@@ -49,7 +49,7 @@ void MainTaskWindow::OnShowSetData(const WindowArgs&) {
 }
 
 void MainTaskWindow::Refresh() {
-  SetText(GotoTxt, Text("key_6"));
+  SetText(GotoTxt, Text("key_taskgo"));
   SetText(GetRewardTxt, Text("key_lingqu"));
   SetText(GetRewardDoubleTxt, Text("key_lingqu") + " x2");
   SetText(tAllDone, Text("key_taskalldone"));

@@ -185,6 +185,18 @@ TEST_F(RewardsTest, TheAdvertClaimDoublesOnlyOnSuccessAndReportsItsPlacement) {
   ASSERT_EQ(events.size(), 1u);
 }
 
+TEST_F(RewardsTest, TheWindowOpensByItselfOnlyWithItsIconUnlockedAndNoGuideStepRunning) {
+  ASSERT_TRUE(DailySignIn::Due());
+  EXPECT_FALSE(DailySignIn::AutoOpenAllowed()) << "the HUD's sign-in icon is not unlocked yet";
+  prefs->setInt("ShowSignIn", 1);
+  EXPECT_TRUE(DailySignIn::AutoOpenAllowed());
+  guide.running = true;
+  EXPECT_FALSE(DailySignIn::AutoOpenAllowed());
+  guide.running = false;
+  Profile().SetIsTodaySign(true);
+  EXPECT_FALSE(DailySignIn::AutoOpenAllowed());
+}
+
 TEST_F(RewardsTest, NoDayIsDueAfterTheSeventh) {
   Profile().SetSignDays(DailySignIn::Days);
   EXPECT_FALSE(DailySignIn::Due());
