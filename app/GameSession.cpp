@@ -242,7 +242,7 @@ void GameSession::StartAfterAbsence(double minutes) {
 // handled in the next frame, and the window closes once it paid.
 void GameSession::collectOffline() {
   auto* window = OffLineWindow::Instance;
-  if (!window || offlineCollected_) return;
+  if (!options_.takeOfflineIncome || !window || offlineCollected_) return;
   if (offlineTapped_) {
     if (!window->IsWindowShowed || window->GetIsCloseClicked()) {
       offlineCollected_ = true;

@@ -34,6 +34,8 @@ struct RunnerOptions {
   // after now, when that lies later). 0: no absence added.
   double awayMinutes = 0;
   static constexpr double MaxAwayMinutes = 1e7;
+  // The headless player takes the offline income the start offers (x1); the window leaves it to its player.
+  bool takeOfflineIncome = true;
   bool help = false;
 };
 

@@ -18,9 +18,17 @@ using View::SetActive;
 using View::SetText;
 std::string Text(std::string_view key) { return ResourcesManager::Text(key); }
 
-void Width(const engine::Handle<engine::Text>& t, float width) {
+// A text's width and horizontal place inside the slider (x of its centre from the slider's centre).
+void Place(const engine::Handle<engine::Text>& t, float width, float x) {
   if (auto* text = t.get())
-    if (auto* rt = text->gameObject()->getComponent<engine::RectTransform>()) rt->setSize({width, rt->size().y});
+    if (auto* rt = text->gameObject()->getComponent<engine::RectTransform>()) {
+      rt->setSize({width, rt->size().y});
+      rt->setAnchoredX(x);
+    }
+}
+void Raise(const engine::Handle<engine::Text>& t, float y) {
+  if (auto* text = t.get())
+    if (auto* rt = text->gameObject()->getComponent<engine::RectTransform>()) rt->setAnchoredY(y);
 }
 }  // namespace
 
@@ -45,6 +53,7 @@ void OffLineWindow::ResetIncome() {
   SetText(CloseTxt, Text("key_shouyi") + " x1");
   SetText(WhatAdTxt, Text("key_shouyi") + " x2");
   SetText(tGemsInfo, Text("key_shouyi") + " x3");
+  SetText(GoShopTxt, Text("key_shoptitle"));
   if (auto* scenes = DatasManager::GetUserData<DataScenes>())
     SetText(tGemsCost, std::to_string(scenes->SceneOfflineGemCost()));
   View::SetFill(imgProgress, offer.fill);
@@ -54,8 +63,9 @@ void OffLineWindow::ResetIncome() {
   SetActive(tResidueTime, offer.residueShown);
   if (auto* slider = sliderOffTime.get()) {
     const float w = slider->gameObject()->getComponent<engine::RectTransform>()->size().x;
-    Width(tCurrTime, w * offer.slider);
-    Width(tResidueTime, w * (1 - offer.slider));
+    // The owned hours on the filled part, the hours still to buy on the rest.
+    Place(tCurrTime, w * offer.slider, -w / 2 + w * offer.slider / 2);
+    Place(tResidueTime, w * (1 - offer.slider), w / 2 - w * (1 - offer.slider) / 2);
   }
   const auto away = engine::TimeSpan::fromMinutes(offer.awayMinutes);
   const std::string awayText = engine::format("{0:00}{1}{2:00}{3}", engine::truncateToInt64(away.totalHours()),
@@ -108,6 +118,7 @@ const std::vector<Layout::Entry<OffLineWindow>>& OffLineWindow::Table() {
       {Path::tCurrTime, Label, {400, 60}, 8, &To<&W::tCurrTime>},
       {Path::tResidueTime, Label, {400, 60}, 8, &To<&W::tResidueTime>},
       {Path::GoShop, Button, {300, 90}, 8, &To<&W::GoShop>},
+      {Path::GoShopTxt, Label, {280, 80}, 8, &To<&W::GoShopTxt>},
       {"Panel/Buttons", Row, {900, 140}},
       {Path::Close, Button, {260, 120}, 8, &To<&W::Close>},
       {Path::CloseTxt, Label, {240, 80}, 8, &To<&W::CloseTxt>},
@@ -121,5 +132,9 @@ const std::vector<Layout::Entry<OffLineWindow>>& OffLineWindow::Table() {
 }
 
 OffLineWindow* OffLineWindow::Build(engine::GameObject& lists) {
-  return Layout::BuildWindow(lists, WindowNames::OffLineWindow, {1000, 1300}, Table());
+  auto* w = Layout::BuildWindow(lists, WindowNames::OffLineWindow, {1000, 1300}, Table());
+  // The triple's caption above its gem price.
+  Raise(w->tGemsInfo, 25);
+  Raise(w->tGemsCost, -30);
+  return w;
 }

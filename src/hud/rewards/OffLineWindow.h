@@ -23,8 +23,9 @@ class OffLineWindow : public BaseWindow<OffLineWindow> {
                                       sliderOffTime = "Panel/sliderOffTime",
                                       tCurrTime = "Panel/sliderOffTime/tCurrTime",
                                       tResidueTime = "Panel/sliderOffTime/tResidueTime", GoShop = "Panel/GoShop",
-                                      Close = "Panel/Buttons/Close", CloseTxt = "Panel/Buttons/Close/CloseTxt",
-                                      WhatAd = "Panel/Buttons/WhatAd", WhatAdTxt = "Panel/Buttons/WhatAd/WhatAdTxt",
+                                      GoShopTxt = "Panel/GoShop/GoShopTxt", Close = "Panel/Buttons/Close",
+                                      CloseTxt = "Panel/Buttons/Close/CloseTxt", WhatAd = "Panel/Buttons/WhatAd",
+                                      WhatAdTxt = "Panel/Buttons/WhatAd/WhatAdTxt",
                                       btTripleGet = "Panel/Buttons/btTripleGet",
                                       tGemsInfo = "Panel/Buttons/btTripleGet/tGemsInfo",
                                       tGemsCost = "Panel/Buttons/btTripleGet/tGemsCost";
@@ -37,7 +38,7 @@ class OffLineWindow : public BaseWindow<OffLineWindow> {
   OfflineIncome::Offer offer;    // what the time away is worth, as last computed
   engine::Handle<ButtonEx> Close, WhatAd, btTripleGet, GoShop;
   engine::Handle<engine::Text> Title, CloseTxt, InComeNum, WhatAdTxt, tGemsInfo, tGemsCost, tCurrTime, tResidueTime,
-      tOfflineIncomeInfo;
+      tOfflineIncomeInfo, GoShopTxt;
   engine::Handle<engine::Image> imgProgress, sliderOffTime;
 
   // Recomputes the cap, the income and everything shown.

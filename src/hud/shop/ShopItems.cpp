@@ -143,18 +143,18 @@ const std::vector<Layout::Entry<OfflineMrg>>& OfflineMrg::Table() {
   using Layout::To;
   using W = OfflineMrg;
   static const std::vector<Layout::Entry<W>> table = {
-      {Path::Title, Label, {300, 60}, 8, &To<&W::Title>},
-      {Path::Desc, Label, {300, 60}, 8, &To<&W::Desc>},
-      {Path::OffLineTime, Label, {260, 60}, 8, &To<&W::OffLineTime>},
-      {Path::MrgInfo, Picture, {60, 60}, 8, &To<&W::MrgInfo>},
-      {Path::GemsInfo, Row, {160, 60}, 8, &To<&W::GemsInfo>},
-      {Path::GemsNumber, Label, {150, 60}, 8, &To<&W::GemsNumber>},
-      {Path::OtherInfo, Row, {160, 60}, 8, &To<&W::OtherInfo>},
-      {Path::OtherNumber, Label, {150, 60}, 8, &To<&W::OtherNumber>},
+      {Path::Title, Label, {190, 60}, 8, &To<&W::Title>},
+      {Path::Desc, Label, {150, 60}, 8, &To<&W::Desc>},
+      {Path::OffLineTime, Label, {160, 60}, 8, &To<&W::OffLineTime>},
+      {Path::MrgInfo, Picture, {40, 40}, 8, &To<&W::MrgInfo>},
+      {Path::GemsInfo, Row, {100, 60}, 8, &To<&W::GemsInfo>},
+      {Path::GemsNumber, Label, {100, 60}, 8, &To<&W::GemsNumber>},
+      {Path::OtherInfo, Row, {100, 60}, 8, &To<&W::OtherInfo>},
+      {Path::OtherNumber, Label, {100, 60}, 8, &To<&W::OtherNumber>},
       {Path::DiscountBg, Node, {80, 60}, 8, &To<&W::DiscountBg>, Layout::Loose},
       {Path::DiscountNumber, Label, {80, 60}, 8, &To<&W::DiscountNumber>},
-      {Path::BuyBtn, Button, {200, 100}, 8, &To<&W::BuyBtn>},
-      {Path::BuyNumber, Label, {190, 80}, 8, &To<&W::BuyNumber>},
+      {Path::BuyBtn, Button, {150, 90}, 8, &To<&W::BuyBtn>},
+      {Path::BuyNumber, Label, {140, 80}, 8, &To<&W::BuyNumber>},
   };
   return table;
 }
