@@ -87,7 +87,6 @@ bool OpenSetting() { return WindowRegistry::ShowWindow(WindowNames::SettingWindo
 bool OpenDebug() { return WindowRegistry::ShowWindow(WindowNames::DebugWindow); }
 bool OpenEggBroken() { return WindowRegistry::ShowWindow(WindowNames::ADEggBrokenWindow); }
 
-
 WindowArgs ShopArgs(const ShopOpen& o) { return {o.category}; }
 bool OpenShop(const ShopOpen& o) { return WindowRegistry::ShowWindow(WindowNames::ShopWindow, ShopArgs(o)); }
 

@@ -118,7 +118,6 @@ bool OpenSetting();
 bool OpenDebug();
 bool OpenEggBroken();
 
-
 // The shop at a section (a tab: 0 packs, 1 offline, 2 online, 3 gems, 4 coins) or at a raw list position beyond
 // the tabs.
 struct ShopOpen {

@@ -45,7 +45,7 @@ class MainTaskWindow : public BaseWindow<MainTaskWindow> {
   engine::Handle<engine::GameObject> viewTaskInfo, viewTaskAllDone, RewardGo, GemBox;
 
   // The task view (Flushed) and the gem box.
-  void Refresh();
+  void Refresh() override;
   void OnGoto();
   void OnGetReward();
   void OnGetRewardDouble();

@@ -43,7 +43,7 @@ class OffLineWindow : public BaseWindow<OffLineWindow> {
 
   // Recomputes the cap, the income and everything shown.
   void ResetIncome();
-  void Refresh() { ResetIncome(); }
+  void Refresh() override { ResetIncome(); }
   void OnCollect();
   void OnWatchAd();
   void OnTriple();

@@ -53,7 +53,7 @@ class SignInWindow : public BaseWindow<SignInWindow> {
   engine::Handle<engine::GameObject> viewButton;
   std::vector<engine::Handle<SignInItem>> signItemList;
 
-  void Refresh();
+  void Refresh() override;
   void ClickGetReward(bool byAdvert);
   void ClickAdsGet();
 

@@ -13,7 +13,7 @@ using View::SetText;
 
 std::string Text(std::string_view key) { return ResourcesManager::Text(key); }
 const DataShop& ShopTable() { return *DatasManager::GetUserData<DataShop>(); }
-std::string Price(int group) { return "$" + ShopTable().ShopItemBilling(group); }
+std::string PriceText(int group) { return "$" + ShopTable().ShopItemBilling(group); }
 std::string Short(double v) { return Utils::BigNumberToString(engine::truncateToInt64(v)); }
 void Enable(const engine::Handle<ButtonEx>& b, bool on) {
   if (auto* btn = b.get()) btn->interactable = on;
@@ -38,7 +38,7 @@ namespace ShopItem {
 void ShopGemItem::Refresh() {
   SetText(GemsNum, engine::format("x{0}", ShopTable().ShopItemGems(ShopGroup)));
   if (ShopGroup != ShopPurchases::FreeGemsGroup) {
-    SetText(GemsBuyNum, Price(ShopGroup));
+    SetText(GemsBuyNum, PriceText(ShopGroup));
     return;
   }
   const bool claimed = ShopPurchases::FreeGemsClaimed();
@@ -133,7 +133,7 @@ void OfflineMrg::Refresh() {
     SetActive(MrgInfo, true);
   const bool bought = ShopPurchases::IsBought(g);
   Enable(BuyBtn, !bought);
-  SetText(BuyNumber, bought ? Text("key_yigoumai") : Price(g));
+  SetText(BuyNumber, bought ? Text("key_yigoumai") : PriceText(g));
 }
 
 void OfflineMrg::OnBuy() { ShopPurchases::Buy(PackageGroup); }
@@ -172,7 +172,7 @@ void ShopPackageItem::Refresh() {
   Rewarditems = ShopPurchases::PackRewards(g);
   SetText(Title, shop.ShopItemName(g, [](const std::string& key) { return Text(key); }));
   SetActive(DiscountGo, shop.ShopItemDiscount(g) > 0);
-  SetText(BuyNumber, Price(g));
+  SetText(BuyNumber, PriceText(g));
   Enable(BuyBtn, !ShopPurchases::IsBought(g));
   for (int i = 0; i < RewardSlots; ++i)
     if (auto* t = RewardNum(i)) {

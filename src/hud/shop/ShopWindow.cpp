@@ -94,10 +94,6 @@ void ShopWindow::onStarted() {
   for (int i = 0; i < int(toggles.size()); ++i)
     View::BindWith(toggles[std::size_t(i)], this,
                    [i](ShopWindow& w) { w.OnToggleValueChanged(i, w.selectedTab != i); });
-  // Every grant, shown or not: a bought offer shows its new state the next time, at once while shown.
-  BillingManager::PaySuccessHandle.connect(lifetime(), [this] {
-    if (IsWindowShowed) Refresh();
-  });
   BaseWindow::onStarted();
 }
 
@@ -156,7 +152,12 @@ void ShopWindow::CloseWindow() {
 }
 
 void ShopWindow::OnDataModifyNotify(ChangeNotifys kind) {
-  if (IsWindowShowed && (kind == ChangeNotifys::GemsChange || kind == ChangeNotifys::GoldChange)) Refresh();
+  if (kind == ChangeNotifys::GemsChange || kind == ChangeNotifys::GoldChange) Refresh();
+}
+
+// After every grant while shown: a bought offer shows its new state at once.
+void ShopWindow::ListenWhileShown(const engine::Lifetime& shown) {
+  BillingManager::PaySuccessHandle.connect(shown, [this] { Refresh(); });
 }
 
 const std::vector<Layout::Entry<ShopWindow>>& ShopWindow::Table() {

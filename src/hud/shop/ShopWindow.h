@@ -45,7 +45,7 @@ class ShopWindow : public BaseWindow<ShopWindow> {
 
   // The list's scroll position.
   float ScrollY() const;
-  void Refresh();
+  void Refresh() override;
   void ReflushItem() { Refresh(); }
   void OnToggleValueChanged(int tab, bool isOn);
   void CloseWindow() override;
@@ -56,6 +56,7 @@ class ShopWindow : public BaseWindow<ShopWindow> {
   void OnShowSetData(const WindowArgs& args) override;
   void WindowShowed() override;
   void OnDataModifyNotify(ChangeNotifys kind) override;
+  void ListenWhileShown(const engine::Lifetime& shown) override;
 
  private:
   void ScrollTo(float y);
