@@ -168,8 +168,11 @@ void Autoplay::think(double now) {
   const auto shown = WindowRegistry::ShownWindows();
   if (!pending_.path.empty()) {
     auto* node = pending_.node.get();
-    if (node && node->activeInHierarchy() && shown == pending_.windows && Shows(node) == pending_.shows)
-      cooldown_[pending_.path] = now + RetrySeconds;
+    const bool unchanged = shown == pending_.windows && Shows(node) == pending_.shows;
+    // A buy refused for want of what it costs may only open another window (a gem shortage opens the shop).
+    const bool unpaid =
+        pending_.cost > 0 && shown != pending_.windows && DatasManager::PlayerGold() > pending_.gold - pending_.cost;
+    if (node && node->activeInHierarchy() && (unchanged || unpaid)) cooldown_[pending_.path] = now + RetrySeconds;
     pending_ = {};
   }
   if (!shown.empty()) {
@@ -417,12 +420,12 @@ bool Autoplay::tapWorld(engine::GameObject* obj, const std::string& what, double
 void Autoplay::tapUi(engine::GameObject* node, const std::string& what, double cost, double now) {
   engine::Input::tap(node);
   ++actions_;
-  if (what == "buy") expectChange(node);
+  if (what == "buy") expectChange(node, cost);
   log(now, what, PathOf(node), cost);
 }
 
-void Autoplay::expectChange(engine::GameObject* node) {
-  pending_ = {node, PathOf(node), Shows(node), WindowRegistry::ShownWindows()};
+void Autoplay::expectChange(engine::GameObject* node, double cost) {
+  pending_ = {node, PathOf(node), Shows(node), WindowRegistry::ShownWindows(), cost, DatasManager::PlayerGold()};
 }
 
 bool Autoplay::coolingDown(const std::string& path, double now) const {

@@ -81,6 +81,7 @@ class Autoplay {
     engine::Handle<engine::GameObject> node;
     std::string path, shows;
     std::vector<std::string> windows;
+    double cost = 0, gold = 0;  // the price read and the gold held at the tap
   };
 
   void think(double now);
@@ -97,7 +98,7 @@ class Autoplay {
   // Taps a world object, or drags the map towards it first; true when it acted.
   bool tapWorld(engine::GameObject* obj, const std::string& what, double cost, double now);
   void tapUi(engine::GameObject* node, const std::string& what, double cost, double now);
-  void expectChange(engine::GameObject* node);
+  void expectChange(engine::GameObject* node, double cost = 0);
   bool coolingDown(const std::string& path, double now) const;
   void log(double now, const std::string& what, const std::string& where, double cost);
 
