@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "academy/build/BuildMgr.h"
 #include "academy/scene/AcademyScene.h"
 #include "academy/scene/GameSkeletons.h"
 #include "academy/soldiers/SoldierControl.h"
@@ -30,10 +31,23 @@
 #include "engine/presentation/Skeleton.h"
 #include "engine/presentation/Timeline.h"
 #include "engine/store/Resources.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
 #include "kit/WindowKit.h"
 
 namespace {
+
+// The assault flag stands on the map: a tap on it presses its button, like a room's tap (ignored while the map
+// cannot be clicked).
+constexpr engine::Vec2 AssaultTapSize{2, 2};
+
+class AssaultTap : public engine::Component, public engine::TapHandler {
+ public:
+  void onTap() override {
+    if (BuildMgr::IsCantClick()) return;
+    if (auto* b = getComponent<engine::Button>(); b && b->isInteractable()) b->onClick.invoke();
+  }
+};
 
 engine::GameObject* Place(const LayoutNode& node, engine::GameObject* parent) {
   node.read = true;
@@ -257,6 +271,8 @@ void WireField(RoomBase& room, AcademyLayout& /*campus*/, const LayoutNode& /*no
   if (auto* assault = Point(layout, *fieldNode, "btAssault", fieldObj)) {
     auto* button = assault->addComponent<engine::Button>();
     button->onClick.addListener([&field] { field.Fighting(); });
+    assault->addComponent<engine::TapCollider2D>()->size = AssaultTapSize;
+    assault->addComponent<AssaultTap>();
     field.btAssault = button;
     field.cdFightProgress = Ui<engine::Image>(assault, "cdFightProgress");
     field.cdFightProgress->setFillAmount(0);

@@ -61,14 +61,17 @@ struct InputState {
 
 InputState& state() { return Runtime::current().service<InputState>(); }
 
-void collect(GameObject* obj, Vec2 p, std::vector<GameObject*>& hits, bool blocked) {
+// Only graphics under a canvas are interface: a rectangle placed under a map object has its size in map units and
+// would otherwise cover the whole screen.
+void collect(GameObject* obj, Vec2 p, std::vector<GameObject*>& hits, bool blocked, bool inCanvas = false) {
   if (!obj->activeInHierarchy()) return;
+  inCanvas = inCanvas || obj->getComponent<Canvas>();
   for (auto* g : obj->getComponents<CanvasGroup>())
     if (g->enabled() && !g->blocksRaycasts) blocked = true;
   // Nothing under a mask is hit outside the mask's rectangle.
   if (auto* mask = obj->getComponent<RectMask2D>(); mask && mask->enabled())
     if (auto* rt = obj->getComponent<RectTransform>(); rt && !rt->worldRect().contains(p.x, p.y)) return;
-  if (!blocked) {
+  if (!blocked && inCanvas) {
     for (auto* gr : obj->getComponents<Graphic>()) {
       if (!gr->isActiveAndEnabled() || !gr->raycastTarget) continue;
       auto* rt = obj->getComponent<RectTransform>();
@@ -78,7 +81,7 @@ void collect(GameObject* obj, Vec2 p, std::vector<GameObject*>& hits, bool block
       break;
     }
   }
-  for (int i = 0; i < obj->childCount(); ++i) collect(obj->child(i), p, hits, blocked);
+  for (int i = 0; i < obj->childCount(); ++i) collect(obj->child(i), p, hits, blocked, inCanvas);
 }
 
 // The object that takes pointer events for a hit: the hit itself or its nearest ancestor with a handler.

@@ -158,6 +158,7 @@ TEST_F(BuildMgrTest, TapsAreFilteredDuringAFightAndOverTheInterface) {
   BuildMgr::IsFighting = false;
 
   auto* canvas = engine::RectTransform::create("Canvas");
+  canvas->gameObject()->addComponent<engine::Canvas>();
   auto* panel = engine::RectTransform::create("Panel", canvas->gameObject());
   panel->sizeDelta = {4000, 4000};
   panel->gameObject()->addComponent<engine::Image>();

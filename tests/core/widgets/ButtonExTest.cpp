@@ -22,7 +22,9 @@ struct ButtonScene {
   std::vector<SoundName> sounds;
 
   ButtonScene() {
-    auto* rect = RectTransform::create("LvUpBtn");
+    auto* canvas = RectTransform::create("Canvas");
+    canvas->gameObject()->addComponent<Canvas>();
+    auto* rect = RectTransform::create("LvUpBtn", canvas->gameObject());
     rect->gameObject()->addComponent<Image>();
     button = rect->gameObject()->addComponent<ButtonEx>();
     button->onClick.addListener([this] { ++clicks; });

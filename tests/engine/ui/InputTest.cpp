@@ -201,4 +201,21 @@ TEST(Input, AWorldTapUnderAClickThatHidesTheInterfaceSeesThePointerOverIt) {
   EXPECT_EQ(heard->taps, 1);
 }
 
+// A rectangle under a map object is no interface: its size is in map units, and it would cover the screen.
+TEST(Input, OnlyGraphicsUnderACanvasTakeInterfaceTaps) {
+  Scene s;
+  GameObject* mapObject = GameObject::create("battlefield");
+  RectTransform* bar = RectTransform::create("hpBar", mapObject);
+  bar->sizeDelta = {100, 100};
+  bar->gameObject()->addComponent<Image>();
+  int pressed = 0;
+  bar->gameObject()->addComponent<Button>()->onClick.addListener([&] { ++pressed; });
+  s.frame();
+  EXPECT_EQ(Input::raycastUI({100, 100}), nullptr);
+  Input::tap(Vec2{100, 100});
+  s.frame();
+  EXPECT_EQ(pressed, 0);
+  EXPECT_EQ(Input::raycastUI({540, 960}), s.button->gameObject());  // the canvas's button still answers
+}
+
 }  // namespace
