@@ -6,6 +6,7 @@
 #include "academy/scene/AcademyScene.h"
 #include "battle/BattlefieldManager.h"
 #include "battle/EnemyBuildMgr.h"
+#include "battle/EventsScene.h"
 #include "core/startup/AssetChecks.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
@@ -43,6 +44,7 @@ EnemyBuildControl* MakeEnemyBuild(const LayoutNode& node, engine::GameObject* se
   build->buildDestroy = engine::GameObject::create("buildDestroy", obj);
   build->hpBack = engine::RectTransform::create("hpBack", obj)->gameObject();
   build->hpProgress = Ui<engine::Image>(build->hpBack.get(), "hpProgress");
+  build->hpProgress->raycastTarget = false;  // a bar on the map takes no taps
   build->effHitPos = obj;
   auto* eff = engine::GameObject::create("effDestroy", obj);
   eff->setActive(false);
@@ -140,6 +142,7 @@ void Register() {
   AcademyScene::RegisterKind(
       RoomKind::Battlefield,
       [](engine::GameObject& obj) -> RoomBase* { return obj.addComponent<BattlefieldManager>(); }, WireField);
+  EventsScene::Register();
 }
 
 const AcademyLayout::Report& LastReport() { return Report(); }

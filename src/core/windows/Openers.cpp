@@ -86,3 +86,8 @@ bool OpenPurchaseSuccess(const PurchaseSuccessOpen& o) {
 bool OpenSetting() { return WindowRegistry::ShowWindow(WindowNames::SettingWindow); }
 bool OpenDebug() { return WindowRegistry::ShowWindow(WindowNames::DebugWindow); }
 bool OpenEggBroken() { return WindowRegistry::ShowWindow(WindowNames::ADEggBrokenWindow); }
+WindowArgs AdventureArgs(const AdventureOpen& open) { return {open.attr, open.spot}; }
+bool OpenAdventure(const AdventureOpen& open) {
+  return WindowRegistry::ShowWindow(WindowNames::AdventureWindow, AdventureArgs(open));
+}
+bool OpenSpecialEvent() { return WindowRegistry::ShowWindow(WindowNames::SpecialEventWindow); }

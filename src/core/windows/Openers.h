@@ -4,6 +4,8 @@
 #pragma once
 
 #include "core/windows/Window.h"
+#include "data/records/AdventureAttr.h"
+#include "engine/kernel/Handle.h"
 
 // A classroom's window. With a main task (taskType 1 level card, 2 seat row, 3 service-time dial) the task's
 // target row goes third; without one the third argument names the tab.
@@ -116,3 +118,11 @@ bool OpenPurchaseSuccess(const PurchaseSuccessOpen& open);
 bool OpenSetting();
 bool OpenDebug();
 bool OpenEggBroken();
+// The adventure of a map spot, with the spot (taken off the map by the fight); the special event window (none).
+struct AdventureOpen {
+  AdventureAttr attr;
+  engine::Handle<engine::GameObject> spot;
+};
+WindowArgs AdventureArgs(const AdventureOpen& open);
+bool OpenAdventure(const AdventureOpen& open);
+bool OpenSpecialEvent();
