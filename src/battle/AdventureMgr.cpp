@@ -83,7 +83,8 @@ std::optional<int> AdventureMgr::FreePoint() const {
   // Drawn among the free points only: a search that redraws until it hits a free one never ends once none is.
   std::vector<int> free;
   for (int i = 0; i < int(pointList.size()); ++i)
-    if (!open || std::none_of(open->begin(), open->end(), [i](const AdventureAttr& a) { return a.pointIndex == i + 1; }))
+    if (!open ||
+        std::none_of(open->begin(), open->end(), [i](const AdventureAttr& a) { return a.pointIndex == i + 1; }))
       free.push_back(i);
   if (free.empty()) return std::nullopt;
   return free[std::size_t(engine::Random::shared().range(0, int(free.size())))];

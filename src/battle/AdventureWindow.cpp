@@ -54,8 +54,8 @@ void AdventureWindow::Refresh() {
   if (auto* t = MonsterPower.get()) t->color = strong ? ColorGreen : ColorRed;
   SetText(CurrentPower, engine::format("{0:0}", power));
   const auto [type, amount] = AdventureMgr::RewardOf(a);
-  SetText(CurrentReward, type == 0 ? Utils::BigNumberToString(engine::truncateToInt64(amount))
-                                   : engine::format("{0}", a.RewardNum));
+  SetText(CurrentReward,
+          type == 0 ? Utils::BigNumberToString(engine::truncateToInt64(amount)) : engine::format("{0}", a.RewardNum));
   if (auto* icon = RewardIcon.get())
     if (auto* res = ResourcesManager::Instance)
       if (auto* sprite = res->GetCurrencySprite(a.RewardType)) icon->sprite = sprite->name;

@@ -77,6 +77,8 @@ void BuildBar(engine::GameObject& uiRoot) {
   rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
   rt->anchoredPosition = {12, -280};
   auto* obj = rt->gameObject();
+  // Under the windows, as the HUD is.
+  if (parent == canvas) obj->setAsFirstSibling();
   obj->addComponent<engine::Image>()->sprite = "hud_SpecialEventBar";
   auto* mgr = obj->addComponent<SpecialEventMgr>();
   mgr->bar = obj;

@@ -6,8 +6,8 @@
 #include "battle/Figures.h"
 #include "core/services/HudServices.h"
 #include "core/texts/ResourcesManager.h"
-#include "core/windows/WindowNames.h"
 #include "core/windows/Openers.h"
+#include "core/windows/WindowNames.h"
 #include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
@@ -100,8 +100,12 @@ std::int64_t SpecialEventMgr::GetEvent2Reward() {
     factor = honor >= init ? 1.5 : double(0.2f);
   } else {
     const double p = (honor - init) / double(span) * 100;
-    factor = p < 20 ? double(0.2f) : p < 40 ? double(0.4f) : p < 60 ? double(0.6f) : p < 80 ? double(0.8f)
-             : p < 100 ? 1.0 : 1.5;
+    factor = p < 20    ? double(0.2f)
+             : p < 40  ? double(0.4f)
+             : p < 60  ? double(0.6f)
+             : p < 80  ? double(0.8f)
+             : p < 100 ? 1.0
+                       : 1.5;
   }
   return engine::truncateToInt64(factor * Figures::Income());
 }
@@ -155,8 +159,8 @@ void SpecialEventMgr::onStarted() {
     if (kind == ChangeNotifys::BuilderBuild) isUnlockRoom4_ = Built(UnlockOnBuild);
   };
   ChangeNotify::DataModifyHandleSingle().connect(this, onBuild);
-  ChangeNotify::DataModifyHandleByIntArray().connect(this,
-                                                     [onBuild](ChangeNotifys k, const std::vector<int>&) { onBuild(k); });
+  ChangeNotify::DataModifyHandleByIntArray().connect(
+      this, [onBuild](ChangeNotifys k, const std::vector<int>&) { onBuild(k); });
 }
 
 void SpecialEventMgr::onFocus(bool hasFocus) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/SpecialEventMgr.h"
 #include "battle/Figures.h"
+#include "battle/SpecialEventMgr.h"
 #include "bridge/NativeBridge.h"
 #include "bridge/OrvMgr.h"
 #include "core/texts/ResourcesManager.h"
@@ -44,7 +44,8 @@ void SpecialEventWindow::onStarted() {
 }
 
 void SpecialEventWindow::onEnabled() {
-  M::ActionHandleTimer().connect(this, [this](const std::string& text, bool isOver) { ActionHandleTimer(text, isOver); });
+  M::ActionHandleTimer().connect(this,
+                                 [this](const std::string& text, bool isOver) { ActionHandleTimer(text, isOver); });
 }
 
 void SpecialEventWindow::onDisabled() { M::ActionHandleTimer().disconnect(this); }
@@ -85,8 +86,7 @@ void SpecialEventWindow::Refresh() {
     SetText(tNeedHonor2, engine::format("{0:N0}", M::Event2HonorHigh()));
     SetText(tMyHonor, engine::format("{0:N0}", DatasManager::PlayerHonor()));
     SetText(tJoinCost, Utils::BigNumberToString(M::Event2JoinCost()));
-    SetText(tReward2,
-            "+" + Utils::BigNumberToString(state == M::Finished ? M::Event2Rewarde() : M::GetEvent2Reward()));
+    SetText(tReward2, "+" + Utils::BigNumberToString(state == M::Finished ? M::Event2Rewarde() : M::GetEvent2Reward()));
     SetActive(viewBtJoin, state == M::Offered);
     SetActive(viewTimeCount2, state == M::Running);
     SetText(tGetRewardAds, ResourcesManager::Text("key_jiangliad") + " x2");

@@ -10,11 +10,11 @@
 #include "battle/AdventureWindow.h"
 #include "battle/BattlefieldManager.h"
 #include "battle/EventsScene.h"
+#include "battle/Figures.h"
 #include "core/startup/AssetChecks.h"
 #include "core/windows/WindowNames.h"
 #include "engine/presentation/Camera.h"
 #include "engine/ui/Input.h"
-#include "battle/Figures.h"
 #include "tests/battle/EventsFixture.h"
 
 namespace eventtests {

@@ -16,22 +16,19 @@
 #include "battle/BattleScene.h"
 #include "battle/Figures.h"
 #include "battle/SpecialEventMgr.h"
-#include "core/windows/GameTips.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
 #include "data/records/BeanChapter.h"
 #include "data/records/BeanSolider.h"
 #include "engine/values/Random.h"
+#include "tests/battle/BattleFixture.h"
 #include "tests/support/AllRoomsSave.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LastToast.h"
 
 namespace eventtests {
 
-struct Sounds : ISoundService {
-  std::vector<std::string> played;
-  void PlayEffect(std::string_view clip, bool) override { played.emplace_back(clip); }
-  int count(std::string_view clip) const { return int(std::count(played.begin(), played.end(), clip)); }
-};
+using battletests::Sounds;
 
 class EventsFixture : public GameHarness {
  protected:
@@ -71,15 +68,6 @@ class EventsFixture : public GameHarness {
     for (auto& a : bean->SoliderAttrs)
       if (a.Group == 1) a.IsUnlock = unlocked;
     bean->Save();
-  }
-  // The text of the newest toast on the canvas; empty without one.
-  static std::string LastToastText() {
-    auto* canvas = engine::GameObject::findGlobal(std::string(GameScenes::UIRootName) + "/Canvas");
-    std::string text;
-    for (int i = 0; canvas && i < canvas->childCount(); ++i)
-      if (auto* c = canvas->child(i); c->name() == "GameTips(Clone)" && !c->isDestroying())
-        text = c->getComponent<GameTips>()->InfoTxt->text;
-    return text;
   }
 
   Sounds sounds;

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/Figures.h"
 #include "core/texts/ResourcesManager.h"
 #include "data/economy/ChangeNotify.h"
-#include "battle/Figures.h"
 #include "engine/values/Format.h"
 #include "tests/battle/EventsFixture.h"
 
@@ -96,12 +96,17 @@ TEST_F(SpecialEventMgrTest, EventTwoPaysByItsShareOfTheWayToTheGoal) {
     int init, goal;
     double honor, factor;
   };
-  const Case cases[] = {
-      {1000, 1100, 1200, 1.5},          {1000, 1100, 1050, double(0.6f)}, {1000, 1100, 1000, double(0.2f)},
-      {1000, 1100, 1030, double(0.4f)}, {1000, 1100, 1079, double(0.8f)}, {1000, 1100, 1099, 1.0},
-      {1000, 1100, 1100, 1.5},          {1000, 1100, 900, double(0.2f)},
-      // A record from before goals were kept above the start: reached unless honor fell.
-      {5, 5, 5, 1.5},                   {5, 5, 4, double(0.2f)}};
+  const Case cases[] = {{1000, 1100, 1200, 1.5},
+                        {1000, 1100, 1050, double(0.6f)},
+                        {1000, 1100, 1000, double(0.2f)},
+                        {1000, 1100, 1030, double(0.4f)},
+                        {1000, 1100, 1079, double(0.8f)},
+                        {1000, 1100, 1099, 1.0},
+                        {1000, 1100, 1100, 1.5},
+                        {1000, 1100, 900, double(0.2f)},
+                        // A record from before goals were kept above the start: reached unless honor fell.
+                        {5, 5, 5, 1.5},
+                        {5, 5, 4, double(0.2f)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.init << " " << c.goal << " " << c.honor);
     M::SetEvent2InitHonor(c.init);
@@ -118,9 +123,8 @@ TEST(SpecialEventGrades, EventOneGradesAndPaysFromTheCombatPowerAtTheEnd) {
     float lo, hi;
   };
   // Goal 1000, base reward 10000; the draw returns the middle of its range.
-  const Case cases[] = {{1000, 1, 1, 1.2f},  {2000, 1, 1, 1.2f},    {499, 3, 0.2f, 0.5f},
-                        {500, 2, 0.5f, 0.8f}, {799, 2, 0.5f, 0.8f}, {801, 2, 0.8f, 1.0f},
-                        {950, 2, 0.8f, 1.0f}};
+  const Case cases[] = {{1000, 1, 1, 1.2f},   {2000, 1, 1, 1.2f},   {499, 3, 0.2f, 0.5f}, {500, 2, 0.5f, 0.8f},
+                        {799, 2, 0.5f, 0.8f}, {801, 2, 0.8f, 1.0f}, {950, 2, 0.8f, 1.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cp);
     float askedLo = -1, askedHi = -1;

@@ -5,14 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/AdventureWindow.h"
 #include "battle/SpecialEventMgr.h"
 #include "bridge/NativeBridge.h"
 #include "core/texts/ResourcesManager.h"
 #include "core/util/Utils.h"
+#include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
+#include "core/windows/WindowRegistry.h"
 #include "engine/kernel/HostChannel.h"
 #include "engine/ui/Input.h"
 #include "engine/values/Format.h"
+#include "kit/WindowKit.h"
 #include "tests/battle/EventsFixture.h"
 
 namespace eventtests {
@@ -211,6 +215,49 @@ TEST_F(SpecialEventWindowTest, EventTwosResultShowsItsRankAndAnEarnedAdvertDoubl
   EXPECT_FALSE(Shown());
   EXPECT_EQ(M::EventState(), M::Waiting);
   EXPECT_EQ(M::EventIndex(), M::Event1);
+}
+
+}  // namespace
+}  // namespace eventtests
+
+namespace eventtests {
+namespace {
+
+// Both windows as the every-window walk sees the others: each path resolves, each button answers, no text shows a
+// raw key, and every picture they name is in the sprite catalogue.
+TEST_F(SpecialEventWindowTest, BothWindowsResolveAnswerAndNameOnlyShippedTextsAndSprites) {
+  ASSERT_TRUE(Start());
+  SoldierType1(true);
+  AdventureAttr attr;
+  attr.UUID = "0123456789abcdef0123456789abcdef";
+  attr.AdvMonsterGroup = 1;
+  attr.RewardType = 1;
+  attr.RewardNum = 5;
+  attr.pointIndex = 1;
+  const std::pair<std::string_view, WindowArgs> openings[] = {{WindowNames::AdventureWindow, AdventureArgs({attr, {}})},
+                                                              {WindowNames::SpecialEventWindow, {}}};
+  for (const auto& [name, args] : openings) {
+    SCOPED_TRACE(name);
+    const auto& all = WindowKit::Windows();
+    auto it = std::find_if(all.begin(), all.end(), [&](const auto& w) { return w.name == name; });
+    ASSERT_NE(it, all.end()) << "registered";
+    auto* root = WindowNode(name, "");
+    ASSERT_NE(root, nullptr);
+    for (const auto& path : it->paths) EXPECT_NE(root->find(path), nullptr) << path;
+    ASSERT_TRUE(WindowRegistry::ShowWindow(name, args));
+    Run(0.1);
+    ASSERT_TRUE(root->activeSelf());
+    for (auto* b : root->getComponentsInChildren<engine::Button>(true))
+      EXPECT_GT(b->onClick.listenerCount(), 0) << b->gameObject()->name();
+    for (auto* t : root->getComponentsInChildren<engine::Text>(true))
+      EXPECT_NE(t->text.rfind("key_", 0), 0u) << t->gameObject()->name() << ": " << t->text;
+    root->getComponent<Window>()->CloseWindow();
+    Run(1);
+  }
+  engine::Vec2 size;
+  for (const char* sprite : SpecialEventWindow::spxRate)
+    EXPECT_TRUE(engine::SpriteCatalogue::find(sprite, size)) << sprite;
+  EXPECT_TRUE(engine::SpriteCatalogue::find(AdventureWindow::Instance->Icon->sprite, size));
 }
 
 }  // namespace

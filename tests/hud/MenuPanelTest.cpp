@@ -12,6 +12,7 @@
 #include "engine/kernel/Time.h"
 #include "engine/values/DateTime.h"
 #include "tests/hud/HudFixture.h"
+#include "tests/support/LastToast.h"
 
 namespace {
 
@@ -215,15 +216,6 @@ TEST_F(MenuPanelTest, FlyingIconsLandOnTheirCounters) {
 }  // namespace
 
 namespace {
-
-std::string LastToastText() {
-  auto* canvas = engine::GameObject::findGlobal(std::string(GameScenes::UIRootName) + "/Canvas");
-  std::string text;
-  for (int i = 0; canvas && i < canvas->childCount(); ++i)
-    if (auto* c = canvas->child(i); c->name() == "GameTips(Clone)" && !c->isDestroying())
-      text = c->getComponent<GameTips>()->InfoTxt->text;
-  return text;
-}
 
 TEST_F(MenuPanelTest, TheBridgeToastOfAMissingAdvertShowsItsText) {
   ASSERT_TRUE(StartGame());
