@@ -44,7 +44,6 @@ EnemyBuildControl* MakeEnemyBuild(const LayoutNode& node, engine::GameObject* se
   build->buildDestroy = engine::GameObject::create("buildDestroy", obj);
   build->hpBack = engine::RectTransform::create("hpBack", obj)->gameObject();
   build->hpProgress = Ui<engine::Image>(build->hpBack.get(), "hpProgress");
-  build->hpProgress->raycastTarget = false;  // a bar on the map takes no taps
   build->effHitPos = obj;
   auto* eff = engine::GameObject::create("effDestroy", obj);
   eff->setActive(false);

@@ -50,9 +50,10 @@ class AdventureMgrTest : public EventsFixture {
     ASSERT_NE(cam, nullptr);
     const auto at = spot->transform().position();
     cam->transform().setPosition({at.x, at.y, cam->transform().position().z});
-    // The battlefield's assault button is a screen rectangle under a map object and covers the map's middle.
-    if (auto* field = BattlefieldManager::Instance)
-      if (auto* assault = field->btAssault.get()) assault->gameObject()->setActive(false);
+    // Interface rectangles placed under map objects (the battlefield's bars and assault button, the fountain's
+    // bar) are hit-tested in screen space and cover the map's middle; the spot's own tap is what is tested here.
+    if (auto* academy = engine::GameObject::findGlobal("GameSceneMgr/Academy", true))
+      for (auto* g : academy->getComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
     Run(0.05);
     engine::Input::tap(spot->gameObject());
     Run(0.1);
