@@ -12,6 +12,7 @@
 #include "academy/facilities/HolyWaterMgr.h"
 #include "academy/facilities/RewardCountdown.h"
 #include "academy/rooms/RoomBase.h"
+#include "battle/AdventureMgr.h"
 #include "core/startup/GameScenes.h"
 #include "core/windows/WindowRegistry.h"
 #include "data/economy/DatasManager.h"
@@ -296,6 +297,13 @@ bool Autoplay::collect(double now) {
       if (auto* ready = reward->viewRewarde.get(); ready && ready->activeInHierarchy())
         if (!coolingDown(PathOf(reward->gameObject()), now))
           return tapWorld(reward->gameObject(), "collect-" + reward->gameObject()->name(), 0, now);
+  // An adventure spot whose flag says the player is strong enough; its window's fight button is then explored.
+  if (auto* adventures = AdventureMgr::Instance)
+    for (auto& h : adventures->itemList)
+      if (auto* spot = h.get())
+        if (auto* flag = spot->flag.get(); flag && flag->activeInHierarchy())
+          if (!coolingDown(PathOf(spot->gameObject()), now))
+            return tapWorld(spot->gameObject(), "collect-adventure", 0, now);
   return false;
 }
 

@@ -10,7 +10,7 @@
 //        buttons), at most ExploreTaps a visit;
 //     c. else close it (its backdrop, then its close button).
 //  2. Collect what is ready on the map: the tavern's coins, the fountain's runes, the magic tree's and the
-//     carriage's rewards.
+//     carriage's rewards, and the adventure spots whose flag shows.
 //  3. Press the cheapest affordable build flag (honor enough, gold at least its cost).
 //  4. Open a HUD button whose red dot shows (finished quests, sign-in, offers).
 //  5. Look at a management button of the HUD (build list, galleries, runes, quests, sign-in) once every

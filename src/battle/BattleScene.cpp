@@ -20,6 +20,7 @@
 #include "battle/EnemyBuildMgr.h"
 #include "battle/RallyWindow.h"
 #include "battle/WarRewardWindow.h"
+#include "battle/EventsScene.h"
 #include "core/startup/AssetChecks.h"
 #include "core/startup/GameScenes.h"
 #include "core/windows/WindowNames.h"
@@ -326,6 +327,7 @@ void Register() {
   GameScenes::AddToGameScene("battle menu", [](engine::GameObject& uiRoot) { BattleMenu::Build(uiRoot); });
   WindowKit::Add<RallyWindow>(WindowNames::RallyWindow);
   WindowKit::Add<WarRewardWindow>(WindowNames::WarRewardWindow);
+  EventsScene::Register();
 }
 
 const AcademyLayout::Report& LastReport() { return Report(); }

@@ -14,6 +14,7 @@
 #include "hud/rewards/OffLineWindow.h"
 #include "hud/rewards/SignInWindow.h"
 #include "tests/hud/HudFixture.h"
+#include "tests/support/LastToast.h"
 
 namespace {
 
@@ -214,15 +215,6 @@ TEST_F(MenuPanelTest, FlyingIconsLandOnTheirCounters) {
 }  // namespace
 
 namespace {
-
-std::string LastToastText() {
-  auto* canvas = engine::GameObject::findGlobal(std::string(GameScenes::UIRootName) + "/Canvas");
-  std::string text;
-  for (int i = 0; canvas && i < canvas->childCount(); ++i)
-    if (auto* c = canvas->child(i); c->name() == "GameTips(Clone)" && !c->isDestroying())
-      text = c->getComponent<GameTips>()->InfoTxt->text;
-  return text;
-}
 
 TEST_F(MenuPanelTest, TheBridgeToastOfAMissingAdvertShowsItsText) {
   ASSERT_TRUE(StartGame());

@@ -45,6 +45,11 @@ std::map<std::string, AcademyScene::RoomsBuilt>& RoomsBuiltHooks() {
   return hooks;
 }
 
+std::map<std::string, AcademyScene::LayoutPart>& LayoutParts() {
+  static std::map<std::string, AcademyScene::LayoutPart> parts;
+  return parts;
+}
+
 AcademyLayout::Report& Report() {
   static AcademyLayout::Report report;
   return report;
@@ -241,9 +246,11 @@ void RegisterKind(RoomKind kind, RoomFactory factory, RoomWiring wire) {
   Kinds()[kind] = {std::move(factory), std::move(wire)};
 }
 void OnRoomsBuilt(const std::string& name, RoomsBuilt hook) { RoomsBuiltHooks()[name] = std::move(hook); }
+void OnLayoutPart(const std::string& name, LayoutPart part) { LayoutParts()[name] = std::move(part); }
 void ClearKinds() {
   Kinds().clear();
   RoomsBuiltHooks().clear();
+  LayoutParts().clear();
 }
 const AcademyLayout::Report& LastReport() { return Report(); }
 
@@ -376,6 +383,10 @@ void Build(engine::GameObject& uiRoot) {
   engine::GameObject::create("OffersMgr", academy)->addComponent<OffersMgr>();
   // A soldier type produced for the first time is announced by its popup.
   engine::GameObject::create("NewSoldierAnnouncer", academy)->addComponent<NewSoldierAnnouncer>();
+  // The adventure spots' map points and spot template: plain objects, wired by the battle's part.
+  if (auto* adventure = layout.Optional(*academyNode, "Adventure")) PlaceTree(layout, *adventure, academy);
+  for (auto& [name, part] : LayoutParts())
+    if (part) part(layout, *academy);
 
   Report() = layout.Finish();
 }

@@ -52,6 +52,10 @@ void RegisterKind(RoomKind kind, RoomFactory factory, RoomWiring wire = {});
 // same name replaces the first.
 using RoomsBuilt = std::function<void(engine::GameObject& rooms)>;
 void OnRoomsBuilt(const std::string& name, RoomsBuilt hook);
+// Runs once the academy stands, before the layout's report: a part of the game that places its own objects from
+// the layout (nodes it reads count as read). A second part of the same name replaces the first.
+using LayoutPart = std::function<void(AcademyLayout& layout, engine::GameObject& academy)>;
+void OnLayoutPart(const std::string& name, LayoutPart part);
 // Forgets the kinds and the hooks.
 void ClearKinds();
 

@@ -129,8 +129,11 @@ void BuildFacilities(AcademyLayout& layout, engine::GameObject& academy) {
       });
       button->setActive(false);
     }
-    if (auto* bar = Child(layout, *n, "bar", views))
+    if (auto* bar = Child(layout, *n, "bar", views)) {
       fountain->imgProgress = engine::RectTransform::create("fill", bar)->gameObject()->addComponent<engine::Image>();
+      // A progress bar takes no taps: it would cover the map objects around the fountain.
+      fountain->imgProgress->raycastTarget = false;
+    }
     fountain->tValue = TextOn(Child(layout, *n, "tValue", views));
   }
   if (auto* n = Facility(layout, "Academy/Facilities/SceneShop")) {

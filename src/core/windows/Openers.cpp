@@ -98,3 +98,8 @@ WindowArgs OffLineArgs(const OffLineOpen& o) { return {o.away}; }
 bool OpenOffLine(const OffLineOpen& o) {
   return WindowRegistry::ShowWindow(WindowNames::OffLineWindow, OffLineArgs(o));
 }
+WindowArgs AdventureArgs(const AdventureOpen& open) { return {open.attr, open.spot}; }
+bool OpenAdventure(const AdventureOpen& open) {
+  return WindowRegistry::ShowWindow(WindowNames::AdventureWindow, AdventureArgs(open));
+}
+bool OpenSpecialEvent() { return WindowRegistry::ShowWindow(WindowNames::SpecialEventWindow); }

@@ -5,6 +5,8 @@
 
 #include "core/windows/Window.h"
 #include "engine/values/DateTime.h"
+#include "data/records/AdventureAttr.h"
+#include "engine/kernel/Handle.h"
 
 // A classroom's window. With a main task (taskType 1 level card, 2 seat row, 3 service-time dial) the task's
 // target row goes third; without one the third argument names the tab.
@@ -144,3 +146,11 @@ struct OffLineOpen {
 };
 WindowArgs OffLineArgs(const OffLineOpen& open);
 bool OpenOffLine(const OffLineOpen& open);
+// The adventure of a map spot, with the spot (taken off the map by the fight); the special event window (none).
+struct AdventureOpen {
+  AdventureAttr attr;
+  engine::Handle<engine::GameObject> spot;
+};
+WindowArgs AdventureArgs(const AdventureOpen& open);
+bool OpenAdventure(const AdventureOpen& open);
+bool OpenSpecialEvent();

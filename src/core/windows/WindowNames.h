@@ -42,4 +42,7 @@ inline constexpr std::string_view WarriorUnlockWindow = "WarriorUnlockWindow";
 inline constexpr std::string_view WarriorGloryWindow = "WarriorGloryWindow";
 inline constexpr std::string_view NewSoldierWindow = "NewSoldierWindow";
 inline constexpr std::string_view ADEggBrokenWindow = "ADEggBrokenWindow";
+// The adventure spots' and the special events' windows.
+inline constexpr std::string_view AdventureWindow = "AdventureWindow";
+inline constexpr std::string_view SpecialEventWindow = "SpecialEventWindow";
 }  // namespace WindowNames
