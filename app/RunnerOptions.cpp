@@ -73,11 +73,14 @@ std::string runnerUsage() {
          "  --report-saves    print \"loaded ...\" once the game scene has started, and \"saving ...\" before\n"
          "                    and \"saved ...\" after every full save (for tests: n, t, gold, paid, soldiers\n"
          "                    and a digest of what the save holds)\n"
+         "  --skip-guide      start with the tutorial marked as done (the host's skip switch), as a player who\n"
+         "                    has played it; by default a fresh game waits at the tutorial's first step\n"
          "  --help            show this text\n"
          "\n"
          "Status lines: t=<simulated seconds> gold= gems= honor= soul= runes= (the currencies), income= (the\n"
          "academy's income per minute), paid= (gold paid by soldiers since the game began, kept in the save),\n"
-         "soldiers= (soldiers on the map), dots= (HUD buttons showing a red dot) and windows= (open windows).\n"
+         "soldiers= (soldiers on the map), dots= (HUD buttons showing a red dot), windows= (open windows) and\n"
+         "guide= (the tutorial step that runs, or none).\n"
          "Before the game scene stands (about 2.2 simulated seconds), paid= and soldiers= are what the save holds.\n"
          "Each option may be given once.\n"
          "Exit codes: 0 done, 1 the assets or the save cannot be used (the message names the file; a save in use\n"
@@ -130,6 +133,8 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
       o.seed = seed;
     } else if (a == "--report-saves") {
       o.reportSaves = true;
+    } else if (a == "--skip-guide") {
+      o.skipGuide = true;
     } else if (a == "--save") {
       if (!value(v) || v.empty()) return {std::nullopt, "--save needs a file path"};
       o.save = v;

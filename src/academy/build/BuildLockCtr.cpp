@@ -102,6 +102,7 @@ void BuildLockCtr::OnClickBuildFlag(int state) {
   if (_buildId == 13) GuideServices::DoStartGuide(GuideStep::GuideBar);
   if (_buildId == 8) GuideServices::DoStartGuide(GuideStep::GuideAdvanced);
   if (_buildId == 7) GuideServices::DoStartGuide(GuideStep::GuideHolywater);
+  if (_buildId == 17) GuideServices::DoStartGuide(GuideStep::GuideTeacher);
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::BuilderBuild);
   if (BuildMgr::Instance) BuildMgr::Instance->BuildAnimation(room);
   GameServices::PlayEffect("ui_button_basic");

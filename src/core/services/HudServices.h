@@ -24,6 +24,15 @@ class IMenuIconManager {
   virtual bool Exists() const = 0;
   virtual void HideSettingButton() = 0;
   virtual void ShowSettingButton() = 0;
+  // The reveals the tutorial calls: each shows its icons and stores its flag.
+  virtual void ShowTopResMenu() {}
+  virtual void ShowTaskIcon() {}
+  virtual void ShowSoliderIcon() {}
+  virtual void ShowRuneIcon() {}
+  virtual void ShowIcons() {}
+  virtual void ShowDoubleIncomeIcon() {}
+  virtual void ShowNewbiePack() {}
+  virtual void ShowSignIn() {}
 };
 
 class IDebugWindow {
