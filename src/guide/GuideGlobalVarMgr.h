@@ -33,7 +33,7 @@ class GuideGlobalVarMgr : public engine::Component {
 
   // The fields published at creation and their names, in order.
   struct Published {
-    Target GuideGlobalVarMgr::* field;
+    Target GuideGlobalVarMgr::*field;
     const char* name;
   };
   static const std::vector<Published>& PublishedAtCreation();

@@ -120,7 +120,8 @@ engine::Routine GuideMgr::StartRoutine() {
   _scrollRects.clear();
   _scrollRectsEnable.clear();
   if (auto* ui = engine::GameObject::findGlobal(GameScenes::UIRootName))
-    for (auto* scroll : ui->getComponentsInChildren<engine::ScrollView>()) {
+    // Hidden windows' too: the windows hide themselves before this start, and show their lists later.
+    for (auto* scroll : ui->getComponentsInChildren<engine::ScrollView>(true)) {
       _scrollRects.emplace_back(scroll);
       _scrollRectsEnable.push_back(scroll->enabled());
     }
@@ -344,8 +345,8 @@ void GuideMgr::SetClickRegion(engine::Vec2 clickRegion) {
     if (auto* rect = region->rectTransform()) rect->sizeDelta = clickRegion;
 }
 
-void GuideMgr::SetClickRegion(bool isShow, bool isUI, bool isBox, engine::Vec2 clickRegion,
-                              engine::Button* guideButton, bool showAction) {
+void GuideMgr::SetClickRegion(bool isShow, bool isUI, bool isBox, engine::Vec2 clickRegion, engine::Button* guideButton,
+                              bool showAction) {
   auto* region = maskClickRegion.get();
   if (!region) return;
   auto* button = region->getComponent<engine::Button>();

@@ -99,6 +99,8 @@ void SetClickRegion::Place() {
   engine::Vec2 region = Region;
   if (IsUi) {
     mgr->SetScrollRect(false);
+    // Where the target lies now: a window shown this frame may not be laid out yet.
+    engine::Layout::rebuildAll();
     if (auto* rect = target->getComponent<engine::RectTransform>()) {
       region = rect->size();
       mgr->SetFingerPos3(rect->position());
@@ -315,10 +317,9 @@ void Register() {
        field("IsFingerFlipY", &SetClickRegion::IsFingerFlipY), field("IsShowAction", &SetClickRegion::IsShowAction),
        field("IsDisableFinger", &SetClickRegion::IsDisableFinger), field("WaitTime", &SetClickRegion::WaitTime),
        field("UseAutoNext", &SetClickRegion::UseAutoNext), field("NextTime", &SetClickRegion::NextTime)});
-  engine::TaskRegistry::add<SetCamTarget>("SetCamTarget",
-                                          {field("GuideStep", &SetCamTarget::GuideStep),
-                                           field("Target", &SetCamTarget::Target),
-                                           field("WaitTime", &SetCamTarget::WaitTime)});
+  engine::TaskRegistry::add<SetCamTarget>(
+      "SetCamTarget", {field("GuideStep", &SetCamTarget::GuideStep), field("Target", &SetCamTarget::Target),
+                       field("WaitTime", &SetCamTarget::WaitTime)});
   engine::TaskRegistry::add<SetCamFollowTarget>(
       "SetCamFollowTarget",
       {field("Target", &SetCamFollowTarget::Target), field("EventName", &SetCamFollowTarget::EventName)});
@@ -341,8 +342,8 @@ void Register() {
       {field("GuideStep", &GuideSpawnFSoldiers::GuideStep), field("Target1", &GuideSpawnFSoldiers::Target1),
        field("Target2", &GuideSpawnFSoldiers::Target2)});
   engine::TaskRegistry::add<GuideSoldierTalk>(
-      "GuideSoldierTalk", {field("GuideStep", &GuideSoldierTalk::GuideStep),
-                           field("Target", &GuideSoldierTalk::Target), field("Talk", &GuideSoldierTalk::Talk)});
+      "GuideSoldierTalk", {field("GuideStep", &GuideSoldierTalk::GuideStep), field("Target", &GuideSoldierTalk::Target),
+                           field("Talk", &GuideSoldierTalk::Talk)});
   engine::TaskRegistry::add<GuideShowIcon>("GuideShowIcon");
   engine::TaskRegistry::add<GuideAddBarEarning>("GuideAddBarEarning");
   engine::TaskRegistry::add<SetProgressPause>("SetProgressPause", {field("IsPause", &SetProgressPause::IsPause)});

@@ -24,8 +24,7 @@ TEST_F(GuideAcceptanceTest, APlayerTappingOnlyWhatTheGuidePointsAtFinishesTheFir
   EXPECT_EQ(GuideServices::CurrGuideStep(), GuideStep::Guide1);
 
   const auto taps = PlayStep(900);
-  EXPECT_FALSE(Running()) << "stuck at task " << (ActiveTask<engine::Task>() ? ActiveTask<engine::Task>()->id() : -1)
-                          << " after " << taps.size() << " taps";
+  EXPECT_FALSE(Running()) << "stuck at task " << StuckAt() << " after " << taps.size() << " taps";
   EXPECT_TRUE(Done(GuideStep::Guide1));
   EXPECT_EQ(prefs->saved().count("Guide1"), 1u) << "the flag reaches the disk at once";
   // It pointed at the campus and at the windows, and the player followed.
@@ -38,6 +37,7 @@ TEST_F(GuideAcceptanceTest, APlayerTappingOnlyWhatTheGuidePointsAtFinishesTheFir
   // The game goes on from here: a restart keeps the academy and starts no step.
   const double gold = DatasManager::PlayerGold();
   DatasManager::Instance->SaveBeanEntity();
+  engine::Prefs::current().save();
   ASSERT_TRUE(Restart());
   runtime->step(Frame);
   EXPECT_FALSE(Running());
@@ -51,14 +51,22 @@ TEST_F(GuideAcceptanceTest, QuittingDuringTheFirstStepStartsItOverAndKeepsPurcha
   PlayStep(20);  // into the step: the recruit walks
   ASSERT_TRUE(Running());
   ASSERT_FALSE(Done(GuideStep::Guide1));
-  // What a start-over keeps: the shop record, the lifetime values and the settings; the chapter goes.
-  auto& store = engine::Prefs::current();
-  store.setString(BeanShop::Key, "shop-record");
-  store.setString("LtvScore", "2.5");
-  store.setString("LtvIap", "9.99");
-  store.setString(BeanSystemInfo::Key, "settings-record");
+  // What a start-over keeps: the shop record (a purchase), the lifetime values and the settings; the chapter goes.
   DatasManager::SetPlayerGold(123456);
   DatasManager::Instance->SaveBeanEntity();
+  auto& store = engine::Prefs::current();
+  auto edit = [&](const std::string& key, const std::string& from, const std::string& to) {
+    std::string text = store.getString(key);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << key << ": " << text;
+    store.setString(key, text.replace(at, from.size(), to));
+  };
+  edit(BeanShop::Key, "\"IsBuy\":false", "\"IsBuy\":true");
+  edit(BeanSystemInfo::Key, "\"IsOpenMusic\":true", "\"IsOpenMusic\":false");
+  store.setString("LtvScore", "2.5");
+  store.setString("LtvIap", "9.99");
+  store.save();
+  const std::string shop = store.getString(BeanShop::Key), settings = store.getString(BeanSystemInfo::Key);
 
   ASSERT_TRUE(Restart());
   runtime->step(Frame);
@@ -68,10 +76,11 @@ TEST_F(GuideAcceptanceTest, QuittingDuringTheFirstStepStartsItOverAndKeepsPurcha
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->DialogTextKey, "key_guide1_1") << "from its first line";
   EXPECT_NE(DatasManager::PlayerGold(), 123456) << "the chapter started over";
-  EXPECT_EQ(engine::Prefs::current().getString(BeanShop::Key), "shop-record");
+  EXPECT_EQ(engine::Prefs::current().getString(BeanShop::Key), shop);
   EXPECT_EQ(engine::Prefs::current().getString("LtvScore"), "2.5");
   EXPECT_EQ(engine::Prefs::current().getString("LtvIap"), "9.99");
-  EXPECT_EQ(engine::Prefs::current().getString(BeanSystemInfo::Key), "settings-record");
+  EXPECT_EQ(engine::Prefs::current().getString(BeanSystemInfo::Key), settings);
+  EXPECT_FALSE(DatasManager::GetUserData<BeanSystemInfo>()->IsOpenMusic()) << "the settings are in force";
 }
 
 TEST_F(GuideAcceptanceTest, AFreshInstallHoldsTheRecruitsAndTheWindowsForTheFirstStep) {

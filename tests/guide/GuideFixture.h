@@ -56,7 +56,8 @@ class GuideFixture : public GameHarness {
   // From the first frame to the game scene with the guide manager started (its first step one frame later).
   bool StartGame(bool skipGuide = false) {
     return Boot(
-        [] {
+        [this] {
+          if (ExtraParts) ExtraParts();
           AcademyScene::Register();
           SoldierScene::Register();
           BattleScene::Register();
@@ -73,6 +74,9 @@ class GuideFixture : public GameHarness {
     ResetGuideStatics();
     return StartGame(skipGuide);
   }
+
+  // More of the scene, registered before the game's own parts.
+  std::function<void()> ExtraParts;
 
   static GuideMgr& Mgr() { return *GuideMgr::Instance; }
   static int AliveSoldiers() {
@@ -127,6 +131,16 @@ class GuideFixture : public GameHarness {
       runtime->step(Frame);
     }
     return taps;
+  }
+
+  // The deepest active task of the running step's tree, for messages: "<id> <class>".
+  static std::string StuckAt() {
+    auto* tree = GuideMgr::Instance ? GuideMgr::Instance->CurrTree() : nullptr;
+    if (!tree) return "none";
+    std::string at = "none";
+    for (int id = 0; id < int(tree->taskCount()); ++id)
+      if (auto* t = tree->findTask(id); t && t->isActive()) at = std::to_string(id) + " " + t->className();
+    return at;
   }
 
   // The task of the running step's tree of that class that is active now, or null.

@@ -31,6 +31,7 @@ class GuideMaskTest : public GuideFixture {
 
   // The circle region over the close button, as a click-region task puts it.
   void PointAtClose() {
+    engine::Layout::rebuildAll();
     auto* rect = close->getComponent<engine::RectTransform>();
     Mgr().SetFingerPos3(rect->position());
     Mgr().SetClickRegion(true, true, false, rect->size(), close->getComponent<engine::Button>(), true);
@@ -61,16 +62,32 @@ TEST_F(GuideMaskTest, ATapOutsideTheHoleDoesNothingAndATapOnTheRegionRunsTheButt
   EXPECT_FALSE(window->IsWindowShowed) << "the real button's listener closed the window";
 }
 
-TEST_F(GuideMaskTest, TheRegionIgnoresTapsUntilItHasSettledAndAMaskWithoutATargetTakesEveryTap) {
+TEST_F(GuideMaskTest, TheRegionIgnoresTapsUntilItHasSettled) {
   PointAtClose();
   Tap(close);
   EXPECT_EQ(closeEvents, 0) << "still growing in";
+  EXPECT_TRUE(window->IsWindowShowed);
+  Run(0.5);
+  Tap(close);
+  EXPECT_EQ(closeEvents, 1);
+}
+
+TEST_F(GuideMaskTest, ARegionWithoutAButtonLetsTapsThroughItsHoleAndAMaskWithoutAHoleTakesEveryTap) {
+  // As over a campus object: the region itself takes no tap, the hole passes it to what lies beneath.
+  engine::Layout::rebuildAll();
+  auto* rect = close->getComponent<engine::RectTransform>();
+  Mgr().SetFingerPos3(rect->position());
+  Mgr().SetClickRegion(true, true, false, rect->size(), nullptr, true);
   Run(0.5);
   auto* mask = UiNode("GuideMgr/viewGuide/maskFront")->getComponent<EventPenetrate>();
+  auto hole = mask->Target;
   mask->Target = nullptr;
   Tap(close);
   EXPECT_EQ(closeEvents, 0);
   EXPECT_TRUE(window->IsWindowShowed);
+  mask->Target = hole;
+  Tap(close);
+  EXPECT_EQ(closeEvents, 1);
 }
 
 TEST_F(GuideMaskTest, TheRegionTakesTheButtonsSizeForABoxAndIsACircleOtherwise) {
@@ -94,15 +111,6 @@ TEST_F(GuideMaskTest, TheRegionTakesTheButtonsSizeForABoxAndIsACircleOtherwise) 
   EXPECT_EQ(region->sizeDelta, (engine::Vec2{0, 0}));
   Tap(close);
   EXPECT_EQ(infos, 1) << "hidden, the box has no listener and no hole";
-}
-
-TEST_F(GuideMaskTest, ScrollViewsAreHeldWhileARegionPointsIntoTheInterfaceAndGetTheirOwnFlagsBack) {
-  auto scrolls = engine::GameObject::findGlobal(GameScenes::UIRootName)->getComponentsInChildren<engine::ScrollView>();
-  ASSERT_FALSE(scrolls.empty());
-  Mgr().SetScrollRect(false);
-  for (auto* s : scrolls) EXPECT_FALSE(s->enabled());
-  Mgr().SetScrollRect(true);
-  for (auto* s : scrolls) EXPECT_TRUE(s->enabled());
 }
 
 TEST_F(GuideMaskTest, WindowsPublishTheirButtonsAsTargetsAndOtherIndexesChangeNothing) {

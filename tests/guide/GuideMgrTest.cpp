@@ -43,7 +43,11 @@ TEST_F(GuideMgrTest, EachStepStartsOnlyWhenItsPreCheckAllowsAndSomeWriteTheirFla
       {"teachers with building 8", GuideStep::GuideTeacher, [] { Build(8); }, true, false},
       {"tavern: flagged as it starts", GuideStep::GuideBar, [] {}, true, true},
       {"advancement hall", GuideStep::GuideAdvanced, [] {}, true, false},
-      {"a step already done", GuideStep::GuideAdvanced, [] { engine::Prefs::current().setInt("GuideAdvanced", 1); },
+      {"a step already done", GuideStep::GuideAdvanced,
+       [] {
+         engine::Prefs::current().setInt("GuideAdvanced", 1);
+         engine::Prefs::current().save();
+       },
        false, true},
   };
   bool first = true;

@@ -2,8 +2,8 @@
 // battlefield): waits and their pauses, what each shows, and when each succeeds or fails.
 #include "academy/soldiers/SoldierControl.h"
 #include "core/texts/ResourcesManager.h"
-#include "engine/kernel/Time.h"
 #include "engine/ai/Trees.h"
+#include "engine/kernel/Time.h"
 #include "tests/guide/GuideFixture.h"
 
 namespace {
@@ -12,6 +12,15 @@ class GuideTasksTest : public GuideFixture {
  protected:
   void SetUp() override {
     engine::Prefs::current().setInt("Guide1", 1);
+    // Two lists under the interface, one of them switched off, as the guide finds them at its start.
+    ExtraParts = [] {
+      GameScenes::AddWindow("TestLists", [](engine::GameObject& lists) {
+        auto* obj = engine::RectTransform::create("TestLists", &lists)->gameObject();
+        engine::RectTransform::create("On", obj)->gameObject()->addComponent<engine::ScrollView>();
+        auto* off = engine::RectTransform::create("Off", obj)->gameObject()->addComponent<engine::ScrollView>();
+        off->setEnabled(false);
+      });
+    };
     ASSERT_TRUE(StartGame());
     runtime->step(Frame);
     ASSERT_FALSE(Running());
@@ -21,8 +30,8 @@ class GuideTasksTest : public GuideFixture {
   engine::BehaviorTree* Tree(const std::string& name, const std::string& task, const std::string& fields,
                              const std::string& variables = "{}") {
     engine::Trees::loadText(R"({"name":")" + name + R"(","variables":)" + variables +
-                                R"(,"root":{"task":"Sequence","children":[{"task":")" + task +
-                                R"(","fields":)" + fields + R"(}]}})",
+                                R"(,"root":{"task":"Sequence","children":[{"task":")" + task + R"(","fields":)" +
+                                fields + R"(}]}})",
                             name);
     auto* obj = engine::GameObject::create(name);
     auto* tree = obj->addComponent<engine::BehaviorTree>(name);
@@ -44,9 +53,10 @@ TEST_F(GuideTasksTest, AClickRegionShowsAfterItsWaitOverAWorldTargetAndEndsOnIts
                                                                    BuildMgr::Instance->GetBuild(5)->gameObject());
   UiNode("GuideMgr/viewGuide")->setActive(true);
   auto* tree = Tree("ClickWorld", "SetClickRegion", R"({"Target":{"global":"testRoom"},"EventName":"Tapped"})");
-  runtime->step(0.1);
-  EXPECT_FALSE(Finger()->activeSelf()) << "not before 0.2 s";
+  runtime->step(Frame);  // the task starts
   Run(0.15);
+  EXPECT_FALSE(Finger()->activeSelf()) << "not before 0.2 s";
+  Run(0.1);
   EXPECT_TRUE(Finger()->activeSelf());
   EXPECT_EQ(Region()->sizeDelta, (engine::Vec2{GuideMgr::CircleSize, GuideMgr::CircleSize}));
   Run(5);
@@ -56,6 +66,23 @@ TEST_F(GuideTasksTest, AClickRegionShowsAfterItsWaitOverAWorldTargetAndEndsOnIts
   EXPECT_FALSE(tree->isRunning());
   EXPECT_FALSE(Finger()->activeSelf()) << "finger and region go with the event";
   EXPECT_EQ(Region()->sizeDelta, (engine::Vec2{0, 0}));
+}
+
+TEST_F(GuideTasksTest, AClickRegionOverTheInterfaceHoldsTheScrollViewsUntilItsEventAndGivesBackTheirOwnFlags) {
+  auto* on = WindowNode("TestLists", "On")->getComponent<engine::ScrollView>();
+  auto* off = WindowNode("TestLists", "Off")->getComponent<engine::ScrollView>();
+  engine::GlobalVariables::set<engine::Handle<engine::GameObject>>("testButton",
+                                                                   UiNode("MenuPanel/BottomMenu/TaskBtn"));
+  UiNode("GuideMgr/viewGuide")->setActive(true);
+  auto* tree = Tree("ClickUi", "SetClickRegion", R"({"Target":{"global":"testButton"},"IsUi":true,"EventName":"Go"})");
+  Run(0.5);
+  EXPECT_FALSE(on->enabled());
+  EXPECT_FALSE(off->enabled());
+  tree->sendEvent("Go");
+  runtime->step(Frame);
+  EXPECT_FALSE(tree->isRunning());
+  EXPECT_TRUE(on->enabled());
+  EXPECT_FALSE(off->enabled()) << "a list that was off stays off";
 }
 
 TEST_F(GuideTasksTest, AnAutomaticClickRegionSucceedsOnItsOwnAndLeavesTheFingerUp) {
@@ -86,7 +113,8 @@ TEST_F(GuideTasksTest, ACameraTargetWaitsForTheMoveAndAPauseDoesNotEatItsWait) {
 }
 
 TEST_F(GuideTasksTest, FollowingNoTargetFailsAtOnce) {
-  auto* tree = Tree("Follow", "SetCamFollowTarget", R"({"Target":{"var":"nobody"}})", R"({"nobody":{"type":"object"}})");
+  auto* tree =
+      Tree("Follow", "SetCamFollowTarget", R"({"Target":{"var":"nobody"}})", R"({"nobody":{"type":"object"}})");
   runtime->step(Frame);
   runtime->step(Frame);
   EXPECT_FALSE(tree->isRunning());
@@ -95,11 +123,13 @@ TEST_F(GuideTasksTest, FollowingNoTargetFailsAtOnce) {
 
 TEST_F(GuideTasksTest, ADialogShowsAfterItsWaitTypesItsLineAndTheSecondTapMovesOn) {
   GuideServices::DoStartGuide(GuideStep::GuideAdvanced);  // it opens with a dialog
-  runtime->step(0.1);
-  EXPECT_FALSE(DialogShown());
+  runtime->step(Frame);                                   // the node starts
   Run(0.15);
+  EXPECT_FALSE(DialogShown());
+  Run(0.1);
   ASSERT_TRUE(DialogShown());
-  auto* presenter = UiNode("GuideMgr/viewGuide/viewDialog/skeletonGuidePlayer")->getComponent<engine::SkeletonGraphic>();
+  auto* presenter =
+      UiNode("GuideMgr/viewGuide/viewDialog/skeletonGuidePlayer")->getComponent<engine::SkeletonGraphic>();
   EXPECT_EQ(presenter->currentName(0), "speak");
   EXPECT_EQ(presenter->currentName(1), "speak2");
   auto* text = UiNode("GuideMgr/viewGuide/viewDialog/tDialogText")->getComponent<engine::Text>();
@@ -118,22 +148,30 @@ TEST_F(GuideTasksTest, ADialogShowsAfterItsWaitTypesItsLineAndTheSecondTapMovesO
 }
 
 TEST_F(GuideTasksTest, TheFightersComeFourHalfASecondApartWithTheirHealth) {
-  auto* tree = Tree("Fighters", "GuideSpawnFSoldiers",
-                    R"({"Target1":{"var":"a"},"Target2":{"var":"b"},"GuideStep":"test_fighters"})",
-                    R"({"a":{"type":"object"},"b":{"type":"object"}})");
+  // During a step whose recruits are held, every soldier that comes is a fighter.
+  GuideServices::DoStartGuide(GuideStep::GuideAdvanced);
+  GuideMgr::IsSpawnSoldier = false;
   const auto before = SoldierManager::SoldierList.size();
+  auto* tree = Tree("Fighters", "GuideSpawnFSoldiers", R"({"Target1":{"var":"a"},"Target2":{"var":"b"}})",
+                    R"({"a":{"type":"object"},"b":{"type":"object"}})");
+  auto last = [&] { return SoldierManager::SoldierList.back().get(); };
   runtime->step(Frame);
-  EXPECT_EQ(SoldierManager::SoldierList.size(), before + 1);
+  ASSERT_EQ(SoldierManager::SoldierList.size(), before + 1);
+  EXPECT_EQ(last()->Hp(), 300);
+  EXPECT_EQ(last()->Rank(), SoldierRank::Rank1);
+  EXPECT_EQ(tree->variable<engine::Handle<engine::GameObject>>("a")->get(), last()->gameObject());
+  Run(0.45);
+  EXPECT_EQ(SoldierManager::SoldierList.size(), before + 1) << "the next one half a second later";
+  Run(0.1);
+  ASSERT_EQ(SoldierManager::SoldierList.size(), before + 2);
+  EXPECT_EQ(tree->variable<engine::Handle<engine::GameObject>>("b")->get(), last()->gameObject());
   Run(0.5);
-  EXPECT_EQ(SoldierManager::SoldierList.size(), before + 2);
-  Run(1.1);
+  ASSERT_EQ(SoldierManager::SoldierList.size(), before + 3);
+  EXPECT_EQ(last()->Hp(), 160);
+  EXPECT_EQ(last()->Rank(), SoldierRank::Rank2);
+  Run(0.5);
   EXPECT_EQ(SoldierManager::SoldierList.size(), before + 4);
   EXPECT_FALSE(tree->isRunning());
-  const auto* a = tree->variable<engine::Handle<engine::GameObject>>("a");
-  ASSERT_NE(a, nullptr);
-  ASSERT_NE(a->get(), nullptr);
-  EXPECT_EQ(a->get()->getComponent<SoldierControl>()->Hp(), 300);
-  EXPECT_EQ(SoldierManager::SoldierList.back()->Hp(), 160);
   Run(1);
   EXPECT_EQ(SoldierManager::SoldierList.size(), before + 4) << "exactly four";
 }
