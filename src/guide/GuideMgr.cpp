@@ -304,21 +304,16 @@ void GuideMgr::ShowFinger(bool isShow) {
 
 void GuideMgr::SetShowMask(bool isShow) { FadeMask(isShow ? MaskAlpha : 0); }
 
-void GuideMgr::SetFingerFlipY(bool flipY) {
+void GuideMgr::FlipFinger(bool y, bool flip) {
   auto* finger = _skeletonFinger.get();
   if (!finger) return;
   auto s = finger->transform().localScale();
-  s.y = flipY ? -1.f : 1.f;
+  (y ? s.y : s.x) = flip ? -1.f : 1.f;
   finger->transform().setLocalScale(s);
 }
 
-void GuideMgr::SetFingerFlipX(bool flipX) {
-  auto* finger = _skeletonFinger.get();
-  if (!finger) return;
-  auto s = finger->transform().localScale();
-  s.x = flipX ? -1.f : 1.f;
-  finger->transform().setLocalScale(s);
-}
+void GuideMgr::SetFingerFlipY(bool flipY) { FlipFinger(true, flipY); }
+void GuideMgr::SetFingerFlipX(bool flipX) { FlipFinger(false, flipX); }
 
 void GuideMgr::SetScrollRect(bool isEnable) {
   for (std::size_t i = 0; i < _scrollRects.size(); ++i) {

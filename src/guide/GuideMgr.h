@@ -73,6 +73,8 @@ class GuideMgr : public engine::Component {
 
   // The last started step.
   GuideStep CurrGuideStep = GuideStep::Guide1;
+  // The fighters the guided battle sent in last.
+  std::vector<engine::Handle<engine::GameObject>> GuideFighters;
 
   ~GuideMgr() override;
 
@@ -138,6 +140,7 @@ class GuideMgr : public engine::Component {
   engine::Routine StartRoutine();
   static void WriteFlag(GuideStep step);
   void FadeMask(float alpha);
+  void FlipFinger(bool y, bool flip);
   void SetCameraGuide(bool showing);
   void Uninstall();
 

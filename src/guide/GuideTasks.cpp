@@ -233,6 +233,7 @@ void GuideSpawnSoldiers::onStart() {
 void GuideSpawnFSoldiers::onStart() {
   _isSuccess = false;
   _spawned = 0;
+  if (auto* mgr = Mgr()) mgr->GuideFighters.clear();
   _clock.Start(now());
   SpawnNext();
 }
@@ -255,6 +256,7 @@ void GuideSpawnFSoldiers::SpawnNext() {
   if (!s) return;
   s->SetPlayerHp(kFighters[k].hp);
   s->PlayBattle();
+  if (auto* mgr = Mgr()) mgr->GuideFighters.emplace_back(s->gameObject());
   if (k == 0) Target1 = engine::Handle<engine::GameObject>(s->gameObject());
   if (k == 1) Target2 = engine::Handle<engine::GameObject>(s->gameObject());
 }
@@ -266,6 +268,17 @@ TaskStatus GuideSpawnFSoldiers::onUpdate() {
     ReportLabel();
   }
   return _isSuccess ? TaskStatus::Success : TaskStatus::Running;
+}
+
+TaskStatus GuideWaitFightDone::onUpdate() {
+  if (_wait.Received()) return TaskStatus::Success;
+  auto* mgr = Mgr();
+  if (!mgr || mgr->GuideFighters.empty()) return TaskStatus::Running;
+  for (const auto& h : mgr->GuideFighters)
+    if (auto* obj = h.get(); obj && !obj->isDestroying())
+      if (auto* s = obj->getComponent<SoldierControl>(); s && !s->IsDead()) return TaskStatus::Running;
+  engine::Log::warning("GuideWaitFightDone: every guided fighter fell; the fight starts again");
+  return TaskStatus::Failure;
 }
 
 void GuideSoldierTalk::onStart() {
@@ -341,6 +354,7 @@ void Register() {
       "GuideSpawnFSoldiers",
       {field("GuideStep", &GuideSpawnFSoldiers::GuideStep), field("Target1", &GuideSpawnFSoldiers::Target1),
        field("Target2", &GuideSpawnFSoldiers::Target2)});
+  engine::TaskRegistry::add<GuideWaitFightDone>("GuideWaitFightDone");
   engine::TaskRegistry::add<GuideSoldierTalk>(
       "GuideSoldierTalk", {field("GuideStep", &GuideSoldierTalk::GuideStep), field("Target", &GuideSoldierTalk::Target),
                            field("Talk", &GuideSoldierTalk::Talk)});

@@ -197,6 +197,19 @@ class GuideSpawnFSoldiers : public GuideTask {
   bool _isSuccess = false;
 };
 
+// The guided battle's end: success on "FightDone"; failure once every fighter of the last GuideSpawnFSoldiers has
+// fallen, so that the tree can send the fighters in again instead of waiting for a win that cannot come.
+class GuideWaitFightDone : public engine::Task {
+ public:
+  void onStart() override { _wait.Start(*this, "FightDone"); }
+  engine::TaskStatus onUpdate() override;
+  void onEnd() override { _wait.End(*this); }
+  void onTreeEnd() override { _wait.TreeEnd(*this); }
+
+ private:
+  GuideEventWait _wait;
+};
+
 class GuideSoldierTalk : public GuideTask {
  public:
   engine::Shared<engine::Handle<engine::GameObject>> Target;

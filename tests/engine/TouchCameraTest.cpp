@@ -58,16 +58,28 @@ TEST(TouchCamera, BoundariesKeepTheViewInsideAndRecomputeWhenWidened) {
   EXPECT_FLOAT_EQ(tc->center().x, 0);
 }
 
-TEST(TouchCamera, DraggingPansSetsTheFlagsAndInertiaHoldsWhileSmoothingIsBlocked) {
+// A camera of size 5 (192 px a world unit) in a wide area, with its input controller, started.
+struct DragCamera {
   Runtime rt;
   GameObject* obj = GameObject::create("Main Camera");
-  obj->addComponent<Camera>()->orthographicSize = 5;
-  auto* tc = obj->addComponent<TouchCamera>();
-  tc->boundaryMin = {-100, -100};
-  tc->boundaryMax = {100, 100};
-  tc->boundaryRecompute();
-  auto* input = obj->addComponent<TouchInputController>();
-  rt.step(1.0 / 60);
+  TouchCamera* tc = nullptr;
+  TouchInputController* input = nullptr;
+  DragCamera() {
+    obj->addComponent<Camera>()->orthographicSize = 5;
+    tc = obj->addComponent<TouchCamera>();
+    tc->boundaryMin = {-100, -100};
+    tc->boundaryMax = {100, 100};
+    tc->boundaryRecompute();
+    input = obj->addComponent<TouchInputController>();
+    rt.step(1.0 / 60);
+  }
+};
+
+TEST(TouchCamera, DraggingPansSetsTheFlagsAndInertiaHoldsWhileSmoothingIsBlocked) {
+  DragCamera cam;
+  auto& rt = cam.rt;
+  auto* tc = cam.tc;
+  auto* input = cam.input;
   Input::press(Vec2{500, 500});
   Input::moveTo(Vec2{692, 500});  // 192 px = 1 world unit at size 5
   rt.step(1.0 / 60);
@@ -88,15 +100,10 @@ TEST(TouchCamera, DraggingPansSetsTheFlagsAndInertiaHoldsWhileSmoothingIsBlocked
 }
 
 TEST(TouchCamera, TheGuideSwitchEndsADragAndIgnoresTouchesUntilCleared) {
-  Runtime rt;
-  GameObject* obj = GameObject::create("Main Camera");
-  obj->addComponent<Camera>()->orthographicSize = 5;
-  auto* tc = obj->addComponent<TouchCamera>();
-  tc->boundaryMin = {-100, -100};
-  tc->boundaryMax = {100, 100};
-  tc->boundaryRecompute();
-  auto* input = obj->addComponent<TouchInputController>();
-  rt.step(1.0 / 60);
+  DragCamera cam;
+  auto& rt = cam.rt;
+  auto* tc = cam.tc;
+  auto* input = cam.input;
   Input::press(Vec2{500, 500});
   Input::moveTo(Vec2{692, 500});
   rt.step(1.0 / 60);

@@ -68,6 +68,21 @@ class GuideFixture : public GameHarness {
         [] { return GuideMgr::Instance != nullptr && GuideMgr::Instance->hasStarted(); }, skipGuide);
   }
 
+  // A player past the first step: the loading screen keeps the store and no step runs at start.
+  bool StartPastTheFirstStep() {
+    engine::Prefs::current().setInt("Guide1", 1);
+    engine::Prefs::current().save();
+    if (!StartGame()) return false;
+    runtime->step(Frame);
+    return !Running();
+  }
+  // The next case of a table on a new install: a new process on an empty store (not started).
+  void NewInstall() {
+    NewProcess();
+    ResetGuideStatics();
+    engine::Prefs::current().deleteAll();
+  }
+
   // A new process on what the store saved, started again.
   bool Restart(bool skipGuide = false) {
     NewProcess();

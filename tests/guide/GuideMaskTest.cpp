@@ -9,9 +9,7 @@ namespace {
 class GuideMaskTest : public GuideFixture {
  protected:
   void SetUp() override {
-    engine::Prefs::current().setInt("Guide1", 1);
-    ASSERT_TRUE(StartGame());
-    runtime->step(Frame);
+    ASSERT_TRUE(StartPastTheFirstStep());
     GuideServices::DoStartGuide(GuideStep::GuideAdvanced);
     ASSERT_TRUE(Running());
     window = WindowRegistry::Find("TrainingRoomWindow");

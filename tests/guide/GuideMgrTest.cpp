@@ -13,14 +13,6 @@ namespace {
 
 class GuideMgrTest : public GuideFixture {
  protected:
-  // A player past the first step: the loading screen keeps the store and no step runs at start.
-  bool StartPastTheFirstStep() {
-    engine::Prefs::current().setInt("Guide1", 1);
-    engine::Prefs::current().save();
-    if (!StartGame()) return false;
-    runtime->step(Frame);
-    return !Running();
-  }
   static void Build(int group) { Chapter().SetBuilderHasBuilded(group, true); }
 };
 
@@ -53,12 +45,7 @@ TEST_F(GuideMgrTest, EachStepStartsOnlyWhenItsPreCheckAllowsAndSomeWriteTheirFla
   bool first = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!first) {
-      // A new install for each case.
-      NewProcess();
-      ResetGuideStatics();
-      engine::Prefs::current().deleteAll();
-    }
+    if (!first) NewInstall();
     first = false;
     ASSERT_TRUE(StartPastTheFirstStep());
     c.setUp();

@@ -11,7 +11,6 @@ namespace {
 class GuideTasksTest : public GuideFixture {
  protected:
   void SetUp() override {
-    engine::Prefs::current().setInt("Guide1", 1);
     // Two lists under the interface, one of them switched off, as the guide finds them at its start.
     ExtraParts = [] {
       GameScenes::AddWindow("TestLists", [](engine::GameObject& lists) {
@@ -21,9 +20,7 @@ class GuideTasksTest : public GuideFixture {
         off->setEnabled(false);
       });
     };
-    ASSERT_TRUE(StartGame());
-    runtime->step(Frame);
-    ASSERT_FALSE(Running());
+    ASSERT_TRUE(StartPastTheFirstStep());
   }
 
   // A tree of one task (fields given as JSON) on an object of its own, enabled.
@@ -174,6 +171,29 @@ TEST_F(GuideTasksTest, TheFightersComeFourHalfASecondApartWithTheirHealth) {
   EXPECT_FALSE(tree->isRunning());
   Run(1);
   EXPECT_EQ(SoldierManager::SoldierList.size(), before + 4) << "exactly four";
+}
+
+TEST_F(GuideTasksTest, AGuidedBattleWhoseFightersAllFallSendsThemInAgainAndEndsOnTheWin) {
+  GuideServices::DoStartGuide(GuideStep::GuideAdvanced);
+  GuideMgr::IsSpawnSoldier = false;
+  const auto before = SoldierManager::SoldierList.size();
+  engine::Trees::loadText(R"({"name":"Battle","root":{"task":"UntilSuccess","children":[{"task":"Sequence","children":[
+      {"task":"GuideSpawnFSoldiers"},{"task":"GuideWaitFightDone"}]}]}})",
+                          "Battle");
+  auto* tree = engine::GameObject::create("Battle")->addComponent<engine::BehaviorTree>("Battle");
+  tree->enable();
+  Run(2);
+  ASSERT_EQ(SoldierManager::SoldierList.size(), before + 4);
+  // Two fall: the fight goes on.
+  for (std::size_t i = before; i < before + 2; ++i) SoldierManager::SoldierList[i]->SetPlayerHp(0);
+  Run(1);
+  EXPECT_EQ(SoldierManager::SoldierList.size(), before + 4);
+  for (std::size_t i = before + 2; i < before + 4; ++i) SoldierManager::SoldierList[i]->SetPlayerHp(0);
+  Run(2);
+  EXPECT_EQ(SoldierManager::SoldierList.size(), before + 8) << "all four fell: four new fighters";
+  tree->sendEvent("FightDone");
+  runtime->step(Frame);
+  EXPECT_FALSE(tree->isRunning()) << "the win ends the wait";
 }
 
 TEST_F(GuideTasksTest, TheTeacherTestFollowsTeacherOneAndTheProgressPauseStaysAsSet) {
