@@ -76,8 +76,7 @@ engine::GameObject* Campus(const std::string& spec) {
     if (auto* room = Room(std::stoi(arg))) obj = room->gameObject();
   } else if (kind == "flag") {
     if (auto* room = Room(std::stoi(arg)))
-      if (auto* flag = room->buildLockCtr.get())
-        if (auto* button = flag->btBuildClick.get()) obj = button->gameObject();
+      if (auto* flag = room->buildLockCtr.get()) obj = flag->gameObject();
   } else if (kind == "campus") {
     auto* build = BuildMgr::Instance;
     auto* academy = build ? build->gameObject()->parent() : nullptr;

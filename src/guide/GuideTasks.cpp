@@ -95,7 +95,8 @@ void SetClickRegion::Place() {
     engine::Log::error(tree().asset()->describeNode(id()) + ": SetClickRegion has no target");
     return;
   }
-  engine::Button* button = target->getComponent<engine::Button>();
+  // A campus object is reached by the tap through the hole, even one that carries a button.
+  engine::Button* button = IsUi ? target->getComponent<engine::Button>() : nullptr;
   engine::Vec2 region = Region;
   if (IsUi) {
     mgr->SetScrollRect(false);

@@ -11,7 +11,7 @@
 namespace {
 
 class GuideStepsTest : public GuideFixture {
- protected:
+ public:
   // A player past the first step, rich enough for what the steps sell.
   bool StartRich() {
     if (!StartPastTheFirstStep()) return false;
@@ -20,6 +20,14 @@ class GuideStepsTest : public GuideFixture {
     return true;
   }
   static void Build(int group) { Chapter().SetBuilderHasBuilded(group, true); }
+  // The next session on what this one saved, rich again.
+  bool StartAgain() {
+    if (!Restart()) return false;
+    runtime->step(Frame);
+    DatasManager::SetPlayerGold(1e7);
+    DatasManager::SetPlayerGems(1e4);
+    return !Running();
+  }
   // A window shown and closed, as the player would: the close tries the steps that wait for one.
   void ShowAndClose(std::string_view name, const WindowArgs& args = {}) {
     auto* w = WindowRegistry::Find(name);
@@ -37,6 +45,17 @@ TEST_F(GuideStepsTest, EachLaterStepComesWithItsTriggerAndThePlayerFinishesIt) {
     std::function<void(GuideStepsTest&)> trigger;
   };
   const std::vector<Case> cases = {
+      {GuideStep::GuideBuildS1Room2, [](GuideStepsTest& t) { t.ShowAndClose("GeneralInformationWindow"); }},
+      {GuideStep::GuideHolywater,
+       [](GuideStepsTest& t) {
+         // The fountain stands from an earlier session.
+         Build(28);
+         DatasManager::Instance->SaveBeanEntity();
+         engine::Prefs::current().save();
+         ASSERT_TRUE(t.StartAgain());
+         Build(7);
+         GuideServices::DoStartGuide(GuideStep::GuideHolywater);  // as building 7's flag does once paid
+       }},
       {GuideStep::GuideRecruit,
        [](GuideStepsTest&) {
          Build(6);
@@ -67,7 +86,8 @@ TEST_F(GuideStepsTest, EachLaterStepComesWithItsTriggerAndThePlayerFinishesIt) {
     ASSERT_TRUE(Running());
     ASSERT_EQ(GuideServices::CurrGuideStep(), c.step);
     const auto taps = PlayStep(300);
-    EXPECT_FALSE(Running()) << "stuck at " << StuckAt() << " after " << taps.size() << " taps";
+    EXPECT_FALSE(Running()) << "stuck at " << StuckAt() << " after " << taps.size() << " taps, the last "
+                            << (taps.empty() ? "" : taps.back());
     EXPECT_TRUE(Done(c.step));
     EXPECT_EQ(prefs->saved().count(GuideStepName(c.step)), 1u);
   }

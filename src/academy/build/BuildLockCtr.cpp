@@ -70,6 +70,16 @@ void BuildLockCtr::RegisterListener() {
   }
 }
 
+void BuildLockCtr::onTap() {
+  if (BuildMgr::IsCantClick()) return;
+  auto shows = [](const engine::Handle<engine::GameObject>& view) { return view.get() && view->activeInHierarchy(); };
+  if (auto* b = btBuildClick.get(); b && shows(viewCanBuild)) {
+    b->simulateClick();
+  } else if (auto* l = btLackClick.get(); l && shows(viewLackHoner)) {
+    l->simulateClick();
+  }
+}
+
 void BuildLockCtr::OnClickBuildFlag(int state) {
   if (state != 0 && state != 1) return;
   // An already built room is never paid for again.

@@ -10,6 +10,7 @@
 #include "data/economy/ChangeNotify.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
 #include "engine/values/Color.h"
 #include "engine/values/Vector.h"
@@ -19,7 +20,7 @@ class BeanSolider;
 class DataBuilder;
 class RoomBase;
 
-class BuildLockCtr : public engine::Component {
+class BuildLockCtr : public engine::Component, public engine::TapHandler {
  public:
   // Scene values.
   engine::Handle<engine::Button> btLackClick, btBuildClick;
@@ -36,6 +37,8 @@ class BuildLockCtr : public engine::Component {
   // 1: build; 0: the lacking-honor button; anything else does nothing.
   virtual void OnClickBuildFlag(int state);
   void ChangeNotifyOnLanguageModifyHandle(int language);
+  // A tap on the flag on the campus clicks the button of the look it shows.
+  void onTap() override;
 
   int BuildId() const { return _buildId; }
   int NeedHonor() const { return _needHonor; }

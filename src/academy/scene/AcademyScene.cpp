@@ -82,6 +82,8 @@ void AddCollider(const LayoutNode& node, engine::GameObject* obj) {
 BuildLockCtr* AcademyScene::MakeBuildFlag(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* viewLock) {
   node.read = true;
   auto* obj = Place(node, viewLock);
+  // The flag is tapped on the campus: a box over its sign.
+  obj->addComponent<engine::TapCollider2D>()->size = BuildFlagTapSize;
   auto* flag = obj->addComponent<BuildLockCtr>();
   auto ui = [obj](const char* name, engine::GameObject* parent = nullptr) {
     return engine::RectTransform::create(name, parent ? parent : obj)->gameObject();

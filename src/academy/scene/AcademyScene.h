@@ -62,7 +62,9 @@ struct RoomRole {
   SoldierTreeName region;
 };
 std::optional<RoomRole> RoleOf(int buildGroup);
-// A build flag with its two looks, texts and buttons from `node`, under `viewLock`.
+// A build flag with its two looks, texts and buttons from `node`, under `viewLock`; a tap on the campus within
+// BuildFlagTapSize (world units) around it clicks the look it shows.
+inline constexpr engine::Vec2 BuildFlagTapSize{2, 1.2f};
 BuildLockCtr* MakeBuildFlag(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* viewLock);
 
 // The layout node name of a building's room.
