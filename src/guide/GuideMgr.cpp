@@ -236,6 +236,8 @@ void GuideMgr::FinishGuide(GuideStep step) {
     invoke("ShowAdSpeed", adverts->GetAdvertFirstTime(3));
   }
   if (auto* soldiers = SoldierManager::Instance) soldiers->SetAllSoldierSpeed();
+  // Refused while a step runs: it is asked again now.
+  if (auto* menu = HudServices::MenuPanel()) menu->AutoOpenShowSignIn();
 }
 
 void GuideMgr::onLateUpdate() {

@@ -16,6 +16,8 @@ class IMenuPanel {
   virtual void AddOpenWindow(std::string_view window) = 0;
   virtual void RemoveCloseWindow(std::string_view window) = 0;
   virtual bool IsOpenWindowEmpty() const = 0;
+  // SignInWindow.AutoOpenShowSignIn, which the end of the first tutorial step asks for.
+  virtual void AutoOpenShowSignIn() {}
 };
 
 class IMenuIconManager {
