@@ -7,6 +7,7 @@
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowRegistry.h"
 #include "data/records/BeanSolider.h"
+#include "data/tables/DataAdvert.h"
 #include "tests/guide/GuideFixture.h"
 
 namespace {
@@ -146,6 +147,33 @@ TEST_F(GuideMgrTest, TheFountainStepFillsTheFountainAtOnce) {
   EXPECT_TRUE(Running());
   EXPECT_FLOAT_EQ(fountain->Earning(), 100);
   EXPECT_TRUE(UiNode("MenuPanel/BottomMenu/FuWenBtn")->activeSelf()) << "the rune icon is revealed";
+}
+
+TEST_F(GuideMgrTest, FinishingTheFirstStepShowsTheAdvertIconsOnTheirDelaysAndEndsTheFastWalk) {
+  ASSERT_TRUE(StartGame());
+  runtime->step(Frame);
+  ASSERT_TRUE(Running());
+  auto* soldiers = SoldierManager::Instance;
+  soldiers->InitGuideSoldiers();
+  runtime->step(Frame);
+  auto* recruit = SoldierManager::SoldierList.front().get();
+  EXPECT_FLOAT_EQ(recruit->NavAgent()->maxSpeed, SoldierManager::GuideMoveSpeed);
+  Mgr().FinishGuide(GuideStep::Guide1);
+  EXPECT_FALSE(Running());
+  EXPECT_FLOAT_EQ(recruit->NavAgent()->maxSpeed, soldiers->GetSoliderSpeed()) << "walking at the normal speed again";
+  // The offers come out on their own; their places stay as the start left them (hidden until the next start).
+  auto offer = [](const char* icon) {
+    return UiNode(std::string("MenuPanel/RightMenu/") + icon + "/AdvertItem")->activeSelf();
+  };
+  runtime->step(Frame);
+  EXPECT_TRUE(offer("ExpandAd")) << "at once";
+  EXPECT_FALSE(offer("RewardCoinAd"));
+  const auto* adverts = DatasManager::GetUserData<DataAdvert>();
+  Run(adverts->GetAdvertFirstTime(2) + 0.5);
+  EXPECT_TRUE(offer("RewardCoinAd")) << "after the advert table's first time";
+  EXPECT_FALSE(offer("SpeedAd"));
+  Run(adverts->GetAdvertFirstTime(3) - adverts->GetAdvertFirstTime(2));
+  EXPECT_TRUE(offer("SpeedAd"));
 }
 
 TEST_F(GuideMgrTest, SkippingAllMarksEveryStepAndRevealsTheIcons) {
