@@ -111,7 +111,6 @@ class SetCamFollowTarget : public engine::Task {
   engine::TaskStatus onUpdate() override;
   void onEnd() override { _wait.End(*this); }
   void onTreeEnd() override { _wait.TreeEnd(*this); }
-  void onReset() override { EventName = std::string(); }
 
  private:
   GuideEventWait _wait;
@@ -159,7 +158,6 @@ class CustomEvent : public engine::Task {
   engine::TaskStatus onUpdate() override;
   void onEnd() override { _wait.End(*this); }
   void onTreeEnd() override { _wait.TreeEnd(*this); }
-  void onReset() override { EventName = std::string(); }
 
  private:
   GuideEventWait _wait;
