@@ -72,12 +72,10 @@ void BuildLockCtr::RegisterListener() {
 
 void BuildLockCtr::onTap() {
   if (BuildMgr::IsCantClick()) return;
-  auto shows = [](const engine::Handle<engine::GameObject>& view) { return view.get() && view->activeInHierarchy(); };
-  if (auto* b = btBuildClick.get(); b && shows(viewCanBuild)) {
-    b->simulateClick();
-  } else if (auto* l = btLackClick.get(); l && shows(viewLackHoner)) {
-    l->simulateClick();
-  }
+  if (auto* v = viewCanBuild.get(); v && v->activeSelf())
+    OnClickBuildFlag(1);
+  else if (auto* l = viewLackHoner.get(); l && l->activeSelf())
+    OnClickBuildFlag(0);
 }
 
 void BuildLockCtr::OnClickBuildFlag(int state) {
@@ -112,7 +110,6 @@ void BuildLockCtr::OnClickBuildFlag(int state) {
   if (_buildId == 13) GuideServices::DoStartGuide(GuideStep::GuideBar);
   if (_buildId == 8) GuideServices::DoStartGuide(GuideStep::GuideAdvanced);
   if (_buildId == 7) GuideServices::DoStartGuide(GuideStep::GuideHolywater);
-  if (_buildId == 17) GuideServices::DoStartGuide(GuideStep::GuideTeacher);
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::BuilderBuild);
   if (BuildMgr::Instance) BuildMgr::Instance->BuildAnimation(room);
   GameServices::PlayEffect("ui_button_basic");

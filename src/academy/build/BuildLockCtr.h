@@ -20,6 +20,7 @@ class BeanSolider;
 class DataBuilder;
 class RoomBase;
 
+// The flag is tapped on the map: its buttons are the flag's two looks, not widgets of a canvas.
 class BuildLockCtr : public engine::Component, public engine::TapHandler {
  public:
   // Scene values.
@@ -36,9 +37,10 @@ class BuildLockCtr : public engine::Component, public engine::TapHandler {
   void RegisterListener();
   // 1: build; 0: the lacking-honor button; anything else does nothing.
   virtual void OnClickBuildFlag(int state);
-  void ChangeNotifyOnLanguageModifyHandle(int language);
-  // A tap on the flag on the campus clicks the button of the look it shows.
+  // A tap on the flag presses the look it shows (build, or the lacking-honor tip); ignored while
+  // BuildMgr::IsCantClick holds.
   void onTap() override;
+  void ChangeNotifyOnLanguageModifyHandle(int language);
 
   int BuildId() const { return _buildId; }
   int NeedHonor() const { return _needHonor; }
