@@ -57,7 +57,17 @@ class GuideTask : public engine::Task {
   void ReportLabel() const;
 };
 
-class SetClickRegion : public GuideTask {
+// A task that waits for an event of its tree (see GuideEventWait).
+class GuideEventTask : public GuideTask {
+ public:
+  void onEnd() override { _wait.End(*this); }
+  void onTreeEnd() override { _wait.TreeEnd(*this); }
+
+ protected:
+  GuideEventWait _wait;
+};
+
+class SetClickRegion : public GuideEventTask {
  public:
   engine::Shared<engine::Handle<engine::GameObject>> Target;
   bool IsUi = false;
@@ -73,13 +83,10 @@ class SetClickRegion : public GuideTask {
 
   void onStart() override;
   engine::TaskStatus onUpdate() override;
-  void onEnd() override { _wait.End(*this); }
-  void onTreeEnd() override { _wait.TreeEnd(*this); }
   void onPause(bool paused) override { _clock.Pause(paused, now()); }
 
  private:
   void Place();
-  GuideEventWait _wait;
   GuideClock _clock;
   float _waitDuration = 0;
   float _waitNextDuration = 0;
@@ -102,18 +109,13 @@ class SetCamTarget : public GuideTask {
   std::shared_ptr<bool> _isMoveDone = std::make_shared<bool>(false);
 };
 
-class SetCamFollowTarget : public engine::Task {
+class SetCamFollowTarget : public GuideEventTask {
  public:
   engine::Shared<engine::Handle<engine::GameObject>> Target;
   engine::Shared<std::string> EventName = std::string("ClickDialog");
 
   void onStart() override { _wait.Start(*this, *EventName); }
   engine::TaskStatus onUpdate() override;
-  void onEnd() override { _wait.End(*this); }
-  void onTreeEnd() override { _wait.TreeEnd(*this); }
-
- private:
-  GuideEventWait _wait;
 };
 
 class SetGuideArrow : public engine::Task {
@@ -123,7 +125,7 @@ class SetGuideArrow : public engine::Task {
   void onStart() override;
 };
 
-class DialogNode : public GuideTask {
+class DialogNode : public GuideEventTask {
  public:
   engine::Shared<float> WaitTime = 0.2f;
   bool IsHideDialog = false;
@@ -134,13 +136,10 @@ class DialogNode : public GuideTask {
 
   void onStart() override;
   engine::TaskStatus onUpdate() override;
-  void onEnd() override { _wait.End(*this); }
-  void onTreeEnd() override { _wait.TreeEnd(*this); }
   void onPause(bool paused) override { _clock.Pause(paused, now()); }
   void onReset() override { _isShowDialog = false; }
 
  private:
-  GuideEventWait _wait;
   GuideClock _clock;
   float _waitDuration = 0;
   bool _isShowDialog = false;
@@ -151,16 +150,11 @@ class HideDialogNode : public engine::Task {
   void onStart() override;
 };
 
-class CustomEvent : public engine::Task {
+class CustomEvent : public GuideEventTask {
  public:
   engine::Shared<std::string> EventName;
   void onStart() override { _wait.Start(*this, *EventName); }
   engine::TaskStatus onUpdate() override;
-  void onEnd() override { _wait.End(*this); }
-  void onTreeEnd() override { _wait.TreeEnd(*this); }
-
- private:
-  GuideEventWait _wait;
 };
 
 // Ends the step (FinishGuide and StopGuideNode are one behaviour under two names).
@@ -197,15 +191,10 @@ class GuideSpawnFSoldiers : public GuideTask {
 
 // The guided battle's end: success on "FightDone"; failure once every fighter of the last GuideSpawnFSoldiers has
 // fallen, so that the tree can send the fighters in again instead of waiting for a win that cannot come.
-class GuideWaitFightDone : public engine::Task {
+class GuideWaitFightDone : public GuideEventTask {
  public:
   void onStart() override { _wait.Start(*this, "FightDone"); }
   engine::TaskStatus onUpdate() override;
-  void onEnd() override { _wait.End(*this); }
-  void onTreeEnd() override { _wait.TreeEnd(*this); }
-
- private:
-  GuideEventWait _wait;
 };
 
 class GuideSoldierTalk : public GuideTask {

@@ -40,10 +40,12 @@ class GuideTreesTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
   void Write(const std::string& step, const std::string& text) const { std::ofstream(File(step)) << text; }
-  static void Replace(std::string& text, const std::string& from, const std::string& to) {
+  // The step's file with one text changed.
+  void Edit(const std::string& step, const std::string& from, const std::string& to) const {
+    auto text = Read(step);
     const auto at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
+    Write(step, text.replace(at, from.size(), to));
   }
 
   engine::Runtime runtime;
@@ -61,26 +63,15 @@ TEST_F(GuideTreesTest, AMissingMisnamedOrUnfinishedTreeStopsTheStartNamingItsFil
   const std::vector<Case> cases = {
       {"missing", [](GuideTreesTest& t) { fs::remove(t.File("GuideBar")); }, "trees/guide/GuideBar.json is missing"},
       {"named after another step",
-       [](GuideTreesTest& t) {
-         auto text = t.Read("GuideRecruit");
-         Replace(text, "\"name\": \"GuideRecruit\"", "\"name\": \"GuideRecruit2\"");
-         t.Write("GuideRecruit", text);
-       },
+       [](GuideTreesTest& t) { t.Edit("GuideRecruit", "\"name\": \"GuideRecruit\"", "\"name\": \"GuideRecruit2\""); },
        "trees/guide/GuideRecruit.json: the tree is named \"GuideRecruit2\""},
       {"ending another step",
        [](GuideTreesTest& t) {
-         auto text = t.Read("GuideAdvanced");
-         Replace(text, "\"GuideStep\": \"GuideAdvanced\"", "\"GuideStep\": \"GuideBar\"");
-         t.Write("GuideAdvanced", text);
+         t.Edit("GuideAdvanced", "\"GuideStep\": \"GuideAdvanced\"", "\"GuideStep\": \"GuideBar\"");
        },
        "trees/guide/GuideAdvanced.json: no FinishGuide or StopGuideNode ends the step GuideAdvanced"},
       {"a task the game does not have",
-       [](GuideTreesTest& t) {
-         auto text = t.Read("Guide1");
-         Replace(text, "\"SetGuideArrow\"", "\"SetGuideArow\"");
-         t.Write("Guide1", text);
-       },
-       "Guide1.json"},
+       [](GuideTreesTest& t) { t.Edit("Guide1", "\"SetGuideArrow\"", "\"SetGuideArow\""); }, "Guide1.json"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
