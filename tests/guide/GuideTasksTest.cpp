@@ -1,7 +1,9 @@
 // The step trees' tasks on small trees of their own, in the running game (the guide layer, the campus, the
 // battlefield): waits and their pauses, what each shows, and when each succeeds or fails.
 #include "academy/soldiers/SoldierControl.h"
+#include "core/audio/SoundManager.h"
 #include "core/texts/ResourcesManager.h"
+#include "data/records/BeanSystemInfo.h"
 #include "engine/ai/Trees.h"
 #include "engine/kernel/Time.h"
 #include "tests/guide/GuideFixture.h"
@@ -94,6 +96,20 @@ TEST_F(GuideTasksTest, AnAutomaticClickRegionSucceedsOnItsOwnAndLeavesTheFingerU
   EXPECT_TRUE(Finger()->activeSelf());
 }
 
+TEST_F(GuideTasksTest, AClickRegionWithoutItsActionShowsTheFingerAloneAndStillEndsOnItsEvent) {
+  engine::GlobalVariables::set<engine::Handle<engine::GameObject>>("testRoom",
+                                                                   BuildMgr::Instance->GetBuild(5)->gameObject());
+  UiNode("GuideMgr/viewGuide")->setActive(true);
+  auto* tree = Tree("FingerOnly", "SetClickRegion",
+                    R"({"Target":{"global":"testRoom"},"IsShowAction":false,"EventName":"Tapped"})");
+  Run(0.5);
+  EXPECT_TRUE(Finger()->activeSelf());
+  EXPECT_EQ(Region()->sizeDelta, (engine::Vec2{0, 0})) << "no region";
+  tree->sendEvent("Tapped");
+  runtime->step(Frame);
+  EXPECT_FALSE(tree->isRunning());
+}
+
 TEST_F(GuideTasksTest, ACameraTargetWaitsForTheMoveAndAPauseDoesNotEatItsWait) {
   engine::GlobalVariables::set<engine::Handle<engine::GameObject>>("testRoom",
                                                                    BuildMgr::Instance->GetBuild(5)->gameObject());
@@ -142,6 +158,21 @@ TEST_F(GuideTasksTest, ADialogShowsAfterItsWaitTypesItsLineAndTheSecondTapMovesO
   EXPECT_EQ(ActiveTask<DialogNode>(), nullptr) << "the second tap ends the node";
   EXPECT_FALSE(DialogShown()) << "this node hides the dialog as it ends";
   EXPECT_NE(ActiveTask<SetCamTarget>(), nullptr);
+}
+
+TEST_F(GuideTasksTest, WithTheSoundOffADialogStillShowsAndTypesSilently) {
+  DatasManager::GetUserData<BeanSystemInfo>()->SetIsOpenSound(false);
+  GuideServices::DoStartGuide(GuideStep::GuideAdvanced);
+  Run(1);
+  ASSERT_TRUE(DialogShown());
+  auto* text = UiNode("GuideMgr/viewGuide/viewDialog/tDialogText")->getComponent<engine::Text>();
+  EXPECT_FALSE(text->text.empty()) << "typing";
+  for (auto* source : SoundManager::Instance->Pool()) EXPECT_FALSE(source->isPlaying()) << "no voice";
+  engine::Input::tap(Dialog());
+  Run(0.2);
+  engine::Input::tap(Dialog());
+  Run(0.2);
+  EXPECT_EQ(ActiveTask<DialogNode>(), nullptr) << "the dialog moves on without its voice";
 }
 
 TEST_F(GuideTasksTest, TheFightersComeFourHalfASecondApartWithTheirHealth) {
