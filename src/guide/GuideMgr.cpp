@@ -81,6 +81,7 @@ void GuidePort::SetTeacherUnlockBt(engine::GameObject* button) {
 void GuidePort::SetFightSoldierUI(int index, engine::GameObject* head) {
   if (auto* vars = GuideGlobalVarMgr::Instance()) vars->SetFightSoldierUI(index, head);
 }
+void GuidePort::ClickSkipAllGuide() { mgr_.ClickSkipAllGuide(); }
 
 // ---- lifecycle ----
 

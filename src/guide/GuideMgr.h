@@ -40,6 +40,7 @@ class GuidePort : public IGuide {
   void SetHolywaterUnlockBt(engine::GameObject* button) override;
   void SetTeacherUnlockBt(engine::GameObject* button) override;
   void SetFightSoldierUI(int index, engine::GameObject* head) override;
+  void ClickSkipAllGuide() override;
 
  private:
   GuideMgr& mgr_;

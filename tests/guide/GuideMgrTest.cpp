@@ -2,6 +2,7 @@
 // writes, the start-up pass over the built rooms, and the debug skip.
 #include <functional>
 
+#include "academy/debug/DebugTools.h"
 #include "academy/facilities/HolyWaterMgr.h"
 #include "core/audio/SoundManager.h"
 #include "core/windows/UIManager.h"
@@ -186,6 +187,16 @@ TEST_F(GuideMgrTest, SkippingAllMarksEveryStepAndRevealsTheIcons) {
   for (const char* icon : {"TopMenu/FirstMenu", "BottomMenu/TaskBtn", "BottomMenu/FuWenBtn"})
     EXPECT_TRUE(UiNode(std::string("MenuPanel/") + icon)->activeSelf()) << icon;
   EXPECT_FALSE(prefs->saved().empty());
+}
+
+TEST_F(GuideMgrTest, TheDebugBuildAllSkipsTheGuideThroughItsManagerEndingTheRunningStep) {
+  ASSERT_TRUE(StartGame());
+  runtime->step(Frame);
+  ASSERT_TRUE(Running());
+  DebugTools::Apply(WindowItemEnum::UpgradeAllToMax, 0);
+  EXPECT_FALSE(Running()) << "no running-step rule is left holding";
+  EXPECT_FALSE(BuildMgr::Instance->mtCamera->isGuideShowing);
+  for (int i = 0; i < GuideMgr::StepCount; ++i) EXPECT_TRUE(Done(GuideStep(i))) << GuideStepName(GuideStep(i));
 }
 
 TEST_F(GuideMgrTest, AStepWhoseTreeEndsWithoutFinishingLetsGoUnrecorded) {

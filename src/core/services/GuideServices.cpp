@@ -51,4 +51,9 @@ void SetTeacherUnlockBt(engine::GameObject* button) {
 void SetFightSoldierUI(int index, engine::GameObject* head) {
   if (g_guide) g_guide->SetFightSoldierUI(index, head);
 }
+bool ClickSkipAllGuide() {
+  if (!g_guide) return false;
+  g_guide->ClickSkipAllGuide();
+  return true;
+}
 }  // namespace GuideServices

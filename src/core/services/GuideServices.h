@@ -42,6 +42,8 @@ class IGuide {
   virtual void SetHolywaterUnlockBt(engine::GameObject*) {}
   virtual void SetTeacherUnlockBt(engine::GameObject*) {}
   virtual void SetFightSoldierUI(int, engine::GameObject*) {}
+  // GuideMgr.ClickSkipAllGuide: every step finished, the HUD icons and the advert offers revealed.
+  virtual void ClickSkipAllGuide() {}
 };
 
 namespace GuideServices {
@@ -57,4 +59,6 @@ void SetSpawnSoldier(bool spawn);
 void SetHolywaterUnlockBt(engine::GameObject* button);
 void SetTeacherUnlockBt(engine::GameObject* button);
 void SetFightSoldierUI(int index, engine::GameObject* head);
+// False (and nothing done) while no guide is installed.
+bool ClickSkipAllGuide();
 }  // namespace GuideServices
