@@ -28,9 +28,7 @@ inline std::string Text(std::string_view key) { return ResourcesManager::Text(ke
 inline std::string Short(double v) { return Utils::BigNumberToString(engine::truncateToInt64(v)); }
 
 // Study time of the classroom now, in seconds.
-inline double StudySeconds(int build) {
-  return Tables().FuncBuilderUsingTime(build, Chapter().GetLearnTimeLv(build));
-}
+inline double StudySeconds(int build) { return Tables().FuncBuilderUsingTime(build, Chapter().GetLearnTimeLv(build)); }
 
 inline void ShowFloat(const engine::Handle<FloatInCome>& templ, engine::GameObject* item, double gain) {
   if (auto* t = templ.get(); t && item) FloatInCome::Show(*t, *item, gain);

@@ -8,9 +8,9 @@
 #include "engine/values/Format.h"
 #include "kit/PaidUpgrade.h"
 #include "kit/View.h"
+#include "kit/WidgetTree.h"
 #include "screens/training/TrainingRoomData.h"
 #include "screens/training/TrainingRoomWindow.h"
-#include "kit/WidgetTree.h"
 
 namespace {
 using namespace TrainingRoom;
@@ -44,7 +44,6 @@ void TrainingRoomDetailsItem::SetData(int build, int facility, bool showArrow) {
   SetActive(objLock, showArrow);
   SetActive(IconMark, Chapter().GetBuilderLevel(build) < unlockLv);
 }
-
 
 const std::vector<Layout::Entry<TrainingRoomDetailsItem>>& TrainingRoomDetailsItem::Table() {
   using enum Layout::Kind;

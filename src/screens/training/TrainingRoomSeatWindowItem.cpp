@@ -7,9 +7,9 @@
 #include "engine/values/Format.h"
 #include "kit/PaidUpgrade.h"
 #include "kit/View.h"
+#include "kit/WidgetTree.h"
 #include "screens/training/TrainingRoomData.h"
 #include "screens/training/TrainingRoomWindow.h"
-#include "kit/WidgetTree.h"
 
 namespace {
 using namespace TrainingRoom;
