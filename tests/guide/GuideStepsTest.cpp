@@ -106,6 +106,28 @@ TEST_F(GuideStepsTest, TheTeachersStepComesOnceTheOfficeStandsAndBuildingEightIs
   EXPECT_EQ(GuideServices::CurrGuideStep(), GuideStep::GuideTeacher);
 }
 
+TEST_F(GuideStepsTest, QuittingDuringAStepBringsBackOnlyTheStepsWhoseTriggersComeBack) {
+  ASSERT_TRUE(StartRich());
+  Build(13);
+  GuideServices::DoStartGuide(GuideStep::GuideBar);
+  Run(1);
+  ASSERT_TRUE(Running());
+  DatasManager::Instance->SaveBeanEntity();
+  engine::Prefs::current().save();
+  ASSERT_TRUE(StartAgain()) << "the tavern's step, flagged as it started, does not come back";
+  EXPECT_TRUE(Done(GuideStep::GuideBar));
+  // The second classroom's comes back with its trigger, the next window close with gold enough.
+  ShowAndClose("GeneralInformationWindow");
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(GuideServices::CurrGuideStep(), GuideStep::GuideBuildS1Room2);
+  engine::Prefs::current().save();
+  ASSERT_TRUE(StartAgain());
+  EXPECT_FALSE(Done(GuideStep::GuideBuildS1Room2));
+  ShowAndClose("GeneralInformationWindow");
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(GuideServices::CurrGuideStep(), GuideStep::GuideBuildS1Room2);
+}
+
 TEST_F(GuideStepsTest, TheTeachersStepPassesOverAHiredTeacher) {
   ASSERT_TRUE(StartRich());
   Build(8);
