@@ -13,6 +13,7 @@
 #include "academy/facilities/RewardCountdown.h"
 #include "academy/rooms/RoomBase.h"
 #include "battle/AdventureMgr.h"
+#include "core/services/GuideServices.h"
 #include "core/startup/GameScenes.h"
 #include "core/windows/WindowRegistry.h"
 #include "data/economy/DatasManager.h"
@@ -23,6 +24,9 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/values/Json.h"
+#include "guide/GuideMgr.h"
+#include "guide/GuideScene.h"
+#include "guide/GuideTasks.h"
 #include "hud/ButtonTypes.h"
 #include "hud/MenuPanelButton.h"
 #include "hud/RedDot.h"
@@ -166,6 +170,11 @@ void Autoplay::afterFrame() {
 }
 
 void Autoplay::think(double now) {
+  if (GuideServices::IsRunGuide()) {
+    pending_ = {};
+    followGuide(now);
+    return;
+  }
   const auto shown = WindowRegistry::ShownWindows();
   if (!pending_.path.empty()) {
     auto* node = pending_.node.get();
@@ -184,6 +193,32 @@ void Autoplay::think(double now) {
   Look();
   if (collect(now) || build(now) || redDots(now)) return;
   visit(now);
+}
+
+void Autoplay::followGuide(double now) {
+  auto* ui = engine::GameObject::findGlobal(GameScenes::UIRootName);
+  auto* dialog = ui ? ui->find(std::string("Canvas/") + GuideScene::DialogPath) : nullptr;
+  if (dialog && dialog->activeInHierarchy()) {
+    tapUi(dialog, "guide-dialog", 0, now);
+    return;
+  }
+  auto* tree = GuideMgr::Instance ? GuideMgr::Instance->CurrTree() : nullptr;
+  if (!tree) return;
+  for (int id = 0; id < int(tree->taskCount()); ++id) {
+    auto* task = dynamic_cast<SetClickRegion*>(tree->findTask(id));
+    if (!task || !task->isActive()) continue;
+    auto* target = task->Target->get();
+    if (!target || !target->activeInHierarchy()) return;
+    // A campus target is tapped where it lies on screen; the guide has moved the camera to it.
+    if (task->IsUi) {
+      tapUi(target, "guide", 0, now);
+    } else {
+      engine::Input::tap(target);
+      ++actions_;
+      log(now, "guide", PathOf(target), 0);
+    }
+    return;
+  }
 }
 
 bool Autoplay::inWindow(const std::string& window, double now) {

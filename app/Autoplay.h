@@ -3,6 +3,8 @@
 // nodes, drags of the map. It never changes game state itself.
 //
 // Each think (every ThinkSeconds of simulated time) takes the first rule that applies:
+//  0. A tutorial step runs: tap what it points at, its dialog while that shows, else its click region's target
+//     (nothing else may be tapped then).
 //  1. A window is open: in the window on top,
 //     a. buy the best affordable gold purchase it shows (a button with a price of at most the gold held): the most
 //        "+gain" per gold where the window shows a gain beside it, else the cheapest; gem prices are never paid;
@@ -85,6 +87,7 @@ class Autoplay {
   };
 
   void think(double now);
+  void followGuide(double now);
   bool inWindow(const std::string& window, double now);
   bool collect(double now);
   bool build(double now);

@@ -23,6 +23,7 @@
 #include "bridge/NativeBridge.h"
 #include "bridge/StandInHost.h"
 #include "core/effects/GameSceneMgr.h"
+#include "core/services/GuideServices.h"
 #include "core/startup/GameScenes.h"
 #include "core/startup/SceneLoading.h"
 #include "core/windows/UIManager.h"
@@ -41,6 +42,7 @@
 #include "engine/ui/Input.h"
 #include "engine/values/Json.h"
 #include "engine/values/Random.h"
+#include "guide/GuideScene.h"
 #include "hud/HudScene.h"
 #include "hud/rewards/OffLineWindow.h"
 #include "screens/ScreensScene.h"
@@ -165,14 +167,17 @@ bool GameSession::start() {
   if (opt.awayMinutes > 0) StartAfterAbsence(opt.awayMinutes);
 
   // The real start: "Star" builds the lasting root (game manager, data manager, bridge), whose start routine
-  // goes through "Loading" to "Game_0". No guide runs, so the bridge marks the tutorial as done; that also keeps
-  // the loading screen from emptying the store, and a second run continues the saved game.
+  // goes through "Loading" to "Game_0". The tutorial runs unless skipped; until its first step is done the
+  // loading screen starts every run over, so a second run continues the game only once that step is done (or
+  // with --skip-guide, where the bridge marks the tutorial as done).
   AcademyScene::Register();
   SoldierScene::Register();
   BattleScene::Register();
   HudScene::Register();
   ScreensScene::Register();
-  GameScenes::Register(StartSettings{.isSkipGuide = true});
+  // Last: its layer lies over the HUD and the windows, and its targets are built by then.
+  GuideScene::Register();
+  GameScenes::Register(StartSettings{.isSkipGuide = opt.skipGuide});
   engine::Scenes::load("Star");
   // Start-up frames take no simulated time: the chapter is loaded before t=0 is reported.
   for (int i = 0; i < 8 && !(DatasManager::Instance && DatasManager::Instance->BeanEntity()); ++i) {
@@ -210,6 +215,10 @@ bool GameSession::start() {
       return out.empty() ? std::string("none") : out;
     };
     line.add("dots", names(HudScene::ShownDots())).add("windows", names(WindowRegistry::ShownWindows()));
+  });
+  // The tutorial step that runs.
+  reporters_.push_back([](StatusLine& line) {
+    line.add("guide", GuideServices::IsRunGuide() ? GuideStepName(GuideServices::CurrGuideStep()) : "none");
   });
   // The offline income the start paid, on the first line only.
   reporters_.push_back([this](StatusLine& line) {

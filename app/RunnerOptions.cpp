@@ -80,13 +80,15 @@ std::string runnerUsage() {
          "  --pacing FILE     one CSV row per simulated minute (time, gold, gems, honor, gold earned in that\n"
          "                    minute, income per minute, soldiers, rooms built, sum of room levels, guide step);\n"
          "                    scripts/plot.sh FILE draws it\n"
+         "  --skip-guide      start with the tutorial marked as done (the host's skip switch), as a player who\n"
+         "                    has played it; by default a fresh game waits at the tutorial's first step\n"
          "  --help            show this text\n"
          "\n"
          "Status lines: t=<simulated seconds> gold= gems= honor= soul= runes= (the currencies), income= (the\n"
          "academy's income per minute at full seats), earned= (gold earned in the last simulated minute),\n"
          "paid= (gold paid by soldiers since the game began, kept in the save), soldiers= (soldiers on the map),\n"
-         "dots= (HUD buttons showing a red dot) and windows= (open windows); the first line also offline= (the\n"
-         "offline income paid at start, 0 when none).\n"
+         "dots= (HUD buttons showing a red dot), windows= (open windows) and guide= (the tutorial step that\n"
+         "runs, or none); the first line also offline= (the offline income paid at start, 0 when none).\n"
          "Before the game scene stands (about 2.2 simulated seconds), paid= and soldiers= are what the save holds.\n"
          "Each option may be given once.\n"
          "Exit codes: 0 done, 1 the assets or the save cannot be used (the message names the file; a save in use\n"
@@ -139,6 +141,8 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
       o.seed = seed;
     } else if (a == "--report-saves") {
       o.reportSaves = true;
+    } else if (a == "--skip-guide") {
+      o.skipGuide = true;
     } else if (a == "--save") {
       if (!value(v) || v.empty()) return {std::nullopt, "--save needs a file path"};
       o.save = v;

@@ -19,6 +19,7 @@ struct RunnerOptions {
   double autosaveEvery = 300;         // simulated seconds between auto-saves (the game's 300 by default)
   std::optional<std::uint64_t> seed;  // every random stream's seed; the engine's defaults when absent
   bool reportSaves = false;           // print a line before and after every full save
+  bool skipGuide = false;             // the host's skip switch: the tutorial counts as done and never runs
   std::filesystem::path save;         // SQLite preference file
   std::filesystem::path data;         // assets folder
   // The stand-in host's adverts: "succeed" (shown and rewarded), "fail" (shown, not rewarded), "none" (none ready).

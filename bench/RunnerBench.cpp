@@ -89,6 +89,8 @@ std::unique_ptr<GameSession> startRunner(int soldiers) {
   options.save = save;
   options.data = ACADEMY_SOURCE_ASSETS;
   options.seed = 1;
+  // A player's academy past the tutorial, whose first step would start the save over.
+  options.skipGuide = true;
   auto game = std::make_unique<GameSession>(options);
   if (!game->start()) throw std::runtime_error("the runner does not start on " + save.string());
   return game;

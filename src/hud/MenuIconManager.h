@@ -27,17 +27,17 @@ class MenuIconManager : public engine::Component, public IMenuIconManager {
   static std::string_view FlagOf(std::string_view iconName);
 
   void HideAllMenuIcon();
-  void ShowTopResMenu() { ShowByName("FirstMenu"); }
-  void ShowTaskIcon() { ShowByName("TaskBtn"); }
-  void ShowSoliderIcon() { ShowByName("TuJianBtn"); }
-  void ShowRuneIcon() { ShowByName("FuWenBtn"); }
+  void ShowTopResMenu() override { ShowByName("FirstMenu"); }
+  void ShowTaskIcon() override { ShowByName("TaskBtn"); }
+  void ShowSoliderIcon() override { ShowByName("TuJianBtn"); }
+  void ShowRuneIcon() override { ShowByName("FuWenBtn"); }
   void ShowExpandAdIcon() { ShowByName("ExpandAd"); }
   void ShowCoinAdIcon() { ShowByName("RewardCoinAd"); }
   void ShowSpeedAdIcon() { ShowByName("SpeedAd"); }
-  void ShowIcons();
-  void ShowDoubleIncomeIcon() { ShowField(btDoubleIncome, "ShowDoubleIncomeIcon"); }
-  void ShowNewbiePack() { ShowField(btNewbiePack, "ShowNewbiePack"); }
-  void ShowSignIn() { ShowField(btSignIn, "ShowSignIn"); }
+  void ShowIcons() override;
+  void ShowDoubleIncomeIcon() override { ShowField(btDoubleIncome, "ShowDoubleIncomeIcon"); }
+  void ShowNewbiePack() override { ShowField(btNewbiePack, "ShowNewbiePack"); }
+  void ShowSignIn() override { ShowField(btSignIn, "ShowSignIn"); }
 
   // IMenuIconManager
   bool Exists() const override { return Instance != nullptr; }

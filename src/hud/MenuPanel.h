@@ -77,7 +77,7 @@ class MenuPanel : public engine::Component,
   void OnDataModify(ChangeNotifys kind);
   // The offline window, or the sign-in check 0.1 s later.
   void ShowFirstWindows();
-  void AutoOpenShowSignIn();
+  void AutoOpenShowSignIn() override;
   void InitSpeedBar();
   void Install(bool on);
 };

@@ -48,6 +48,7 @@ struct FakeWindows : IAcademyWindows {
 struct FakeGuide : IGuide {
   bool running = false;
   bool pauseProgress = false;
+  bool spawnSoldier = false;
   GuideStep step = GuideStep::Guide1;
   std::vector<std::string> events;
   std::vector<GuideStep> started;
@@ -56,6 +57,8 @@ struct FakeGuide : IGuide {
   GuideStep CurrGuideStep() const override { return step; }
   void SendEvent(std::string_view name) override { events.emplace_back(name); }
   void DoStartGuide(GuideStep s) override { started.push_back(s); }
+  bool IsSpawnSoldier() const override { return spawnSoldier; }
+  void SetSpawnSoldier(bool spawn) override { spawnSoldier = spawn; }
 };
 
 struct FakeAdvertIcons : IAdvertIcons {

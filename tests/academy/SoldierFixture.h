@@ -108,7 +108,6 @@ class SoldierFixture : public AcademyFixture {
     Payments().clear();
     SoldierServices::InstallRooms(&rooms);
     SoldierServices::InstallBattle(&battle);
-    SoldierServices::IsSpawnSoldier = false;
     OpeningAnimMgr::IsRunOpeningAnim = false;
     SoldierManager::SoldierList.clear();
   }
@@ -116,7 +115,6 @@ class SoldierFixture : public AcademyFixture {
     runtime.reset();
     SoldierServices::InstallRooms(nullptr);
     SoldierServices::InstallBattle(nullptr);
-    SoldierServices::IsSpawnSoldier = false;
     SoldierManager::SoldierList.clear();
     engine::Trees::clear();
   }

@@ -93,7 +93,7 @@ TEST(AcademyAssets, EveryMissingOrBrokenAssetEndsTheRunWithItsNameAndKeepsTheSav
   const std::string save = (root / "save.sqlite").string();
 
   // A game in progress, saved on the good assets.
-  auto good = RunAcademy({ACADEMY_EXE, "--seconds", "150", "--save", save, "--data", assets.string()});
+  auto good = RunAcademy({ACADEMY_EXE, "--skip-guide", "--seconds", "150", "--save", save, "--data", assets.string()});
   ASSERT_EQ(good.rc, 0) << good.err;
   const auto before = engine::SqlitePrefs(save).entries();
   ASSERT_TRUE(before.count("SoldierState"));
@@ -118,7 +118,7 @@ TEST(AcademyAssets, EveryMissingOrBrokenAssetEndsTheRunWithItsNameAndKeepsTheSav
         fs::remove(file);
       else
         WriteFile(file, text);
-      auto out = RunAcademy({ACADEMY_EXE, "--seconds", "5", "--save", save, "--data", assets.string()});
+      auto out = RunAcademy({ACADEMY_EXE, "--skip-guide", "--seconds", "5", "--save", save, "--data", assets.string()});
       ++runs;
       EXPECT_EQ(out.rc, 1) << out.err;
       // The message names the file (tables by their name, other assets by their path).

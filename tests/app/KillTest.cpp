@@ -172,9 +172,10 @@ TEST(AcademyKill, EveryKillLeavesOneWholeSaveAndTheRestartContinuesIt) {
       bool killed = false;
       const int saves = savesBefore(random);
       const auto delay = std::chrono::microseconds(saves == 0 ? startupUs(random) : delayUs(random));
-      auto lines = RunAndKill({ACADEMY_EXE, "--seconds", "100000", "--status-every", "100000", "--autosave-every", "1",
-                               "--report-saves", "--seed", std::to_string(seed), "--save", file.string()},
-                              saves, delay, killed);
+      auto lines = RunAndKill(
+          {ACADEMY_EXE, "--skip-guide", "--seconds", "100000", "--status-every", "100000", "--autosave-every", "1",
+           "--report-saves", "--seed", std::to_string(seed), "--save", file.string()},
+          saves, delay, killed);
       kills += killed ? 1 : 0;
 
       // The saves this run announced, and what it continued from.
@@ -283,8 +284,8 @@ TEST(AcademyKill, AKillAroundAPurchaseNeitherLosesNorRepeatsIt) {
     };
     clean();
     bool killed = false;
-    RunAndKill({ACADEMY_EXE, "--seconds", "100000", "--status-every", "100000", "--autosave-every", "1000",
-                "--report-saves", "--buy", "noadspack.1599", "--save", file.string()},
+    RunAndKill({ACADEMY_EXE, "--skip-guide", "--seconds", "100000", "--status-every", "100000", "--autosave-every",
+                "1000", "--report-saves", "--buy", "noadspack.1599", "--save", file.string()},
                1, std::chrono::microseconds(delayUs(random)), killed, k % 2 ? "saving " : "loaded ");
     ASSERT_TRUE(killed);
     auto orders = [&] {
@@ -306,7 +307,7 @@ TEST(AcademyKill, AKillAroundAPurchaseNeitherLosesNorRepeatsIt) {
 
     // The next run continues without buying; the host confirms what it was paid for.
     bool again = false;
-    RunAndKill({ACADEMY_EXE, "--seconds", "5", "--status-every", "100000", "--save", file.string()}, 0,
+    RunAndKill({ACADEMY_EXE, "--skip-guide", "--seconds", "5", "--status-every", "100000", "--save", file.string()}, 0,
                std::chrono::seconds(19), again);
     ASSERT_FALSE(again) << "the second run did not end";
     engine::SqlitePrefs prefs(file);

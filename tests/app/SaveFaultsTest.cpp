@@ -36,7 +36,8 @@ Outcome Academy(const std::vector<std::string>& args, const std::function<void(c
     dup2(out[1], 1);
     dup2(err[1], 2);
     for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
-    std::vector<std::string> all{ACADEMY_EXE};
+    // Played as by a player past the tutorial, which would start every run over.
+    std::vector<std::string> all{ACADEMY_EXE, "--skip-guide"};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());

@@ -33,7 +33,7 @@ mean() {
   convert "$1" -crop "$4x$5+$2+$3" +repage -resize '1x1!' -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:
 }
 
-"$exe" --save "$work/click.sqlite" --seed 5 --report-saves --status-every 5 >"$log" 2>&1 &
+"$exe" --skip-guide --save "$work/click.sqlite" --seed 5 --report-saves --status-every 5 >"$log" 2>&1 &
 pid=$!
 wait_for '^loaded t=' 60
 sleep 1

@@ -58,16 +58,28 @@ TEST(TouchCamera, BoundariesKeepTheViewInsideAndRecomputeWhenWidened) {
   EXPECT_FLOAT_EQ(tc->center().x, 0);
 }
 
-TEST(TouchCamera, DraggingPansSetsTheFlagsAndInertiaHoldsWhileSmoothingIsBlocked) {
+// A camera of size 5 (192 px a world unit) in a wide area, with its input controller, started.
+struct DragCamera {
   Runtime rt;
   GameObject* obj = GameObject::create("Main Camera");
-  obj->addComponent<Camera>()->orthographicSize = 5;
-  auto* tc = obj->addComponent<TouchCamera>();
-  tc->boundaryMin = {-100, -100};
-  tc->boundaryMax = {100, 100};
-  tc->boundaryRecompute();
-  auto* input = obj->addComponent<TouchInputController>();
-  rt.step(1.0 / 60);
+  TouchCamera* tc = nullptr;
+  TouchInputController* input = nullptr;
+  DragCamera() {
+    obj->addComponent<Camera>()->orthographicSize = 5;
+    tc = obj->addComponent<TouchCamera>();
+    tc->boundaryMin = {-100, -100};
+    tc->boundaryMax = {100, 100};
+    tc->boundaryRecompute();
+    input = obj->addComponent<TouchInputController>();
+    rt.step(1.0 / 60);
+  }
+};
+
+TEST(TouchCamera, DraggingPansSetsTheFlagsAndInertiaHoldsWhileSmoothingIsBlocked) {
+  DragCamera cam;
+  auto& rt = cam.rt;
+  auto* tc = cam.tc;
+  auto* input = cam.input;
   Input::press(Vec2{500, 500});
   Input::moveTo(Vec2{692, 500});  // 192 px = 1 world unit at size 5
   rt.step(1.0 / 60);
@@ -85,6 +97,39 @@ TEST(TouchCamera, DraggingPansSetsTheFlagsAndInertiaHoldsWhileSmoothingIsBlocked
   EXPECT_TRUE(input->isPinching());
   input->setEnabled(false);
   EXPECT_FALSE(input->isPinching());
+}
+
+TEST(TouchCamera, TheGuideSwitchEndsADragAndIgnoresTouchesUntilCleared) {
+  DragCamera cam;
+  auto& rt = cam.rt;
+  auto* tc = cam.tc;
+  auto* input = cam.input;
+  Input::press(Vec2{500, 500});
+  Input::moveTo(Vec2{692, 500});
+  rt.step(1.0 / 60);
+  ASSERT_TRUE(input->isDragging());
+  tc->isGuideShowing = true;
+  rt.step(1.0 / 60);
+  EXPECT_FALSE(input->isDragging()) << "a drag under way ends at once";
+  const float x = tc->center().x;
+  Input::moveTo(Vec2{900, 500});
+  Input::release();
+  Input::press(Vec2{400, 500}, 0);
+  Input::press(Vec2{600, 500}, 1);
+  Input::moveTo(Vec2{700, 500}, 1);
+  for (int i = 0; i < 10; ++i) rt.step(1.0 / 60);
+  EXPECT_FALSE(input->isDragging());
+  EXPECT_FALSE(input->isPinching());
+  EXPECT_FLOAT_EQ(tc->center().x, x) << "no pan and no glide while the guide shows";
+  EXPECT_FLOAT_EQ(tc->camZoom(), 5);
+  Input::release(0);
+  Input::release(1);
+  rt.step(1.0 / 60);
+  tc->isGuideShowing = false;
+  Input::press(Vec2{500, 500});
+  Input::moveTo(Vec2{692, 500});
+  rt.step(1.0 / 60);
+  EXPECT_TRUE(input->isDragging()) << "touches count again once the switch is cleared";
 }
 
 TEST(Camera, WorldAndScreenPointsRoundTrip) {

@@ -130,7 +130,9 @@ void BuildAll() {
     }
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::BuilderBuild);
   if (auto* mgr = BuildMgr::Instance) mgr->RefreshAllBuild();
-  // The whole guide done: every step's flag and the three advert offers (the HUD reveals its icons).
+  // The whole guide done: every step's flag and the three advert offers (the HUD reveals its icons). The guide
+  // does it, ending a step that runs; without one the flags and offers are set here.
+  if (GuideServices::ClickSkipAllGuide()) return;
   auto& prefs = engine::Prefs::current();
   for (int s = 0; s < 8; ++s) prefs.setInt(GuideStepName(GuideStep(s)), 1);
   prefs.save();

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "academy/build/BuildMgr.h"
 #include "academy/facilities/DrinkMgr.h"
 #include "academy/facilities/FacilityBuildLook.h"
 #include "academy/facilities/HolyWaterMgr.h"
@@ -58,6 +59,16 @@ const LayoutNode* Facility(AcademyLayout& layout, const char* path) {
   if (n && !n->size) layout.Require(*n, "size");
   return n;
 }
+
+// A button shown on the campus: a tap on its collider clicks it, unless taps on the campus are held.
+class WorldButtonTap : public engine::Component, public engine::TapHandler {
+ public:
+  void onTap() override {
+    if (BuildMgr::IsCantClick()) return;
+    if (auto* b = getComponent<engine::Button>()) b->simulateClick();
+  }
+};
+constexpr engine::Vec2 CollectTapSize{1.2f, 1.2f};
 
 engine::Text* TextOn(engine::GameObject* obj) { return obj ? obj->addComponent<engine::Text>() : nullptr; }
 
@@ -127,6 +138,9 @@ void BuildFacilities(AcademyLayout& layout, engine::GameObject& academy) {
       button->addComponent<engine::Button>()->onClick.addListener([h] {
         if (auto* f = h.get()) f->ClickGetRewarde();
       });
+      // Tapped on the campus like the fountain itself, over which it shows.
+      button->addComponent<engine::TapCollider2D>()->size = CollectTapSize;
+      button->addComponent<WorldButtonTap>();
       button->setActive(false);
     }
     if (auto* bar = Child(layout, *n, "bar", views)) {

@@ -80,7 +80,7 @@ void SoldierManager::onStarted() {
 
 void SoldierManager::onUpdate() {
   if (OpeningAnimMgr::IsRunOpeningAnim) return;
-  if (GuideServices::IsRunGuide() && !SoldierServices::IsSpawnSoldier) return;
+  if (GuideServices::IsRunGuide() && !GuideServices::IsSpawnSoldier()) return;
   createSoldierTimer -= engine::Time::deltaTime();
   if (createSoldierTimer <= 0) {
     createSoldierTimer = createSoldierTimerMax;
@@ -199,7 +199,7 @@ SoldierControl* SoldierManager::CreateSoldier(engine::Vec3 spawnPos, SoldierRank
 }
 
 void SoldierManager::InitGuideSoldiers() {
-  SoldierServices::IsSpawnSoldier = true;
+  GuideServices::SetSpawnSoldier(true);
   CreateSoldier(PointsManager::PGuideSpawn(), SoldierRank::Normal, true, false);
   invoke("SpawnGuideSoldier", 1);
   invoke("SpawnGuideSoldier", 2);

@@ -1,6 +1,6 @@
-// What the soldiers and their manager use of the room kinds (dressing-room count, dormitory beds, seat ids), of
-// the battle (its soldier lists and dispatch point) and of the tutorial's spawn flag. The owners install their
-// implementations while they live; until then a call does nothing and finds nothing.
+// What the soldiers and their manager use of the room kinds (dressing-room count, dormitory beds, seat ids) and of
+// the battle (its soldier lists and dispatch point); the tutorial's spawn flag is the guide's (GuideServices). The
+// owners install their implementations while they live; until then a call does nothing and finds nothing.
 #pragma once
 
 #include <optional>
@@ -74,7 +74,4 @@ void InstallRooms(ISoldierRooms* s);  // null uninstalls
 void InstallBattle(IBattleSoldiers* s);
 ISoldierRooms* Rooms();
 IBattleSoldiers* Battle();
-
-// GuideMgr.IsSpawnSoldier: recruiting goes on during a tutorial step once the tutorial's spawn task set it.
-inline bool IsSpawnSoldier = false;
 }  // namespace SoldierServices

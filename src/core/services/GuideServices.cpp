@@ -38,4 +38,22 @@ bool IsPauseProgress() { return g_guide && g_guide->IsPauseProgress(); }
 void SendEvent(std::string_view eventName) {
   if (g_guide) g_guide->SendEvent(eventName);
 }
+bool IsSpawnSoldier() { return !g_guide || g_guide->IsSpawnSoldier(); }
+void SetSpawnSoldier(bool spawn) {
+  if (g_guide) g_guide->SetSpawnSoldier(spawn);
+}
+void SetHolywaterUnlockBt(engine::GameObject* button) {
+  if (g_guide) g_guide->SetHolywaterUnlockBt(button);
+}
+void SetTeacherUnlockBt(engine::GameObject* button) {
+  if (g_guide) g_guide->SetTeacherUnlockBt(button);
+}
+void SetFightSoldierUI(int index, engine::GameObject* head) {
+  if (g_guide) g_guide->SetFightSoldierUI(index, head);
+}
+bool ClickSkipAllGuide() {
+  if (!g_guide) return false;
+  g_guide->ClickSkipAllGuide();
+  return true;
+}
 }  // namespace GuideServices

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
 enum class GuideStep {
   Guide1 = 0,
   GuideBuildS1Room2 = 1,
@@ -30,6 +34,16 @@ class IGuide {
   virtual bool IsRunGuide() const { return false; }                      // GuideMgr.IsRunGuide
   virtual bool IsPauseProgress() const { return false; }                 // GuideMgr.IsPauseProgress
   virtual void SendEvent(std::string_view) {}                            // GuideMgr.SendEvent
+  // GuideMgr.IsSpawnSoldier: while a step runs and this is false, the recruit timer spawns nobody. True at start;
+  // Guide1's start clears it and the tutorial's spawn sets it again.
+  virtual bool IsSpawnSoldier() const { return true; }
+  virtual void SetSpawnSoldier(bool) {}
+  // GuideGlobalVarMgr: the buttons that windows make later, published as the steps' targets.
+  virtual void SetHolywaterUnlockBt(engine::GameObject*) {}
+  virtual void SetTeacherUnlockBt(engine::GameObject*) {}
+  virtual void SetFightSoldierUI(int, engine::GameObject*) {}
+  // GuideMgr.ClickSkipAllGuide: every step finished, the HUD icons and the advert offers revealed.
+  virtual void ClickSkipAllGuide() {}
 };
 
 namespace GuideServices {
@@ -40,4 +54,11 @@ GuideStep CurrGuideStep();
 bool IsRunGuide();
 bool IsPauseProgress();
 void SendEvent(std::string_view eventName);  // dropped while no guide is installed
+bool IsSpawnSoldier();
+void SetSpawnSoldier(bool spawn);
+void SetHolywaterUnlockBt(engine::GameObject* button);
+void SetTeacherUnlockBt(engine::GameObject* button);
+void SetFightSoldierUI(int index, engine::GameObject* head);
+// False (and nothing done) while no guide is installed.
+bool ClickSkipAllGuide();
 }  // namespace GuideServices

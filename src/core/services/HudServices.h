@@ -16,6 +16,8 @@ class IMenuPanel {
   virtual void AddOpenWindow(std::string_view window) = 0;
   virtual void RemoveCloseWindow(std::string_view window) = 0;
   virtual bool IsOpenWindowEmpty() const = 0;
+  // SignInWindow.AutoOpenShowSignIn, which the end of the first tutorial step asks for.
+  virtual void AutoOpenShowSignIn() {}
 };
 
 class IMenuIconManager {
@@ -24,6 +26,15 @@ class IMenuIconManager {
   virtual bool Exists() const = 0;
   virtual void HideSettingButton() = 0;
   virtual void ShowSettingButton() = 0;
+  // The reveals the tutorial calls: each shows its icons and stores its flag.
+  virtual void ShowTopResMenu() {}
+  virtual void ShowTaskIcon() {}
+  virtual void ShowSoliderIcon() {}
+  virtual void ShowRuneIcon() {}
+  virtual void ShowIcons() {}
+  virtual void ShowDoubleIncomeIcon() {}
+  virtual void ShowNewbiePack() {}
+  virtual void ShowSignIn() {}
 };
 
 class IDebugWindow {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "core/windows/Window.h"
-#include "engine/values/DateTime.h"
 #include "data/records/AdventureAttr.h"
 #include "engine/kernel/Handle.h"
+#include "engine/values/DateTime.h"
 
 // A classroom's window. With a main task (taskType 1 level card, 2 seat row, 3 service-time dial) the task's
 // target row goes third; without one the third argument names the tab.

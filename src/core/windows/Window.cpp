@@ -9,6 +9,7 @@
 #include "core/util/Utils.h"
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
+#include "data/records/BeanChapter.h"
 #include "data/records/BeanSolider.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
@@ -176,6 +177,10 @@ void Window::CloseWindowCallBack() {
   if (auto* guide = GuideServices::Guide()) {
     auto* soldiers = DatasManager::GetUserData<BeanSolider>();
     if (soldiers && soldiers->GetSoliderIsUnlock(2)) guide->DoStartGuide(GuideStep::GuideBattlefield);
+    // The teachers' step comes once the office stands: at its build, or at a later close when its own condition
+    // (building 8) was not met then.
+    auto* chapter = DatasManager::GetUserData<BeanChapter>();
+    if (chapter && chapter->GetBuilderHasBuilded(17)) guide->DoStartGuide(GuideStep::GuideTeacher);
   }
   IsCloseClicked = false;
   IsWindowShowed = false;

@@ -58,12 +58,20 @@ void TouchInputController::onCreated() {
   });
 }
 
-void TouchInputController::onDisabled() {
+void TouchInputController::onDisabled() { endGesture(); }
+
+void TouchInputController::endGesture() {
   dragging_ = pinching_ = false;
   fingers_ = 0;
 }
 
+bool TouchInputController::guideHolds() const {
+  auto* cam = getComponent<TouchCamera>();
+  return cam && cam->isGuideShowing;
+}
+
 void TouchInputController::handleDown(int, Vec2 p) {
+  if (guideHolds()) return;
   ++fingers_;
   if (fingers_ == 1) pressAt = p;
   if (fingers_ >= 2) {
@@ -73,6 +81,10 @@ void TouchInputController::handleDown(int, Vec2 p) {
 }
 
 void TouchInputController::handleMove(int finger, Vec2 p, Vec2 delta) {
+  if (guideHolds()) {
+    endGesture();
+    return;
+  }
   if (fingers_ <= 0) return;
   auto* cam = getComponent<TouchCamera>();
   if (pinching_) {
@@ -164,6 +176,11 @@ void TouchCamera::pan(Vec2 screenDelta) {
 
 void TouchCamera::onLateUpdate() {
   auto* input = getComponent<TouchInputController>();
+  if (isGuideShowing) {
+    if (input) input->endGesture();
+    velocity_ = {};
+    return;
+  }
   bool held = input && (input->isDragging() || input->isPinching());
   if (cantSmoothMove || held) {
     if (cantSmoothMove) velocity_ = {};

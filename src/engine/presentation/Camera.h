@@ -35,6 +35,8 @@ class TouchInputController : public Component {
 
  private:
   friend class TouchCamera;
+  bool guideHolds() const;
+  void endGesture();
   void handleDown(int finger, Vec2 p);
   void handleMove(int finger, Vec2 p, Vec2 delta);
   void handleUp(int finger, Vec2 p);
@@ -57,6 +59,9 @@ class TouchCamera : public Component {
   bool cantSmoothMove = false;
   // Inertia decay per second (0..1 of the speed kept after one second).
   float inertiaKeep = 0.05f;
+  // While a guide step shows, the controller ignores touches and ends any drag or pinch every frame, so the player
+  // can neither pan nor zoom.
+  bool isGuideShowing = false;
 
   float camZoom() const;
   // Clamped to camZoomMin..camZoomMax; the camera's orthographic size follows.

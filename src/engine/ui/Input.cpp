@@ -61,17 +61,17 @@ struct InputState {
 
 InputState& state() { return Runtime::current().service<InputState>(); }
 
-// Only graphics under a canvas are interface: a rectangle placed under a map object has its size in map units and
-// would otherwise cover the whole screen.
-void collect(GameObject* obj, Vec2 p, std::vector<GameObject*>& hits, bool blocked, bool inCanvas = false) {
+// `onScreen`: the parent is laid out on the screen (a canvas, or rectangles up to the root). A rectangle under a
+// world object (a hit-point bar over a building) is drawn in the world and takes no interface tap.
+void collect(GameObject* obj, Vec2 p, std::vector<GameObject*>& hits, bool blocked, bool onScreen = true) {
   if (!obj->activeInHierarchy()) return;
-  inCanvas = inCanvas || obj->getComponent<Canvas>();
+  onScreen = obj->getComponent<Canvas>() || (onScreen && obj->getComponent<RectTransform>());
   for (auto* g : obj->getComponents<CanvasGroup>())
     if (g->enabled() && !g->blocksRaycasts) blocked = true;
   // Nothing under a mask is hit outside the mask's rectangle.
   if (auto* mask = obj->getComponent<RectMask2D>(); mask && mask->enabled())
     if (auto* rt = obj->getComponent<RectTransform>(); rt && !rt->worldRect().contains(p.x, p.y)) return;
-  if (!blocked && inCanvas) {
+  if (!blocked && onScreen) {
     for (auto* gr : obj->getComponents<Graphic>()) {
       if (!gr->isActiveAndEnabled() || !gr->raycastTarget) continue;
       auto* rt = obj->getComponent<RectTransform>();
@@ -81,7 +81,7 @@ void collect(GameObject* obj, Vec2 p, std::vector<GameObject*>& hits, bool block
       break;
     }
   }
-  for (int i = 0; i < obj->childCount(); ++i) collect(obj->child(i), p, hits, blocked, inCanvas);
+  for (int i = 0; i < obj->childCount(); ++i) collect(obj->child(i), p, hits, blocked, onScreen);
 }
 
 // The object that takes pointer events for a hit: the hit itself or its nearest ancestor with a handler.
@@ -379,7 +379,14 @@ std::vector<GameObject*> Input::raycastAllUI(Vec2 p) {
     return (ca ? ca->sortingOrder : 0) < (cb ? cb->sortingOrder : 0);
   });
   std::vector<GameObject*> hits;
-  for (GameObject* r : roots) collect(r, p, hits, false);
+  for (GameObject* r : roots) {
+    // A plain root only groups: what it holds is on the screen when it is a rectangle (or a canvas).
+    if (r->getComponent<RectTransform>() || !r->activeInHierarchy()) {
+      collect(r, p, hits, false);
+      continue;
+    }
+    for (int i = 0; i < r->childCount(); ++i) collect(r->child(i), p, hits, false);
+  }
   std::reverse(hits.begin(), hits.end());  // drawn last is on top
   return hits;
 }

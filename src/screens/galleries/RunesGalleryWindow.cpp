@@ -1,5 +1,7 @@
 #include "screens/galleries/RunesGalleryWindow.h"
 
+#include "core/services/GuideServices.h"
+
 #include "academy/galleries/RuneRules.h"
 #include "academy/galleries/WarriorRules.h"
 #include "core/services/HudServices.h"
@@ -44,6 +46,9 @@ void RunesItem::SetData(int g) {
   SetActive(FinishGo, lv >= max);
   SetActive(LvUpBtn, lv < max && inOrder);
   SetActive(DisableBtn, lv < max && !inOrder);
+  // The first card's button is the fountain step's target.
+  if (Index == 0)
+    if (auto* b = LvUpBtn.get()) GuideServices::SetHolywaterUnlockBt(b->gameObject());
 }
 
 void RunesItem::OnRunesItemClick() {

@@ -1,5 +1,7 @@
 #include "screens/teachers/OfficeWindow.h"
 
+#include "core/services/GuideServices.h"
+
 #include <algorithm>
 #include <string>
 
@@ -40,6 +42,9 @@ std::string InformatKey(int group, int which) { return "Key_Teach_" + std::to_st
 void OfficeItem::SetData(int g, int buildID) {
   TeacherGroup = g;
   BuildID = buildID;
+  // Teacher 1's unlock is the teacher step's target.
+  if (g == 1)
+    if (auto* b = UnLockBtn.get()) GuideServices::SetTeacherUnlockBt(b->gameObject());
   const int n = int(Teachers().GetTheachers(g).size());
   const int need = Teachers().GetNeedBuildUnlock(g);
   int lv = Chapter().GetTeacherLevel(g);

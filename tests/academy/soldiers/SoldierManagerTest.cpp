@@ -69,7 +69,7 @@ TEST_F(SoldierManagerTest, RecruitingWaitsForTheOpeningAndForTheTutorialsSpawnTa
   guide.running = true;
   StepSeconds(1);
   EXPECT_TRUE(SoldierManager::SoldierList.empty());
-  SoldierServices::IsSpawnSoldier = true;
+  guide.spawnSoldier = true;
   StepSeconds(0.2);
   EXPECT_EQ(SoldierManager::SoldierList.size(), 1u);
 }
@@ -146,7 +146,7 @@ TEST_F(SoldierManagerTest, WalkingSpeedIsTheBaseRaisedByRuneTwoAndTheTutorialsFi
 TEST_F(SoldierManagerTest, TheTutorialSpawnsItsSoldierAtItsGateAndTwoRecruitsAfterOneAndTwoSeconds) {
   auto* mgr = Start();
   mgr->InitGuideSoldiers();
-  EXPECT_TRUE(SoldierServices::IsSpawnSoldier);
+  EXPECT_TRUE(guide.spawnSoldier);
   EXPECT_FLOAT_EQ(mgr->createSoldierTimer, mgr->createSoldierTimerMax);
   ASSERT_EQ(Soldiers().size(), 1u);
   EXPECT_TRUE(Soldiers()[0]->IsGuideSoldier);

@@ -97,6 +97,23 @@ TEST(Input, TheTopmostTargetWinsAndAFilterCanLetTapsThrough) {
   EXPECT_EQ(Input::raycastUI({10, 10}), nullptr);
 }
 
+TEST(Input, ARectangleUnderAWorldObjectTakesNoInterfaceTap) {
+  Scene s;
+  // A hit-point bar over a building: drawn in the world, made after the interface, covering the button's point.
+  GameObject* building = GameObject::create("Tower", GameObject::create("World"));
+  RectTransform* bar = RectTransform::create("hpBar", building);
+  bar->sizeDelta = {2000, 2000};
+  bar->gameObject()->addComponent<Image>();
+  s.frame();
+  EXPECT_EQ(Input::raycastUI({540, 960}), s.button->gameObject());
+  Input::tap(Vec2{540, 960});
+  s.frame();
+  EXPECT_EQ(s.clicks, 1);
+  // The same rectangle as a root of its own is interface again.
+  bar->gameObject()->setParent(nullptr);
+  EXPECT_EQ(Input::raycastUI({540, 960}), bar->gameObject());
+}
+
 TEST(Input, PointerOverUIFollowsThePointerAndEachFinger) {
   Scene s;
   EXPECT_FALSE(Input::pointerOverUI());
@@ -199,23 +216,6 @@ TEST(Input, AWorldTapUnderAClickThatHidesTheInterfaceSeesThePointerOverIt) {
   Input::tap(at);
   s.frame();
   EXPECT_EQ(heard->taps, 1);
-}
-
-// A rectangle under a map object is no interface: its size is in map units, and it would cover the screen.
-TEST(Input, OnlyGraphicsUnderACanvasTakeInterfaceTaps) {
-  Scene s;
-  GameObject* mapObject = GameObject::create("battlefield");
-  RectTransform* bar = RectTransform::create("hpBar", mapObject);
-  bar->sizeDelta = {100, 100};
-  bar->gameObject()->addComponent<Image>();
-  int pressed = 0;
-  bar->gameObject()->addComponent<Button>()->onClick.addListener([&] { ++pressed; });
-  s.frame();
-  EXPECT_EQ(Input::raycastUI({100, 100}), nullptr);
-  Input::tap(Vec2{100, 100});
-  s.frame();
-  EXPECT_EQ(pressed, 0);
-  EXPECT_EQ(Input::raycastUI({540, 960}), s.button->gameObject());  // the canvas's button still answers
 }
 
 }  // namespace
