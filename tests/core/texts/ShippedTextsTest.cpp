@@ -1,0 +1,278 @@
+// The shipped text table against what names its keys: the code, the tables, the trees and the layout; and each
+// row's ten cells against its English text. The checks return what they found, so a small broken table shows that
+// each one catches its fault.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kAssets = ACADEMY_SOURCE_ASSETS;
+const fs::path kRoot = kAssets.parent_path();
+
+// The ten text columns, English second as in the file.
+const std::vector<std::string> kColumns = {"CnLanguage", "EnLanguage", "CtLanguage", "German",   "French",
+                                           "Italian",    "Spanish",    "Portuguese", "Japanese", "Korean"};
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+json ReadJson(const fs::path& p) { return json::parse(ReadFile(p)); }
+
+bool IsKey(const std::string& s) {
+  static const std::regex key("^[Kk]ey_[A-Za-z0-9_]+$");
+  return std::regex_match(s, key);
+}
+
+// Every text value anywhere in a JSON document that is a whole key.
+void KeysIn(const json& j, std::set<std::string>& out) {
+  if (j.is_string()) {
+    if (IsKey(j.get<std::string>())) out.insert(j.get<std::string>());
+  } else if (j.is_structured()) {
+    for (const auto& v : j) KeysIn(v, out);
+  }
+}
+
+std::set<std::string> KeysInAssets(const fs::path& folder) {
+  std::set<std::string> out;
+  for (const auto& f : fs::recursive_directory_iterator(folder))
+    if (f.path().extension() == ".json") KeysIn(ReadJson(f.path()), out);
+  return out;
+}
+
+// Whole key literals in the game's sources; a literal followed by "+" is the stem of a composed key.
+std::set<std::string> KeysInCode() {
+  static const std::regex literal("\"([Kk]ey_[A-Za-z0-9_]*[A-Za-z0-9])\"(?!\\s*\\+)");
+  std::set<std::string> out;
+  for (const char* dir : {"src", "app"})
+    for (const auto& f : fs::recursive_directory_iterator(kRoot / dir)) {
+      const auto ext = f.path().extension();
+      if (ext != ".cpp" && ext != ".h") continue;
+      const std::string text = ReadFile(f.path());
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it)
+        out.insert((*it)[1].str());
+    }
+  return out;
+}
+
+// The keys the code composes from a teacher group: its two classroom lines and its two office labels.
+std::set<std::string> ComposedTeacherKeys() {
+  std::set<std::string> groups;
+  for (const auto& f : fs::recursive_directory_iterator(kAssets / "Datas"))
+    if (f.path().filename() == "Teacher.json")
+      for (const auto& row : ReadJson(f.path())) groups.insert(std::to_string(row["Group"].get<int>()));
+  std::set<std::string> out;
+  for (const auto& g : groups) {
+    const int n = std::stoi(g);
+    for (int line : {1, 2}) {
+      out.insert("key_teach" + g + "_" + std::to_string(line));
+      out.insert("Key_Teach_" + std::to_string((n - 1) * 2 + line));
+    }
+  }
+  return out;
+}
+
+// The "{0}", "{1:N0}" items and the "<color=...>", "</color>" tags of a text, sorted: a translation may move them.
+std::vector<std::string> Marks(const std::string& s) {
+  static const std::regex mark("\\{[0-9]+(?:[,:][^}]*)?\\}|<[^<>]+>");
+  std::vector<std::string> out;
+  for (auto it = std::sregex_iterator(s.begin(), s.end(), mark); it != std::sregex_iterator(); ++it)
+    out.push_back(it->str());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool HasLetter(const std::string& s) {
+  // Any byte of a multi-byte character counts as a letter: only digits, marks and punctuation may match English.
+  static const std::regex marks("\\{[^}]*\\}|<[^<>]+>");
+  for (char c : std::regex_replace(s, marks, ""))
+    if (std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+// Does the text hold a character of the column's script? Only the four East Asian columns are asked.
+bool InScript(const std::string& column, const std::string& s) {
+  auto has = [&](std::initializer_list<std::pair<char32_t, char32_t>> ranges) {
+    for (std::size_t i = 0; i < s.size();) {
+      const auto b = static_cast<unsigned char>(s[i]);
+      const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+      char32_t c = n == 1 ? b : b & (0xFF >> (n + 1));
+      for (int k = 1; k < n && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+      for (auto [lo, hi] : ranges)
+        if (c >= lo && c <= hi) return true;
+      i += std::size_t(n);
+    }
+    return false;
+  };
+  const std::pair<char32_t, char32_t> han{0x4E00, 0x9FFF}, kana{0x3040, 0x30FF}, hangul{0xAC00, 0xD7AF};
+  if (column == "CnLanguage" || column == "CtLanguage") return has({han});
+  if (column == "Japanese") return has({han, kana});
+  if (column == "Korean") return has({hangul});
+  return true;
+}
+
+using SameAsEnglish = std::map<std::string, std::set<std::string>>;
+
+// What is wrong with the rows: a missing or empty cell, a cell whose placeholders or markup differ from its
+// English, a cell still in English outside the list of words the language shares, a cell without its script.
+std::vector<std::string> CellProblems(const json& rows, const SameAsEnglish& same) {
+  std::vector<std::string> out;
+  for (const auto& row : rows) {
+    const std::string key = row.value("Key", "");
+    if (key.empty()) {
+      out.push_back("a row without a key: " + row.dump());
+      continue;
+    }
+    const std::string en = row.contains("EnLanguage") && row["EnLanguage"].is_string() ? row["EnLanguage"] : "";
+    for (const auto& col : kColumns) {
+      if (!row.contains(col) || !row[col].is_string() || row[col].get<std::string>().empty()) {
+        out.push_back(key + " " + col + ": empty");
+        continue;
+      }
+      const std::string cell = row[col];
+      if (Marks(cell) != Marks(en)) out.push_back(key + " " + col + ": placeholders or markup differ: " + cell);
+      if (col == "EnLanguage") continue;
+      const auto listed = same.find(col);
+      const bool shared = listed != same.end() && listed->second.count(cell);
+      if (cell == en && HasLetter(en) && !shared) out.push_back(key + " " + col + ": still English: " + cell);
+      if (!shared && HasLetter(cell) && !InScript(col, cell))
+        out.push_back(key + " " + col + ": not its script: " + cell);
+    }
+  }
+  return out;
+}
+
+// Entries of the list that no cell needs any more: the list must not outlive what it excuses.
+std::vector<std::string> UnusedSameAsEnglish(const json& rows, const SameAsEnglish& same) {
+  std::vector<std::string> out;
+  for (const auto& [col, words] : same)
+    for (const auto& w : words) {
+      const bool used = std::any_of(rows.begin(), rows.end(), [&](const json& r) {
+        return r.value(col, "") == w && r.value("EnLanguage", "") == w;
+      });
+      if (!used) out.push_back(col + ": " + w);
+    }
+  return out;
+}
+
+SameAsEnglish LoadSameAsEnglish() {
+  // The document outlives the loop over its items.
+  const json listed = ReadJson(fs::path(ACADEMY_TEST_FIXTURES) / "lang" / "SameAsEnglish.json");
+  SameAsEnglish out;
+  for (const auto& [col, words] : listed.items())
+    for (const auto& w : words) out[col].insert(w.get<std::string>());
+  return out;
+}
+
+std::string Lines(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& l : v) s += "\n  " + l;
+  return s;
+}
+
+class ShippedTextsTest : public ::testing::Test {
+ protected:
+  json rows = ReadJson(kAssets / "lang" / "Language.json");
+  std::set<std::string> Keys() const {
+    std::set<std::string> keys;
+    for (const auto& r : rows) keys.insert(r.value("Key", ""));
+    return keys;
+  }
+};
+
+TEST_F(ShippedTextsTest, EveryKeyTheGameNamesHasARow) {
+  const auto keys = Keys();
+  const std::pair<const char*, std::set<std::string>> sources[] = {
+      {"code", KeysInCode()},
+      {"composed by the code", ComposedTeacherKeys()},
+      {"tables", KeysInAssets(kAssets / "Datas")},
+      {"trees", KeysInAssets(kAssets / "trees")},
+      {"layout", KeysInAssets(kAssets / "layout")},
+  };
+  for (const auto& [where, named] : sources) {
+    std::vector<std::string> missing;
+    for (const auto& k : named)
+      if (!keys.count(k)) missing.push_back(k);
+    EXPECT_TRUE(missing.empty()) << "keys the " << where << " name without a row:" << Lines(missing);
+  }
+  // The scan itself finds what the code is known to name.
+  EXPECT_TRUE(sources[0].second.count("key_136"));
+  EXPECT_TRUE(sources[0].second.count("key_session_35"));
+  EXPECT_TRUE(sources[2].second.count("key_build_name_5"));
+}
+
+TEST_F(ShippedTextsTest, EveryCellIsTranslatedAndKeepsItsPlaceholdersAndMarkup) {
+  ASSERT_TRUE(rows.is_array());
+  ASSERT_GT(rows.size(), 500u);
+  const auto same = LoadSameAsEnglish();
+  EXPECT_EQ(Lines(CellProblems(rows, same)), "");
+  EXPECT_EQ(Lines(UnusedSameAsEnglish(rows, same)), "") << "words listed as the same in English that no cell uses";
+  std::set<std::string> seen;
+  for (const auto& r : rows) EXPECT_TRUE(seen.insert(r.value("Key", "")).second) << "repeated " << r["Key"];
+}
+
+TEST(TextCellChecksTest, EachFaultOfARowIsReported) {
+  // Every other column gets `other`; the fixtures write it in Han and Hangul so that each column finds its script.
+  auto row = [](std::string key, std::string en, std::string other) {
+    json r = {{"Key", key}};
+    for (const auto& c : kColumns) r[c] = c == "EnLanguage" ? en : other;
+    return r;
+  };
+  struct Case {
+    const char* name;
+    json row;
+    const char* expected;  // a fragment of the one report, or "" for none
+  };
+  json emptyKorean = row("key_e", "Gold", "金币 골드");
+  emptyKorean["Korean"] = "";
+  json germanInJapanese = row("key_j", "Gold", "金币 골드");
+  germanInJapanese["Japanese"] = "Gold!";
+  json allowed = row("key_h", "HP", "HP");
+  const Case cases[] = {
+      {"a full row", row("key_ok", "Seats: {0}", "座位 좌석：{0}"), ""},
+      {"an empty cell", emptyKorean, "key_e Korean: empty"},
+      {"a dropped placeholder", row("key_p", "Seats: {0}", "座位 좌석"), "placeholders or markup differ"},
+      {"a changed format", row("key_f", "{0:N0} gold", "{0}金币 골드"), "placeholders or markup differ"},
+      {"lost markup", row("key_m", "<color=#FFD800>{0}</color> income", "{0}收入 수입"),
+       "placeholders or markup differ"},
+      {"moved placeholders", row("key_o", "{0} of {1}", "{1}中的{0} 중"), ""},
+      {"a cell left in English", row("key_l", "Not enough gold", "Not enough gold"), "still English"},
+      {"a number only", row("key_n", "{0}/{1}", "{0}/{1}"), ""},
+      {"a Latin text in the Japanese column", germanInJapanese, "key_j Japanese: not its script"},
+  };
+  const SameAsEnglish same = {{"Japanese", {"HP"}}};
+  for (const auto& c : cases) {
+    const auto problems = CellProblems(json::array({c.row}), same);
+    if (std::string(c.expected).empty()) {
+      EXPECT_TRUE(problems.empty()) << c.name << ":" << Lines(problems);
+    } else {
+      ASSERT_FALSE(problems.empty()) << c.name;
+      EXPECT_NE(problems.front().find(c.expected), std::string::npos) << c.name << ":" << Lines(problems);
+    }
+  }
+  // A listed word passes only in its own column, and a listed word no cell uses is reported.
+  const auto hp = CellProblems(json::array({allowed}), same);
+  EXPECT_EQ(std::count_if(hp.begin(), hp.end(), [](auto& p) { return p.find("Japanese") != std::string::npos; }), 0);
+  EXPECT_NE(std::count_if(hp.begin(), hp.end(), [](auto& p) { return p.find("Korean") != std::string::npos; }), 0);
+  EXPECT_EQ(UnusedSameAsEnglish(json::array({row("key_x", "Gold", "金币 골드")}), same),
+            std::vector<std::string>{"Japanese: HP"});
+}
+
+}  // namespace
