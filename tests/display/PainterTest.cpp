@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/CodePoints.h"
+
 namespace {
 
 using display::DrawItem;
@@ -158,21 +160,6 @@ TEST(Painter, TextsShowInTheLatinAndTheCjkFont) {
   EXPECT_GT(Lit(target, {0, 0, 200, 50}), 80);
   EXPECT_GT(Lit(target, {0, 50, 200, 50}), 80);
   EXPECT_EQ(Lit(target, {0, 0, 30, 100}), 0);  // centred: the left edge stays empty
-}
-
-// The code points of a UTF-8 text.
-std::vector<char32_t> CodePoints(const std::string& s) {
-  std::vector<char32_t> out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t c = n == 1 ? b : b & (0xFF >> (n + 1));
-    for (int k = 1; k < n && i + std::size_t(k) < s.size(); ++k)
-      c = (c << 6) | (static_cast<unsigned char>(s[i + std::size_t(k)]) & 0x3F);
-    out.push_back(c);
-    i += std::size_t(n);
-  }
-  return out;
 }
 
 // A text is drawn in one font: every text of the shipped table, in every language, has a font with all its glyphs,

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/CodePoints.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -109,17 +111,11 @@ bool HasLetter(const std::string& s) {
 
 // Does the text hold a character of the column's script? Only the four East Asian columns are asked.
 bool InScript(const std::string& column, const std::string& s) {
+  const auto text = CodePoints(s);
   auto has = [&](std::initializer_list<std::pair<char32_t, char32_t>> ranges) {
-    for (std::size_t i = 0; i < s.size();) {
-      const auto b = static_cast<unsigned char>(s[i]);
-      const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-      char32_t c = n == 1 ? b : b & (0xFF >> (n + 1));
-      for (int k = 1; k < n && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-      for (auto [lo, hi] : ranges)
-        if (c >= lo && c <= hi) return true;
-      i += std::size_t(n);
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(), [&](char32_t c) {
+      return std::any_of(ranges.begin(), ranges.end(), [c](auto r) { return c >= r.first && c <= r.second; });
+    });
   };
   const std::pair<char32_t, char32_t> han{0x4E00, 0x9FFF}, kana{0x3040, 0x30FF}, hangul{0xAC00, 0xD7AF};
   if (column == "CnLanguage" || column == "CtLanguage") return has({han});
