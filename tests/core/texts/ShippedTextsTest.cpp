@@ -168,12 +168,50 @@ std::vector<std::string> UnusedSameAsEnglish(const json& rows, const SameAsEngli
   return out;
 }
 
-SameAsEnglish LoadSameAsEnglish() {
-  // The document outlives the loop over its items.
-  const json listed = ReadJson(fs::path(ACADEMY_TEST_FIXTURES) / "lang" / "SameAsEnglish.json");
-  SameAsEnglish out;
-  for (const auto& [col, words] : listed.items())
-    for (const auto& w : words) out[col].insert(w.get<std::string>());
+// One word per thing across the game: a row whose English names it (a pattern) says it with that language's word.
+struct Term {
+  std::regex english;
+  std::map<std::string, std::string> words;  // column -> lower-case word or stem
+};
+
+std::string LowerAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return s;
+}
+
+std::vector<std::string> GlossaryProblems(const json& rows, const std::vector<Term>& glossary) {
+  std::vector<std::string> out;
+  for (const auto& row : rows) {
+    const std::string en = row.value("EnLanguage", "");
+    for (const auto& term : glossary) {
+      if (!std::regex_search(en, term.english)) continue;
+      for (const auto& [col, word] : term.words)
+        if (LowerAscii(row.value(col, "")).find(word) == std::string::npos)
+          out.push_back(row.value("Key", "") + " " + col + ": says \"" + en + "\" without \"" + word +
+                        "\": " + row.value(col, ""));
+    }
+  }
+  return out;
+}
+
+struct TextRules {
+  SameAsEnglish same;
+  std::vector<Term> glossary;
+};
+
+TextRules LoadTextRules() {
+  // The document outlives the loops over its items.
+  const json rules = ReadJson(fs::path(ACADEMY_TEST_FIXTURES) / "lang" / "TextRules.json");
+  TextRules out;
+  for (const auto& [col, words] : rules["sameAsEnglish"].items())
+    for (const auto& w : words) out.same[col].insert(w.get<std::string>());
+  for (const auto& t : rules["glossary"]) {
+    Term term{std::regex(t["English"].get<std::string>(), std::regex::icase), {}};
+    for (const auto& [col, word] : t.items())
+      if (col != "English") term.words[col] = word.get<std::string>();
+    out.glossary.push_back(std::move(term));
+  }
   return out;
 }
 
@@ -217,9 +255,11 @@ TEST_F(ShippedTextsTest, EveryKeyTheGameNamesHasARow) {
 TEST_F(ShippedTextsTest, EveryCellIsTranslatedAndKeepsItsPlaceholdersAndMarkup) {
   ASSERT_TRUE(rows.is_array());
   ASSERT_GT(rows.size(), 500u);
-  const auto same = LoadSameAsEnglish();
-  EXPECT_EQ(Lines(CellProblems(rows, same)), "");
-  EXPECT_EQ(Lines(UnusedSameAsEnglish(rows, same)), "") << "words listed as the same in English that no cell uses";
+  const auto rules = LoadTextRules();
+  EXPECT_EQ(Lines(CellProblems(rows, rules.same)), "");
+  EXPECT_EQ(Lines(UnusedSameAsEnglish(rows, rules.same)), "")
+      << "words listed as the same in English that no cell uses";
+  EXPECT_EQ(Lines(GlossaryProblems(rows, rules.glossary)), "") << "a thing named with another word than the game's";
   std::set<std::string> seen;
   for (const auto& r : rows) EXPECT_TRUE(seen.insert(r.value("Key", "")).second) << "repeated " << r["Key"];
 }
@@ -269,6 +309,17 @@ TEST(TextCellChecksTest, EachFaultOfARowIsReported) {
   EXPECT_NE(std::count_if(hp.begin(), hp.end(), [](auto& p) { return p.find("Korean") != std::string::npos; }), 0);
   EXPECT_EQ(UnusedSameAsEnglish(json::array({row("key_x", "Gold", "金币 골드")}), same),
             std::vector<std::string>{"Japanese: HP"});
+}
+
+TEST(TextCellChecksTest, AThingNamedWithAnotherWordIsReported) {
+  const std::vector<Term> glossary = {{std::regex("\\bgold\\b", std::regex::icase), {{"German", "gold"}}}};
+  auto row = [](std::string en, std::string de) { return json{{"Key", "key_g"}, {"EnLanguage", en}, {"German", de}}; };
+  EXPECT_TRUE(GlossaryProblems(json::array({row("Not enough gold", "Nicht genug Gold")}), glossary).empty());
+  EXPECT_TRUE(GlossaryProblems(json::array({row("Goldzuschuss", "Goldzuschuss")}), glossary).empty())
+      << "the English pattern is a whole word";
+  const auto found = GlossaryProblems(json::array({row("Gold subsidy", "Geldzuschuss")}), glossary);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(found[0].find("key_g German"), std::string::npos) << found[0];
 }
 
 }  // namespace
