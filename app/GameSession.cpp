@@ -14,6 +14,8 @@
 #include "academy/scene/AcademyScene.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "academy/soldiers/SoldierScene.h"
+#include "app/Autoplay.h"
+#include "app/Pacing.h"
 #include "battle/BattleScene.h"
 #include "bridge/BillingManager.h"
 #include "bridge/BridgeServices.h"
@@ -112,7 +114,8 @@ void reportSaves() {
 
 }  // namespace
 
-GameSession::GameSession(const RunnerOptions& options) : options_(options) {}
+GameSession::GameSession(const RunnerOptions& options)
+    : options_(options), earned_(std::make_unique<EarnedLastMinute>()) {}
 
 GameSession::~GameSession() {
   if (hostInstalled_) Hosts::Install(nullptr);
@@ -185,8 +188,11 @@ bool GameSession::start() {
         .add("soul", number(DatasManager::PlayerSoliderSoul()))
         .add("runes", number(DatasManager::PlayerRunes()));
   });
-  // The academy's income per minute, which every upgrade of a room raises.
-  reporters_.push_back([](StatusLine& line) { line.add("income", number(DatasManager::OnLineInComeByMinute(1))); });
+  // The academy's income per minute at full seats, which every upgrade of a room raises, and what it really earned
+  // in the last minute.
+  reporters_.push_back([this](StatusLine& line) {
+    line.add("income", number(DatasManager::OnLineInComeByMinute(1))).add("earned", number(earned_->value()));
+  });
   reporters_.push_back([](StatusLine& line) {
     const bool stands = sceneStands();
     line.add("paid", number(stands ? GameSceneMgr::TotalPaid() : storedPaid()))
@@ -203,6 +209,14 @@ bool GameSession::start() {
   });
   loadReported_ = !opt.reportSaves;
   nextStatus_ = engine::Time::toTicks(opt.statusEvery);
+  if (!opt.pacing.empty()) {
+    pacing_ = std::make_unique<Pacing>(opt.pacing);
+    if (!pacing_->good()) {
+      std::cerr << "academy: --pacing: cannot write " << opt.pacing.string() << "\n";
+      return false;
+    }
+  }
+  if (opt.autoplay) autoplay_ = std::make_unique<Autoplay>(opt.autoplayLog);
   return true;
 }
 
@@ -221,6 +235,10 @@ void GameSession::step() {
 void GameSession::afterFrame(std::int64_t endTicks) {
   reportLoad();
   buy();
+  const double t = engine::Time::unscaledTime();
+  earned_->afterFrame(t);
+  if (pacing_) pacing_->afterFrame(t);
+  if (autoplay_) autoplay_->afterFrame();
   const std::int64_t now = engine::Time::unscaledTicks();
   if (now >= nextStatus_ && now < endTicks) {
     printStatus();

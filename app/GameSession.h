@@ -13,6 +13,9 @@
 #include "app/StatusLine.h"
 #include "engine/kernel/Runtime.h"
 
+class Autoplay;
+class EarnedLastMinute;
+class Pacing;
 class StandInHost;
 
 class GameSession {
@@ -56,6 +59,9 @@ class GameSession {
   RunnerOptions options_;
   std::optional<engine::Runtime> runtime_;
   std::unique_ptr<StandInHost> host_;
+  std::unique_ptr<Autoplay> autoplay_;
+  std::unique_ptr<Pacing> pacing_;
+  std::unique_ptr<EarnedLastMinute> earned_;
   bool hostInstalled_ = false;
   bool loadReported_ = false;
   bool bought_ = false;

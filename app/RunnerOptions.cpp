@@ -73,11 +73,17 @@ std::string runnerUsage() {
          "  --report-saves    print \"loaded ...\" once the game scene has started, and \"saving ...\" before\n"
          "                    and \"saved ...\" after every full save (for tests: n, t, gold, paid, soldiers\n"
          "                    and a digest of what the save holds)\n"
+         "  --autoplay        a scripted new player plays through the game's input (taps and drags)\n"
+         "  --autoplay-log FILE  one line per action of the player (time, what, where, cost)\n"
+         "  --pacing FILE     one CSV row per simulated minute (time, gold, gems, honor, gold earned in that\n"
+         "                    minute, income per minute, soldiers, rooms built, sum of room levels, guide step);\n"
+         "                    scripts/plot.sh FILE draws it\n"
          "  --help            show this text\n"
          "\n"
          "Status lines: t=<simulated seconds> gold= gems= honor= soul= runes= (the currencies), income= (the\n"
-         "academy's income per minute), paid= (gold paid by soldiers since the game began, kept in the save),\n"
-         "soldiers= (soldiers on the map), dots= (HUD buttons showing a red dot) and windows= (open windows).\n"
+         "academy's income per minute at full seats), earned= (gold earned in the last simulated minute),\n"
+         "paid= (gold paid by soldiers since the game began, kept in the save), soldiers= (soldiers on the map),\n"
+         "dots= (HUD buttons showing a red dot) and windows= (open windows).\n"
          "Before the game scene stands (about 2.2 simulated seconds), paid= and soldiers= are what the save holds.\n"
          "Each option may be given once.\n"
          "Exit codes: 0 done, 1 the assets or the save cannot be used (the message names the file; a save in use\n"
@@ -144,6 +150,11 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
     } else if (a == "--buy") {
       if (!value(v) || v.empty()) return {std::nullopt, "--buy needs a product kind"};
       o.buy = v;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--autoplay-log" || a == "--pacing") {
+      if (!value(v) || v.empty()) return {std::nullopt, a + " needs a file path"};
+      (a == "--pacing" ? o.pacing : o.autoplayLog) = v;
     } else if (a == "--data") {
       if (!value(v) || v.empty()) return {std::nullopt, "--data needs a folder"};
       o.data = v;

@@ -27,6 +27,9 @@ struct RunnerOptions {
   std::string payments = "succeed";
   // A product kind ("noadspack.1599") bought once the game scene has started; empty: nothing is bought.
   std::string buy;
+  bool autoplay = false;              // a scripted new player taps through the game
+  std::filesystem::path autoplayLog;  // one line per action of the scripted player
+  std::filesystem::path pacing;       // one CSV row per simulated minute
   bool help = false;
 };
 

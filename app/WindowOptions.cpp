@@ -55,6 +55,6 @@ std::string windowUsage() {
          "  --seconds N       close the window after N simulated seconds (default: when the window closes)\n"
          "\n"
          "The runner's options apply as well (--save, --data, --seed, --adverts, --status-every, --autosave-every,\n"
-         "--report-saves); its text follows.\n\n" +
+         "--report-saves, and --autoplay to watch the scripted player); its text follows.\n\n" +
          runnerUsage();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those missing.
 set -euo pipefail
-pkgs=(cmake g++ make clang clang-format libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev libsqlite3-dev
+pkgs=(cmake g++ make clang clang-format lld libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev libsqlite3-dev
   # The window: SDL2 and its text rendering, a Latin font and one with CJK glyphs.
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-wqy-microhei
   # The window's test: a virtual display, a real mouse, screenshots and a window-manager close.

@@ -4,6 +4,7 @@
 #include "kit/WindowKit.h"
 #include "screens/galleries/RunesGalleryWindow.h"
 #include "screens/galleries/WarriorGalleryWindow.h"
+#include "screens/galleries/WarriorUnlockWindow.h"
 #include "screens/halls/AdvancedWindow.h"
 #include "screens/halls/GeneralInformationWindow.h"
 #include "screens/halls/SceneChangeWindow.h"
@@ -33,5 +34,9 @@ void Register() {
   WindowKit::Add<RunesGalleryWindow>(WindowNames::RunesGalleryWindow);
   WindowKit::Add<WarriorGalleryWindow>(WindowNames::WarriorGalleryWindow);
   WindowKit::Add<WarriorGalleryInfoWindow>(WindowNames::WarriorGalleryInfoWindow);
+  // The soldier-type popups.
+  WindowKit::Add<WarriorUnlockWindow>(WindowNames::WarriorUnlockWindow);
+  WindowKit::Add<WarriorGloryWindow>(WindowNames::WarriorGloryWindow);
+  WindowKit::Add<NewSoldierWindow>(WindowNames::NewSoldierWindow);
 }
 }  // namespace ScreensScene

@@ -1,8 +1,9 @@
 # cmake -DEXE=<academy> -DARGS=<a^b> -DSAVE=<file> [-DIGNORE_ERR=<regex>] [-DWRITER=<exe> -DSOLDIERS=<k>]
-#       -P SameSeed.cmake
+#       [-DOUT_REGEX=<regex>] -P SameSeed.cmake
 # Runs the runner twice on a new game each (SAVE.1 and SAVE.2) with the same options: both must exit 0 with the same
 # status lines, and write nothing to stderr but lines matching IGNORE_ERR. With WRITER, each save starts as the
-# all-rooms game with SOLDIERS soldiers that `WRITER <file> <soldiers>` writes.
+# all-rooms game with SOLDIERS soldiers that `WRITER <file> <soldiers>` writes. With OUT_REGEX, the status lines
+# must match it.
 string(REPLACE "^" ";" ARGS "${ARGS}")
 set(outputs)
 foreach(run 1 2)
@@ -33,4 +34,7 @@ list(GET outputs 0 first)
 list(GET outputs 1 second)
 if(NOT first STREQUAL second)
   message(FATAL_ERROR "the same seed printed different status lines:\n${first}\n---\n${second}")
+endif()
+if(DEFINED OUT_REGEX AND NOT first MATCHES "${OUT_REGEX}")
+  message(FATAL_ERROR "the status lines do not match '${OUT_REGEX}':\n${first}")
 endif()

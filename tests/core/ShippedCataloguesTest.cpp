@@ -18,17 +18,20 @@ class ShippedCataloguesTest : public ResourcesFixture {
     engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
     rm = engine::GameObject::create("ResourcesManager")->addComponent<ResourcesManager>();
   }
-  // Every text cell of the shipped tables in the named columns.
-  static std::set<std::string> Cells(std::initializer_list<const char*> columns) {
+  // Every text cell of the shipped tables in the named columns; with a file name, only that table's (every
+  // chapter's), whole numbers as their text too.
+  static std::set<std::string> Cells(std::initializer_list<const char*> columns, std::string_view file = "") {
     std::set<std::string> out;
     for (auto& f :
          std::filesystem::recursive_directory_iterator(std::filesystem::path(ACADEMY_SOURCE_ASSETS) / "Datas")) {
-      if (f.path().extension() != ".json") continue;
+      if (f.path().extension() != ".json" || (!file.empty() && f.path().filename() != file)) continue;
       auto rows = nlohmann::json::parse(std::ifstream(f.path()));
       for (auto& r : rows)
-        for (auto* c : columns)
-          if (r.contains(c) && r[c].is_string() && !r[c].get<std::string>().empty())
-            out.insert(r[c].get<std::string>());
+        for (auto* c : columns) {
+          if (!r.contains(c)) continue;
+          if (r[c].is_string() && !r[c].get<std::string>().empty()) out.insert(r[c].get<std::string>());
+          if (!file.empty() && r[c].is_number_integer()) out.insert(std::to_string(r[c].get<long long>()));
+        }
     }
     return out;
   }
@@ -46,6 +49,8 @@ TEST_F(ShippedCataloguesTest, EveryKeyHasEnglishAndNoKeyRepeats) {
   for (const char* k : {"key_136", "key_zuanshibuzu", "key_zhanhunbuzu", "key_fuwnbuzu", "key_156", "key_150",
                         "key_155", "key_session_1", "key_session_35", "key_teach1_2", "key_tips_1"})
     named.insert(k);
+  // The unlock popup's tip of each soldier type.
+  for (const auto& group : Cells({"Group"}, "Solider.json")) named.insert("key_tips_" + group);
   for (auto& k : named) {
     if (k.rfind("key_", 0) == 0) {
       EXPECT_TRUE(keys.count(k)) << k;

@@ -20,11 +20,11 @@ class EveryWindowTest : public GameWindowsFixture {
 };
 
 // The opening a window is walked with: the first classroom unless it needs another building.
-const std::map<std::string, WindowArgs> kOpenings = {{"TeacherListWindow", {17}}, {"OfficeWindow", {17}},
-                                                     {"DormitoryWindow", {11}},   {"DiningHallWindow", {12}},
-                                                     {"TavernWindow", {13}},      {"SpecialWindow", {27}},
-                                                     {"RegistrationWindow", {1}}, {"DressingRoomWindow", {3}},
-                                                     {"AdvancedWindow", {9}},     {"WarriorGalleryInfoWindow", {1, 0}}};
+const std::map<std::string, WindowArgs> kOpenings = {
+    {"TeacherListWindow", {17}},          {"OfficeWindow", {17}},      {"DormitoryWindow", {11}},
+    {"DiningHallWindow", {12}},           {"TavernWindow", {13}},      {"SpecialWindow", {27}},
+    {"RegistrationWindow", {1}},          {"DressingRoomWindow", {3}}, {"AdvancedWindow", {9}},
+    {"WarriorGalleryInfoWindow", {1, 0}}, {"WarriorUnlockWindow", {1}}};
 
 TEST_F(EveryWindowTest, PathsResolveButtonsAnswerAndNoTextKeyIsMissing) {
   ASSERT_TRUE(started);

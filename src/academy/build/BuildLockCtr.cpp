@@ -70,6 +70,14 @@ void BuildLockCtr::RegisterListener() {
   }
 }
 
+void BuildLockCtr::onTap() {
+  if (BuildMgr::IsCantClick()) return;
+  if (auto* v = viewCanBuild.get(); v && v->activeSelf())
+    OnClickBuildFlag(1);
+  else if (auto* l = viewLackHoner.get(); l && l->activeSelf())
+    OnClickBuildFlag(0);
+}
+
 void BuildLockCtr::OnClickBuildFlag(int state) {
   if (state != 0 && state != 1) return;
   // An already built room is never paid for again.

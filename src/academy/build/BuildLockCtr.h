@@ -10,6 +10,7 @@
 #include "data/economy/ChangeNotify.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
 #include "engine/values/Color.h"
 #include "engine/values/Vector.h"
@@ -19,7 +20,8 @@ class BeanSolider;
 class DataBuilder;
 class RoomBase;
 
-class BuildLockCtr : public engine::Component {
+// The flag is tapped on the map: its buttons are the flag's two looks, not widgets of a canvas.
+class BuildLockCtr : public engine::Component, public engine::TapHandler {
  public:
   // Scene values.
   engine::Handle<engine::Button> btLackClick, btBuildClick;
@@ -35,6 +37,9 @@ class BuildLockCtr : public engine::Component {
   void RegisterListener();
   // 1: build; 0: the lacking-honor button; anything else does nothing.
   virtual void OnClickBuildFlag(int state);
+  // A tap on the flag presses the look it shows (build, or the lacking-honor tip); ignored while
+  // BuildMgr::IsCantClick holds.
+  void onTap() override;
   void ChangeNotifyOnLanguageModifyHandle(int language);
 
   int BuildId() const { return _buildId; }

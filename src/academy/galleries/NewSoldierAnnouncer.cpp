@@ -3,7 +3,9 @@
 #include "academy/galleries/WarriorRules.h"
 #include "academy/scene/AcademyServices.h"
 #include "core/services/GuideServices.h"
+#include "core/windows/Openers.h"
 #include "core/windows/UIManager.h"
+#include "core/windows/WindowNames.h"
 #include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanSolider.h"
@@ -42,5 +44,5 @@ void NewSoldierAnnouncer::OpenNewSoldier() {
   const int group = _pending;
   _pending = 0;
   AnnounceFirstSuccess(group);
-  AcademyServices::ShowWindow(WindowName, {group});
+  AcademyServices::ShowWindow(WindowNames::WarriorUnlockWindow, WarriorUnlockArgs({group}));
 }

@@ -8,7 +8,6 @@
 
 class NewSoldierAnnouncer : public engine::Component {
  public:
-  static constexpr const char* WindowName = "WarriorUnlockWindow";
   static constexpr double RetrySeconds = 1;
 
   // The type waiting to be announced; 0 for none.

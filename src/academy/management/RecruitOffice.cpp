@@ -80,7 +80,10 @@ Refusal StartRecruitCampaign::Apply() const {
     const int type = type_;
     NativeBridge::Instance->TryPlayRewardAd(AdsPage::national_recruit, [type](const std::string& result) {
       // The answer may come late: start only what is still startable.
-      if (result == "success" && StartRecruitCampaign(type).Validate() == Refusal::None) RecruitCampaign::Begin(type);
+      if (result != "success" || StartRecruitCampaign(type).Validate() != Refusal::None) return;
+      RecruitCampaign::Begin(type);
+      // Counted each time a watched advert starts a campaign.
+      OrvMgr::OnEvent("", "", NativeBridge::Adjust(AdvertCampaignToken), AdjustType::Count);
     });
     return Refusal::None;
   }

@@ -37,9 +37,10 @@ class RecruitOfficeUpgrade {
 };
 
 // Starts a campaign of one type. A gold campaign starts and is paid at once; an advert campaign asks for the
-// advert and starts only when the host reports "success".
+// advert and starts only when the host reports "success", which is also counted for attribution.
 class StartRecruitCampaign {
  public:
+  static constexpr const char* AdvertCampaignToken = "Adjust_nationalrecruitment_ad_watch";
   explicit StartRecruitCampaign(int type) : type_(type) {}
   bool PaidByAdvert() const { return RecruitOffice::CampaignPrice(type_) < 0; }
   // NotOffered while a campaign runs or for a type the table lacks; Gold when a gold campaign costs more than the

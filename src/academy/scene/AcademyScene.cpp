@@ -5,6 +5,7 @@
 
 #include "academy/build/BuildLockCtr.h"
 #include "academy/build/BuildMgr.h"
+#include "academy/galleries/NewSoldierAnnouncer.h"
 #include "academy/offers/OffersMgr.h"
 #include "academy/rooms/QueueForDoPath.h"
 #include "academy/rooms/RoomItemBase.h"
@@ -83,6 +84,8 @@ BuildLockCtr* AcademyScene::MakeBuildFlag(AcademyLayout& layout, const LayoutNod
   node.read = true;
   auto* obj = Place(node, viewLock);
   auto* flag = obj->addComponent<BuildLockCtr>();
+  // The flag's tap area: its size in the layout, else about the flag's look.
+  obj->addComponent<engine::TapCollider2D>()->size = node.size ? *node.size : FlagTapSize;
   auto ui = [obj](const char* name, engine::GameObject* parent = nullptr) {
     return engine::RectTransform::create(name, parent ? parent : obj)->gameObject();
   };
@@ -371,6 +374,8 @@ void Build(engine::GameObject& uiRoot) {
   CampusScene::Build(layout, *academy);
   // Purchases and the double-income stock, whichever window is shown.
   engine::GameObject::create("OffersMgr", academy)->addComponent<OffersMgr>();
+  // A soldier type produced for the first time is announced by its popup.
+  engine::GameObject::create("NewSoldierAnnouncer", academy)->addComponent<NewSoldierAnnouncer>();
 
   Report() = layout.Finish();
 }

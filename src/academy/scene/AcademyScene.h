@@ -62,7 +62,8 @@ struct RoomRole {
   SoldierTreeName region;
 };
 std::optional<RoomRole> RoleOf(int buildGroup);
-// A build flag with its two looks, texts and buttons from `node`, under `viewLock`.
+// A build flag with its two looks, texts and buttons from `node`, under `viewLock`, tapped on the map.
+inline constexpr engine::Vec2 FlagTapSize{3, 1.5f};
 BuildLockCtr* MakeBuildFlag(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* viewLock);
 
 // The layout node name of a building's room.

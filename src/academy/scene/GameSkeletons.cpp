@@ -112,7 +112,10 @@ const std::vector<Uses>& All() {
       return Merge(Merge(NamesOf(StaffForward(sk)), NamesOf(StaffBack(sk))), {std::string(StaffSpecial)});
     };
     return std::vector<Uses>{
-        {Soldier, Merge(NamesOf(SoldierForward()), NamesOf(SoldierBack())), skins, {"gongji", "sheji", "sing"}},
+        {Soldier,
+         Merge(Merge(NamesOf(SoldierForward()), NamesOf(SoldierBack())), {std::string(SoldierIdle)}),
+         skins,
+         {"gongji", "sheji", "sing"}},
         {Face, {"shibai", "xuexi", "shengqi", "kaixin"}, {}, {}},
         {Puff, {"animation"}, {}, {}},
         {LobbyClerk, {"xiezi", "daiji"}, {}, {}},
@@ -124,6 +127,7 @@ const std::vector<Uses>& All() {
         {Target, {"f_gongji", "f_daiji"}, {}, {}},
         {Teacher, staff(Teacher), {}, {}},
         {Admin, staff(Admin), {}, {}},
+        {Glory, {std::string(GloryIntro), std::string(GloryLoop)}, {"default"}, {}},
     };
   }();
   return all;

@@ -25,6 +25,12 @@ inline constexpr std::string_view Station = "station";
 inline constexpr std::string_view Target = "target";
 inline constexpr std::string_view Teacher = "teacher";
 inline constexpr std::string_view Admin = "admin";
+// The celebration of the glory popup: an intro that turns into a loop.
+inline constexpr std::string_view Glory = "glory";
+inline constexpr std::string_view GloryIntro = "tanchu";
+inline constexpr std::string_view GloryLoop = "xunhuan";
+// The soldier standing still on the interface (the new type's popup).
+inline constexpr std::string_view SoldierIdle = "f_daiji";
 
 // The animator clips of the airship (trigger name = clip name) and their lengths in seconds.
 inline constexpr std::string_view AirshipShow = "ShipShow";

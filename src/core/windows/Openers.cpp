@@ -66,3 +66,10 @@ WindowArgs DressingRoomArgs(const DressingRoomOpen& o) {
 bool OpenDressingRoom(const DressingRoomOpen& o) {
   return WindowRegistry::ShowWindow(WindowNames::DressingRoomWindow, DressingRoomArgs(o));
 }
+
+WindowArgs WarriorUnlockArgs(const WarriorUnlockOpen& o) { return {o.group}; }
+bool OpenWarriorUnlock(const WarriorUnlockOpen& o) {
+  return WindowRegistry::ShowWindow(WindowNames::WarriorUnlockWindow, WarriorUnlockArgs(o));
+}
+bool OpenWarriorGlory() { return WindowRegistry::ShowWindow(WindowNames::WarriorGloryWindow, WindowArgs{}); }
+bool OpenNewSoldier() { return WindowRegistry::ShowWindow(WindowNames::NewSoldierWindow, WindowArgs{}); }

@@ -91,3 +91,13 @@ struct DressingRoomOpen {
 };
 WindowArgs DressingRoomArgs(const DressingRoomOpen& open);
 bool OpenDressingRoom(const DressingRoomOpen& open);
+
+// The soldier-type popups: a type produced for the first time (the announcer's), the glory celebration and the
+// new-soldier frame (no arguments).
+struct WarriorUnlockOpen {
+  int group = 0;
+};
+WindowArgs WarriorUnlockArgs(const WarriorUnlockOpen& open);
+bool OpenWarriorUnlock(const WarriorUnlockOpen& open);
+bool OpenWarriorGlory();
+bool OpenNewSoldier();

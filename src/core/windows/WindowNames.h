@@ -37,4 +37,8 @@ inline constexpr std::string_view TrainingRoomWindow = "TrainingRoomWindow";
 inline constexpr std::string_view WarRewardWindow = "WarRewardWindow";
 inline constexpr std::string_view WarriorGalleryInfoWindow = "WarriorGalleryInfoWindow";
 inline constexpr std::string_view WarriorGalleryWindow = "WarriorGalleryWindow";
+// The soldier-type popups.
+inline constexpr std::string_view WarriorUnlockWindow = "WarriorUnlockWindow";
+inline constexpr std::string_view WarriorGloryWindow = "WarriorGloryWindow";
+inline constexpr std::string_view NewSoldierWindow = "NewSoldierWindow";
 }  // namespace WindowNames

@@ -147,6 +147,7 @@ double DatasManager::PlayerGold() {
 void DatasManager::SetPlayerGold(double v) {
   BeanChapter& c = RequireChapter("PlayerGold");
   CheckMainTask(MainTaskType::InComes);  // judges the gold held before this change
+  if (v > c.GetPlayerGolds()) goldEarned_ += v - c.GetPlayerGolds();
   c.SetPlayerGolds(v);
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::GoldChange);
 }

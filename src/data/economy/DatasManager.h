@@ -63,6 +63,8 @@ class DatasManager : public engine::Component {
   // Currencies. Before the first load they read 0, and setting one raises std::logic_error.
   static double PlayerGold();
   static void SetPlayerGold(double v);
+  // Every rise of the gold held, summed since the process started (what the academy earned, purchases aside).
+  static double GoldEarned() { return goldEarned_; }
   static double PlayerHonor();
   static void SetPlayerHonor(double v);
   static double PlayerSoliderSoul();
@@ -130,6 +132,7 @@ class DatasManager : public engine::Component {
   void onDestroyed() override;
 
  private:
+  static inline double goldEarned_ = 0;
   // The chapter number for the tables, the player-state row for analytics and the profile the bridge reads,
   // from the statics and the loaded records.
   struct Sources : ICurrentScene, IPlayerState, IBridgeProfile {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
@@ -44,6 +45,10 @@ struct InputState {
   Vec2 mouse;
   bool mouseDown = false, mouseUp = false;
   long events = 0;
+  // While a release is delivered: whether the interface was under it when it came. A click that closes a window
+  // leaves the pointer over the interface for the world tap of the same release, so it never reaches what lay
+  // under the window.
+  std::optional<bool> overUiAtRelease;
   Signal<int, Vec2> pressed;
   Signal<int, Vec2, Vec2> moved;
   Signal<int, Vec2> released;
@@ -230,6 +235,11 @@ void InputState::up(int finger, Vec2 at) {
     mouseUp = true;
   }
   PointerEvent pe{finger, at, f.pressAt};
+  overUiAtRelease = Input::raycastUI(at) != nullptr;
+  struct Unlatch {
+    std::optional<bool>& latched;
+    ~Unlatch() { latched.reset(); }
+  } unlatch{overUiAtRelease};
   GameObject* pressedUi = f.pressedUi.get();
   if (f.dragging)
     if (GameObject* target = f.dragTarget.get()) sendDrag(target, [&](DragHandler& h) { h.endDrag(pe); });
@@ -378,6 +388,7 @@ GameObject* Input::raycastUI(Vec2 p) {
 
 bool Input::pointerOverUI(int finger) {
   InputState& s = state();
+  if (s.overUiAtRelease) return *s.overUiAtRelease;
   if (finger < 0) return s.events > 0 && raycastUI(s.mouse) != nullptr;
   auto it = s.fingers.find(finger);
   if (it == s.fingers.end()) return false;

@@ -8,6 +8,8 @@
 #include "bridge/NativeBridge.h"
 #include "core/services/HudServices.h"
 #include "core/texts/ResourcesManager.h"
+#include "core/texts/SpriteAsset.h"
+#include "core/texts/SpriteType.h"
 #include "core/util/Utils.h"
 #include "core/windows/GameTips.h"
 #include "core/windows/WindowNames.h"
@@ -30,41 +32,76 @@ const DataPublicity& Office() { return *DatasManager::GetUserData<DataPublicity>
 std::string Text(std::string_view key) { return ResourcesManager::Text(key); }
 std::string Short(double v) { return Utils::BigNumberToString(engine::truncateToInt64(v)); }
 constexpr const char* kTypeKeys[] = {"key_41", "key_42", "key_43", "key_44"};
-}  // namespace
 
 // ---------------------------------------------------------------- build row
+
+// The construction part both room rows show: the built mark, the lock while an earlier room stands unbuilt,
+// and for a room that can be built next its price, its honor need and the construct button.
+template <class Row>
+void DrawConstruction(Row& row, bool chainOpen) {
+  const auto& t = Tables();
+  const bool built = Chapter().GetBuilderHasBuilded(row.BuildID);
+  const int need = t.BuilderNeedHonor(row.BuildID);
+  SetActive(row.IsUnLock, built);
+  SetText(row.UnlockNeedTxt, Short(t.BuilderBuildCost(row.BuildID)));
+  SetText(row.NeedRongYaoTxt, engine::format("{0:N0}", need));
+  SetActive(row.imgLock, !chainOpen);
+  SetActive(row.tLastUnlock, !chainOpen);
+  SetActive(row.NeedRongYaoGo, need >= BuildList::ShownHonorFrom && chainOpen && !built);
+  SetActive(row.UnlockBtn, chainOpen && !built);
+  if (auto* b = row.UnlockBtn.get()) b->interactable = BuildRoom(row.BuildID).Validate() == Refusal::None;
+}
+
+// Builds the row's room; the window lists it for its close notification and redraws.
+void Construct(int buildId) {
+  ChangedGroups changes;
+  if (BuildRoom(buildId).Apply(&changes) != Refusal::None) return;
+  for (int g : changes.groups) GeneralInformationWindow::BuilderGroups.Add(g);
+  if (auto* w = GeneralInformationWindow::Instance) w->Refresh();
+}
+}  // namespace
 
 void GeneralInformationBuildItem::SetData(int buildID, bool chainOpen) {
   BuildID = buildID;
   const auto& t = Tables();
   SetText(TitleTxt, Text(t.BuilderName(BuildID)));
   SetText(DescTxt, Text(t.BuilderDesc(BuildID)));
-  const bool built = Chapter().GetBuilderHasBuilded(BuildID);
-  const double price = t.BuilderBuildCost(BuildID);
-  const int need = t.BuilderNeedHonor(BuildID);
-  SetActive(IsUnLock, built);
-  SetActive(GoBtn, built);
-  SetText(UnlockNeedTxt, Short(price));
-  SetText(NeedRongYaoTxt, engine::format("{0:N0}", need));
-  SetActive(imgLock, !chainOpen);
-  SetActive(tLastUnlock, !chainOpen);
-  SetActive(NeedRongYaoGo, need >= BuildList::ShownHonorFrom && chainOpen && !built);
-  SetActive(UnlockBtn, chainOpen && !built);
-  if (auto* b = UnlockBtn.get()) b->interactable = BuildRoom(BuildID).Validate() == Refusal::None;
+  SetActive(GoBtn, Chapter().GetBuilderHasBuilded(BuildID));
+  DrawConstruction(*this, chainOpen);
 }
 
-void GeneralInformationBuildItem::OnUnlockBtn() {
-  ChangedGroups changes;
-  if (BuildRoom(BuildID).Apply(&changes) != Refusal::None) return;
-  for (int g : changes.groups) GeneralInformationWindow::BuilderGroups.Add(g);
-  if (auto* w = GeneralInformationWindow::Instance) w->RefreshBuild();
-}
+void GeneralInformationBuildItem::OnUnlockBtn() { Construct(BuildID); }
 
 void GeneralInformationBuildItem::OnGoBtn() {
   const int build = BuildID;
   if (auto* w = GeneralInformationWindow::Instance) w->CloseWindow();
   BuildList::GoToRoom(build);
 }
+
+// ---------------------------------------------------------------- statistics row
+
+void GeneralInformationStatisticsItem::SetData(int buildID, bool chainOpen) {
+  BuildID = buildID;
+  isLastBuildUnlock = chainOpen;
+  const auto& t = Tables();
+  SetText(TitleTxt, Text(t.BuilderName(BuildID)));
+  if (auto* icon = IconImg.get(); icon && ResourcesManager::Instance) {
+    if (const Sprite* sprite =
+            ResourcesManager::Instance->GetSprite(SpriteType::BuildIconSprite, t.FuncBuildType(BuildID))) {
+      icon->sprite = sprite->name;
+      icon->setNativeSize();
+    }
+  }
+  const int level = Chapter().GetBuilderLevel(BuildID);
+  SetText(InCome, Short(DatasManager::FuncBuilderStudyCost(BuildID, level)));
+  SetText(SuccessRate, engine::format("{0} %", DatasManager::FuncBuilderStudySuccessOdds(BuildID, level)));
+  SetText(LevelTxt, std::to_string(level));
+  if (auto* honor = NeedRongYaoTxt.get())
+    honor->color = t.BuilderNeedHonor(BuildID) <= DatasManager::PlayerHonor() ? cSatisfy : cNotEnough;
+  DrawConstruction(*this, chainOpen);
+}
+
+void GeneralInformationStatisticsItem::OnUnlockBtn() { Construct(BuildID); }
 
 // ---------------------------------------------------------------- window
 
@@ -82,10 +119,16 @@ void GeneralInformationWindow::onStarted() {
     View::Bind(item->GoBtn, item, &GeneralInformationBuildItem::OnGoBtn);
     item->BuildID = g;
     BuilderList.emplace_back(item);
+    auto* statObj = WidgetTree::Row("StatisticsItem_" + std::to_string(g), StatisticsList.get(), {900, 160});
+    auto* row = Layout::Build(*statObj, GeneralInformationStatisticsItem::Table());
+    View::Bind(row->UnlockBtn, row, &GeneralInformationStatisticsItem::OnUnlockBtn);
+    row->BuildID = g;
+    itemList.emplace_back(row);
   }
   for (int k = 0; k < RecruitOffice::CampaignCount(); ++k) {
     auto* b = WidgetTree::Button("RecruitType_" + std::to_string(k), Types.get(), {200, 90});
     View::BindWith(engine::Handle<ButtonEx>(b), this, [k](GeneralInformationWindow& w) { w.RecruitTypSelect(k); });
+    RecruitTypeGo.emplace_back(WidgetTree::Picture("RecruitTypeGo", b->gameObject(), {200, 90})->gameObject());
   }
   SetActive(taskFinger, false);
   SelectTab(Tab::Statistics);
@@ -94,11 +137,8 @@ void GeneralInformationWindow::onStarted() {
 
 void GeneralInformationWindow::OnShowSetData(const WindowArgs& args) {
   if (args.size() >= 2) _taskType = WindowArgInt(args, 1, _taskType);
-  if (!args.empty()) {
-    const int tab = WindowArgInt(args, 0, -1);
-    if (tab >= 0 && tab <= 2) SelectTab(Tab(tab));
-  }
-  Refresh();
+  const int tab = args.empty() ? -1 : WindowArgInt(args, 0, -1);
+  SelectTab(tab >= 0 && tab <= 2 ? Tab(tab) : Shown);
 }
 
 void GeneralInformationWindow::SelectTab(Tab tab) {
@@ -107,6 +147,11 @@ void GeneralInformationWindow::SelectTab(Tab tab) {
   SetActive(StatisticsGo, tab == Tab::Statistics);
   SetActive(RecruitGo, tab == Tab::Recruit);
   SetActive(taskFinger, tab == Tab::Recruit && _taskType > 0);
+  // The recruit tab opens on the running campaign, else on the first type.
+  if (tab == Tab::Recruit && DatasManager::GetUserData<BeanChapter>()) {
+    RecruitTypSelect(std::max(RecruitOffice::RunningType(), 0));
+    return;
+  }
   Refresh();
 }
 
@@ -138,6 +183,9 @@ void GeneralInformationWindow::RefreshStatistics() {
   SetText(RecruitEfficiencyTxt, engine::format(Text("key_137"), AcademyStatistics::RecruitRate()));
   SetText(QueueCountTxt, std::to_string(AcademyStatistics::QueueCount()));
   SetText(DormitoryCountTxt, std::to_string(AcademyStatistics::DormitoryBeds()));
+  const auto rooms = BuildList::TrainingRooms();
+  for (auto& h : itemList)
+    if (auto* row = h.get()) row->SetData(row->BuildID, BuildList::ChainOpen(row->BuildID, rooms));
 }
 
 void GeneralInformationWindow::RefreshRecruit() {
@@ -155,27 +203,37 @@ void GeneralInformationWindow::RefreshRecruit() {
   SetText(RecruitEfficiencyText,
           engine::format(Text("key_38"), Office().RecruitEfficiency(RecruitOffice::PublicityGroup, level)) +
               " <color=#54B231>" + bonus + "</color>");
-  RecruitTypSelect(running >= 0 ? running : SelectRecruitType);
+  DrawType();
 }
 
 void GeneralInformationWindow::RecruitTypSelect(int type) {
   const int count = RecruitOffice::CampaignCount();
   if (count == 0) return;
-  const bool running = RecruitOffice::IsRunning();
-  if (running) type = RecruitOffice::RunningType();
   SelectRecruitType = std::clamp(type, 0, count - 1);
-  const int t = SelectRecruitType;
+  // Reported when chosen, not on every redraw of the tab.
+  if (!RecruitOffice::IsRunning() && RecruitOffice::CampaignPrice(SelectRecruitType) < 0 && NativeBridge::Instance)
+    NativeBridge::Instance->EventShowAdsButton(AdsPage::national_recruit);
+  RefreshRecruit();
+}
+
+void GeneralInformationWindow::DrawType() {
+  const int count = RecruitOffice::CampaignCount();
+  if (count == 0) return;
+  const bool running = RecruitOffice::IsRunning();
+  if (running) SelectRecruitType = std::clamp(RecruitOffice::RunningType(), 0, count - 1);
+  const int t = std::clamp(SelectRecruitType, 0, count - 1);
   SetText(RecruitTypeText, Text(kTypeKeys[std::min(t, 3)]));
   const double price = RecruitOffice::CampaignPrice(t);
   SetText(RecruitCost, Short(price));
   for (int k = 0; k < count; ++k)
     if (auto* b = Types ? Types->find("RecruitType_" + std::to_string(k)) : nullptr)
       if (auto* button = b->getComponent<ButtonEx>()) button->interactable = !running;
+  // The overlay dims every type but the selected (or running) one.
+  for (std::size_t k = 0; k < RecruitTypeGo.size(); ++k) SetActive(RecruitTypeGo[k], int(k) != t);
   if (auto* b = RecruitSelectBtn.get()) b->interactable = !running;
   SetActive(CancelRecruitGo, running);
   SetActive(viewAds, !running && price < 0);
-  if (!running && price < 0 && NativeBridge::Instance)
-    NativeBridge::Instance->EventShowAdsButton(AdsPage::national_recruit);
+  SetActive(RecruitGoldGo, !running && price >= 0);
   if (running) {
     Countdown();
   } else {
@@ -230,6 +288,9 @@ void GeneralInformationWindow::OnBeforeHide(const WindowArgs&) {
 std::string GeneralInformationWindow::RowPath(int buildId) {
   return Layout::Under(Path::BuildList, "BuildItem_" + std::to_string(buildId));
 }
+std::string GeneralInformationWindow::StatisticsRowPath(int buildId) {
+  return Layout::Under(Path::StatisticsList, "StatisticsItem_" + std::to_string(buildId));
+}
 std::string GeneralInformationWindow::TypePath(int type) {
   return Layout::Under(Path::Types, "RecruitType_" + std::to_string(type));
 }
@@ -253,6 +314,27 @@ const std::vector<Layout::Entry<GeneralInformationBuildItem>>& GeneralInformatio
   return table;
 }
 
+const std::vector<Layout::Entry<GeneralInformationStatisticsItem>>& GeneralInformationStatisticsItem::Table() {
+  using enum Layout::Kind;
+  using Layout::To;
+  using I = GeneralInformationStatisticsItem;
+  static const std::vector<Layout::Entry<I>> table = {
+      {"IconImg", Picture, {120, 120}, 8, &To<&I::IconImg>},
+      {"TitleTxt", Label, {240, 40}, 8, &To<&I::TitleTxt>},
+      {Path::LevelTxt, Label, {80, 40}, 8, &To<&I::LevelTxt>},
+      {Path::InCome, Label, {140, 40}, 8, &To<&I::InCome>},
+      {Path::SuccessRate, Label, {100, 40}, 8, &To<&I::SuccessRate>},
+      {Path::UnlockBtn, Button, {200, 90}, 8, &To<&I::UnlockBtn>},
+      {Path::UnlockNeedTxt, Label, {150, 40}, 8, &To<&I::UnlockNeedTxt>},
+      {Path::NeedRongYaoGo, Row, {200, 40}, 8, &To<&I::NeedRongYaoGo>},
+      {Path::NeedRongYaoTxt, Label, {150, 40}, 8, &To<&I::NeedRongYaoTxt>},
+      {Path::IsUnLock, Picture, {90, 90}, 8, &To<&I::IsUnLock>},
+      {Path::imgLock, Picture, {90, 90}, 8, &To<&I::imgLock>},
+      {Path::tLastUnlock, Picture, {200, 40}, 8, &To<&I::tLastUnlock>},
+  };
+  return table;
+}
+
 const std::vector<Layout::Entry<GeneralInformationWindow>>& GeneralInformationWindow::Table() {
   using enum Layout::Kind;
   using Layout::To;
@@ -272,6 +354,7 @@ const std::vector<Layout::Entry<GeneralInformationWindow>>& GeneralInformationWi
       {Path::RecruitEfficiencyTxt, Label, {400, 40}, 8, &To<&W::RecruitEfficiencyTxt>},
       {"Panel/StatisticsGo/QueueCountTxt", Label, {400, 40}, 8, &To<&W::QueueCountTxt>},
       {Path::DormitoryCountTxt, Label, {400, 40}, 8, &To<&W::DormitoryCountTxt>},
+      {Path::StatisticsList, Column, {968, 1200}, 8, &To<&W::StatisticsList>},
       {Path::RecruitGo, Column, {968, 1400}, 8, &To<&W::RecruitGo>},
       {Path::LvUpText, Label, {300, 40}, 8, &To<&W::LvUpText>},
       {"Panel/RecruitGo/LvUpProgressImg", Picture, {500, 30}, 8, &To<&W::LvUpProgressImg>},
@@ -285,7 +368,8 @@ const std::vector<Layout::Entry<GeneralInformationWindow>>& GeneralInformationWi
       {"Panel/RecruitGo/RecruitTimeProgress", Picture, {500, 30}, 8, &To<&W::RecruitTimeProgress>},
       {Path::RecruitSelectBtn, Button, {250, 90}, 8, &To<&W::RecruitSelectBtn>},
       {Path::RecruitCost, Label, {150, 40}, 8, &To<&W::RecruitCost>},
-      {"Panel/RecruitGo/RecruitSelectBtn/viewAds", Picture, {60, 60}, 8, &To<&W::viewAds>},
+      {Path::viewAds, Picture, {60, 60}, 8, &To<&W::viewAds>},
+      {Path::RecruitGoldGo, Picture, {60, 60}, 8, &To<&W::RecruitGoldGo>},
       {Path::CancelRecruitGo, Picture, {250, 90}, 8, &To<&W::CancelRecruitGo>},
       {Path::taskFinger, Picture, {80, 80}, 8, &To<&W::taskFinger>, Layout::Loose | Layout::Hidden},
   };

@@ -1,5 +1,6 @@
 // The academy's management overview, in three tabs: Build (the training rooms built one after the other, with
-// a go-to for a built one), Statistics (income, the recruiting rate the desk serves, queues, beds) and Recruit
+// a go-to for a built one), Statistics (income, the recruiting rate the desk serves, queues, beds, and a row per
+// training room) and Recruit
 // (the office's level and the recruitment campaigns with their countdown). The rules are BuildList's,
 // AcademyStatistics' and RecruitOffice's; constructions and office levels are reported as BuilderBuild on close.
 #pragma once
@@ -32,6 +33,30 @@ class GeneralInformationBuildItem : public engine::Component {
   void OnGoBtn();
 };
 
+// One training room in the statistics tab: its level, the gold of a lesson and the success rate, and for a room
+// not built yet its price, its honor need and the same construction as the build list.
+class GeneralInformationStatisticsItem : public engine::Component {
+ public:
+  struct Path {
+    static constexpr std::string_view LevelTxt = "LevelTxt", InCome = "InCome", SuccessRate = "SuccessRate",
+                                      UnlockBtn = "UnlockBtn", IsUnLock = "IsUnLock", imgLock = "imgLock",
+                                      tLastUnlock = "tLastUnlock", NeedRongYaoGo = "NeedRongYaoGo",
+                                      NeedRongYaoTxt = "NeedRongYaoGo/NeedRongYaoTxt",
+                                      UnlockNeedTxt = "UnlockBtn/UnlockNeedTxt";
+  };
+  static const std::vector<Layout::Entry<GeneralInformationStatisticsItem>>& Table();
+  // The honor need's colour when the player has it, and when not.
+  static constexpr engine::Color cSatisfy{0.33f, 0.70f, 0.19f, 1}, cNotEnough{0.90f, 0.20f, 0.15f, 1};
+  int BuildID = 0;
+  bool isLastBuildUnlock = false;
+  engine::Handle<engine::Text> TitleTxt, LevelTxt, InCome, SuccessRate, UnlockNeedTxt, NeedRongYaoTxt;
+  engine::Handle<engine::Image> IconImg;
+  engine::Handle<engine::GameObject> IsUnLock, NeedRongYaoGo, imgLock, tLastUnlock;
+  engine::Handle<ButtonEx> UnlockBtn;
+  void SetData(int buildID, bool chainOpen);
+  void OnUnlockBtn();
+};
+
 class GeneralInformationWindow : public BuildingWindow<GeneralInformationWindow> {
  public:
   struct Path {
@@ -42,17 +67,21 @@ class GeneralInformationWindow : public BuildingWindow<GeneralInformationWindow>
                                       StatisticsGo = "Panel/StatisticsGo",
                                       RecruitEfficiencyTxt = "Panel/StatisticsGo/RecruitEfficiencyTxt",
                                       DormitoryCountTxt = "Panel/StatisticsGo/DormitoryCountTxt",
-                                      RecruitGo = "Panel/RecruitGo", LvUpBtn = "Panel/RecruitGo/LvUpBtn",
-                                      LvUpText = "Panel/RecruitGo/LvUpText", Types = "Panel/RecruitGo/Types",
+                                      StatisticsList = "Panel/StatisticsGo/List", RecruitGo = "Panel/RecruitGo",
+                                      LvUpBtn = "Panel/RecruitGo/LvUpBtn", LvUpText = "Panel/RecruitGo/LvUpText",
+                                      Types = "Panel/RecruitGo/Types",
                                       RecruitSelectBtn = "Panel/RecruitGo/RecruitSelectBtn",
                                       RecruitCost = "Panel/RecruitGo/RecruitSelectBtn/RecruitCost",
                                       tTimeInfo = "Panel/RecruitGo/tTimeInfo",
                                       taskFinger = "Panel/RecruitGo/taskFinger",
-                                      CancelRecruitGo = "Panel/RecruitGo/CancelRecruitGo";
+                                      CancelRecruitGo = "Panel/RecruitGo/CancelRecruitGo",
+                                      viewAds = "Panel/RecruitGo/RecruitSelectBtn/viewAds",
+                                      RecruitGoldGo = "Panel/RecruitGo/RecruitSelectBtn/RecruitGoldGo";
   };
   enum class Tab { Build = 0, Statistics = 1, Recruit = 2 };
   static const std::vector<Layout::Entry<GeneralInformationWindow>>& Table();
   static std::string RowPath(int buildId);
+  static std::string StatisticsRowPath(int buildId);
   static std::string TypePath(int type);
 
   // Rooms constructed here and the office after a level, reported as BuilderBuild on close.
@@ -60,12 +89,14 @@ class GeneralInformationWindow : public BuildingWindow<GeneralInformationWindow>
   static void ResetStatics() { BuilderGroups.Clear(); }
 
   engine::Handle<ButtonEx> Close, BuildTab, StatisticsTab, RecruitTab, LvUpBtn, RecruitSelectBtn;
-  engine::Handle<engine::GameObject> BuildGo, StatisticsGo, RecruitGo, List, Types, LvUpMaxGo, CancelRecruitGo, viewAds,
-      taskFinger;
+  engine::Handle<engine::GameObject> BuildGo, StatisticsGo, RecruitGo, List, StatisticsList, Types, LvUpMaxGo,
+      CancelRecruitGo, viewAds, RecruitGoldGo, taskFinger;
   engine::Handle<engine::Text> BuilderFinishNum, tTotalIncome, RecruitEfficiencyTxt, QueueCountTxt, DormitoryCountTxt,
       LvUpText, LvUpCostText, RecruitEfficiencyText, RecruitTypeText, RecruitCost, tTimeInfo;
   engine::Handle<engine::Image> LvUpProgressImg, RecruitTimeProgress;
   std::vector<engine::Handle<GeneralInformationBuildItem>> BuilderList;
+  std::vector<engine::Handle<GeneralInformationStatisticsItem>> itemList;
+  std::vector<engine::Handle<engine::GameObject>> RecruitTypeGo;  // one overlay per campaign type
   int _taskType = 0;
   int SelectRecruitType = 0;
   Tab Shown = Tab::Statistics;
@@ -75,7 +106,10 @@ class GeneralInformationWindow : public BuildingWindow<GeneralInformationWindow>
   void RefreshBuild();
   void RefreshStatistics();
   void RefreshRecruit();
+  // Chooses a campaign type (reporting an advert offer) and redraws the tab.
   void RecruitTypSelect(int type);
+  // The chosen type, or the running campaign: its price, length, bonus or countdown.
+  void DrawType();
   void OnSelectRecruitSelectBtn();
   void OnLvUp();
   void Countdown();

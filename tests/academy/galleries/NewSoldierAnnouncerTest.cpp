@@ -1,5 +1,6 @@
 #include "academy/galleries/NewSoldierAnnouncer.h"
 
+#include "core/windows/WindowNames.h"
 #include "data/records/BeanSolider.h"
 #include "tests/academy/ManagementFixture.h"
 
@@ -15,7 +16,7 @@ class NewSoldierAnnouncerTest : public ManagementFixture {
   static BeanSolider& Soldiers() { return *DatasManager::GetUserData<BeanSolider>(); }
   int Announced() const {
     int n = 0;
-    for (const auto& w : windows.opened) n += w.name == NewSoldierAnnouncer::WindowName ? 1 : 0;
+    for (const auto& w : windows.opened) n += w.name == WindowNames::WarriorUnlockWindow ? 1 : 0;
     return n;
   }
 };
@@ -27,7 +28,7 @@ TEST_F(NewSoldierAnnouncerTest, AFirstSuccessOnAnEmptyScreenUnlocksTheTypeAndOpe
   EXPECT_TRUE(Soldiers().GetSoliderIsUnlock(3));
   EXPECT_TRUE(Soldiers().GetSoliderFirstSuccess(3));
   ASSERT_EQ(windows.opened.size(), 1u);
-  EXPECT_EQ(windows.opened[0], (OpenedWindow{NewSoldierAnnouncer::WindowName, {3}}));
+  EXPECT_EQ(windows.opened[0], (OpenedWindow{std::string(WindowNames::WarriorUnlockWindow), {3}}));
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::FirstSuccess, 3);
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::SoliderToFight, 4);
   EXPECT_EQ(Announced(), 1);

@@ -1,6 +1,7 @@
 #include "academy/management/RecruitOffice.h"
 
 #include "academy/facilities/RewardCountdown.h"
+#include "bridge/AdjustTokens.h"
 #include "bridge/NativeBridge.h"
 #include "data/buildings/DataPublicity.h"
 #include "engine/kernel/HostChannel.h"
@@ -138,6 +139,41 @@ TEST_F(RecruitOfficeTest, AnAdvertCampaignStartsOnlyOnTheHostsSuccessAndTakesNoG
   EXPECT_EQ(RecruitOffice::RunningType(), 0);
   EXPECT_EQ(DatasManager::PlayerGold(), 0);
   EXPECT_EQ(host.count("Event_coin_use"), 0u);
+}
+
+TEST_F(RecruitOfficeTest, EachCampaignStartedByAWatchedAdvertIsCountedForAttribution) {
+  SetCampaigns();
+  MakeOffice();
+  engine::GameObject::create("GameManager")->addComponent<NativeBridge>(false);
+  // After the bridge, which loads the shipped (empty) tokens.
+  AdjustTokens::Set(StartRecruitCampaign::AdvertCampaignToken, "nrc001");
+  host.Answer("IsRewardAdLoaded", true);
+  runtime->step(1.0 / 60);
+  auto counted = [this] {
+    int n = 0;
+    for (const auto& c : host.calls("OnEvent")) n += RecordingHost::line(c).find("nrc001") != std::string::npos;
+    return n;
+  };
+  // A failed advert and a gold campaign are not counted.
+  ASSERT_EQ(StartRecruitCampaign(0).Apply(), Refusal::None);
+  engine::HostChannel::post(std::string(NativeBridge::Receiver), "OnRewardGet", "fail");
+  runtime->step(0);
+  DatasManager::SetPlayerGold(1e9);
+  ASSERT_EQ(StartRecruitCampaign(1).Apply(), Refusal::None);
+  EXPECT_EQ(counted(), 0);
+  // Two advert campaigns, one after the other: two counts.
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    Chapter().SetPublicityTime(engine::Clock::now() - engine::TimeSpan::fromSeconds(1));
+    Step(1);
+    ASSERT_FALSE(RecruitOffice::IsRunning());
+    ASSERT_EQ(StartRecruitCampaign(0).Apply(), Refusal::None);
+    engine::HostChannel::post(std::string(NativeBridge::Receiver), "OnRewardGet", "success");
+    runtime->step(0);
+    EXPECT_EQ(RecruitOffice::RunningType(), 0);
+    EXPECT_EQ(counted(), round);
+  }
+  AdjustTokens::Clear();
 }
 
 TEST_F(RecruitOfficeTest, TheOfficeLevelPaysItsPriceStopsAtTheTopAndIsFreeInAGuideStep) {

@@ -171,4 +171,34 @@ TEST(Input, WorldTapsNeedPressAndReleaseOnTheTopmostCollider) {
   EXPECT_TRUE(Input::pointerOverUI());
 }
 
+// A click that hides the interface under the pointer (a window's backdrop closing it) still counts as over the
+// interface for the world tap of the same release, so what lay under the window is not tapped through it.
+TEST(Input, AWorldTapUnderAClickThatHidesTheInterfaceSeesThePointerOverIt) {
+  Scene s;
+  GameObject* camObj = GameObject::create("Main Camera");
+  camObj->setTag("MainCamera");
+  camObj->addComponent<Camera>()->orthographicSize = 5;
+  struct Filtered : Component, TapHandler {
+    int taps = 0, overUi = 0;
+    void onTap() override { ++(Input::pointerOverUI() ? overUi : taps); }
+  };
+  GameObject* room = GameObject::create("room");
+  room->addComponent<TapCollider2D>()->size = {2, 2};
+  auto* heard = room->addComponent<Filtered>();
+  s.button->onClick.addListener([&] { s.button->gameObject()->setActive(false); });
+  s.frame();
+  const Vec2 at = Camera::main()->worldToScreen({0, 0, 0}).xy();
+  ASSERT_EQ(Input::raycastUI(at), s.button->gameObject());
+  Input::tap(at);
+  s.frame();
+  EXPECT_EQ(s.clicks, 1);
+  EXPECT_EQ(heard->overUi, 1);
+  EXPECT_EQ(heard->taps, 0);
+  // Afterwards the pointer is over nothing, and the next tap reaches the room.
+  EXPECT_FALSE(Input::pointerOverUI());
+  Input::tap(at);
+  s.frame();
+  EXPECT_EQ(heard->taps, 1);
+}
+
 }  // namespace

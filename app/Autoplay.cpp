@@ -1,0 +1,417 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "academy/build/BuildLockCtr.h"
+#include "academy/build/BuildMgr.h"
+#include "academy/facilities/DrinkMgr.h"
+#include "academy/facilities/HolyWaterMgr.h"
+#include "academy/facilities/RewardCountdown.h"
+#include "academy/rooms/RoomBase.h"
+#include "core/startup/GameScenes.h"
+#include "core/windows/WindowRegistry.h"
+#include "data/economy/DatasManager.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Time.h"
+#include "engine/presentation/Camera.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Ui.h"
+#include "engine/values/Json.h"
+#include "hud/ButtonTypes.h"
+#include "hud/MenuPanelButton.h"
+#include "hud/RedDot.h"
+
+namespace {
+
+engine::GameObject* Canvas() {
+  auto* ui = engine::GameObject::findGlobal(GameScenes::UIRootName);
+  return ui ? ui->find("Canvas") : nullptr;
+}
+
+// The node's path under the canvas (or its scene root), as the log and the retry list name it.
+std::string PathOf(const engine::GameObject* node) {
+  std::string path;
+  for (auto* o = node; o && o->name() != "Canvas"; o = o->parent())
+    path = o->name() + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
+// Text on screen without its colour markup.
+std::string Plain(std::string_view text) {
+  std::string out;
+  bool tag = false;
+  for (char c : text) {
+    if (c == '<') tag = true;
+    else if (c == '>') tag = false;
+    else if (!tag) out += c;
+  }
+  return out;
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+  auto lower = [](std::string_view s) {
+    std::string out(s);
+    for (auto& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+  };
+  return lower(text).find(lower(part)) != std::string::npos;
+}
+
+// What a button shows: its price (the first amount written on it, or -1), whether that price is in gems, and the
+// "+gain" written beside it (0 when none).
+struct Offer {
+  engine::GameObject* node = nullptr;
+  double price = -1;
+  bool gems = false;
+  double gain = 0;
+  bool money = false;  // a price in real money ("$0.99")
+};
+
+Offer Read(engine::Button& button) {
+  Offer o{button.gameObject()};
+  for (auto* text : button.gameObject()->getComponentsInChildren<engine::Text>())
+    for (std::string_view sign : {"$", "\xE2\x82\xAC", "\xC2\xA5", "\xEF\xBF\xA5"})  // $, euro, yen
+      if (text->text.find(sign) != std::string::npos) o.money = true;
+  for (auto* text : button.gameObject()->getComponentsInChildren<engine::Text>()) {
+    const double v = Autoplay::ParseAmount(Plain(text->text));
+    if (v >= 0) {
+      o.price = v;
+      break;
+    }
+  }
+  for (auto* image : button.gameObject()->getComponentsInChildren<engine::Image>())
+    if (Contains(image->sprite, "gem") || Contains(image->sprite, "zuanshi")) o.gems = true;
+  if (auto* parent = button.gameObject()->parent())
+    for (auto* text : parent->getComponentsInChildren<engine::Text>()) {
+      const std::string t = Plain(text->text);
+      if (t.size() > 1 && t[0] == '+') {
+        const std::size_t end = t.find_first_of(" /", 1);
+        const double v = Autoplay::ParseAmount(t.substr(1, end == std::string::npos ? end : end - 1));
+        if (v > 0) o.gain = std::max(o.gain, v);
+      }
+    }
+  return o;
+}
+
+bool IsClose(const engine::GameObject* node) { return Contains(node->name(), "close"); }
+
+bool OnScreen(engine::Vec2 p) {
+  constexpr float margin = 40;
+  return p.x >= margin && p.y >= margin && p.x <= float(engine::Screen::width()) - margin &&
+         p.y <= float(engine::Screen::height()) - margin;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(const std::filesystem::path& log) {
+  if (!log.empty()) log_.open(log, std::ios::out | std::ios::trunc);
+}
+
+double Autoplay::ParseAmount(const std::string& text) {
+  std::string digits;
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool any = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      digits += c;
+      any = true;
+    } else if (c == '.') {
+      digits += c;
+    } else if (c != ',') {
+      break;
+    }
+  }
+  if (!any) return -1;
+  double scale = 1;
+  if (i < text.size() && text[i] != ' ') {
+    static constexpr std::pair<char, double> suffixes[] = {{'K', 1e3}, {'M', 1e6}, {'B', 1e9},
+                                                           {'T', 1e12}, {'q', 1e15}, {'Q', 1e18}};
+    bool known = false;
+    for (auto [s, f] : suffixes)
+      if (text[i] == s) {
+        scale = f;
+        known = true;
+      }
+    if (!known) return -1;
+    ++i;
+  }
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i != text.size()) return -1;
+  const auto v = engine::json::parseDouble(digits);
+  return v ? *v * scale : -1;
+}
+
+void Autoplay::afterFrame() {
+  const double now = engine::Time::unscaledTime();
+  if (now < nextThink_ || !BuildMgr::Instance) return;
+  nextThink_ = now + ThinkSeconds;
+  think(now);
+}
+
+void Autoplay::think(double now) {
+  const auto shown = WindowRegistry::ShownWindows();
+  if (hasPending_) {
+    hasPending_ = false;
+    // A tap that changed nothing a player sees is not tried again soon.
+    if (shown == pending_.windows && DatasManager::PlayerGold() == pending_.gold)
+      cooldown_[pending_.path] = now + RetrySeconds;
+  }
+  if (!shown.empty()) {
+    inWindow(shown.back(), now);
+    return;
+  }
+  visit_ = {};
+  if (collect(now) || build(now) || redDots(now)) return;
+  visit(now);
+}
+
+bool Autoplay::inWindow(const std::string& window, double now) {
+  if (visit_.window != window) {
+    visit_ = Visit{};
+    visit_.window = window;
+    visit_.since = now;
+    windowsSeen_.insert(window);
+  }
+  if (now - visit_.since < OpenSeconds) return false;
+  auto* canvas = Canvas();
+  auto* root = canvas ? canvas->find("WindowLists/" + window) : nullptr;
+  if (!root) return false;
+
+  const double gold = DatasManager::PlayerGold();
+  std::vector<Offer> offers, looks;
+  engine::GameObject* close = nullptr;
+  engine::GameObject* backdrop = nullptr;
+  for (auto* button : root->getComponentsInChildren<engine::Button>()) {
+    auto* node = button->gameObject();
+    if (!button->isInteractable()) continue;
+    if (node->name() == "ShieldBg") {
+      backdrop = node;
+      continue;
+    }
+    if (IsClose(node)) {
+      close = close ? close : node;
+      continue;
+    }
+    if (coolingDown(PathOf(node), now)) continue;
+    Offer o = Read(*button);
+    if (o.money) continue;
+    if (o.price > 0) offers.push_back(o);
+    else if (o.price < 0 && !o.gems) looks.push_back(o);
+  }
+
+  double cheapest = -1;
+  const Offer* best = nullptr;
+  const double saving = SavingFor();
+  for (const auto& o : offers) {
+    if (o.gems) continue;
+    if (cheapest < 0 || o.price < cheapest) cheapest = o.price;
+    if (o.price > gold) continue;
+    if (saving > 0 && o.price > gold - saving && o.price > saving * SpendWhileSaving) continue;
+    auto better = [](const Offer& a, const Offer& b) {
+      if ((a.gain > 0) != (b.gain > 0)) return a.gain > 0;
+      if (a.gain > 0 && a.gain / a.price != b.gain / b.price) return a.gain / a.price > b.gain / b.price;
+      return a.price < b.price;
+    };
+    if (!best || better(o, *best)) best = &o;
+  }
+  if (visitedBuild_ != 0 && cheapest > 0) cheapestSeen_[visitedBuild_] = cheapest;
+  if (best) {
+    tapUi(best->node, "buy", best->price, now);
+    return true;
+  }
+  if (visit_.explored < ExploreTaps)
+    for (const auto& o : looks) {
+      const std::string path = PathOf(o.node);
+      if (visit_.tried.count(path)) continue;
+      visit_.tried.insert(path);
+      ++visit_.explored;
+      tapUi(o.node, "look", 0, now);
+      return true;
+    }
+  // Done here: the close button, or the backdrop where there is none or it did not close.
+  engine::GameObject* out = visit_.closeTries % 2 == 0 && close ? close : (backdrop ? backdrop : close);
+  ++visit_.closeTries;
+  if (!out) return false;
+  tapUi(out, "close", 0, now);
+  hasPending_ = false;  // closing is never put off
+  return true;
+}
+
+double Autoplay::SavingFor() {
+  auto* scene = BuildMgr::Instance ? BuildMgr::Instance->gameScene.get() : nullptr;
+  double cost = 0;
+  if (scene)
+    for (auto* flag : scene->getComponentsInChildren<BuildLockCtr>())
+      if (auto* look = flag->viewCanBuild.get(); look && look->activeInHierarchy() && flag->BuildCost() > 0)
+        if (cost == 0 || flag->BuildCost() < cost) cost = flag->BuildCost();
+  return cost;
+}
+
+bool Autoplay::collect(double now) {
+  if (auto* tavern = DrinkMgr::Instance)
+    if (auto* coins = tavern->iGetGold.get(); coins && coins->activeInHierarchy())
+      return tapWorld(tavern->gameObject(), "collect-tavern", 0, now);
+  if (auto* fountain = HolyWaterMgr::Instance())
+    if (auto* ready = fountain->iGetRewarde.get(); ready && ready->activeInHierarchy())
+      return tapWorld(fountain->gameObject(), "collect-fountain", 0, now);
+  if (auto* scene = BuildMgr::Instance->gameScene.get())
+    for (auto* reward : scene->getComponentsInChildren<RewardCountdown>())
+      if (auto* ready = reward->viewRewarde.get(); ready && ready->activeInHierarchy())
+        if (!coolingDown(PathOf(reward->gameObject()), now))
+          return tapWorld(reward->gameObject(), "collect-" + reward->gameObject()->name(), 0, now);
+  return false;
+}
+
+bool Autoplay::build(double now) {
+  auto* scene = BuildMgr::Instance->gameScene.get();
+  if (!scene) return false;
+  BuildLockCtr* cheapest = nullptr;
+  for (auto* flag : scene->getComponentsInChildren<BuildLockCtr>()) {
+    auto* look = flag->viewCanBuild.get();
+    if (!look || !look->activeInHierarchy() || flag->BuildCost() > DatasManager::PlayerGold()) continue;
+    if (coolingDown(PathOf(flag->gameObject()), now)) continue;
+    if (!cheapest || flag->BuildCost() < cheapest->BuildCost()) cheapest = flag;
+  }
+  if (!cheapest) return false;
+  const double gold = DatasManager::PlayerGold();
+  const bool acted = tapWorld(cheapest->gameObject(), "build-" + std::to_string(cheapest->BuildId()),
+                              cheapest->BuildCost(), now);
+  if (acted && dragTarget_.empty() && DatasManager::PlayerGold() == gold) {
+    // Judged at the next think like an interface tap: a flag that never builds is left alone for a while.
+    pending_ = {PathOf(cheapest->gameObject()), gold, WindowRegistry::ShownWindows()};
+    hasPending_ = true;
+  }
+  return acted;
+}
+
+bool Autoplay::redDots(double now) {
+  auto* canvas = Canvas();
+  if (!canvas) return false;
+  for (auto* dot : canvas->getComponentsInChildren<RedDot>()) {
+    auto* button = dot->gameObject()->getComponentInParent<engine::Button>();
+    if (!button || !button->isInteractable()) continue;
+    if (coolingDown(PathOf(button->gameObject()), now)) continue;
+    tapUi(button->gameObject(), "dot", 0, now);
+    return true;
+  }
+  return false;
+}
+
+bool Autoplay::visit(double now) {
+  if (visitHud(now)) return true;
+  auto& rooms = BuildMgr::Instance->buildList;
+  const double gold = DatasManager::PlayerGold();
+  for (std::size_t k = 0; k < rooms.size(); ++k) {
+    RoomBase* room = rooms[(nextRoom_ + k) % rooms.size()].get();
+    if (!room || !room->IsBuild()) continue;
+    const int id = room->BuildId();
+    const auto last = lastVisit_.find(id);
+    const auto cheap = cheapestSeen_.find(id);
+    const bool due = last == lastVisit_.end() || now - last->second >= VisitSeconds ||
+                     (cheap != cheapestSeen_.end() && gold >= cheap->second && now - last->second >= 30);
+    if (!due) continue;
+    nextRoom_ = (nextRoom_ + k + 1) % rooms.size();
+    if (!tapWorld(room->gameObject(), "visit-" + std::to_string(id), 0, now)) return false;
+    if (dragTarget_.empty()) {
+      lastVisit_[id] = now;
+      visitedBuild_ = id;
+    } else {
+      nextRoom_ = (nextRoom_ + rooms.size() - 1) % rooms.size();  // the same room again once it is in view
+    }
+    return true;
+  }
+  return false;
+}
+
+bool Autoplay::visitHud(double now) {
+  auto* canvas = Canvas();
+  if (!canvas) return false;
+  for (auto* group : canvas->getComponentsInChildren<MenuPanelButton>())
+    for (const auto& b : group->ButtonExes) {
+      auto* button = b.ButtonEx.get();
+      if (!button || !button->gameObject()->activeInHierarchy() || !button->isInteractable()) continue;
+      static constexpr ButtonTypes looked[] = {ButtonTypes::Guanli, ButtonTypes::Tujian, ButtonTypes::Fuwen,
+                                               ButtonTypes::Task, ButtonTypes::SignIn};
+      if (std::find(std::begin(looked), std::end(looked), b.ButtonType) == std::end(looked)) continue;
+      const int key = -1 - int(b.ButtonType);  // beside the buildings' ids
+      if (auto last = lastVisit_.find(key); last != lastVisit_.end() && now - last->second < HudSeconds) continue;
+      lastVisit_[key] = now;
+      visitedBuild_ = 0;
+      tapUi(button->gameObject(), "hud-" + std::string(ButtonTypeName(b.ButtonType)), 0, now);
+      return true;
+    }
+  return false;
+}
+
+bool Autoplay::tapWorld(engine::GameObject* obj, const std::string& what, double cost, double now) {
+  auto* cam = engine::Camera::main();
+  if (!cam || !obj) return false;
+  const auto s = cam->worldToScreen(obj->transform().position());
+  const engine::Vec2 at{s.x, s.y};
+  const bool clear = OnScreen(at) && !engine::Input::raycastUI(at);
+  const std::string path = PathOf(obj);
+  if (dragTarget_ != path) {
+    dragTarget_.clear();
+    drags_ = 0;
+  } else if (drags_ > 0) {
+    // How far the object moved on screen for the finger's move: the map's drag gain, learnt as it plays.
+    const float finger = std::hypot(lastDrag_.x, lastDrag_.y);
+    const float moved = std::hypot(at.x - lastAt_.x, at.y - lastAt_.y);
+    if (finger > 1 && moved > 1) dragGain_ = std::clamp(moved / finger, 0.2f, 5.f);
+  }
+  if (!clear && drags_ < MaxDrags) {
+    // Drag the map so that the object comes to the middle of the screen.
+    dragTarget_ = path;
+    ++drags_;
+    const engine::Vec2 mid{float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2};
+    engine::Vec2 to = mid + (mid - at) * (1 / dragGain_);
+    to.x = std::clamp(to.x, 60.f, float(engine::Screen::width()) - 60);
+    to.y = std::clamp(to.y, 60.f, float(engine::Screen::height()) - 60);
+    lastDrag_ = to - mid;
+    lastAt_ = at;
+    engine::Input::drag(mid, to, 0, 8);
+    log(now, "drag", path, 0);
+    return true;
+  }
+  dragTarget_.clear();
+  drags_ = 0;
+  if (!clear) {
+    cooldown_[path] = now + RetrySeconds;  // it cannot be brought into view from here
+    return false;
+  }
+  engine::Input::tap(at);
+  ++actions_;
+  log(now, what, path, cost);
+  return true;
+}
+
+void Autoplay::tapUi(engine::GameObject* node, const std::string& what, double cost, double now) {
+  engine::Input::tap(node);
+  ++actions_;
+  pending_ = {PathOf(node), DatasManager::PlayerGold(), WindowRegistry::ShownWindows()};
+  hasPending_ = true;
+  log(now, what, pending_.path, cost);
+}
+
+bool Autoplay::coolingDown(const std::string& path, double now) const {
+  const auto it = cooldown_.find(path);
+  return it != cooldown_.end() && now < it->second;
+}
+
+void Autoplay::log(double now, const std::string& what, const std::string& where, double cost) {
+  if (!log_.is_open()) return;
+  char t[32];
+  std::snprintf(t, sizeof t, "%.1f", now);
+  std::string at = where;
+  std::replace(at.begin(), at.end(), ' ', '_');  // one field per key
+  log_ << "t=" << t << " what=" << what << " where=" << at << " cost=" << engine::json::generalNumber(cost)
+       << "\n";
+  log_.flush();
+}

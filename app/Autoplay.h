@@ -1,0 +1,110 @@
+// A scripted new player. It sees the game as a player does (what stands on the map, the windows and the buttons
+// on them, the numbers they show) and acts only through the engine's input: taps on world objects and interface
+// nodes, drags of the map. It never changes game state itself.
+//
+// Each think (every ThinkSeconds of simulated time) takes the first rule that applies:
+//  1. A window is open: in the window on top,
+//     a. buy the best affordable gold purchase it shows (a button with a price of at most the gold held): the most
+//        "+gain" per gold where the window shows a gain beside it, else the cheapest; gem prices are never paid;
+//     b. else look around: tap the next button not yet tried in this visit (items, tabs, collect and advert
+//        buttons), at most ExploreTaps a visit;
+//     c. else close it (its backdrop, then its close button).
+//  2. Collect what is ready on the map: the tavern's coins, the fountain's runes, the magic tree's and the
+//     carriage's rewards.
+//  3. Press the cheapest affordable build flag (honor enough, gold at least its cost).
+//  4. Open a HUD button whose red dot shows (finished quests, sign-in, offers).
+//  5. Look at a management button of the HUD (build list, galleries, runes, quests, sign-in) once every
+//     HudSeconds each; never the shop, the offers, the map, the settings or the debug buttons.
+//  6. Visit the next built room in turn (a tap opens its window; rule 1 then shops in it), at most once every
+//     VisitSeconds a room, and sooner once the gold reaches the cheapest price it showed last time.
+// While a build flag has honor enough but not gold, the player saves for the cheapest one: an upgrade is bought only
+// from the gold above that cost, or when it costs at most SpendWhileSaving of it. Nothing is ever bought with real
+// money or gems.
+// A world object off screen or under the interface is brought into view first by dragging the map. A tap that
+// changed nothing it could see (the same windows, the same gold) is not tried again on that node for RetrySeconds.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/values/Vector.h"
+
+namespace engine {
+class GameObject;
+}
+
+class Autoplay {
+ public:
+  static constexpr double ThinkSeconds = 1;
+  static constexpr double OpenSeconds = 0.5;  // a window's opening, before it is read
+  static constexpr int ExploreTaps = 6;
+  static constexpr double VisitSeconds = 300;
+  static constexpr double RetrySeconds = 120;
+  static constexpr int MaxDrags = 4;
+  static constexpr double HudSeconds = 900;
+  static constexpr double SpendWhileSaving = 0.1;
+
+  // With a log file, one line per action: "t=<seconds> what=<action> where=<node> cost=<gold>".
+  explicit Autoplay(const std::filesystem::path& log = {});
+
+  // After each frame: at most one action a think.
+  void afterFrame();
+
+  int actions() const { return actions_; }
+  // The windows it has seen open, by name.
+  const std::set<std::string>& windowsSeen() const { return windowsSeen_; }
+
+  // An amount as the interface shows it ("950", "1.23M", "12K"), or a negative number for a text that is no amount.
+  static double ParseAmount(const std::string& text);
+
+ private:
+  struct Visit {
+    std::string window;
+    double since = 0;
+    std::set<std::string> tried;
+    int explored = 0;
+    int closeTries = 0;
+  };
+  // The last tap on an interface node, judged at the next think.
+  struct Pending {
+    std::string path;
+    double gold = 0;
+    std::vector<std::string> windows;
+  };
+
+  void think(double now);
+  bool inWindow(const std::string& window, double now);
+  bool collect(double now);
+  bool build(double now);
+  bool redDots(double now);
+  bool visit(double now);
+  bool visitHud(double now);
+  // The cost of the cheapest build flag with honor enough (0: none waits).
+  static double SavingFor();
+  // Taps a world object, or drags the map towards it first; true when it acted.
+  bool tapWorld(engine::GameObject* obj, const std::string& what, double cost, double now);
+  void tapUi(engine::GameObject* node, const std::string& what, double cost, double now);
+  bool coolingDown(const std::string& path, double now) const;
+  void log(double now, const std::string& what, const std::string& where, double cost);
+
+  std::ofstream log_;
+  double nextThink_ = 0;
+  int actions_ = 0;
+  Visit visit_;
+  Pending pending_;
+  bool hasPending_ = false;
+  std::map<std::string, double> cooldown_;  // node path -> simulated time it may be tried again
+  std::map<int, double> lastVisit_;         // building -> simulated time of the last visit
+  std::map<int, double> cheapestSeen_;      // building -> cheapest gold price its window showed
+  int visitedBuild_ = 0;                    // the building whose window the current visit shows
+  std::size_t nextRoom_ = 0;
+  std::string dragTarget_;
+  int drags_ = 0;
+  float dragGain_ = 1;  // screen pixels the map moves for each pixel of the finger
+  engine::Vec2 lastDrag_{}, lastAt_{};
+  std::set<std::string> windowsSeen_;
+};

@@ -1,0 +1,132 @@
+// The scripted player through the runner: a new game played for two simulated hours through the game's input, and a
+// second run on its save; and how it reads the amounts the interface shows.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "app/Pacing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AutoplayAmounts, ReadsWhatTheInterfaceWritesAndRefusesEverythingElse) {
+  struct Case {
+    const char* text;
+    double amount;
+  };
+  const Case cases[] = {
+      {"950", 950},     {"12K", 12e3},  {"1.23M", 1.23e6}, {"1000.00M", 1e9}, {"4,500", 4500}, {" 70 ", 70},
+      {"0", 0},         {"2B", 2e9},    {"1.5T", 1.5e12},  {"3q", 3e15},      {"Lv.3", -1},   {"+12", -1},
+      {"12/min", -1},   {"x2", -1},     {"", -1},          {"Free", -1},      {"12 K", -1},   {"5k", -1},
+      {"00:59", -1},    {"1.2.3", -1},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(Autoplay::ParseAmount(c.text), c.amount) << '"' << c.text << '"';
+}
+
+struct Row {
+  double time = 0, gold = 0, earned = 0;
+  int rooms = 0, levels = 0;
+};
+
+std::vector<Row> ReadPacing(const fs::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, Pacing::Header);
+  std::vector<Row> rows;
+  while (std::getline(in, line)) {
+    std::vector<std::string> cells;
+    std::stringstream cellsIn(line);
+    for (std::string cell; std::getline(cellsIn, cell, ',');) cells.push_back(cell);
+    EXPECT_EQ(cells.size(), 10u) << line;
+    if (cells.size() != 10) continue;
+    rows.push_back({std::stod(cells[0]), std::stod(cells[1]), std::stod(cells[4]), std::stoi(cells[7]),
+                    std::stoi(cells[8])});
+  }
+  return rows;
+}
+
+double MeanEarned(const std::vector<Row>& rows, std::size_t from, std::size_t count) {
+  double sum = 0;
+  for (std::size_t i = from; i < from + count; ++i) sum += rows[i].earned;
+  return sum / double(count);
+}
+
+class AutoplayRun : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = fs::temp_directory_path() / ("academy-autoplay-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+  // Runs the runner with the player on `save`; its exit code.
+  static int Play(const std::string& name, double seconds, const fs::path& save) {
+    const std::string cmd = std::string(ACADEMY_EXE) + " --autoplay --seed 1 --seconds " + std::to_string(seconds) +
+                            " --save " + save.string() + " --data " + ACADEMY_SOURCE_ASSETS + " --autoplay-log " +
+                            (dir_ / (name + ".log")).string() + " --pacing " + (dir_ / (name + ".csv")).string() +
+                            " >" + (dir_ / (name + ".out")).string() + " 2>" + (dir_ / (name + ".err")).string();
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  static std::vector<std::string> Lines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  }
+  static inline fs::path dir_;
+};
+
+TEST_F(AutoplayRun, TwoHoursFromAFreshInstallBuildRoomsOpenWindowsAndEarnMoreAndASecondRunGoesOn) {
+  const fs::path save = dir_ / "game.sqlite";
+  ASSERT_EQ(Play("first", 7200, save), 0) << Lines(dir_ / "first.err").size() << " error lines";
+
+  // One line per action, each field one word.
+  const auto log = Lines(dir_ / "first.log");
+  ASSERT_FALSE(log.empty());
+  const std::regex form(R"(t=[0-9.]+ what=[a-zA-Z0-9_-]+ where=\S+ cost=[0-9.e+]+)");
+  std::set<std::string> windows;
+  int builds = 0;
+  for (const auto& line : log) {
+    EXPECT_TRUE(std::regex_match(line, form)) << line;
+    if (auto at = line.find("where=WindowLists/"); at != std::string::npos)
+      windows.insert(line.substr(at + 18, line.find('/', at + 18) - at - 18));
+    builds += line.find("what=build-") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_GE(windows.size(), 5u);
+  EXPECT_GE(builds, 3);
+
+  // A row a minute; three rooms more than at the start, and the gold earned a minute rises.
+  const auto rows = ReadPacing(dir_ / "first.csv");
+  ASSERT_EQ(rows.size(), 120u);
+  EXPECT_EQ(rows.front().time, 60);
+  EXPECT_EQ(rows.back().time, 7200);
+  EXPECT_GE(rows.back().rooms - rows.front().rooms, 3);
+  EXPECT_GT(rows.back().levels, rows.front().levels);
+  EXPECT_GT(MeanEarned(rows, rows.size() - 10, 10), 2 * MeanEarned(rows, 0, 10));
+
+  // The next run goes on from the save: the rooms and levels stand, and it keeps building on them.
+  ASSERT_EQ(Play("second", 1800, save), 0);
+  const auto next = ReadPacing(dir_ / "second.csv");
+  ASSERT_FALSE(next.empty());
+  EXPECT_GE(next.front().rooms, rows.back().rooms);
+  EXPECT_GE(next.front().levels, rows.back().levels);
+  EXPECT_GE(next.back().levels, next.front().levels);
+  EXPECT_GT(MeanEarned(next, 0, 10), MeanEarned(rows, 0, 10));
+}
+
+}  // namespace
