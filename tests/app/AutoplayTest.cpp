@@ -27,10 +27,9 @@ TEST(AutoplayAmounts, ReadsWhatTheInterfaceWritesAndRefusesEverythingElse) {
     double amount;
   };
   const Case cases[] = {
-      {"950", 950},     {"12K", 12e3},  {"1.23M", 1.23e6}, {"1000.00M", 1e9}, {"4,500", 4500}, {" 70 ", 70},
-      {"0", 0},         {"2B", 2e9},    {"1.5T", 1.5e12},  {"3q", 3e15},      {"Lv.3", -1},   {"+12", -1},
-      {"12/min", -1},   {"x2", -1},     {"", -1},          {"Free", -1},      {"12 K", -1},   {"5k", -1},
-      {"00:59", -1},    {"1.2.3", -1},
+      {"950", 950}, {"12K", 12e3},    {"1.23M", 1.23e6}, {"1000.00M", 1e9}, {"4,500", 4500}, {" 70 ", 70},   {"0", 0},
+      {"2B", 2e9},  {"1.5T", 1.5e12}, {"3q", 3e15},      {"Lv.3", -1},      {"+12", -1},     {"12/min", -1}, {"x2", -1},
+      {"", -1},     {"Free", -1},     {"12 K", -1},      {"5k", -1},        {"00:59", -1},   {"1.2.3", -1},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Autoplay::ParseAmount(c.text), c.amount) << '"' << c.text << '"';
 }
@@ -52,8 +51,8 @@ std::vector<Row> ReadPacing(const fs::path& file) {
     for (std::string cell; std::getline(cellsIn, cell, ',');) cells.push_back(cell);
     EXPECT_EQ(cells.size(), 10u) << line;
     if (cells.size() != 10) continue;
-    rows.push_back({std::stod(cells[0]), std::stod(cells[1]), std::stod(cells[4]), std::stoi(cells[7]),
-                    std::stoi(cells[8])});
+    rows.push_back(
+        {std::stod(cells[0]), std::stod(cells[1]), std::stod(cells[4]), std::stoi(cells[7]), std::stoi(cells[8])});
   }
   return rows;
 }

@@ -3,8 +3,8 @@
 
 #include "academy/build/BuildLockCtr.h"
 #include "academy/rooms/RoomBase.h"
-#include "engine/presentation/Camera.h"
 #include "core/windows/WindowRegistry.h"
+#include "engine/presentation/Camera.h"
 #include "tests/screens/GameWindowsFixture.h"
 
 namespace {

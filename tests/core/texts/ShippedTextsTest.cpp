@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -59,36 +60,63 @@ std::set<std::string> KeysInAssets(const fs::path& folder) {
   return out;
 }
 
-// Whole key literals in the game's sources; a literal followed by "+" is the stem of a composed key.
-std::set<std::string> KeysInCode() {
-  static const std::regex literal("\"([Kk]ey_[A-Za-z0-9_]*[A-Za-z0-9])\"(?!\\s*\\+)");
-  std::set<std::string> out;
+// The key literals in the game's sources: whole keys, and the stems of composed ones (a literal followed by "+",
+// ending in "_" or holding a "{0}").
+struct CodeKeys {
+  std::set<std::string> whole, stems;
+};
+
+CodeKeys KeysInCode() {
+  static const std::regex literal("\"([Kk]ey_[A-Za-z0-9_{}]*)\"(\\s*\\+)?");
+  CodeKeys out;
   for (const char* dir : {"src", "app"})
     for (const auto& f : fs::recursive_directory_iterator(kRoot / dir)) {
       const auto ext = f.path().extension();
       if (ext != ".cpp" && ext != ".h") continue;
       const std::string text = ReadFile(f.path());
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it)
-        out.insert((*it)[1].str());
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) {
+        const std::string key = (*it)[1].str();
+        const bool stem = (*it)[2].matched || key.back() == '_' || key.find('{') != std::string::npos;
+        (stem ? out.stems : out.whole).insert(key);
+      }
     }
   return out;
 }
 
-// The keys the code composes from a teacher group: its two classroom lines and its two office labels.
-std::set<std::string> ComposedTeacherKeys() {
-  std::set<std::string> groups;
+// The groups of a table, over every chapter.
+std::set<int> Groups(const std::string& table) {
+  std::set<int> out;
   for (const auto& f : fs::recursive_directory_iterator(kAssets / "Datas"))
-    if (f.path().filename() == "Teacher.json")
-      for (const auto& row : ReadJson(f.path())) groups.insert(std::to_string(row["Group"].get<int>()));
-  std::set<std::string> out;
-  for (const auto& g : groups) {
-    const int n = std::stoi(g);
-    for (int line : {1, 2}) {
-      out.insert("key_teach" + g + "_" + std::to_string(line));
-      out.insert("Key_Teach_" + std::to_string((n - 1) * 2 + line));
-    }
-  }
+    if (f.path().filename() == table + ".json")
+      for (const auto& row : ReadJson(f.path())) out.insert(row["Group"].get<int>());
   return out;
+}
+
+// The keys each stem of the code stands for; "key_" alone is the mark that tells a key from a shown text.
+std::map<std::string, std::function<std::set<std::string>()>> Compositions() {
+  auto perGroup = [](std::string table, std::function<std::vector<std::string>(int)> keys) {
+    return [table, keys] {
+      std::set<std::string> out;
+      for (int g : Groups(table))
+        for (auto& k : keys(g)) out.insert(k);
+      return out;
+    };
+  };
+  const auto n = [](int v) { return std::to_string(v); };
+  return {
+      {"key_", [] { return std::set<std::string>{}; }},
+      // A teacher's two classroom lines and its two office labels.
+      {"key_teach", perGroup("Teacher",
+                             [n](int g) {
+                               return std::vector{"key_teach" + n(g) + "_1", "key_teach" + n(g) + "_2"};
+                             })},
+      {"Key_Teach_", perGroup("Teacher",
+                              [n](int g) {
+                                return std::vector{"Key_Teach_" + n(g * 2 - 1), "Key_Teach_" + n(g * 2)};
+                              })},
+      // A soldier type's unlock tip.
+      {"key_tips_{0}", perGroup("Solider", [n](int g) { return std::vector{"key_tips_" + n(g)}; })},
+  };
 }
 
 // The "{0}", "{1:N0}" items and the "<color=...>", "</color>" tags of a text, sorted: a translation may move them.
@@ -233,9 +261,20 @@ class ShippedTextsTest : public ::testing::Test {
 
 TEST_F(ShippedTextsTest, EveryKeyTheGameNamesHasARow) {
   const auto keys = Keys();
+  const CodeKeys code = KeysInCode();
+  std::set<std::string> composed;
+  const auto compositions = Compositions();
+  for (const auto& stem : code.stems) {
+    const auto known = compositions.find(stem);
+    if (known == compositions.end()) {
+      ADD_FAILURE() << "the code composes keys from \"" << stem << "\": teach this check what it stands for";
+      continue;
+    }
+    for (const auto& k : known->second()) composed.insert(k);
+  }
   const std::pair<const char*, std::set<std::string>> sources[] = {
-      {"code", KeysInCode()},
-      {"composed by the code", ComposedTeacherKeys()},
+      {"code", code.whole},
+      {"composed by the code", composed},
       {"tables", KeysInAssets(kAssets / "Datas")},
       {"trees", KeysInAssets(kAssets / "trees")},
       {"layout", KeysInAssets(kAssets / "layout")},
@@ -249,6 +288,8 @@ TEST_F(ShippedTextsTest, EveryKeyTheGameNamesHasARow) {
   // The scan itself finds what the code is known to name.
   EXPECT_TRUE(sources[0].second.count("key_136"));
   EXPECT_TRUE(sources[0].second.count("key_session_35"));
+  EXPECT_TRUE(sources[1].second.count("key_teach1_2"));
+  EXPECT_TRUE(sources[1].second.count("key_tips_4"));
   EXPECT_TRUE(sources[2].second.count("key_build_name_5"));
 }
 
