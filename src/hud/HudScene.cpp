@@ -12,10 +12,20 @@
 #include "hud/MenuIconManager.h"
 #include "hud/MenuPanel.h"
 #include "hud/MenuPanelButton.h"
+#include "hud/NoAdsBarItem.h"
 #include "hud/PackageBarCtr.h"
 #include "hud/RedDot.h"
 #include "hud/TaskBar.h"
+#include "hud/offers/ADEggBrokenWindow.h"
 #include "hud/offers/AdvertWindow.h"
+#include "hud/offers/DoubleIncomeWindow.h"
+#include "hud/offers/MySteryStoreWindow.h"
+#include "hud/offers/NewbiePackWindow.h"
+#include "hud/offers/NoAdsWindow.h"
+#include "hud/offers/OnlineRevenueWindow.h"
+#include "hud/offers/PurchaseSucessWindow.h"
+#include "hud/settings/DebugWindow.h"
+#include "hud/settings/SettingWindow.h"
 #include "kit/WidgetTree.h"
 #include "kit/WindowKit.h"
 
@@ -72,6 +82,15 @@ namespace HudScene {
 void Register() {
   MainTaskTips::RegisterTemplate();
   WindowKit::Add<AdvertWindow>(WindowNames::AdvertWindow);
+  WindowKit::Add<OnlineRevenueWindow>(WindowNames::OnlineRevenueWindow);
+  WindowKit::Add<NewbiePackWindow>(WindowNames::NewbiePackWindow);
+  WindowKit::Add<NoAdsWindow>(WindowNames::NoAdsWindow);
+  WindowKit::Add<PurchaseSucessWindow>(WindowNames::PurchaseSucessWindow);
+  WindowKit::Add<DoubleIncomeWindow>(WindowNames::DoubleIncomeWindow);
+  WindowKit::Add<SettingWindow>(WindowNames::SettingWindow);
+  WindowKit::Add<DebugWindow>(WindowNames::DebugWindow);
+  WindowKit::Add<MySteryStoreWindow>(WindowNames::MySteryStoreWindow);
+  WindowKit::Add<ADEggBrokenWindow>(WindowNames::ADEggBrokenWindow);
   GameScenes::AddToGameScene("hud", [](engine::GameObject& uiRoot) { Build(uiRoot); });
 }
 
@@ -170,6 +189,16 @@ void Build(engine::GameObject& uiRoot) {
     ctr->tPackageInfo = Rect("tPackageInfo", info->gameObject(), {380, 60})->gameObject()->addComponent<engine::Text>();
     bar->gameObject()->addComponent<engine::Button>()->onClick.addListener([h = engine::Handle<PackageBarCtr>(ctr)] {
       if (auto* c = h.get()) c->Click();
+    });
+  }
+
+  // The no-ads bar: the offer while it lasts, then the shop.
+  {
+    auto* bar = Rect("NoAdsBar", left->gameObject(), {kButton, 60});
+    bar->gameObject()->addComponent<engine::Image>()->sprite = "hud_NoAdsBar";
+    auto* item = bar->gameObject()->addComponent<NoAdsBarItem>();
+    bar->gameObject()->addComponent<engine::Button>()->onClick.addListener([h = engine::Handle<NoAdsBarItem>(item)] {
+      if (auto* b = h.get()) b->ShowShop();
     });
   }
 

@@ -48,7 +48,7 @@ void MenuPanel::ShowGameTips(InfoIconEnum kind) {
       OpenAdvert({DataAdvert::RewardCoinOffer});
     } else if (player && player->TodayOpenPurchaseCoinWindowTimes() > 0) {
       player->SetTodayOpenPurchaseCoinWindowTimes(player->TodayOpenPurchaseCoinWindowTimes() - 1);
-      WindowRegistry::ShowWindow(WindowNames::OnlineRevenueWindow);
+      OpenOnlineRevenue();
     }
   }
   GameTips::ShowGameTips("", text, TitleIconEnum::NONE, kind);

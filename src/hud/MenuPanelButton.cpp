@@ -5,6 +5,7 @@
 
 #include "academy/scene/AcademyServices.h"
 #include "core/startup/GameManager.h"
+#include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
 #include "core/windows/WindowRegistry.h"
 #include "engine/kernel/GameObject.h"
@@ -31,7 +32,7 @@ void MenuPanelButton::OnButtonClick(const MenuButton& button, RedDot* redDot) {
   auto open = [](std::string_view window, WindowArgs args = {}) { WindowRegistry::ShowWindow(window, args); };
   switch (button.ButtonType) {
     case ButtonTypes::Settings:
-      open(WindowNames::SettingWindow);
+      OpenSetting();
       break;
     case ButtonTypes::Action1:
     case ButtonTypes::Action2:
@@ -55,7 +56,7 @@ void MenuPanelButton::OnButtonClick(const MenuButton& button, RedDot* redDot) {
       open(WindowNames::RunesGalleryWindow);
       break;
     case ButtonTypes::NoAd:
-      open(WindowNames::NoAdsWindow);
+      OpenNoAds();
       break;
     case ButtonTypes::Task:
       if (redDot) redDot->TaskDisableFinger();
@@ -63,7 +64,7 @@ void MenuPanelButton::OnButtonClick(const MenuButton& button, RedDot* redDot) {
       open(WindowNames::MainTaskWindow);
       break;
     case ButtonTypes::Debugger:
-      open(WindowNames::DebugWindow);
+      OpenDebug();
       break;
     case ButtonTypes::HideUI: {
       IsHold = !IsHold;
@@ -73,10 +74,10 @@ void MenuPanelButton::OnButtonClick(const MenuButton& button, RedDot* redDot) {
       break;
     }
     case ButtonTypes::DoubleIncome:
-      open(WindowNames::DoubleIncomeWindow);
+      OpenDoubleIncome();
       break;
     case ButtonTypes::Newbie:
-      open(WindowNames::NewbiePackWindow);
+      OpenNewbiePack();
       break;
     case ButtonTypes::SignIn:
       open(WindowNames::SignInWindow);

@@ -1,6 +1,6 @@
 // The base of the building windows: opening arguments are integers read by position (building group, task type,
-// target row ...), prices follow the balance while the window is shown, and the pointing finger of a main task
-// sits on the row the task names.
+// target row ...), prices follow the balance while the window is shown (its Refresh on each gold or honor change),
+// and the pointing finger of a main task sits on the row the task names.
 #pragma once
 
 #include <string>
@@ -24,10 +24,19 @@ class BuildingWindow : public BaseWindow<T> {
  protected:
   bool AcceptArgs(const WindowArgs& args, std::string& why) const override { return BuildingWindowArgs(args, why); }
 
-  // Prices and requirements are redrawn against the balance on every gold or honor change while shown.
+  // Heard only while shown: prices and requirements are redrawn against the balance.
   void OnDataModifyNotify(ChangeNotifys kind) override {
-    if (!this->IsWindowShowed) return;
-    if (kind == ChangeNotifys::GoldChange || kind == ChangeNotifys::HonorChange) RefreshItems();
+    if (RefreshesOn(kind)) this->Refresh();
   }
+  // The currencies the window shows; a window that prices in gems adds them.
+  virtual bool RefreshesOn(ChangeNotifys kind) const {
+    return kind == ChangeNotifys::GoldChange || kind == ChangeNotifys::HonorChange;
+  }
+
+ public:
+  // For windows written before Refresh(): their redraw, until they override Refresh() itself.
+  void Refresh() override { RefreshItems(); }
+
+ protected:
   virtual void RefreshItems() {}
 };

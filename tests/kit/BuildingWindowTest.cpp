@@ -13,18 +13,28 @@ class UpgradeWindow : public BuildingWindow<UpgradeWindow> {
  public:
   int BuildID = 0;
   int refreshes = 0;
+  void Refresh() override { ++refreshes; }
 
  protected:
   void OnShowSetData(const WindowArgs& args) override { BuildID = WindowArgInt(args, 0); }
-  void RefreshItems() override { ++refreshes; }
+};
+
+// A window written before Refresh(): its price redraw still follows the balance.
+class OlderWindow : public BuildingWindow<OlderWindow> {
+ public:
+  int redraws = 0;
+
+ protected:
+  void RefreshItems() override { ++redraws; }
 };
 
 class BuildingWindowTest : public AcademyFixture {
  protected:
-  UpgradeWindow* Make() {
-    auto* obj = engine::RectTransform::create("UpgradeWindow")->gameObject();
+  template <class W = UpgradeWindow>
+  W* Make(const std::string& name = "UpgradeWindow") {
+    auto* obj = engine::RectTransform::create(name)->gameObject();
     engine::RectTransform::create("Panel", obj);
-    auto* w = obj->addComponent<UpgradeWindow>();
+    auto* w = obj->addComponent<W>();
     runtime->step(1.0 / 60);
     return w;
   }
@@ -54,6 +64,43 @@ TEST_F(BuildingWindowTest, PricesFollowGoldAndHonorOnlyWhileShown) {
   DatasManager::SetPlayerHonor(3);
   DatasManager::SetPlayerGems(3);
   EXPECT_EQ(w->refreshes, 2);
+}
+
+TEST_F(BuildingWindowTest, APaymentRedrawsTheShownWindowOnceAndNoneOfFiftyHiddenOnes) {
+  const std::size_t listeners = ChangeNotify::DataModifyHandleSingle().size();
+  std::vector<UpgradeWindow*> windows;
+  for (int i = 0; i < 50; ++i) windows.push_back(Make("UpgradeWindow_" + std::to_string(i)));
+  EXPECT_EQ(listeners, ChangeNotify::DataModifyHandleSingle().size()) << "no handler for a hidden window";
+  auto redrawn = [&] {
+    int n = 0;
+    for (auto* w : windows) n += w->refreshes;
+    return n;
+  };
+  DatasManager::SetPlayerGold(DatasManager::PlayerGold() - 1);
+  EXPECT_EQ(0, redrawn());
+
+  auto* shown = windows[17];
+  shown->ShowWindow({5});
+  runtime->runUntil(0.1, [] { return false; });
+  EXPECT_EQ(listeners + 1, ChangeNotify::DataModifyHandleSingle().size());
+  DatasManager::SetPlayerGold(DatasManager::PlayerGold() - 1);
+  EXPECT_EQ(1, shown->refreshes);
+  EXPECT_EQ(1, redrawn()) << "only the shown one";
+
+  shown->CloseWindow();
+  runtime->runUntil(0.1, [] { return false; });
+  EXPECT_EQ(listeners, ChangeNotify::DataModifyHandleSingle().size());
+  DatasManager::SetPlayerGold(DatasManager::PlayerGold() - 1);
+  EXPECT_EQ(1, redrawn()) << "hidden again";
+}
+
+TEST_F(BuildingWindowTest, AWindowWithTheOlderPriceRedrawStillFollowsTheBalanceWhileShown) {
+  auto* w = Make<OlderWindow>("OlderWindow");
+  DatasManager::SetPlayerGold(10);
+  w->ShowWindow({5});
+  runtime->runUntil(0.1, [] { return false; });
+  DatasManager::SetPlayerHonor(4);
+  EXPECT_EQ(1, w->redraws);
 }
 
 TEST(TaskFinger, TheFingerOfTheNamedRowShowsAndTheOthersHide) {

@@ -1,5 +1,6 @@
 // Every window the kit has registered, in the running game: each path of its table resolves, each button under it
-// answers a tap, and once opened no text shows a raw text key (a key missing from the texts).
+// answers a tap, once opened no text shows a raw text key (a key missing from the texts), and only a shown window
+// hears the balance change.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -36,10 +37,13 @@ TEST_F(EveryWindowTest, PathsResolveButtonsAnswerAndNoTextKeyIsMissing) {
     ASSERT_NE(root, nullptr) << "placed in the game scene";
     for (const auto& path : w.paths) EXPECT_NE(root->find(path), nullptr) << path;
 
+    // Every other window hidden: none of them hears a change.
+    const std::size_t listeners = ChangeNotify::DataModifyHandleSingle().size();
     auto it = kOpenings.find(w.name);
     ASSERT_TRUE(WindowRegistry::ShowWindow(w.name, it == kOpenings.end() ? WindowArgs{5} : it->second));
     runtime->step(0.1);
     ASSERT_TRUE(root->activeSelf());
+    EXPECT_EQ(listeners + 1, ChangeNotify::DataModifyHandleSingle().size()) << "one handler while shown";
     for (auto* b : root->getComponentsInChildren<engine::Button>(true))
       EXPECT_GT(b->onClick.listenerCount(), 0)
           << b->gameObject()->name() << " under " << b->gameObject()->parent()->name();
@@ -47,6 +51,7 @@ TEST_F(EveryWindowTest, PathsResolveButtonsAnswerAndNoTextKeyIsMissing) {
       EXPECT_FALSE(LooksLikeKey(t->text)) << t->gameObject()->name() << ": " << t->text;
     if (auto* window = root->getComponent<Window>()) window->CloseWindow();
     runtime->step(1.0);
+    EXPECT_EQ(listeners, ChangeNotify::DataModifyHandleSingle().size()) << "dropped on close";
   }
 }
 

@@ -55,8 +55,6 @@ double FacilityLevelUp::NextHonorNeed() const {
 
 bool FacilityLevelUp::IsTavern() const { return Builders().BuilderType(build_) == BuildType::Tavern; }
 
-bool FacilityLevelUp::IsFree() const { return IsTavern() && GuideServices::IsRunGuide(); }
-
 int FacilityLevelUp::Index() const {
   const auto ids = FacilityIds(build_);
   const auto at = std::find(ids.begin(), ids.end(), facility_);
@@ -70,33 +68,40 @@ bool FacilityLevelUp::IsOffered() const {
   return !(IsTavern() && index >= TavernBagSize && !Chapter().GetPlayerTavernBagExpand());
 }
 
-PurchaseRefusal FacilityLevelUp::Validate() const {
-  if (Index() < 0) return PurchaseRefusal::Locked;
-  if (Level() >= TopLevel()) return PurchaseRefusal::AtTop;
-  if (!IsOffered()) return PurchaseRefusal::Locked;
-  if (IsFree()) return PurchaseRefusal::None;
-  return CheckFunds(NextHonorNeed(), NextPrice());
-}
-
-void FacilityLevelUp::Apply() {
-  const int level = Level();
-  const bool free = IsFree();
+void FacilityLevelUp::Replan() const {
+  // A facility of another building has no level to read.
+  const int level = Index() < 0 ? 0 : Level();
+  state_ = Index() < 0           ? PurchaseRefusal::Locked
+           : level >= TopLevel() ? PurchaseRefusal::AtTop
+           : !IsOffered()        ? PurchaseRefusal::Locked
+                                 : PurchaseRefusal::None;
+  const bool tavern = IsTavern();
+  auto& p = purchase_ = {};
+  if (tavern) p.done = [](PurchaseRefusal) { GuideServices::SendEvent("ClickBar"); };
+  if (state_ != PurchaseRefusal::None) return;
+  const bool unlock = level == 0;
   const Price price = NextPrice();
-  const double before = FacilityIncome(build_);
-  unlocked_ = level == 0;
-  if (unlocked_) AwardHonor(Facilities().GetFacilityHonorAdd(facility_), build_);
-  if (!free) PayPrice(price, IsTavern() ? ResType::tavern : ResType::decoration_upgrade, build_);
+  const int build = build_, facility = facility_;
   const int next = std::min(level + 1, LevelCap);
-  OrvMgr::Event_levelup(unlocked_ ? LevelUpType::unlock : LevelUpType::levelup, build_, std::to_string(facility_),
-                        next);
-  GameServices::PlayEffect(unlocked_ ? "ui_new_specs" : "ui_upgrades");
-  Chapter().SetFacilityLevel(facility_, next);
-  const double added = FacilityIncome(build_) - before;
-  gain_ = IsTavern() ? added : added * (60.0 / ServiceSeconds(build_)) * Chapter().GetHasSeatNumber(build_);
-}
-
-void FacilityLevelUp::Done(PurchaseRefusal) {
-  if (IsTavern()) GuideServices::SendEvent("ClickBar");
+  p.buildGroup = build;
+  p.honorNeed = NextHonorNeed();
+  p.price = price.amount;
+  p.currency = price.currency;
+  p.resType = tavern ? ResType::tavern : ResType::decoration_upgrade;
+  // The tavern's level-ups are free while a guide step runs.
+  p.uncheckedInGuide = tavern;
+  p.store = [this, build, facility, next, unlock, tavern] {
+    const double before = FacilityIncome(build);
+    Chapter().SetFacilityLevel(facility, next);
+    const double added = FacilityIncome(build) - before;
+    unlocked_ = unlock;
+    gain_ = tavern ? added : added * (60.0 / ServiceSeconds(build)) * Chapter().GetHasSeatNumber(build);
+  };
+  p.report = [build, facility, next, unlock] {
+    OrvMgr::Event_levelup(unlock ? LevelUpType::unlock : LevelUpType::levelup, build, std::to_string(facility), next);
+  };
+  p.honorAward = unlock ? Facilities().GetFacilityHonorAdd(facility) : 0;
+  p.sound = unlock ? "ui_new_specs" : "ui_upgrades";
 }
 
 // ---- seats
@@ -107,18 +112,22 @@ int SeatPurchase::SeatCount() const { return Builders().FuncBuilderSeatNumber(bu
 
 Price SeatPurchase::NextPrice() const { return {Currency::Gold, Builders().FuncBuilderSeatCost(build_, Seats() + 1)}; }
 
-PurchaseRefusal SeatPurchase::Validate() const {
-  if (Seats() >= SeatCount()) return PurchaseRefusal::AtTop;
-  return CheckFunds(0, NextPrice());
-}
-
-void SeatPurchase::Apply() {
+void SeatPurchase::Replan() const {
   const int seat = Seats() + 1;
-  PayPrice(NextPrice(), ResType::seat_upgrade, build_);
-  AwardHonor(Builders().FuncBuilderSeatHonorAward(build_, seat), build_);
-  Chapter().SetHasSeatNumber(build_, seat);
-  OrvMgr::Event_levelup(LevelUpType::seat_levelup, build_, "-1", seat);
-  gain_ = FacilityIncome(build_) * 60.0 / ServiceSeconds(build_);
+  state_ = Seats() >= SeatCount() ? PurchaseRefusal::AtTop : PurchaseRefusal::None;
+  auto& p = purchase_ = {};
+  if (state_ != PurchaseRefusal::None) return;
+  const int build = build_;
+  p.buildGroup = build;
+  p.price = NextPrice().amount;
+  p.resType = ResType::seat_upgrade;
+  p.store = [this, build, seat] {
+    Chapter().SetHasSeatNumber(build, seat);
+    gain_ = FacilityIncome(build) * 60.0 / ServiceSeconds(build);
+  };
+  p.report = [build, seat] { OrvMgr::Event_levelup(LevelUpType::seat_levelup, build, "-1", seat); };
+  p.honorAward = Builders().FuncBuilderSeatHonorAward(build, seat);
+  p.sound.clear();
 }
 
 // ---- service time
@@ -133,21 +142,24 @@ Price ServiceTimeUpgrade::NextPrice() const {
 
 double ServiceTimeUpgrade::ServiceSeconds() const { return ::ServiceSeconds(build_); }
 
-PurchaseRefusal ServiceTimeUpgrade::Validate() const {
-  if (Level() >= TopLevel()) return PurchaseRefusal::AtTop;
-  return CheckFunds(0, NextPrice());
-}
-
-void ServiceTimeUpgrade::Apply() {
+void ServiceTimeUpgrade::Replan() const {
   const int level = Level();
   const int next = level + 1;
-  PayPrice(NextPrice(), ResType::time_upgrade, build_);
-  Chapter().SetLearnTimeLv(build_, next);
-  AwardHonor(Builders().FuncBuilderUsingTimeHonorAward(build_, next), build_);
-  OrvMgr::Event_levelup(LevelUpType::time_levelup, build_, "-1", next);
-  GameServices::PlayEffect("ui_upgrades");
-  const double perSeat = 60.0 / ::ServiceSeconds(build_, next) - 60.0 / ::ServiceSeconds(build_, level);
-  gain_ = FacilityIncome(build_) * Chapter().GetHasSeatNumber(build_) * perSeat;
+  state_ = level >= TopLevel() ? PurchaseRefusal::AtTop : PurchaseRefusal::None;
+  auto& p = purchase_ = {};
+  if (state_ != PurchaseRefusal::None) return;
+  const int build = build_;
+  p.buildGroup = build;
+  p.price = NextPrice().amount;
+  p.resType = ResType::time_upgrade;
+  p.store = [this, build, level, next] {
+    Chapter().SetLearnTimeLv(build, next);
+    const double perSeat = 60.0 / ::ServiceSeconds(build, next) - 60.0 / ::ServiceSeconds(build, level);
+    gain_ = FacilityIncome(build) * Chapter().GetHasSeatNumber(build) * perSeat;
+  };
+  p.report = [build, next] { OrvMgr::Event_levelup(LevelUpType::time_levelup, build, "-1", next); };
+  p.honorAward = Builders().FuncBuilderUsingTimeHonorAward(build, next);
+  p.sound = "ui_upgrades";
 }
 
 // ---- tavern bag
@@ -162,15 +174,18 @@ std::optional<Price> TavernExpansion::ExpandPrice() const {
   return Price{*currency, cost->second};
 }
 
-PurchaseRefusal TavernExpansion::Validate() const {
-  if (Expanded()) return PurchaseRefusal::AtTop;
+void TavernExpansion::Replan() const {
   const auto price = ExpandPrice();
-  if (!price) return PurchaseRefusal::Unpriced;
-  if (UnlockedFacilities(build_) < FacilityLevelUp::TavernBagSize) return PurchaseRefusal::Locked;
-  return CheckFunds(0, *price);
-}
-
-void TavernExpansion::Apply() {
-  PayPrice(*ExpandPrice(), ResType::smallbar_expansion, build_);
-  Chapter().SetPlayerTavernBagExpand(true);
+  state_ = Expanded()                                                    ? PurchaseRefusal::AtTop
+           : !price                                                      ? PurchaseRefusal::Unpriced
+           : UnlockedFacilities(build_) < FacilityLevelUp::TavernBagSize ? PurchaseRefusal::Locked
+                                                                         : PurchaseRefusal::None;
+  auto& p = purchase_ = {};
+  if (state_ != PurchaseRefusal::None) return;
+  p.buildGroup = build_;
+  p.price = price->amount;
+  p.currency = price->currency;
+  p.resType = ResType::smallbar_expansion;
+  p.store = [] { Chapter().SetPlayerTavernBagExpand(true); };
+  p.sound.clear();
 }

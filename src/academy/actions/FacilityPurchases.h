@@ -1,9 +1,11 @@
 // The purchases of the dormitories, dining halls and the tavern: a facility's next level, the next seat, the next
-// service-time level and the tavern's bag expansion. Each reads the chapter's tables and save afresh, so one made
-// before a change answers for the state after it.
+// service-time level and the tavern's bag expansion. Each is a paid action that plans afresh at every call, so one
+// made before a change answers for the state after it.
 #pragma once
 
-#include "academy/actions/RoomPurchase.h"
+#include <optional>
+
+#include "academy/actions/PaidActions.h"
 
 // The building's facility income: the sum of its unlocked facilities' level incomes, with the chapter's factor.
 double FacilityIncome(int buildGroup);
@@ -11,7 +13,7 @@ double FacilityIncome(int buildGroup);
 int UnlockedFacilities(int buildGroup);
 
 // The next level of one facility of a dormitory, dining hall or tavern, for gold under an honor requirement.
-class FacilityLevelUp : public RoomPurchase {
+class FacilityLevelUp : public PaidAction {
  public:
   // These facilities never go above this level, whatever their price list holds.
   static constexpr int LevelCap = 3;
@@ -30,33 +32,31 @@ class FacilityLevelUp : public RoomPurchase {
   // facility beyond the bag's size needs the expansion.
   bool IsOffered() const;
 
-  PurchaseRefusal Validate() const override;
-  void Apply() override;
   int ChangedGroup() const override { return build_; }
-  // The tavern's guide step hears every level-up press, taken or refused.
-  void Done(PurchaseRefusal) override;
 
   // Set by Apply: whether the level bought was the first, and the income per minute it added over all seats (the
   // tavern: per collection cycle).
   bool Unlocked() const { return unlocked_; }
   double Gain() const { return gain_; }
 
+ protected:
+  // The tavern's level-ups are free and unchecked while a guide step runs; its guide step hears every press.
+  void Replan() const override;
+
  private:
   bool IsTavern() const;
-  // The tavern's level-ups are free while a guide step runs.
-  bool IsFree() const;
   int Entry() const;
   // Position in the building's facility list; -1 when it is not the building's.
   int Index() const;
 
   int build_;
   int facility_;
-  bool unlocked_ = false;
-  double gain_ = 0;
+  mutable bool unlocked_ = false;
+  mutable double gain_ = 0;
 };
 
 // The next seat of a dormitory (a bed) or a dining hall (a pair of places), for gold.
-class SeatPurchase : public RoomPurchase {
+class SeatPurchase : public PaidAction {
  public:
   explicit SeatPurchase(int buildGroup) : build_(buildGroup) {}
 
@@ -64,19 +64,20 @@ class SeatPurchase : public RoomPurchase {
   int SeatCount() const;  // seats the table offers
   Price NextPrice() const;
 
-  PurchaseRefusal Validate() const override;
-  void Apply() override;
   int ChangedGroup() const override { return build_; }
   // Set by Apply: the income per minute of the new seat.
   double Gain() const { return gain_; }
 
+ protected:
+  void Replan() const override;
+
  private:
   int build_;
-  double gain_ = 0;
+  mutable double gain_ = 0;
 };
 
 // The next service-time level of a dormitory or a dining hall, for gold; it shortens one service.
-class ServiceTimeUpgrade : public RoomPurchase {
+class ServiceTimeUpgrade : public PaidAction {
  public:
   explicit ServiceTimeUpgrade(int buildGroup) : build_(buildGroup) {}
 
@@ -85,20 +86,21 @@ class ServiceTimeUpgrade : public RoomPurchase {
   Price NextPrice() const;
   double ServiceSeconds() const;  // of one service at the current level
 
-  PurchaseRefusal Validate() const override;
-  void Apply() override;
   // Not listed: a faster service alone changes nothing the rooms draw.
   // Set by Apply: the extra income per minute over all seats.
   double Gain() const { return gain_; }
 
+ protected:
+  void Replan() const override;
+
  private:
   int build_;
-  double gain_ = 0;
+  mutable double gain_ = 0;
 };
 
 // The tavern's one bag expansion per chapter, in the currency and amount its building row names; offered once the
 // bag is full.
-class TavernExpansion : public RoomPurchase {
+class TavernExpansion : public PaidAction {
  public:
   explicit TavernExpansion(int buildGroup) : build_(buildGroup) {}
 
@@ -106,8 +108,8 @@ class TavernExpansion : public RoomPurchase {
   // None when the row names no expansion or no currency the player can pay in.
   std::optional<Price> ExpandPrice() const;
 
-  PurchaseRefusal Validate() const override;
-  void Apply() override;
+ protected:
+  void Replan() const override;
 
  private:
   int build_;

@@ -38,16 +38,22 @@ int CurrentFacility(int build) {
 }
 
 UpgradeRefusal PaidAction::Validate() const {
+  Replan();
   if (state_ != UpgradeRefusal::None) return state_;
+  if (purchase_.uncheckedInGuide && GuideServices::IsRunGuide()) return UpgradeRefusal::None;
   return CheckUpgrade(purchase_.honorNeed, purchase_.price, purchase_.currency);
 }
 
 UpgradeRefusal PaidAction::Apply(const PurchaseHooks& ui) const {
+  Replan();
   if (state_ != UpgradeRefusal::None) {
     if (!closedEvent_.empty()) GuideServices::SendEvent(closedEvent_);
+    if (purchase_.done) purchase_.done(state_);
     return state_;
   }
-  return RunPurchase(purchase_, ui);
+  // The plan is copied: a step that plans again (a refresh reading the action) cannot change it under the run.
+  const Purchase plan = purchase_;
+  return RunPurchase(plan, ui);
 }
 
 LevelUpAction::LevelUpAction(int build) {

@@ -1,6 +1,7 @@
-// The paid upgrades of the game as actions: each reads the save and the tables once, when made, and then
-// Validate() says why it cannot go through (changing nothing) and Apply() runs it in the purchase order. Windows,
-// the shop and the battle make one, pass their own steps (list the change, refresh, show the gain) and apply it.
+// The paid actions of the game: Validate() says why one cannot go through (changing nothing) and Apply() runs it
+// in the purchase order of Purchase.h. Windows, the shop and the battle make one, pass their own steps (list the
+// change, refresh, show the gain) and apply it. Most read the save and the tables once, when made; an action that
+// lives across purchases (a window's row) plans again at each call.
 #pragma once
 
 #include <string>
@@ -15,21 +16,37 @@ class PaidAction {
   // Actions may be held by their base (a shop's list of offers).
   virtual ~PaidAction() = default;
 
-  // Why the action cannot run now: AtTop or Closed first, then the purchase checks. Changes nothing.
+  // Why the action cannot run now: its state (AtTop, Closed, Unpriced) first, then the purchase checks. Changes
+  // nothing.
   UpgradeRefusal Validate() const;
-  // Refused AtTop or Closed, sends only the closed event (if any); otherwise runs the purchase.
+  // Refused by its state, sends only the closed event (if any) and runs `done`; otherwise runs the purchase.
   UpgradeRefusal Apply(const PurchaseHooks& ui = {}) const;
 
   // Nothing is left to buy.
-  bool AtTop() const { return state_ == UpgradeRefusal::AtTop; }
-  const Purchase& Plan() const { return purchase_; }
+  bool AtTop() const {
+    Replan();
+    return state_ == UpgradeRefusal::AtTop;
+  }
+  const Purchase& Plan() const {
+    Replan();
+    return purchase_;
+  }
+  // The building a window's change list gets once the action went through; 0 for none.
+  virtual int ChangedGroup() const { return 0; }
 
  protected:
-  Purchase purchase_;
-  UpgradeRefusal state_ = UpgradeRefusal::None;
-  // Sent to the guide when the action is AtTop or Closed; empty for none.
+  // Fills purchase_ and state_ from the save and the tables as they are now: an action that reads them afresh at
+  // every call overrides it; the others fill both once, in their constructor.
+  virtual void Replan() const {}
+
+  mutable Purchase purchase_;
+  mutable UpgradeRefusal state_ = UpgradeRefusal::None;
+  // Sent to the guide when the action is refused by its state; empty for none.
   std::string closedEvent_;
 };
+
+// Applies the action with no window steps: the form of a caller that draws the result itself.
+inline UpgradeRefusal RunPurchase(const PaidAction& action) { return action.Apply(); }
 
 // The classroom's next level; a level that opens a facility unlocks it, grants its honor and reveals the skills
 // the new level reaches.

@@ -7,6 +7,12 @@
 #include "data/economy/DatasManager.h"
 #include "data/economy/GameServices.h"
 
+std::optional<Currency> CurrencyOfCode(int code) {
+  if (code == 0) return Currency::Gold;
+  if (code == 1) return Currency::Gems;
+  return std::nullopt;
+}
+
 UpgradeRefusal CheckUpgrade(double honorNeed, double price, UpgradeCurrency currency) {
   if (honorNeed > DatasManager::PlayerHonor()) return UpgradeRefusal::Honor;
   if (currency == UpgradeCurrency::Gold && price > DatasManager::PlayerGold()) return UpgradeRefusal::Gold;
@@ -34,15 +40,18 @@ void ShowShortage(UpgradeRefusal why) {
 UpgradeRefusal RunPurchase(const Purchase& p, const PurchaseHooks& ui) {
   if (!p.guideEvent.empty()) GuideServices::SendEvent(p.guideEvent);
 
-  if (UpgradeRefusal why = CheckUpgrade(p.honorNeed, p.price, p.currency); why != UpgradeRefusal::None) {
+  const bool unchecked = p.uncheckedInGuide && GuideServices::IsRunGuide();
+  if (UpgradeRefusal why = unchecked ? UpgradeRefusal::None : CheckUpgrade(p.honorNeed, p.price, p.currency);
+      why != UpgradeRefusal::None) {
     if (p.refused)
       p.refused(why);
     else
       ShowShortage(why);
+    if (p.done) p.done(why);
     return why;
   }
 
-  if (!(p.freeInGuide && GuideServices::IsRunGuide())) {
+  if (!unchecked && !(p.freeInGuide && GuideServices::IsRunGuide())) {
     if (p.currency == UpgradeCurrency::Gold) {
       DatasManager::SetPlayerGold(DatasManager::PlayerGold() - p.price);
       if (p.reportSpend) OrvMgr::Event_coin_use(p.resType, p.price, p.buildGroup);
@@ -62,5 +71,6 @@ UpgradeRefusal RunPurchase(const Purchase& p, const PurchaseHooks& ui) {
   if (ui.listChange) ui.listChange();
   if (ui.refresh) ui.refresh();
   if (ui.floatIncome) ui.floatIncome();
+  if (p.done) p.done(UpgradeRefusal::None);
   return UpgradeRefusal::None;
 }

@@ -30,25 +30,24 @@ double SpecialBuildingUpgrade::NextHonorNeed() const {
   return Builders().SpecialBuildLvUpNeedHonor(build_, NextLevel());
 }
 
-PurchaseRefusal SpecialBuildingUpgrade::Validate() const {
-  if (Level() >= TopLevel()) return PurchaseRefusal::AtTop;
+void SpecialBuildingUpgrade::Replan() const {
   const auto price = NextPrice();
-  if (!price) return PurchaseRefusal::Unpriced;
-  return CheckFunds(NextHonorNeed(), *price);
-}
-
-void SpecialBuildingUpgrade::Apply() {
-  const int next = NextLevel();
-  const Price price = *NextPrice();
-  Chapter().SetBuilderLevel(build_, next);
-  if (build_ == Fountain) {
-    PayPrice(price, ResType::fountain_upgrade, build_);
-    ChangeNotify::OnDataModifyHandle(ChangeNotifys::UpgradeWater);
-  } else if (build_ == MagicTree) {
-    PayPrice(price, ResType::tree_upgrade, build_);
-    ChangeNotify::OnDataModifyHandle(ChangeNotifys::UpgradeTree);
-  } else {
-    TakePrice(price);  // no analytics kind names another building
-  }
-  GameServices::PlayEffect("ui_level_up");
+  state_ = Level() >= TopLevel() ? PurchaseRefusal::AtTop : !price ? PurchaseRefusal::Unpriced : PurchaseRefusal::None;
+  auto& p = purchase_ = {};
+  if (state_ != PurchaseRefusal::None) return;
+  const int build = build_, next = NextLevel();
+  p.buildGroup = build;
+  p.honorNeed = NextHonorNeed();
+  p.price = price->amount;
+  p.currency = price->currency;
+  // No analytics kind names another building.
+  p.resType = build == Fountain ? ResType::fountain_upgrade : ResType::tree_upgrade;
+  p.reportSpend = build == Fountain || build == MagicTree;
+  p.store = [build, next] {
+    Chapter().SetBuilderLevel(build, next);
+    // The facility rereads its yield.
+    if (build == Fountain) ChangeNotify::OnDataModifyHandle(ChangeNotifys::UpgradeWater);
+    if (build == MagicTree) ChangeNotify::OnDataModifyHandle(ChangeNotifys::UpgradeTree);
+  };
+  p.sound = "ui_level_up";
 }

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "academy/actions/RoomPurchase.h"
+#include "academy/actions/PaidActions.h"
 
-class SpecialBuildingUpgrade : public RoomPurchase {
+class SpecialBuildingUpgrade : public PaidAction {
  public:
   static constexpr int MagicTree = 27;
   static constexpr int Fountain = 28;
@@ -21,9 +21,10 @@ class SpecialBuildingUpgrade : public RoomPurchase {
   std::optional<Price> NextPrice() const;
   double NextHonorNeed() const;
 
-  PurchaseRefusal Validate() const override;
-  void Apply() override;
   int ChangedGroup() const override { return build_; }
+
+ protected:
+  void Replan() const override;
 
  private:
   int build_;

@@ -61,29 +61,35 @@ Price StaffHire::HirePrice() const { return {Currency::Gold, Builders().BaseBuil
 
 double StaffHire::HireHonorNeed() const { return Builders().BaseBuilderNeedHonor(build_, slot_); }
 
-PurchaseRefusal StaffHire::Validate() const {
-  if (!Exists()) return PurchaseRefusal::Locked;
-  const int opened = Chapter().GetHasSpaceNumber(build_);
-  if (slot_ < opened) return PurchaseRefusal::AtTop;
+void StaffHire::Replan() const {
+  const int opened = Exists() ? Chapter().GetHasSpaceNumber(build_) : 0;
   // Only the next slot: the opened count says which slots show as staffed, so a later one would staff a desk
   // that still shows as locked.
-  if (slot_ > opened) return PurchaseRefusal::Locked;
-  return CheckFunds(HireHonorNeed(), HirePrice());
-}
-
-void StaffHire::Apply() {
+  state_ = !Exists()        ? PurchaseRefusal::Locked
+           : slot_ < opened ? PurchaseRefusal::AtTop
+           : slot_ > opened ? PurchaseRefusal::Locked
+                            : PurchaseRefusal::None;
+  auto& p = purchase_ = {};
+  if (state_ != PurchaseRefusal::None) return;
+  const int build = build_;
   const int g = StaffGroup();
-  PayPrice(HirePrice(), ResType::queue_unlock, build_);
-  Chapter().SetStaffLv(build_, g, 1);
-  Chapter().SetStaffDoJob(build_, g, true);
-  const int opened = Chapter().GetHasSpaceNumber(build_);
-  Chapter().SetHasSpaceNumber(build_, opened + 1);
-  if (opened == 2 && build_ == Registration)
-    OrvMgr::OnEvent("", "", NativeBridge::Adjust("Adjust_unlock3maids_act"), AdjustType::User);
-  if (opened == 2 && build_ == DressingRoom)
-    OrvMgr::OnEvent("", "", NativeBridge::Adjust("Adjust_unlock3dressing_act"), AdjustType::User);
-  GameServices::PlayEffect("ui_new_specs");
-  gain_ = PerMinute(g, 1) * IncomePerCustomer(build_, [](int) { return true; });
+  p.buildGroup = build;
+  p.honorNeed = HireHonorNeed();
+  p.price = HirePrice().amount;
+  p.resType = ResType::queue_unlock;
+  p.store = [this, build, g, opened] {
+    Chapter().SetStaffLv(build, g, 1);
+    Chapter().SetStaffDoJob(build, g, true);
+    Chapter().SetHasSpaceNumber(build, opened + 1);
+    gain_ = PerMinute(g, 1) * IncomePerCustomer(build, [](int) { return true; });
+  };
+  p.report = [build, opened] {
+    if (opened == 2 && build == Registration)
+      OrvMgr::OnEvent("", "", NativeBridge::Adjust("Adjust_unlock3maids_act"), AdjustType::User);
+    if (opened == 2 && build == DressingRoom)
+      OrvMgr::OnEvent("", "", NativeBridge::Adjust("Adjust_unlock3dressing_act"), AdjustType::User);
+  };
+  p.sound = "ui_new_specs";
 }
 
 // ---- levels
@@ -92,23 +98,26 @@ Price StaffLevelUp::LevelPrice() const { return {Currency::Gold, Staffs().StaffL
 
 double StaffLevelUp::LevelHonorNeed() const { return Staffs().LvUpNeedHonor(StaffGroup(), Level() + 1); }
 
-bool StaffLevelUp::IsFree() const { return build_ != DressingRoom && GuideServices::IsRunGuide(); }
-
-PurchaseRefusal StaffLevelUp::Validate() const {
-  if (!Exists() || !IsHired()) return PurchaseRefusal::Locked;
-  if (Level() >= TopLevel()) return PurchaseRefusal::AtTop;
-  return CheckFunds(LevelHonorNeed(), LevelPrice());
-}
-
-void StaffLevelUp::Apply() {
+void StaffLevelUp::Replan() const {
+  const bool hired = Exists() && IsHired();
+  const int old = hired ? Level() : 0;
+  state_ = !hired ? PurchaseRefusal::Locked : old >= TopLevel() ? PurchaseRefusal::AtTop : PurchaseRefusal::None;
+  auto& p = purchase_ = {};
+  if (state_ != PurchaseRefusal::None) return;
+  const int build = build_;
   const int g = StaffGroup();
-  const int old = Level();
-  const Price price = LevelPrice();
   const int next = std::min(old + 1, TopLevel());
-  Chapter().SetStaffLv(build_, g, next);
-  if (!IsFree()) PayPrice(price, ResType::queue_upgrade, build_);
-  if (build_ != DressingRoom) GuideServices::SendEvent("ClickUpgrade");
-  GameServices::PlayEffect("ui_upgrades");
-  gain_ = (PerMinute(g, next) - PerMinute(g, old)) *
-          IncomePerCustomer(build_, [](int dorm) { return Chapter().GetBuilderHasBuilded(dorm); });
+  p.buildGroup = build;
+  p.honorNeed = LevelHonorNeed();
+  p.price = LevelPrice().amount;
+  p.resType = ResType::queue_upgrade;
+  // The registration and check-in desks' levels are free while a guide step runs, and their step hears them.
+  p.freeInGuide = build != DressingRoom;
+  p.store = [this, build, g, old, next] {
+    Chapter().SetStaffLv(build, g, next);
+    gain_ = (PerMinute(g, next) - PerMinute(g, old)) *
+            IncomePerCustomer(build, [](int dorm) { return Chapter().GetBuilderHasBuilded(dorm); });
+  };
+  if (build != DressingRoom) p.report = [] { GuideServices::SendEvent("ClickUpgrade"); };
+  p.sound = "ui_upgrades";
 }

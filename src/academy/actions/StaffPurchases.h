@@ -3,7 +3,7 @@
 // clerks serve, which the recruitment office compares its rate with.
 #pragma once
 
-#include "academy/actions/RoomPurchase.h"
+#include "academy/actions/PaidActions.h"
 
 // Customers per minute over the working clerks of the building's slots.
 double StaffThroughput(int buildGroup);
@@ -28,37 +28,38 @@ class StaffSlot {
 };
 
 // Hires the clerk of the first locked slot; the slots open in their order. Never free.
-class StaffHire : public RoomPurchase, public StaffSlot {
+class StaffHire : public PaidAction, public StaffSlot {
  public:
   using StaffSlot::StaffSlot;
 
   Price HirePrice() const;
   double HireHonorNeed() const;
 
-  PurchaseRefusal Validate() const override;
-  void Apply() override;
   int ChangedGroup() const override { return build_; }
   // Set by Apply: the income per minute the new clerk brings (the floating label).
   double Gain() const { return gain_; }
 
+ protected:
+  void Replan() const override;
+
  private:
-  double gain_ = 0;
+  mutable double gain_ = 0;
 };
 
 // Raises a hired clerk one level; a shorter service. The registration and check-in desks' levels are free while a
 // guide step runs, the dressing room's never.
-class StaffLevelUp : public RoomPurchase, public StaffSlot {
+class StaffLevelUp : public PaidAction, public StaffSlot {
  public:
   using StaffSlot::StaffSlot;
 
   Price LevelPrice() const;
   double LevelHonorNeed() const;
 
-  PurchaseRefusal Validate() const override;
-  void Apply() override;
   double Gain() const { return gain_; }
 
+ protected:
+  void Replan() const override;
+
  private:
-  bool IsFree() const;
-  double gain_ = 0;
+  mutable double gain_ = 0;
 };

@@ -6,18 +6,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "academy/actions/Purchase.h"
 #include "core/windows/GameTips.h"
 
-enum class Refusal {
-  None,
-  Honor,
-  Gold,
-  Gems,
-  SoldierSoul,
-  Runes,
-  // The action is not offered in this state (top level reached, locked, out of order, already running).
-  NotOffered,
-};
+// The one refusal kind of the paid actions; NotOffered: not offered in this state (top level reached, locked, out
+// of order, already running).
+using Refusal = UpgradeRefusal;
 
 // The shortage toast of a refusal; NONE for one that is not a shortage.
 inline InfoIconEnum ShortageIcon(Refusal r) {

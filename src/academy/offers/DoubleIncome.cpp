@@ -20,9 +20,12 @@ BeanPlayerInfo& Profile() {
 }
 }  // namespace
 
-void WatchAdvert() {
+void WatchAdvert(std::function<void()> granted) {
   if (auto* bridge = NativeBridge::Instance)
-    bridge->TryPlayRewardAd(AdsPage::double_income, [](const std::string&) { AddAdvertTime(); });
+    bridge->TryPlayRewardAd(AdsPage::double_income, [granted = std::move(granted)](const std::string&) {
+      AddAdvertTime();
+      if (granted) granted();
+    });
 }
 
 int AddAdvertTime() {

@@ -3,6 +3,7 @@
 // adverts were watched today the gem box may be claimed once.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace DoubleIncome {
@@ -10,8 +11,9 @@ namespace DoubleIncome {
 inline constexpr int TotalTime = 3600;  // the cap of the stock, and the time bar's full length
 inline constexpr int AddTime = 600;     // seconds per watched advert
 
-// Plays the double-income advert; its reward (only on "success") adds AddTime, capped at TotalTime.
-void WatchAdvert();
+// Plays the double-income advert; its reward (only on "success") adds AddTime, capped at TotalTime, then runs
+// `granted`.
+void WatchAdvert(std::function<void()> granted = {});
 // The reward itself: the new stock.
 int AddAdvertTime();
 // One second of play: the stock drops by one while above 0. False once a bought online-income package replaces the

@@ -9,6 +9,7 @@
 #include "data/economy/GameServices.h"
 #include "data/records/BeanPlayerInfo.h"
 #include "data/records/BeanShop.h"
+#include "data/records/BeanSystemInfo.h"
 #include "data/tables/DataShop.h"
 #include "engine/kernel/Clock.h"
 #include "engine/values/Format.h"
@@ -61,6 +62,11 @@ double ShowOnlineRevenue() {
   return *ShownGold();
 }
 
+std::string DiscountText(double d, int language) {
+  if (language == 6 || language == 22 || language == 40 || language == 41) return engine::format("{0}", (100 - d) / 10);
+  return engine::format("{0}%", d);
+}
+
 bool BuyOnlineRevenue() { return BillingManager::OnPay(OnlineRevenueSku()); }
 bool BuyNoAdsPack() { return BillingManager::OnPay(NoAdsSku()); }
 
@@ -76,6 +82,15 @@ bool Grant(const std::string& productId, bool isRestore) {
     return true;
   }
   return false;
+}
+
+int Restore(std::string_view skus) {
+  const int restored = BillingManager::RestoreFromHistory(skus);
+  if (restored > 0) {
+    Require<BeanSystemInfo>("the settings record").SetIsRestore(true);
+    if (auto* dm = DatasManager::Instance; dm && dm->BeanEntity()) dm->SaveBeanEntity();
+  }
+  return restored;
 }
 
 std::optional<engine::TimeSpan> NoAdsOfferLeft() {

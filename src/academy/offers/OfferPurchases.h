@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/values/DateTime.h"
 
@@ -24,11 +25,19 @@ double OnlineRevenueGold();
 double ShowOnlineRevenue();
 // Starts buying; false when the payment did not start (see BillingManager::OnPay).
 bool BuyOnlineRevenue();
+// The discount label: in Chinese and Japanese (codes 6, 22, 40, 41) the tenths still paid ("7" for 30 off),
+// elsewhere the percent off ("30%").
+std::string DiscountText(double percentOff, int language);
 bool BuyNoAdsPack();
 
 // The grants by product id, for a purchase (isRestore false) or a restore. A restore gives back the no-ads pack's
 // bought flags (the entitlement) and never its gems, nor the online-revenue coins. False for an id of neither.
 bool Grant(const std::string& productId, bool isRestore);
+
+// Restores from the host's purchase history: grants again, as restores, every restorable product it names. When
+// one was found the restore is marked done and saved at once, so the restore row never comes back. The number
+// restored.
+int Restore(std::string_view skus);
 
 // Time left of the no-ads offer; none once it is over. A clock moved back never lengthens it past its full length
 // from now: the stored end is pulled in.

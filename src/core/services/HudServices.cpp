@@ -1,5 +1,6 @@
 #include "core/services/HudServices.h"
 
+#include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
 #include "core/windows/WindowRegistry.h"
 #include "data/economy/GameServices.h"
@@ -32,12 +33,7 @@ void ShowGameTips(InfoIconEnum kind) {
 
 void ShowShop(int tab) { WindowRegistry::ShowWindow(WindowNames::ShopWindow, {tab}); }
 
-void ShowPurchaseSuccess(int shopGroup, double coins) {
-  if (shopGroup >= 100)
-    WindowRegistry::ShowWindow(WindowNames::PurchaseSucessWindow, {shopGroup, coins});
-  else
-    WindowRegistry::ShowWindow(WindowNames::PurchaseSucessWindow, {shopGroup});
-}
+void ShowPurchaseSuccess(int shopGroup, double coins) { OpenPurchaseSuccess({shopGroup, coins}); }
 
 void ShowTipKey(std::string_view key) {
   GameTips::ShowGameTips("", GameServices::GetLanguage(key), TitleIconEnum::NONE, InfoIconEnum::NONE);

@@ -31,6 +31,8 @@ class IDebugWindow {
   virtual ~IDebugWindow() = default;
   virtual bool IsWindowShowed() const = 0;
   virtual void SetFps(const std::string& text) = 0;
+  // DebugWindow.OnLogMessage: one line at the end of its log.
+  virtual void OnLogMessage(const std::string& message) = 0;
 };
 
 // MenuPanel.ShowGameTips: the shortage toast of a currency, which may offer a way to get more.

@@ -35,9 +35,25 @@ void GameManager::onCreated() {
   IsSkipGuide = NativeBridge::SkipGuide();
   GameSwitches::Install(this);
   engine::Runtime::current().quitting.connect(this, [this] { LastSave(); });
+  logListener_ = engine::Log::subscribe(&GameManager::LogMessageReceived);
+}
+
+void GameManager::LogMessageReceived(const engine::LogLine& line) {
+  if (line.level != engine::LogLevel::Error) return;
+  // A line the window itself logs while taking one must not come round again.
+  static bool inside = false;
+  auto* debug = HudServices::DebugWindow();
+  if (!debug || inside) return;
+  struct Guard {
+    Guard() { inside = true; }
+    ~Guard() { inside = false; }
+  } guard;
+  debug->OnLogMessage("Error: " + line.text);
 }
 
 void GameManager::onDestroyed() {
+  if (logListener_) engine::Log::unsubscribe(logListener_);
+  logListener_ = 0;
   GameSwitches::Install(nullptr);
   if (Instance == this) Instance = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "core/startup/SceneName.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
+#include "engine/kernel/Log.h"
 
 class GameManager : public engine::Component, public IGameSwitches {
  public:
@@ -36,6 +37,10 @@ class GameManager : public engine::Component, public IGameSwitches {
   float DeltaTime = 0;
   int Count = 0;
 
+  // GameManager.LogMessageReceived, subscribed to the engine log while the manager lives: an error becomes one
+  // report line in the debug window while that window exists.
+  static void LogMessageReceived(const engine::LogLine& line);
+
   void SetSkipGuide(bool skip) override { IsSkipGuide = skip; }
   void SetShowDebug(bool show) override { ShowDebug = show; }
 
@@ -53,4 +58,5 @@ class GameManager : public engine::Component, public IGameSwitches {
   void LastSave();
 
   double retryIn_ = 0;
+  int logListener_ = 0;
 };

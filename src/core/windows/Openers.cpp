@@ -73,3 +73,16 @@ bool OpenWarriorUnlock(const WarriorUnlockOpen& o) {
 }
 bool OpenWarriorGlory() { return WindowRegistry::ShowWindow(WindowNames::WarriorGloryWindow, WindowArgs{}); }
 bool OpenNewSoldier() { return WindowRegistry::ShowWindow(WindowNames::NewSoldierWindow, WindowArgs{}); }
+bool OpenOnlineRevenue() { return WindowRegistry::ShowWindow(WindowNames::OnlineRevenueWindow); }
+bool OpenNewbiePack() { return WindowRegistry::ShowWindow(WindowNames::NewbiePackWindow); }
+bool OpenNoAds() { return WindowRegistry::ShowWindow(WindowNames::NoAdsWindow); }
+bool OpenDoubleIncome() { return WindowRegistry::ShowWindow(WindowNames::DoubleIncomeWindow); }
+WindowArgs PurchaseSuccessArgs(const PurchaseSuccessOpen& o) {
+  return o.group >= 100 ? WindowArgs{o.group, o.coins} : WindowArgs{o.group};
+}
+bool OpenPurchaseSuccess(const PurchaseSuccessOpen& o) {
+  return WindowRegistry::ShowWindow(WindowNames::PurchaseSucessWindow, PurchaseSuccessArgs(o));
+}
+bool OpenSetting() { return WindowRegistry::ShowWindow(WindowNames::SettingWindow); }
+bool OpenDebug() { return WindowRegistry::ShowWindow(WindowNames::DebugWindow); }
+bool OpenEggBroken() { return WindowRegistry::ShowWindow(WindowNames::ADEggBrokenWindow); }

@@ -101,3 +101,18 @@ WindowArgs WarriorUnlockArgs(const WarriorUnlockOpen& open);
 bool OpenWarriorUnlock(const WarriorUnlockOpen& open);
 bool OpenWarriorGlory();
 bool OpenNewSoldier();
+// The offers outside the shop, and the HUD's periphery: none reads arguments except the purchase confirmation
+// (a shop group; the gold too for coin packs of 100 and up) and the mystery store (the carriage's callback).
+bool OpenOnlineRevenue();
+bool OpenNewbiePack();
+bool OpenNoAds();
+bool OpenDoubleIncome();
+struct PurchaseSuccessOpen {
+  int group = 0;
+  double coins = 0;  // read for groups of 100 and up
+};
+WindowArgs PurchaseSuccessArgs(const PurchaseSuccessOpen& open);
+bool OpenPurchaseSuccess(const PurchaseSuccessOpen& open);
+bool OpenSetting();
+bool OpenDebug();
+bool OpenEggBroken();

@@ -70,8 +70,6 @@ void Window::onStarted() {
   ShieldCloseClicked = false;
   if (auto* bg = ShieldBg.get()) bg->gameObject()->setActive(!UsingImageShield);
   if (auto* btn = ShieldImgCloseBtn.get()) btn->gameObject()->setActive(UsingImageShield);
-  // Subscribed for the window's whole life, hidden or not; the connection ends with the window.
-  ChangeNotify::DataModifyHandleSingle().connect(lifetime(), [this](ChangeNotifys kind) { OnDataModifyNotify(kind); });
   // Hidden once the rest of this start phase has run: the rows and panels inside start with the scene, not at the
   // first show. A show asked for meanwhile wins.
   auto& runtime = engine::Runtime::current();
@@ -101,6 +99,14 @@ void Window::ShowWindow(const WindowArgs& args) {
 void Window::Show() {
   gameObject()->setActive(true);
   IsWindowShowed = true;
+  // A second show while shown keeps the one subscription.
+  if (!shown_) {
+    shown_ = std::make_unique<engine::Lifetime>();
+    ChangeNotify::DataModifyHandleSingle().connect(*shown_, [h = engine::Handle<Window>(this)](ChangeNotifys kind) {
+      if (auto* w = h.get()) w->OnDataModifyNotify(kind);
+    });
+    ListenWhileShown(*shown_);
+  }
   engine::Trace::record(engine::TraceKind::WindowOpened, WindowName(), WindowName());
   if (!useShowAction) {
     ShowCallBack();
@@ -173,6 +179,7 @@ void Window::CloseWindowCallBack() {
   }
   IsCloseClicked = false;
   IsWindowShowed = false;
+  shown_.reset();
   engine::Trace::record(engine::TraceKind::WindowClosed, WindowName(), WindowName());
   WindowHided();
 }

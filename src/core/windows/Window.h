@@ -1,10 +1,11 @@
 // The popup window protocol shared by every window: opened by class with a list of arguments, it fills itself,
-// pops in over a backdrop, hears change notifications for its whole life and pops out on CloseWindow.
+// pops in over a backdrop, hears change notifications while it is shown and pops out on CloseWindow.
 // BaseWindow<T> adds the one live instance per window class.
 #pragma once
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ class Window : public engine::Component {
   // Bound to both backdrop buttons: counts once until the window has shown again.
   void OnShieldClick();
 
+  // Redraws everything the window shows from the game state: after each of its actions and, while it is shown,
+  // on the changes it hears. A hidden window hears nothing; its next opening draws what is current.
+  virtual void Refresh() {}
+
  protected:
   Window() = default;
 
@@ -67,8 +72,10 @@ class Window : public engine::Component {
   virtual void WindowShowed() {}
   virtual void OnBeforeHide(const WindowArgs& /*args*/) {}
   virtual void WindowHided() {}
-  // The window's handler of single-kind change notifications.
+  // The window's handler of single-kind change notifications, subscribed while the window is shown.
   virtual void OnDataModifyNotify(ChangeNotifys kind) = 0;
+  // Further subscriptions of a shown window, made with this lifetime when it shows; they end when it hides.
+  virtual void ListenWhileShown(const engine::Lifetime& /*shown*/) {}
 
   // A window with its own steps calls these. The start hides the window at the end of the start phase, so that
   // the objects inside it have their started hooks at scene load too.
@@ -82,4 +89,7 @@ class Window : public engine::Component {
   void ShowCallBack();
   void CloseWindowCallBack();
   const std::string& WindowName() const;
+
+  // Alive from the show to the end of the close: what the window hears while shown is bound to it.
+  std::unique_ptr<engine::Lifetime> shown_;
 };

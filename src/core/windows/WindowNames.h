@@ -41,4 +41,5 @@ inline constexpr std::string_view WarriorGalleryWindow = "WarriorGalleryWindow";
 inline constexpr std::string_view WarriorUnlockWindow = "WarriorUnlockWindow";
 inline constexpr std::string_view WarriorGloryWindow = "WarriorGloryWindow";
 inline constexpr std::string_view NewSoldierWindow = "NewSoldierWindow";
+inline constexpr std::string_view ADEggBrokenWindow = "ADEggBrokenWindow";
 }  // namespace WindowNames

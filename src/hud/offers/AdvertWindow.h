@@ -41,7 +41,7 @@ class AdvertWindow : public BaseWindow<AdvertWindow> {
 
   // The offer's kind: the HUD icon's of this row, else the row's own.
   AdvertType Kind() const;
-  void Refresh();
+  void Refresh() override;
   void OnWatchAd();
 
  protected:

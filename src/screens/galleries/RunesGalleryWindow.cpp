@@ -52,7 +52,7 @@ void RunesItem::OnRunesItemClick() {
   if (why == Refusal::Runes) {
     if (ExchangesLeftToday() <= 0) {
       HudServices::ShowGameTips(InfoIconEnum::RUNNS);
-    } else if (auto* w = RunesGalleryWindow::Instance) {
+    } else if (auto* w = Owner.get()) {
       w->ShowChangeRunes(RuneGroup);
     }
     return;
@@ -60,7 +60,7 @@ void RunesItem::OnRunesItemClick() {
   if (why != Refusal::None) return;
   for (int g : changes.groups) RunesGalleryWindow::RunesGroups.Add(g);
   GameServices::PlayEffect("ui_level_up");
-  if (auto* w = RunesGalleryWindow::Instance) w->Flushed();
+  if (auto* w = Owner.get()) w->Refresh();
 }
 
 void RunesGalleryWindow::onStarted() {
@@ -75,22 +75,23 @@ void RunesGalleryWindow::onStarted() {
     View::Bind(item->DisableBtn, item, &RunesItem::OnLockedClick);
     item->RuneGroup = row.Group;
     item->Index = i++;
+    item->Owner = this;
     RunesItems.emplace_back(item);
   }
   SetActive(ChangePopup, false);
   BaseWindow::onStarted();
 }
 
-void RunesGalleryWindow::OnShowSetData(const WindowArgs&) { Flushed(); }
+void RunesGalleryWindow::OnShowSetData(const WindowArgs&) { Refresh(); }
 
-void RunesGalleryWindow::Flushed() {
+void RunesGalleryWindow::Refresh() {
   SetText(RunesNum, Utils::BigNumberToString(engine::truncateToInt64(DatasManager::PlayerRunes())));
   for (auto& h : RunesItems)
     if (auto* item = h.get()) item->SetData(item->RuneGroup);
 }
 
 void RunesGalleryWindow::OnDataModifyNotify(ChangeNotifys kind) {
-  if (IsWindowShowed && kind == ChangeNotifys::Runes) Flushed();
+  if (kind == ChangeNotifys::Runes) Refresh();
 }
 
 void RunesGalleryWindow::ShowChangeRunes(int rune) {
@@ -114,7 +115,7 @@ void RunesGalleryWindow::ClickChange() {
   for (int g : changes.groups) RunesGroups.Add(g);
   if (why == Refusal::None) GameServices::PlayEffect("ui_level_up");
   ClickClose();
-  Flushed();
+  Refresh();
 }
 
 void RunesGalleryWindow::ClickClose() { SetActive(ChangePopup, false); }

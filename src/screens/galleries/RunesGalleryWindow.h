@@ -14,6 +14,8 @@
 #include "kit/ChangeList.h"
 #include "kit/Layout.h"
 
+class RunesGalleryWindow;
+
 class RunesItem : public engine::Component {
  public:
   struct Path {
@@ -26,6 +28,8 @@ class RunesItem : public engine::Component {
   engine::Handle<engine::Image> Icon, Progress;
   engine::Handle<ButtonEx> LvUpBtn, DisableBtn;
   engine::Handle<engine::GameObject> FinishGo;
+  // The gallery of the rune, redrawn after a learning.
+  engine::Handle<RunesGalleryWindow> Owner;
   void SetData(int runeGroup);
   void OnRunesItemClick();
   void OnLockedClick() {}
@@ -53,7 +57,8 @@ class RunesGalleryWindow : public BaseWindow<RunesGalleryWindow> {
   std::vector<engine::Handle<RunesItem>> RunesItems;
   int _changeRune = 0;
 
-  void Flushed();
+  // The runes count and every rune: after each learning or exchange, on rune changes while shown.
+  void Refresh() override;
   void ShowChangeRunes(int rune);
   void ClickChange();
   void ClickClose();

@@ -59,13 +59,11 @@ void WarriorGalleryWindow::onStarted() {
   BaseWindow::onStarted();
 }
 
-void WarriorGalleryWindow::OnShowSetData(const WindowArgs&) {
+void WarriorGalleryWindow::OnShowSetData(const WindowArgs&) { Refresh(); }
+
+void WarriorGalleryWindow::Refresh() {
   SetText(CombatPower, engine::format("{0:0}", DatasManager::Instance->GetCombatPower()));
   SetText(SoliderSoul, Utils::BigNumberToString(engine::truncateToInt64(DatasManager::PlayerSoliderSoul())));
-  RefreshItemData();
-}
-
-void WarriorGalleryWindow::RefreshItemData() {
   for (auto& h : WarriorItems)
     if (auto* item = h.get()) item->RefreshData();
 }
@@ -134,7 +132,7 @@ void WarriorGalleryInfoWindow::OnLvUpStar() {
   if (why != Refusal::None) return;
   GameServices::PlayEffect("ui_level_up");
   Refresh();
-  if (auto* gallery = WarriorGalleryWindow::Instance) gallery->RefreshItemData();
+  if (auto* gallery = WarriorGalleryWindow::Instance) gallery->Refresh();
 }
 
 void WarriorGalleryInfoWindow::ClickExchange() {
@@ -143,7 +141,7 @@ void WarriorGalleryInfoWindow::ClickExchange() {
   if (why != Refusal::None) return;
   GameServices::PlayEffect("ui_level_up");
   Refresh();
-  if (auto* gallery = WarriorGalleryWindow::Instance) gallery->RefreshItemData();
+  if (auto* gallery = WarriorGalleryWindow::Instance) gallery->Refresh();
 }
 
 void WarriorGalleryInfoWindow::OnRightClick() {

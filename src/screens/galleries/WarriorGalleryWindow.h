@@ -43,7 +43,8 @@ class WarriorGalleryWindow : public BaseWindow<WarriorGalleryWindow> {
   std::vector<engine::Handle<WarriorItem>> WarriorItems;
 
   const std::vector<engine::Handle<WarriorItem>>& WarriorItemList() const { return WarriorItems; }
-  void RefreshItemData();
+  // The combat power, the soldier soul and every card.
+  void Refresh() override;
   static WarriorGalleryWindow* Build(engine::GameObject& windowLists);
 
  protected:
@@ -72,7 +73,7 @@ class WarriorGalleryInfoWindow : public BaseWindow<WarriorGalleryInfoWindow> {
   engine::Handle<engine::Image> Progress;
   engine::Handle<engine::GameObject> FinishGo;
 
-  void Refresh();
+  void Refresh() override;
   void OnLvUpStar();
   void ClickExchange();
   void OnLeftClick();

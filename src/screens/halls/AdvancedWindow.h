@@ -83,7 +83,7 @@ class AdvancedWindow : public BuildingWindow<AdvancedWindow> {
 
   int GetBuildID() const { return BuildID; }
   // Everything the window shows, from the save and the tables.
-  void Refresh();
+  void Refresh() override;
   // The waiting soldiers against the places; every 0.5 s while shown.
   void RefurshQueue();
   void OnAboutClick();

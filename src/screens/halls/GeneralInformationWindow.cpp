@@ -53,11 +53,11 @@ void DrawConstruction(Row& row, bool chainOpen) {
 }
 
 // Builds the row's room; the window lists it for its close notification and redraws.
-void Construct(int buildId) {
+void Construct(int buildId, GeneralInformationWindow* owner) {
   ChangedGroups changes;
   if (BuildRoom(buildId).Apply(&changes) != Refusal::None) return;
   for (int g : changes.groups) GeneralInformationWindow::BuilderGroups.Add(g);
-  if (auto* w = GeneralInformationWindow::Instance) w->Refresh();
+  if (owner) owner->Refresh();
 }
 }  // namespace
 
@@ -70,11 +70,11 @@ void GeneralInformationBuildItem::SetData(int buildID, bool chainOpen) {
   DrawConstruction(*this, chainOpen);
 }
 
-void GeneralInformationBuildItem::OnUnlockBtn() { Construct(BuildID); }
+void GeneralInformationBuildItem::OnUnlockBtn() { Construct(BuildID, Owner.get()); }
 
 void GeneralInformationBuildItem::OnGoBtn() {
   const int build = BuildID;
-  if (auto* w = GeneralInformationWindow::Instance) w->CloseWindow();
+  if (auto* w = Owner.get()) w->CloseWindow();
   BuildList::GoToRoom(build);
 }
 
@@ -101,7 +101,7 @@ void GeneralInformationStatisticsItem::SetData(int buildID, bool chainOpen) {
   DrawConstruction(*this, chainOpen);
 }
 
-void GeneralInformationStatisticsItem::OnUnlockBtn() { Construct(BuildID); }
+void GeneralInformationStatisticsItem::OnUnlockBtn() { Construct(BuildID, Owner.get()); }
 
 // ---------------------------------------------------------------- window
 
@@ -118,11 +118,13 @@ void GeneralInformationWindow::onStarted() {
     View::Bind(item->UnlockBtn, item, &GeneralInformationBuildItem::OnUnlockBtn);
     View::Bind(item->GoBtn, item, &GeneralInformationBuildItem::OnGoBtn);
     item->BuildID = g;
+    item->Owner = this;
     BuilderList.emplace_back(item);
     auto* statObj = WidgetTree::Row("StatisticsItem_" + std::to_string(g), StatisticsList.get(), {900, 160});
     auto* row = Layout::Build(*statObj, GeneralInformationStatisticsItem::Table());
     View::Bind(row->UnlockBtn, row, &GeneralInformationStatisticsItem::OnUnlockBtn);
     row->BuildID = g;
+    row->Owner = this;
     itemList.emplace_back(row);
   }
   for (int k = 0; k < RecruitOffice::CampaignCount(); ++k) {

@@ -16,6 +16,8 @@
 #include "kit/ChangeList.h"
 #include "kit/Layout.h"
 
+class GeneralInformationWindow;
+
 class GeneralInformationBuildItem : public engine::Component {
  public:
   struct Path {
@@ -28,6 +30,8 @@ class GeneralInformationBuildItem : public engine::Component {
   engine::Handle<engine::Text> TitleTxt, DescTxt, UnlockNeedTxt, NeedRongYaoTxt;
   engine::Handle<engine::GameObject> NeedRongYaoGo, IsUnLock, imgLock, tLastUnlock;
   engine::Handle<ButtonEx> UnlockBtn, GoBtn;
+  // The window of the row.
+  engine::Handle<GeneralInformationWindow> Owner;
   void SetData(int buildID, bool chainOpen);
   void OnUnlockBtn();
   void OnGoBtn();
@@ -53,6 +57,8 @@ class GeneralInformationStatisticsItem : public engine::Component {
   engine::Handle<engine::Image> IconImg;
   engine::Handle<engine::GameObject> IsUnLock, NeedRongYaoGo, imgLock, tLastUnlock;
   engine::Handle<ButtonEx> UnlockBtn;
+  // The window of the row.
+  engine::Handle<GeneralInformationWindow> Owner;
   void SetData(int buildID, bool chainOpen);
   void OnUnlockBtn();
 };
@@ -102,7 +108,8 @@ class GeneralInformationWindow : public BuildingWindow<GeneralInformationWindow>
   Tab Shown = Tab::Statistics;
 
   void SelectTab(Tab tab);
-  void Refresh();
+  // The tab shown: after each action, on gold and honor changes while shown.
+  void Refresh() override;
   void RefreshBuild();
   void RefreshStatistics();
   void RefreshRecruit();
@@ -122,5 +129,4 @@ class GeneralInformationWindow : public BuildingWindow<GeneralInformationWindow>
   void WindowShowed() override;
   void OnBeforeHide(const WindowArgs& args) override;
   void WindowHided() override;
-  void RefreshItems() override { Refresh(); }
 };

@@ -38,14 +38,14 @@ void SceneChangeItem::SetData(int idx, int groupID) {
 }
 
 void SceneChangeItem::OnSelectItem() {
-  if (auto* w = SceneChangeWindow::Instance) w->RefreshItem(Index);
+  if (auto* w = Owner.get()) w->RefreshItem(Index);
   SetActive(DescBg, true);
   if (CanEnterScene) EnterChapter(GroupID).Apply();
 }
 
 void SceneChangeItem::OnUnlockClick() {
   if (UnlockChapter(GroupID).Apply() != Refusal::None) return;
-  if (auto* w = SceneChangeWindow::Instance) w->Refresh();
+  if (auto* w = Owner.get()) w->Refresh();
 }
 
 void SceneChangeWindow::onStarted() {
@@ -62,6 +62,7 @@ void SceneChangeWindow::Refresh() {
     auto* item = Layout::Build(*obj, SceneChangeItem::Table());
     View::Bind(item->SelfBtn, item, &SceneChangeItem::OnSelectItem);
     View::Bind(item->UnlockBtn, item, &SceneChangeItem::OnUnlockClick);
+    item->Owner = this;
     SceneChangeItems.emplace_back(item);
   }
   for (std::size_t i = 0; i < SceneChangeItems.size() && i < rows.size(); ++i)

@@ -13,6 +13,8 @@
 #include "engine/ui/Ui.h"
 #include "kit/Layout.h"
 
+class SceneChangeWindow;
+
 class SceneChangeItem : public engine::Component {
  public:
   struct Path {
@@ -29,6 +31,8 @@ class SceneChangeItem : public engine::Component {
   engine::Handle<engine::Text> Title, Desc, NeedHonor;
   engine::Handle<engine::GameObject> TitleGo, TagGo, DescBg, NeedHonorBg;
 
+  // The map the card sits in.
+  engine::Handle<SceneChangeWindow> Owner;
   void SetData(int idx, int groupID);
   void OnSelectItem();
   void OnUnlockClick();
@@ -47,7 +51,7 @@ class SceneChangeWindow : public BaseWindow<SceneChangeWindow> {
   std::vector<engine::Handle<SceneChangeItem>> SceneChangeItems;
 
   // Every card from the table and the player's state.
-  void Refresh();
+  void Refresh() override;
   // Closes the description bubble of every card but the one at idx.
   void RefreshItem(int idx);
 

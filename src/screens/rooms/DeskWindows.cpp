@@ -150,7 +150,7 @@ void DeskWindow<T>::OnLvUp(int k) {
   SetActive(row->taskFinger, false);
   StaffLevelUp up(BuildID, k);
   if (RunPurchase(up) != PurchaseRefusal::None) return;
-  AfterPurchase();
+  this->Refresh();
   if (auto* t = row->FloatInComeTemplate.get(); t && std::is_same_v<T, RegistrationWindow>)
     FloatInCome::Show(*t, *row->gameObject(), up.Gain());
 }
@@ -163,7 +163,7 @@ void DeskWindow<T>::OnAddNew(int k) {
   StaffHire hire(BuildID, k);
   if (RunPurchase(hire) != PurchaseRefusal::None) return;
   BuildGroups.Add(hire.ChangedGroup());
-  AfterPurchase();
+  this->Refresh();
   if (auto* t = row->FloatInComeTemplate.get(); t && std::is_same_v<T, RegistrationWindow>)
     FloatInCome::Show(*t, *row->gameObject(), hire.Gain());
 }
@@ -225,6 +225,11 @@ void RegistrationWindow::onStarted() {
 
 void RegistrationWindow::OnShowSetData(const WindowArgs& args) {
   DeskWindow::OnShowSetData(args);
+  Refresh();
+  RefreshTaskFinger();
+}
+
+void RegistrationWindow::Refresh() {
   const std::string name = Text(Tables().BuilderName(BuildID));
   SetText(AllTitle, name);
   const bool lobby = BuildID == StaffSlot::Registration;
@@ -246,7 +251,6 @@ void RegistrationWindow::OnShowSetData(const WindowArgs& args) {
     RefreshDormState();
   }
   RefreshInfoState();
-  RefreshTaskFinger();
 }
 
 void RegistrationWindow::RefreshDormState() {
@@ -268,22 +272,6 @@ void RegistrationWindow::RefreshInfoState() {
     }
   const std::string text = engine::format(Text("key_137"), engine::format("{0:N1}", StaffThroughput(BuildID)));
   SetText(BuildID == StaffSlot::Registration ? BaoMingLv : tRegister, text);
-}
-
-void RegistrationWindow::RefreshItemState() {
-  const int n = Tables().BaseBuilderHasSpace(BuildID);
-  for (int i = 0; i < int(Items.size()); ++i)
-    if (auto* row = Items[std::size_t(i)].get()) {
-      if (i < n)
-        row->Flushed(BuildID);
-      else
-        row->gameObject()->setActive(false);
-    }
-}
-
-void RegistrationWindow::AfterPurchase() {
-  RefreshItemState();
-  RefreshInfoState();
 }
 
 double RegistrationWindow::GetRatio() const { return StaffThroughput(StaffSlot::Registration); }
@@ -335,12 +323,12 @@ void DressingRoomWindow::onStarted() {
 // The throughput is written on opening only, with no decimals.
 void DressingRoomWindow::OnShowSetData(const WindowArgs& args) {
   DeskWindow::OnShowSetData(args);
-  RefreshItemState();
+  Refresh();
   SetText(HuanZhuangXiaoLv, engine::format(Text("key_137"), engine::format("{0:N0}", GetRatio())));
   RefreshTaskFinger();
 }
 
-void DressingRoomWindow::RefreshItemState() {
+void DressingRoomWindow::Refresh() {
   for (auto& h : Items)
     if (auto* row = h.get()) row->Flushed(BuildID);
 }

@@ -73,8 +73,6 @@ class DeskWindow : public BuildingWindow<T> {
   void OnAddNew(int row);
   // Queue k of the shown desk.
   virtual int QueueOf(int k) const = 0;
-  // What a hiring or a level-up redraws.
-  virtual void AfterPurchase() = 0;
 
   void RefreshTaskFinger();
   void OnShowSetData(const WindowArgs& args) override;
@@ -105,8 +103,10 @@ class RegistrationWindow : public DeskWindow<RegistrationWindow> {
 
   // The registration desk's customers per minute, whatever desk the window shows.
   double GetRatio() const;
+  // The desk, its linked rooms, its rows and its throughput: after a purchase, on gold and honor changes while
+  // shown.
+  void Refresh() override;
   void RefreshInfoState();
-  void RefreshItemState();
   void RefreshDormState();
 
   static RegistrationWindow* Build(engine::GameObject& lists);
@@ -114,9 +114,7 @@ class RegistrationWindow : public DeskWindow<RegistrationWindow> {
  protected:
   void onStarted() override;
   void OnShowSetData(const WindowArgs& args) override;
-  void RefreshItems() override { RefreshItemState(); }
   int QueueOf(int k) const override;
-  void AfterPurchase() override;
 };
 
 class DressingRoomWindow : public DeskWindow<DressingRoomWindow> {
@@ -130,7 +128,8 @@ class DressingRoomWindow : public DeskWindow<DressingRoomWindow> {
   engine::Handle<engine::Text> HuanZhuangXiaoLv;
 
   double GetRatio() const;
-  void RefreshItemState();
+  // The rows, after a purchase; the throughput is written on opening only.
+  void Refresh() override;
 
   static DressingRoomWindow* Build(engine::GameObject& lists);
 
@@ -140,5 +139,4 @@ class DressingRoomWindow : public DeskWindow<DressingRoomWindow> {
   // The rows do not follow the balance.
   void OnDataModifyNotify(ChangeNotifys) override {}
   int QueueOf(int k) const override;
-  void AfterPurchase() override { RefreshItemState(); }
 };

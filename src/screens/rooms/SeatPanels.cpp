@@ -66,6 +66,7 @@ void SeatPanel::OnAddNewSeat() {
   if (RunPurchase(buy) != PurchaseRefusal::None) return;
   if (Changes) Changes->Add(buy.ChangedGroup());
   SetData(BuildID);
+  if (Flushed) Flushed();
   if (auto* t = FloatInComeTemplate.get()) FloatInCome::Show(*t, *gameObject(), buy.Gain());
 }
 
@@ -119,6 +120,7 @@ void ServerTimePanel::LvUpOnClick() {
   ServiceTimeUpgrade buy(BuildID);
   if (RunPurchase(buy) != PurchaseRefusal::None) return;
   SetData(BuildID);
+  if (Flushed) Flushed();
   const int m = buy.TopLevel();
   SetEffHandlePos(m > 0 ? float(buy.Level()) / float(m) : 1.0f);
   if (auto* t = FloatInComeTemplate.get()) FloatInCome::Show(*t, *gameObject(), buy.Gain());

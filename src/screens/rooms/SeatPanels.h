@@ -2,6 +2,7 @@
 // the next service-time level, each for gold, with the main task's finger and the floating gain.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,9 @@ class SeatPanel : public engine::Component {
   engine::Handle<ButtonEx> AddNewSeatBtn;
   engine::Handle<engine::GameObject> FinishImg, taskFinger;
   engine::Handle<FloatInCome> FloatInComeTemplate;
+  // Set by the owning window: its change list, and its redraw after a purchase.
   ChangeList* Changes = nullptr;
+  std::function<void()> Flushed;
 
   void SetData(int buildID);
   void OnAddNewSeat();
@@ -59,6 +62,8 @@ class ServerTimePanel : public engine::Component {
   engine::Handle<engine::Text> TimeTxt, CostNum;
   engine::Handle<ButtonEx> LvUpBtn;
   engine::Handle<FloatInCome> FloatInComeTemplate;
+  // Set by the owning window: its redraw after a purchase.
+  std::function<void()> Flushed;
 
   void SetData(int buildID);
   void LvUpOnClick();

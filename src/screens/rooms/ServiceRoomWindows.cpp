@@ -55,6 +55,10 @@ T* ServiceRoomWindow<T>::BuildRoom(engine::GameObject& lists, std::string_view n
   w->Seat = SeatPanel::Create(*panel, k + "Seat", pairs);
   w->Seat->Changes = &BuildGroups;
   w->ServerTime = ServerTimePanel::Create(*panel, k + "ServerTime");
+  auto flushed = [h = engine::Handle<T>(w)] {
+    if (auto* self = h.get()) self->Refresh();
+  };
+  w->Info->Flushed = w->Seat->Flushed = w->ServerTime->Flushed = flushed;
   return w;
 }
 
@@ -69,6 +73,7 @@ void ServiceRoomWindow<T>::OnShowSetData(const WindowArgs& args) {
   BuildID = WindowArgInt(args, 0, BuildID);
   _taskType = WindowArgInt(args, 1, _taskType);
   Refresh();
+  RefreshTaskFinger();
 }
 
 template <class T>
@@ -77,7 +82,6 @@ void ServiceRoomWindow<T>::Refresh() {
   if (auto* p = Info.get()) p->SetData(BuildID);
   if (auto* p = Seat.get()) p->SetData(BuildID);
   if (auto* p = ServerTime.get()) p->SetData(BuildID);
-  RefreshTaskFinger();
 }
 
 template <class T>
@@ -92,14 +96,6 @@ void ServiceRoomWindow<T>::RefreshTaskFinger() {
   } else if (_taskType == int(MainTaskType::BuilderSeatNumber)) {
     if (seat) SetActive(seat->taskFinger, true);
   }
-}
-
-// A balance change redraws the prices: both panels in full, the facility card's button and the items' marks.
-template <class T>
-void ServiceRoomWindow<T>::RefreshItems() {
-  if (auto* p = Seat.get()) p->SetData(BuildID);
-  if (auto* p = ServerTime.get()) p->SetData(BuildID);
-  if (auto* p = Info.get()) p->RefreshOnBalance();
 }
 
 template <class T>
@@ -140,6 +136,7 @@ void DormitoryWindow::Browse(int step) {
   if (!Chapter().GetBuilderHasBuilded(g)) return;
   BuildID = g;
   Refresh();
+  RefreshTaskFinger();
   if (auto* p = Info.get()) p->RefreshNext();
   if (auto* mgr = BuildMgr::Instance)
     if (auto* room = mgr->GetBuild(g)) room->SetCamLook(10, nullptr);

@@ -34,8 +34,8 @@ class ServiceRoomWindow : public BuildingWindow<T> {
   engine::Handle<SeatPanel> Seat;
   engine::Handle<ServerTimePanel> ServerTime;
 
-  // Draws everything for BuildID.
-  void Refresh();
+  // Draws the title and the three panels for BuildID: after a purchase, on gold and honor changes while shown.
+  void Refresh() override;
   void RefreshTaskFinger();
   static const std::vector<Layout::Entry<ServiceRoomWindow>>& Table();
 
@@ -47,7 +47,6 @@ class ServiceRoomWindow : public BuildingWindow<T> {
   void onStarted() override;
   void OnShowSetData(const WindowArgs& args) override;
   void OnBeforeHide(const WindowArgs& args) override;
-  void RefreshItems() override;
 };
 
 class DormitoryWindow : public ServiceRoomWindow<DormitoryWindow> {

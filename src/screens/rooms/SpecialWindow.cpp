@@ -34,10 +34,10 @@ void SpecialWindow::onStarted() {
 
 void SpecialWindow::OnShowSetData(const WindowArgs& args) {
   BuildID = WindowArgInt(args, 0, BuildID);
-  SetData();
+  Refresh();
 }
 
-void SpecialWindow::SetData() {
+void SpecialWindow::Refresh() {
   const int b = BuildID;
   SpecialBuildingUpgrade up(b);
   const int c = up.Level(), top = up.TopLevel(), n = up.NextLevel();
@@ -74,26 +74,19 @@ void SpecialWindow::SetData() {
   SetActive(Finish, atMax);
   SetActive(LvMaxStateGo, atMax);
   SetActive(LvUpStateGo, !atMax);
-  RefreshItems();
+  // Greyed against the balance of the row's own currency.
+  if (auto* btn = LvUpBtn.get()) btn->SetSpriteUnGray(up.Validate() == PurchaseRefusal::None);
+  SetActive(HonorsGo, c < top && up.NextHonorNeed() > DatasManager::PlayerHonor());
 }
 
-// Greyed against the balance of the row's own currency, so gems and gold changes both redraw it.
-void SpecialWindow::RefreshItems() {
-  SpecialBuildingUpgrade up(BuildID);
-  if (auto* b = LvUpBtn.get()) b->SetSpriteUnGray(up.Validate() == PurchaseRefusal::None);
-  SetActive(HonorsGo, up.Level() < up.TopLevel() && up.NextHonorNeed() > DatasManager::PlayerHonor());
-}
-
-void SpecialWindow::OnDataModifyNotify(ChangeNotifys kind) {
-  if (!IsWindowShowed) return;
-  if (kind == ChangeNotifys::GoldChange || kind == ChangeNotifys::HonorChange || kind == ChangeNotifys::GemsChange)
-    RefreshItems();
+bool SpecialWindow::RefreshesOn(ChangeNotifys kind) const {
+  return kind == ChangeNotifys::GoldChange || kind == ChangeNotifys::HonorChange || kind == ChangeNotifys::GemsChange;
 }
 
 void SpecialWindow::OnLvUp() {
   SpecialBuildingUpgrade up(BuildID);
   if (RunPurchase(up) != PurchaseRefusal::None) return;
-  SetData();
+  Refresh();
   BuildGroups.Add(up.ChangedGroup());
 }
 

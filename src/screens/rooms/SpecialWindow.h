@@ -39,7 +39,8 @@ class SpecialWindow : public BuildingWindow<SpecialWindow> {
   engine::Handle<engine::Image> CurrentResultIcon, NextResultIcon, LvMaxResultIcon, PriceIcon;
   engine::Handle<engine::GameObject> TreeGo, StatueGo, LvUpStateGo, LvMaxStateGo, HonorsGo, Finish;
 
-  void SetData();
+  // The levels, yields, price and requirement of the building: after a purchase, on balance changes while shown.
+  void Refresh() override;
   void OnLvUp();
 
   static SpecialWindow* Build(engine::GameObject& lists);
@@ -48,7 +49,6 @@ class SpecialWindow : public BuildingWindow<SpecialWindow> {
   void onStarted() override;
   void OnShowSetData(const WindowArgs& args) override;
   void OnBeforeHide(const WindowArgs& args) override;
-  void RefreshItems() override;
   // The price may be in gems: a gem change redraws the button too.
-  void OnDataModifyNotify(ChangeNotifys kind) override;
+  bool RefreshesOn(ChangeNotifys kind) const override;
 };

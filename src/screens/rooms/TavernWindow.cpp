@@ -21,7 +21,7 @@ TavernWindow* TavernWindow::Build(engine::GameObject& lists) {
   w->TavernInfo = FacilityPanel::Create(*panel, "TavernInfo", FacilityPanelKind::Tavern);
   w->TavernInfo->Changes = &BuildGroups;
   w->TavernInfo->Flushed = [h = engine::Handle<TavernWindow>(w)] {
-    if (auto* t = h.get()) t->Flushed();
+    if (auto* t = h.get()) t->Refresh();
   };
   return w;
 }
@@ -37,11 +37,11 @@ void TavernWindow::onStarted() {
 
 void TavernWindow::OnShowSetData(const WindowArgs& args) {
   BuildID = WindowArgInt(args, 0, BuildID);
-  if (auto* p = TavernInfo.get()) p->SetData(BuildID);
-  Flushed();
+  Refresh();
 }
 
-void TavernWindow::Flushed() {
+void TavernWindow::Refresh() {
+  if (auto* p = TavernInfo.get()) p->SetData(BuildID);
   TavernExpansion expansion(BuildID);
   const bool expanded = expansion.Expanded();
   const bool full = UnlockedFacilities(BuildID) >= FacilityLevelUp::TavernBagSize;
@@ -52,20 +52,17 @@ void TavernWindow::Flushed() {
   SetActive(ExpandGo, !expanded && full);
   SetActive(ExpandInfo1, !expanded && full);
   SetActive(ExpandInfo2, expanded);
-  RefreshItems();
+  if (auto* b = ExpandBtn.get()) b->SetSpriteUnGray(expansion.Validate() == PurchaseRefusal::None);
 }
 
-void TavernWindow::RefreshItems() {
-  TavernExpansion expansion(BuildID);
-  if (auto* b = ExpandBtn.get()) b->SetSpriteUnGray(expansion.Validate() == PurchaseRefusal::None);
-  if (auto* p = TavernInfo.get()) p->RefreshOnBalance();
+bool TavernWindow::RefreshesOn(ChangeNotifys kind) const {
+  return kind == ChangeNotifys::GoldChange || kind == ChangeNotifys::HonorChange || kind == ChangeNotifys::GemsChange;
 }
 
 void TavernWindow::OnExpandBag() {
   TavernExpansion expansion(BuildID);
   if (RunPurchase(expansion) != PurchaseRefusal::None) return;
-  if (auto* p = TavernInfo.get()) p->SetData(BuildID);
-  Flushed();
+  Refresh();
 }
 
 void TavernWindow::OnBeforeHide(const WindowArgs&) { BuildGroups.SendAndClear(ChangeNotifys::BuilderLvUp); }

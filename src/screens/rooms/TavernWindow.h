@@ -36,8 +36,8 @@ class TavernWindow : public BuildingWindow<TavernWindow> {
   engine::Handle<engine::Text> ExpandInfo0, ExpandInfo1, ExpandInfo2;
   engine::Handle<FacilityPanel> TavernInfo;
 
-  // Redraws the window; the panel runs it after every level-up.
-  void Flushed();
+  // Redraws the counters and the expansion: after every purchase, on the balance changes while shown.
+  void Refresh() override;
   void OnExpandBag();
 
   static TavernWindow* Build(engine::GameObject& lists);
@@ -46,5 +46,6 @@ class TavernWindow : public BuildingWindow<TavernWindow> {
   void onStarted() override;
   void OnShowSetData(const WindowArgs& args) override;
   void OnBeforeHide(const WindowArgs& args) override;
-  void RefreshItems() override;
+  // The expansion is priced in gems.
+  bool RefreshesOn(ChangeNotifys kind) const override;
 };

@@ -103,16 +103,17 @@ void OfficeItem::OnUnLockClick() {
   if (IsUnLock) return;
   const int g = TeacherGroup;
   const HireTeacherAction action(g);
-  action.Apply(WindowSteps(&OfficeWindow::TeacherGroups, action.Plan().buildGroup, [this, g] {
+  action.Apply(WindowSteps(&OfficeWindow::TeacherGroups, action.Plan().buildGroup, [this] {
     SetActive(effUnlockTeacher, true);
-    SetData(g, BuildID);
+    if (auto* w = Owner.get()) w->Refresh();
   }));
 }
 
 void OfficeItem::OnLvUpClick() {
   if (!IsUnLock) return;
-  const int g = TeacherGroup;
-  RaiseTeacherAction(g, BuildID).Apply(WindowSteps(nullptr, BuildID, [this, g] { SetData(g, BuildID); }));
+  RaiseTeacherAction(TeacherGroup, BuildID).Apply(WindowSteps(nullptr, BuildID, [this] {
+    if (auto* w = Owner.get()) w->Refresh();
+  }));
 }
 
 void OfficeItem::ClickSelf() {
@@ -132,8 +133,7 @@ void OfficeItem::ClickSelf() {
                                            Teachers().GetSuccessOddAddtion(g, at), suffix1);
   const std::string info2 = engine::format("{0}<color=#54B231>{1}%</color>{2}", Text(InformatKey(g, 2)),
                                            Teachers().GetInComeAddtion(g, at), suffix2);
-  if (auto* w = OfficeWindow::Instance)
-    w->ShowTeahcerInfo(Title ? Title->text : "", tLv ? tLv->text : "", info1, info2, lv > 0);
+  if (auto* w = Owner.get()) w->ShowTeahcerInfo(Title ? Title->text : "", tLv ? tLv->text : "", info1, info2, lv > 0);
 }
 
 void OfficeWindow::ShowTeahcerInfo(const std::string& name, const std::string& lv, const std::string& info1,
@@ -154,6 +154,10 @@ void OfficeWindow::onStarted() {
 
 void OfficeWindow::OnShowSetData(const WindowArgs& args) {
   BuildID = WindowArgInt(args, 0, BuildID);
+  Refresh();
+}
+
+void OfficeWindow::Refresh() {
   SetText(Title, Text(Tables().BuilderName(BuildID)));
   if (OfficeItems.empty()) {
     for (const auto& row : Teachers().GetAllTeachers()) {
@@ -164,6 +168,7 @@ void OfficeWindow::OnShowSetData(const WindowArgs& args) {
       View::Bind(item->LvUpBtn, item, &OfficeItem::OnLvUpClick);
       View::Bind(item->SelfBtn, item, &OfficeItem::ClickSelf);
       item->TeacherGroup = row.Group;
+      item->Owner = this;
       OfficeItems.emplace_back(item);
     }
   }
@@ -173,10 +178,8 @@ void OfficeWindow::OnShowSetData(const WindowArgs& args) {
 
 void OfficeWindow::OnBeforeHide(const WindowArgs&) { TeacherGroups.SendAndClear(ChangeNotifys::TeacherUnlock); }
 
-void OfficeWindow::OnDataModifyNotify(ChangeNotifys kind) {
-  if (!IsWindowShowed) return;
-  if (kind == ChangeNotifys::GoldChange || kind == ChangeNotifys::GemsChange || kind == ChangeNotifys::HonorChange)
-    OnShowSetData({});
+bool OfficeWindow::RefreshesOn(ChangeNotifys kind) const {
+  return kind == ChangeNotifys::GoldChange || kind == ChangeNotifys::GemsChange || kind == ChangeNotifys::HonorChange;
 }
 
 const std::vector<Layout::Entry<OfficeItem>>& OfficeItem::Table() {

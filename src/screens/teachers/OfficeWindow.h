@@ -13,6 +13,8 @@
 #include "kit/ChangeList.h"
 #include "kit/Layout.h"
 
+class OfficeWindow;
+
 class OfficeItem : public engine::Component {
  public:
   // Under the card "OfficeItem_<teacher group>" in OfficeWindow::Content.
@@ -36,6 +38,8 @@ class OfficeItem : public engine::Component {
   engine::Handle<engine::Image> UnLockProgress;
   engine::Handle<engine::GameObject> UnLockFulfillIcon, UnLockLockIcon;
   engine::Handle<ButtonEx> LvUpBtn, SelfBtn;
+  // The window of the card, whose popup shows the card's details.
+  engine::Handle<OfficeWindow> Owner;
 
   void SetData(int teacherId, int buildID);
   void OnUnLockClick();
@@ -67,10 +71,13 @@ class OfficeWindow : public BuildingWindow<OfficeWindow> {
                        const std::string& info2, bool hired);
 
   static OfficeWindow* Build(engine::GameObject& windowLists);
+  // The title and every card (made at the first opening).
+  void Refresh() override;
 
  protected:
   void onStarted() override;
   void OnShowSetData(const WindowArgs& args) override;
   void OnBeforeHide(const WindowArgs& args) override;
-  void OnDataModifyNotify(ChangeNotifys kind) override;
+  // Hiring prices may be in gems.
+  bool RefreshesOn(ChangeNotifys kind) const override;
 };

@@ -26,7 +26,7 @@ std::string Text(std::string_view key) { return ResourcesManager::Text(key); }
 
 using View::SetActive;
 
-TeacherItem* BuildRow(engine::GameObject* content, int group) {
+TeacherItem* BuildRow(TeacherListWindow& list, engine::GameObject* content, int group) {
   auto* obj = WidgetTree::Row("TeacherItem_" + std::to_string(group), content, {900, 140});
   // The row itself is the card's background and its tap.
   auto* background = obj->addComponent<engine::Image>();
@@ -35,6 +35,7 @@ TeacherItem* BuildRow(engine::GameObject* content, int group) {
   auto* item = obj->addComponent<TeacherItem>();
   Layout::BindNodes(*item, TeacherItem::Table(), nodes);
   item->TeacherGroup = group;
+  item->Owner = &list;
   item->Background = background;
   item->SelfBtn = self;
   View::Bind(item->UnLock, item, &TeacherItem::GoToTeacher);
@@ -92,7 +93,7 @@ void TeacherItem::SetData(int g) {
 
 void TeacherItem::GoToTeacher() {
   OpenTrainingRoom({.build = BuildGroup, .teacherTab = true});
-  if (auto* w = TeacherListWindow::Instance) w->CloseWindow();
+  if (auto* w = Owner.get()) w->CloseWindow();
 }
 
 void TeacherListWindow::onStarted() {
@@ -111,13 +112,17 @@ bool TeacherListWindow::AcceptArgs(const WindowArgs& args, std::string& why) con
 
 void TeacherListWindow::OnShowSetData(const WindowArgs& args) {
   BuildID = WindowArgInt(args, 0, BuildID);
+  Refresh();
+}
+
+void TeacherListWindow::Refresh() {
   if (auto* t = SceneName.get())
     if (auto* scenes = DatasManager::GetUserData<DataScenes>())
       t->text = Text(scenes->SceneName(DatasManager::CurrentScene));
   if (TeacherItems.empty()) {
     for (const auto& row : Teachers().GetAllTeachers())
       if (row.Level == 1) {
-        auto* item = BuildRow(Content.get(), row.Group);
+        auto* item = BuildRow(*this, Content.get(), row.Group);
         TeacherItems.emplace_back(item);
       }
   }

@@ -11,6 +11,8 @@
 #include "engine/ui/Ui.h"
 #include "kit/Layout.h"
 
+class TeacherListWindow;
+
 class TeacherItem : public engine::Component {
  public:
   // Under the row "TeacherItem_<teacher group>" in TeacherListWindow::Content.
@@ -21,6 +23,8 @@ class TeacherItem : public engine::Component {
   engine::Handle<engine::Text> InComeNumber, UnlockNeed, UnLockTeacherName, UnLockTeacherLv;
   engine::Handle<engine::GameObject> InComeGo, UnlockGo, UnKonwGo, LockState, UnLockState;
   engine::Handle<engine::Image> LockTeacherIcon, LockIcon, UnLockTeacherIcon, Background;
+  // The list the row sits in, closed when the row leads away.
+  engine::Handle<TeacherListWindow> Owner;
 
   void SetData(int teacherGroup);
   // Both buttons: the teacher tab of the classroom, then this list closes.
@@ -42,6 +46,8 @@ class TeacherListWindow : public BaseWindow<TeacherListWindow> {
   int BuildID = 0;
 
   static TeacherListWindow* Build(engine::GameObject& windowLists);
+  // The chapter's name and every row (made at the first opening).
+  void Refresh() override;
 
  protected:
   void onStarted() override;

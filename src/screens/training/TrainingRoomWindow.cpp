@@ -97,12 +97,7 @@ void TrainingRoomInformatWindowItem::OnLvUpClick() {
   action.Apply(WindowSteps(
       &TrainingRoomWindow::BuildGroups, build,
       [this, build, reveals] {
-        SetData(build);
-        if (auto* w = Owner.get()) {
-          if (auto* s = w->SeatItem.get()) s->SetData(build);
-          if (auto* t = w->ServerTimeItem.get()) t->SetData(build);
-          if (auto* k = w->SkillGroupItem.get()) k->OnLevelUp(build, reveals);
-        }
+        if (auto* w = Owner.get()) w->AfterLevelUp(build, reveals);
       },
       [this, build, lv] {
         const double gain =
@@ -142,12 +137,8 @@ void TrainingRoomSeatWindowItem::OnAddNewSeat() {
   const int lv = Chapter().GetBuilderLevel(build);
   action.Apply(WindowSteps(
       &TrainingRoomWindow::BuildGroups, build,
-      [this, build] {
-        SetData(build);
-        if (auto* w = Owner.get()) {
-          if (auto* i = w->InformatItem.get()) i->SetData(build);
-          if (auto* t = w->ServerTimeItem.get()) t->SetData(build);
-        }
+      [this] {
+        if (auto* w = Owner.get()) w->Refresh();
       },
       [this, build, lv] {
         ShowFloat(FloatInComeTemplate, gameObject(),
@@ -184,12 +175,8 @@ void TrainingRoomServerTimeWindowItem::LvUpOnClick() {
   // Not a change the academy hears of on close.
   action.Apply(WindowSteps(
       nullptr, build,
-      [this, build] {
-        SetData(build);
-        if (auto* w = Owner.get()) {
-          if (auto* i = w->InformatItem.get()) i->SetData(build);
-          if (auto* s = w->SeatItem.get()) s->SetData(build);
-        }
+      [this] {
+        if (auto* w = Owner.get()) w->Refresh();
       },
       [this, build, tl] {
         const double income = DatasManager::FuncBuilderStudyCost(build, Chapter().GetBuilderLevel(build));
@@ -201,11 +188,6 @@ void TrainingRoomServerTimeWindowItem::LvUpOnClick() {
 }
 
 // ---- skill row
-
-void TrainingRoomSkillGroupWinodwItem::onStarted() {
-  ChangeNotify::DataModifyHandleByInteger().connect(lifetime(),
-                                                    [this](ChangeNotifys k, int g) { OnDataModifyHandle(k, g); });
-}
 
 void TrainingRoomSkillGroupWinodwItem::SetData(int buildID) {
   BuildID = buildID;
@@ -235,21 +217,13 @@ void TrainingRoomSkillGroupWinodwItem::AddFinalSkill() {
   SetActive(SpeicalPanel, true);
 }
 
-void TrainingRoomSkillGroupWinodwItem::OnDataModifyHandle(ChangeNotifys kind, int) {
-  auto* w = Owner.get();
-  if (!w || !w->IsWindowShowed) return;
-  if (kind == ChangeNotifys::RefreshBuildSkill) SetData(BuildID);
-}
-
-void TrainingRoomSkillGroupWinodwItem::OnLevelUp(int group, int revealed) {
-  if (revealed) {
-    NewSkillIndex = revealed;
-    SetText(NewTitleTxt, Text(Tables().GetFuncBuilderAttributesName(group, NewSkillIndex)));
-    SetText(NewDescTxt, Text(Tables().GetFuncBuilderAttributesDescription(group, NewSkillIndex)));
-    RevealShownAt = engine::Time::time();
-    SetActive(NewSkillPanel, true);
-  }
-  if (group == BuildID) SetData(BuildID);
+void TrainingRoomSkillGroupWinodwItem::Reveal(int group, int revealed) {
+  if (!revealed) return;
+  NewSkillIndex = revealed;
+  SetText(NewTitleTxt, Text(Tables().GetFuncBuilderAttributesName(group, NewSkillIndex)));
+  SetText(NewDescTxt, Text(Tables().GetFuncBuilderAttributesDescription(group, NewSkillIndex)));
+  RevealShownAt = engine::Time::time();
+  SetActive(NewSkillPanel, true);
 }
 
 void TrainingRoomSkillGroupWinodwItem::OnSkillClick(int idx) {
@@ -342,8 +316,7 @@ void TeacherInfoCtr::Refresh() {
 
 void TeacherInfoCtr::Upgrade() {
   ClassTeacherAction(_buildGroup).Apply(WindowSteps(nullptr, _buildGroup, [this] {
-    Refresh();
-    if (auto* w = Owner.get()) w->RefreshItems();
+    if (auto* w = Owner.get()) w->Refresh();
   }));
 }
 
@@ -491,15 +464,15 @@ void TrainingRoomWindow::OnShowSetData(const WindowArgs& args) {
     if (auto* t = toggleRoom.get()) t->SetToggleOnOff(true);
     if (auto* t = toggleTeacher.get()) t->SetToggleOnOff(false);
   }
-  SetText(WindowTitle, Text(Tables().BuilderName(BuildID)));
-  FillAll();
+  Refresh();
   if (TrainingRoom.empty())
     for (const auto& b : Tables().GetAllBuilder())
       if (b.BuildType == int(BuildType::ClassRoom)) TrainingRoom.push_back(b.Group);
   RefreshTaskFinger();
 }
 
-void TrainingRoomWindow::FillAll() {
+void TrainingRoomWindow::Refresh() {
+  SetText(WindowTitle, Text(Tables().BuilderName(BuildID)));
   if (auto* t = teacherInfoCtr.get()) t->SetData(BuildID);
   if (auto* i = InformatItem.get()) i->SetData(BuildID);
   if (auto* s = SeatItem.get()) s->SetData(BuildID);
@@ -528,24 +501,22 @@ void TrainingRoomWindow::OnLeftRightClick(int btnIdx) {
       TrainingRoom[std::size_t(btnIdx == 0 ? std::max(i - 1, 0) : std::min(i + 1, int(TrainingRoom.size()) - 1))];
   if (!Chapter().GetBuilderHasBuilded(target)) return;
   BuildID = target;
-  SetText(WindowTitle, Text(Tables().BuilderName(BuildID)));
-  FillAll();
+  Refresh();
   if (BuildMgr::Instance)
     if (auto* room = BuildMgr::Instance->GetBuild(BuildID)) room->SetCamLook(10, {});
 }
 
-void TrainingRoomWindow::RefreshItems() {
-  if (auto* t = ServerTimeItem.get()) t->SetData(BuildID);
-  if (auto* s = SkillGroupItem.get()) s->SetData(BuildID);
-  if (auto* t = teacherInfoCtr.get()) t->Refresh();
+void TrainingRoomWindow::AfterLevelUp(int build, int revealed) {
+  if (auto* s = SkillGroupItem.get()) s->Reveal(build, revealed);
+  Refresh();
 }
 
-void TrainingRoomWindow::OnDataModifyNotify(ChangeNotifys kind) {
-  if (!IsWindowShowed) return;
-  if (kind != ChangeNotifys::GoldChange && kind != ChangeNotifys::HonorChange) return;
-  if (auto* i = InformatItem.get()) i->SetData(BuildID);
-  if (auto* s = SeatItem.get()) s->SetData(BuildID);
-  if (auto* t = ServerTimeItem.get()) t->SetData(BuildID);
+// The reveal's close asks the skill row to show the new skill.
+void TrainingRoomWindow::ListenWhileShown(const engine::Lifetime& shown) {
+  ChangeNotify::DataModifyHandleByInteger().connect(
+      shown, [h = engine::Handle<TrainingRoomWindow>(this)](ChangeNotifys kind, int) {
+        if (auto* w = h.get(); w && kind == ChangeNotifys::RefreshBuildSkill) w->Refresh();
+      });
 }
 
 void TrainingRoomWindow::OnBeforeHide(const WindowArgs&) {

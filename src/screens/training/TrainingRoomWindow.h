@@ -112,14 +112,8 @@ class TrainingRoomSkillGroupWinodwItem : public engine::Component {
   void CloseReveal();
   // Buys the special skill in the currency its row names.
   void Buy();
-  // After a level-up of `group`: shows the reveal of skill `revealed` (0 for none) and redraws.
-  void OnLevelUp(int group, int revealed);
-
- protected:
-  void onStarted() override;
-
- private:
-  void OnDataModifyHandle(ChangeNotifys kind, int group);
+  // After a level-up of `group`: shows the reveal of skill `revealed` (nothing for 0).
+  void Reveal(int group, int revealed);
 };
 
 // One bonus row of the teacher tab: 0 income, 1 success odds, 2 training speed-up.
@@ -185,8 +179,10 @@ class TrainingRoomWindow : public BuildingWindow<TrainingRoomWindow> {
   std::vector<int> TrainingRoom;
 
   void OnLeftRightClick(int btnIdx);
-  // Re-fills the service-time dial, the skill row and the teacher tab (after a teacher upgrade).
-  void RefreshItems() override;
+  // The title and every item for BuildID: after each purchase, on gold and honor changes while shown.
+  void Refresh() override;
+  // A level-up's redraw: the reveal of the skill it reached (0 for none), then everything.
+  void AfterLevelUp(int build, int revealed);
   void RefreshTaskFinger();
   void OnToggleChanged(int index, bool isOn);
 
@@ -206,8 +202,5 @@ class TrainingRoomWindow : public BuildingWindow<TrainingRoomWindow> {
   void onStarted() override;
   void OnShowSetData(const WindowArgs& args) override;
   void OnBeforeHide(const WindowArgs& args) override;
-  void OnDataModifyNotify(ChangeNotifys kind) override;
-
- private:
-  void FillAll();
+  void ListenWhileShown(const engine::Lifetime& shown) override;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "academy/actions/RoomPurchase.h"
+#include "academy/actions/PaidActions.h"
 #include "core/services/HudServices.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/buildings/DataFacility.h"

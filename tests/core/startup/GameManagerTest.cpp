@@ -138,6 +138,7 @@ TEST_F(GameManagerTest, FrameRateLineIsSmoothedAndTheDebugLabelRefreshesOnTheSev
     std::vector<int> setOnFrames;
     bool IsWindowShowed() const override { return shown; }
     void SetFps(const std::string&) override { setOnFrames.push_back(engine::Time::frameCount()); }
+    void OnLogMessage(const std::string&) override {}
   } debug;
   HudServices::InstallDebugWindow(&debug);
   ASSERT_TRUE(StartGame());
@@ -157,6 +158,7 @@ TEST_F(GameManagerTest, FrameRateLineIsMadeOnlyForAShownDebugWindow) {
     std::string label;
     bool IsWindowShowed() const override { return shown; }
     void SetFps(const std::string& text) override { label = text; }
+    void OnLogMessage(const std::string&) override {}
   } debug;
   HudServices::InstallDebugWindow(&debug);
   ASSERT_TRUE(StartGame());
@@ -170,6 +172,24 @@ TEST_F(GameManagerTest, FrameRateLineIsMadeOnlyForAShownDebugWindow) {
   HudServices::InstallDebugWindow(nullptr);
   EXPECT_EQ(GameManager::FPS, "30 fps (33.3 ms)");
   EXPECT_EQ(debug.label, GameManager::FPS);
+}
+
+TEST_F(GameManagerTest, ErrorsLoggedAnywhereReachTheDebugWindowWhileItExists) {
+  struct FakeDebug : IDebugWindow {
+    std::vector<std::string> lines;
+    bool IsWindowShowed() const override { return false; }
+    void SetFps(const std::string&) override {}
+    void OnLogMessage(const std::string& message) override { lines.push_back(message); }
+  } debug;
+  ASSERT_TRUE(StartGame());
+  engine::Log::error("before the window");
+  HudServices::InstallDebugWindow(&debug);
+  engine::Log::info("a plain line");
+  engine::Log::warning("a warning");
+  engine::Log::error("the store is gone");
+  HudServices::InstallDebugWindow(nullptr);
+  engine::Log::error("after the window");
+  EXPECT_EQ(debug.lines, std::vector<std::string>{"Error: the store is gone"});
 }
 
 }  // namespace

@@ -17,10 +17,12 @@ class ProbeWindow : public BaseWindow<ProbeWindow> {
  public:
   std::vector<std::string> steps;
   std::vector<ChangeNotifys> heard;
+  double drawnGold = -1;
 
  protected:
   void OnShowSetData(const WindowArgs& args) override {
     steps.push_back("set" + std::to_string(WindowArgInt(args, 0)));
+    drawnGold = DatasManager::PlayerGold();
   }
   void WindowShowed() override { steps.push_back("showed"); }
   void OnBeforeHide(const WindowArgs&) override { steps.push_back("beforeHide"); }
@@ -205,13 +207,15 @@ TEST_F(WindowTest, ClosingAsksTheGuideForItsStepsByGoldAndSoldierTwo) {
   EXPECT_EQ((std::vector<GuideStep>{GuideStep::GuideBuildS1Room2, GuideStep::GuideBattlefield}), guide.asked);
 }
 
-TEST_F(WindowTest, BackdropTapClosesOnceWithTheBackSoundAndNotificationsReachHiddenWindows) {
+TEST_F(WindowTest, BackdropTapClosesOnceWithTheBackSoundAndAHiddenWindowHearsNothing) {
   Start(true);
   auto* w = ProbeWindow::Instance;
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::GoldChange);
-  EXPECT_EQ((std::vector<ChangeNotifys>{ChangeNotifys::GoldChange}), w->heard);
+  EXPECT_TRUE(w->heard.empty()) << "hidden since the start";
   w->ShowWindow();
   Run(0.5);
+  ChangeNotify::OnDataModifyHandle(ChangeNotifys::HonorChange);
+  EXPECT_EQ((std::vector<ChangeNotifys>{ChangeNotifys::HonorChange}), w->heard) << "shown";
   w->OnShieldClick();
   w->OnShieldClick();
   EXPECT_EQ((std::vector<std::string>{"ClickBack"}), effects.played);
@@ -225,6 +229,31 @@ TEST_F(WindowTest, BackdropTapClosesOnceWithTheBackSoundAndNotificationsReachHid
   UIManager::HideAllWindow();
   Run(0.5);
   EXPECT_FALSE(w->IsWindowShowed);
+  EXPECT_EQ(1u, w->heard.size()) << "nothing while hidden between the openings";
+}
+
+TEST_F(WindowTest, AHiddenWindowHearsNothingAndShowsTheCurrentStateWhenShownAgain) {
+  Start(true);
+  auto* w = ProbeWindow::Instance;
+  const std::size_t listeners = ChangeNotify::DataModifyHandleSingle().size();
+  w->ShowWindow();
+  Run(0.5);
+  // A second opening while shown keeps the one subscription.
+  w->ShowWindow();
+  Run(0.5);
+  EXPECT_EQ(listeners + 1, ChangeNotify::DataModifyHandleSingle().size());
+  DatasManager::SetPlayerGold(10);
+  EXPECT_EQ((std::vector<ChangeNotifys>{ChangeNotifys::GoldChange}), w->heard) << "once";
+  w->CloseWindow();
+  // Still closing: it hears until the close has finished.
+  DatasManager::SetPlayerGold(20);
+  EXPECT_EQ(2u, w->heard.size());
+  Run(0.5);
+  EXPECT_EQ(listeners, ChangeNotify::DataModifyHandleSingle().size());
+  DatasManager::SetPlayerGold(30);
+  EXPECT_EQ(2u, w->heard.size()) << "hidden";
+  w->ShowWindow();
+  EXPECT_EQ(30, w->drawnGold) << "drawn from the state at the opening";
 }
 
 // The guide's close checks record into the window's own step list, so the order is visible.
