@@ -1,7 +1,9 @@
 // The chosen language in the running game: each language code the settings store shows its own column of the
-// shipped table in a window opened from the HUD and in the HUD's own bubble, and the choice outlives a restart.
+// shipped table in a window opened from the HUD and in the HUD's own bubble, each entry of the settings list picks
+// its language, and the choice outlives a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,7 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "academy/build/BuildLockCtr.h"
+#include "academy/build/BuildMgr.h"
+#include "academy/rooms/RoomBase.h"
 #include "bridge/BillingManager.h"
+#include "core/texts/NewTextEx.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanShop.h"
 #include "data/records/BeanSystemInfo.h"
@@ -20,6 +26,7 @@
 #include "hud/AdvertMenuItem.h"
 #include "hud/PackageBarCtr.h"
 #include "hud/offers/AdvertWindow.h"
+#include "hud/settings/SettingWindow.h"
 #include "tests/hud/HudFixture.h"
 
 namespace {
@@ -125,6 +132,46 @@ TEST_F(LanguageWalkTest, TheChosenLanguageOutlivesARestart) {
   OpenExpandOffer();
   ASSERT_NE(AdvertWindow::Instance, nullptr);
   ExpectOfferIn({22, "Japanese"});
+}
+
+// The player's path: the settings window opened from the HUD, each language of its list picked; the build flag
+// standing on the map retranslates at once, and the offer window opened next reads that language's column.
+TEST_F(LanguageWalkTest, EachLanguageOfTheSettingsListRetranslatesTheGame) {
+  ASSERT_TRUE(StartGame());
+  using P = SettingWindow::Path;
+  constexpr int SecondClassroom = 6;  // locked in a new game: its flag shows the building's tip
+  RoomBase* room = BuildMgr::Instance->GetBuild(SecondClassroom);
+  ASSERT_NE(room, nullptr);
+  const auto flags = room->gameObject()->getComponentsInChildren<BuildLockCtr>(true);
+  ASSERT_EQ(flags.size(), 1u);
+  ASSERT_FALSE(flags[0]->tBuildName.empty());
+  NewTextEx* flagName = flags[0]->tBuildName[0].get();
+  ASSERT_NE(flagName, nullptr);
+  std::set<std::string> titles;
+  for (int position = 0; position < SettingWindow::Languages; ++position) {
+    const int code = SettingWindow::LanguageCode(position);
+    const auto* language = std::find_if(std::begin(kLanguages), std::end(kLanguages),
+                                        [code](const Language& l) { return l.code == code; });
+    ASSERT_NE(language, std::end(kLanguages)) << code;
+    auto* button = Hud("TopMenu/Setting");
+    button->setActive(true);
+    TapNode(button, "TopMenu/Setting");
+    Run(0.1);
+    ASSERT_TRUE(WindowNode("SettingWindow", "")->activeSelf()) << position;
+    TapNode(WindowNode("SettingWindow", P::Dropdown), P::Dropdown);
+    TapNode(WindowNode("SettingWindow", SettingWindow::LanguagePath(position)), SettingWindow::LanguagePath(position));
+    EXPECT_EQ(DatasManager::GetUserData<BeanSystemInfo>()->Language(), code);
+    EXPECT_EQ(flagName->text, Cell("key_build_tips_6", language->column)) << code;
+    TapNode(WindowNode("SettingWindow", P::Close), P::Close);
+    Run(0.5);
+
+    OpenExpandOffer();
+    ASSERT_NE(AdvertWindow::Instance, nullptr);
+    ExpectOfferIn(*language);
+    titles.insert(AdvertText(AdvertWindow::Path::Title));
+    CloseOffer();
+  }
+  EXPECT_EQ(titles.size(), 10u) << "each entry of the list shows its own language";
 }
 
 }  // namespace
