@@ -100,6 +100,13 @@ Offer Read(engine::Button& button) {
   return o;
 }
 
+// Every text on a node and below it: what it shows.
+std::string Shows(engine::GameObject* node) {
+  std::string out;
+  for (auto* text : node->getComponentsInChildren<engine::Text>()) out += text->text + "\n";
+  return out;
+}
+
 bool IsClose(const engine::GameObject* node) { return Contains(node->name(), "close"); }
 
 bool OnScreen(engine::Vec2 p) {
@@ -159,29 +166,32 @@ void Autoplay::afterFrame() {
 
 void Autoplay::think(double now) {
   const auto shown = WindowRegistry::ShownWindows();
-  if (hasPending_) {
-    hasPending_ = false;
-    // A tap that changed nothing a player sees is not tried again soon.
-    if (shown == pending_.windows && DatasManager::PlayerGold() == pending_.gold)
+  if (!pending_.path.empty()) {
+    auto* node = pending_.node.get();
+    if (node && node->activeInHierarchy() && shown == pending_.windows && Shows(node) == pending_.shows)
       cooldown_[pending_.path] = now + RetrySeconds;
+    pending_ = {};
   }
   if (!shown.empty()) {
     inWindow(shown.back(), now);
     return;
   }
-  visit_ = {};
+  visits_.clear();
   if (collect(now) || build(now) || redDots(now)) return;
   visit(now);
 }
 
 bool Autoplay::inWindow(const std::string& window, double now) {
-  if (visit_.window != window) {
-    visit_ = Visit{};
-    visit_.window = window;
-    visit_.since = now;
+  // A window keeps what was tried in it while windows stay open, so that one opened over it and closed again
+  // does not start its look-around afresh.
+  auto [it, fresh] = visits_.try_emplace(window);
+  Visit& state = it->second;
+  if (fresh) {
+    state.window = window;
+    state.since = now;
     windowsSeen_.insert(window);
   }
-  if (now - visit_.since < OpenSeconds) return false;
+  if (now - state.since < OpenSeconds) return false;
   auto* canvas = Canvas();
   auto* root = canvas ? canvas->find("WindowLists/" + window) : nullptr;
   if (!root) return false;
@@ -230,21 +240,20 @@ bool Autoplay::inWindow(const std::string& window, double now) {
     tapUi(best->node, "buy", best->price, now);
     return true;
   }
-  if (visit_.explored < ExploreTaps)
+  if (state.explored < ExploreTaps)
     for (const auto& o : looks) {
       const std::string path = PathOf(o.node);
-      if (visit_.tried.count(path)) continue;
-      visit_.tried.insert(path);
-      ++visit_.explored;
+      if (state.tried.count(path)) continue;
+      state.tried.insert(path);
+      ++state.explored;
       tapUi(o.node, "look", 0, now);
       return true;
     }
   // Done here: the close button, or the backdrop where there is none or it did not close.
-  engine::GameObject* out = visit_.closeTries % 2 == 0 && close ? close : (backdrop ? backdrop : close);
-  ++visit_.closeTries;
+  engine::GameObject* out = state.closeTries % 2 == 0 && close ? close : (backdrop ? backdrop : close);
+  ++state.closeTries;
   if (!out) return false;
   tapUi(out, "close", 0, now);
-  hasPending_ = false;  // closing is never put off
   return true;
 }
 
@@ -284,14 +293,9 @@ bool Autoplay::build(double now) {
     if (!cheapest || flag->BuildCost() < cheapest->BuildCost()) cheapest = flag;
   }
   if (!cheapest) return false;
-  const double gold = DatasManager::PlayerGold();
   const bool acted =
       tapWorld(cheapest->gameObject(), "build-" + std::to_string(cheapest->BuildId()), cheapest->BuildCost(), now);
-  if (acted && dragTarget_.empty() && DatasManager::PlayerGold() == gold) {
-    // Judged at the next think like an interface tap: a flag that never builds is left alone for a while.
-    pending_ = {PathOf(cheapest->gameObject()), gold, WindowRegistry::ShownWindows()};
-    hasPending_ = true;
-  }
+  if (acted && dragTarget_.empty()) expectChange(cheapest->gameObject());  // a flag that never builds is left
   return acted;
 }
 
@@ -303,6 +307,8 @@ bool Autoplay::redDots(double now) {
     if (!button || !button->isInteractable()) continue;
     if (coolingDown(PathOf(button->gameObject()), now)) continue;
     tapUi(button->gameObject(), "dot", 0, now);
+    // A dot that stays (a reward not yet within reach) is looked at again only after a while.
+    cooldown_[PathOf(button->gameObject())] = now + HudSeconds;
     return true;
   }
   return false;
@@ -399,9 +405,12 @@ bool Autoplay::tapWorld(engine::GameObject* obj, const std::string& what, double
 void Autoplay::tapUi(engine::GameObject* node, const std::string& what, double cost, double now) {
   engine::Input::tap(node);
   ++actions_;
-  pending_ = {PathOf(node), DatasManager::PlayerGold(), WindowRegistry::ShownWindows()};
-  hasPending_ = true;
-  log(now, what, pending_.path, cost);
+  if (what == "buy") expectChange(node);
+  log(now, what, PathOf(node), cost);
+}
+
+void Autoplay::expectChange(engine::GameObject* node) {
+  pending_ = {node, PathOf(node), Shows(node), WindowRegistry::ShownWindows()};
 }
 
 bool Autoplay::coolingDown(const std::string& path, double now) const {

@@ -21,7 +21,8 @@
 // from the gold above that cost, or when it costs at most SpendWhileSaving of it. Nothing is ever bought with real
 // money or gems.
 // A world object off screen or under the interface is brought into view first by dragging the map. A tap that
-// changed nothing it could see (the same windows, the same gold) is not tried again on that node for RetrySeconds.
+// bought nothing it could see (the same windows open, the button showing what it showed) is not tried again on
+// that node for RetrySeconds.
 #pragma once
 
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kernel/Handle.h"
 #include "engine/values/Vector.h"
 
 namespace engine {
@@ -69,10 +71,11 @@ class Autoplay {
     int explored = 0;
     int closeTries = 0;
   };
-  // The last tap on an interface node, judged at the next think.
+  // The last tap that should have bought something, judged at the next think: when the same windows are open and
+  // the node still shows what it showed, it did nothing.
   struct Pending {
-    std::string path;
-    double gold = 0;
+    engine::Handle<engine::GameObject> node;
+    std::string path, shows;
     std::vector<std::string> windows;
   };
 
@@ -88,15 +91,15 @@ class Autoplay {
   // Taps a world object, or drags the map towards it first; true when it acted.
   bool tapWorld(engine::GameObject* obj, const std::string& what, double cost, double now);
   void tapUi(engine::GameObject* node, const std::string& what, double cost, double now);
+  void expectChange(engine::GameObject* node);
   bool coolingDown(const std::string& path, double now) const;
   void log(double now, const std::string& what, const std::string& where, double cost);
 
   std::ofstream log_;
   double nextThink_ = 0;
   int actions_ = 0;
-  Visit visit_;
+  std::map<std::string, Visit> visits_;  // the open windows' visits, by name
   Pending pending_;
-  bool hasPending_ = false;
   std::map<std::string, double> cooldown_;  // node path -> simulated time it may be tried again
   std::map<int, double> lastVisit_;         // building -> simulated time of the last visit
   std::map<int, double> cheapestSeen_;      // building -> cheapest gold price its window showed

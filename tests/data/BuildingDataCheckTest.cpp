@@ -429,4 +429,46 @@ TEST(BuildingDataCheckChapters, EachDeskOfABuildingHasItsOwnStaffGroup) {
   }
 }
 
+// Every chapter's dormitories and dining halls sell their four seats, and its tavern lists counters past the bag's
+// five with a payable expansion, so the rooms a chapter builds serve and the expansion can be offered.
+TEST(BuildingDataCheckChapters, EveryChapterSellsTheRoomsSeatsAndTheTavernsCountersPastTheBag) {
+  engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
+  std::vector<int> chapters;
+  {
+    DataScenes scenes;
+    DataTableRegistry().erase(DataScenes::ClassName);
+    for (const auto& s : scenes.GetAllScenes()) chapters.push_back(s.Group);
+  }
+  ASSERT_GE(chapters.size(), 2u);
+  constexpr int kBag = 5;
+  for (int chapter : chapters) {
+    SCOPED_TRACE("chapter " + std::to_string(chapter));
+    DataBuilder builder(chapter);
+    DataFacility facility(chapter);
+    for (const char* name : {DataBuilder::ClassName, DataFacility::ClassName}) DataTableRegistry().erase(name);
+    int rooms = 0, taverns = 0;
+    for (const Builder& b : builder.GetAllBuilder()) {
+      const auto type = BuildType(b.BuildType);
+      if (type == BuildType::Dormitory || type == BuildType::DiningDall) {
+        ++rooms;
+        EXPECT_EQ(builder.FuncBuilderSeatNumber(b.Group), 4) << "building " << b.Group;
+        EXPECT_GE(builder.FuncBuilderInitSeatNumber(b.Group), 1) << "building " << b.Group;
+        for (int seat = 2; seat <= 4; ++seat) EXPECT_GT(builder.FuncBuilderSeatCost(b.Group, seat), 0) << seat;
+      }
+      if (type == BuildType::Tavern) {
+        ++taverns;
+        const auto counters = builder.BuilderHasFacility(b.Group).value_or(std::vector<int>{});
+        EXPECT_GT(int(counters.size()), kBag) << "tavern " << b.Group;
+        for (int f : counters) EXPECT_EQ(facility.GetFacilityMaxLv(f), 3) << "counter " << f;
+        const auto cost = builder.BuilderExpandCost(b.Group);
+        ASSERT_TRUE(cost.has_value()) << "tavern " << b.Group;
+        EXPECT_TRUE(cost->first == 0 || cost->first == 1) << cost->first;
+        EXPECT_GT(cost->second, 0);
+      }
+    }
+    EXPECT_GE(rooms, 6);
+    EXPECT_EQ(taverns, 1);
+  }
+}
+
 }  // namespace

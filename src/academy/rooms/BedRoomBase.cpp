@@ -78,13 +78,13 @@ void BedRoomBase::RefreshDecorations() {
     if (auto* adorn = h.get()) adorn->RefreshAdornState();
 }
 
-void BedRoomBase::OpenOnTap(std::string_view window) {
-  if (IsBuild()) AcademyServices::ShowWindow(window, {buildId});
+void BedRoomBase::OpenOnTap(std::string_view window, const WindowArgs& args) {
+  if (IsBuild()) AcademyServices::ShowWindow(window, args);
   GameServices::PlayEffect("clickbtn");
 }
 
-void BedRoomBase::OpenQuest(std::string_view window, int taskType, int targetIndex) {
+void BedRoomBase::OpenQuest(std::string_view window, const WindowArgs& args) {
   if (RoomDesks::QuestEntryRefused()) return;
-  if (IsBuild()) AcademyServices::ShowWindow(window, {buildId, taskType, targetIndex});
+  if (IsBuild()) AcademyServices::ShowWindow(window, args);
   GameServices::PlayEffect("clickbtn");
 }

@@ -8,6 +8,7 @@
 
 #include "academy/rooms/RoomBase.h"
 #include "academy/rooms/RoomItemBase.h"
+#include "core/windows/Window.h"
 #include "engine/kernel/Handle.h"
 
 class BedRoomBase : public RoomBase {
@@ -36,6 +37,7 @@ class BedRoomBase : public RoomBase {
   void RefreshDecorations();
   // Place i opens exactly while `open`; with `sparkle`, a place that opens after the first refresh sparkles.
   void OpenPlace(int i, bool open, bool sparkle = true);
-  void OpenQuest(std::string_view window, int taskType, int targetIndex);
-  void OpenOnTap(std::string_view window);
+  // The room's window with the arguments of its typed opener: a main task's go-to, and a tap.
+  void OpenQuest(std::string_view window, const WindowArgs& args);
+  void OpenOnTap(std::string_view window, const WindowArgs& args);
 };

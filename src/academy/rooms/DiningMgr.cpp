@@ -1,4 +1,6 @@
 #include "academy/rooms/DiningMgr.h"
+
+#include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
 
 void DiningMgr::RefreshLvAdorn() {
@@ -12,8 +14,9 @@ void DiningMgr::RefreshLvAdorn() {
   RefreshDecorations();
 }
 
-void DiningMgr::OnClick() { OpenOnTap(WindowNames::DiningHallWindow); }
+void DiningMgr::OnClick() { OpenOnTap(WindowNames::DiningHallWindow, DiningHallArgs({.build = buildId})); }
 
 void DiningMgr::TaskOpen(int taskType, int targetIndex, const std::string& /*facilityGroup*/) {
-  OpenQuest(WindowNames::DiningHallWindow, taskType, targetIndex);
+  OpenQuest(WindowNames::DiningHallWindow,
+            DiningHallArgs({.build = buildId, .taskType = taskType, .taskTarget = targetIndex}));
 }

@@ -23,10 +23,11 @@ void DormMgr::RefreshLvAdorn() {
   RefreshDecorations();
 }
 
-void DormMgr::OnClick() { OpenOnTap(WindowNames::DormitoryWindow); }
+void DormMgr::OnClick() { OpenOnTap(WindowNames::DormitoryWindow, DormitoryArgs({.build = buildId})); }
 
 void DormMgr::TaskOpen(int taskType, int targetIndex, const std::string& /*facilityGroup*/) {
-  OpenQuest(WindowNames::DormitoryWindow, taskType, targetIndex);
+  OpenQuest(WindowNames::DormitoryWindow,
+            DormitoryArgs({.build = buildId, .taskType = taskType, .taskTarget = targetIndex}));
 }
 
 // ---- check-in desk

@@ -32,14 +32,14 @@ WindowArgs AdvertArgs(const AdvertOpen& o) { return {o.group}; }
 bool OpenAdvert(const AdvertOpen& o) { return WindowRegistry::ShowWindow(WindowNames::AdvertWindow, AdvertArgs(o)); }
 
 WindowArgs DormitoryArgs(const DormitoryOpen& o) {
-  return o.taskType ? WindowArgs{o.build, o.taskType} : WindowArgs{o.build};
+  return o.taskType ? WindowArgs{o.build, o.taskType, o.taskTarget} : WindowArgs{o.build};
 }
 bool OpenDormitory(const DormitoryOpen& o) {
   return WindowRegistry::ShowWindow(WindowNames::DormitoryWindow, DormitoryArgs(o));
 }
 
 WindowArgs DiningHallArgs(const DiningHallOpen& o) {
-  return o.taskType ? WindowArgs{o.build, o.taskType} : WindowArgs{o.build};
+  return o.taskType ? WindowArgs{o.build, o.taskType, o.taskTarget} : WindowArgs{o.build};
 }
 bool OpenDiningHall(const DiningHallOpen& o) {
   return WindowRegistry::ShowWindow(WindowNames::DiningHallWindow, DiningHallArgs(o));

@@ -47,10 +47,12 @@ struct AdvertOpen {
 WindowArgs AdvertArgs(const AdvertOpen& open);
 bool OpenAdvert(const AdvertOpen& open);
 
-// The service rooms' windows. A main task's go-to passes its task type (and, for the desks, the row it points at).
+// The service rooms' windows. A main task's go-to passes its task type and the row it points at (the desks read
+// the row; the dormitory and the dining hall take it and point by the task type alone).
 struct DormitoryOpen {
   int build = 0;
   int taskType = 0;
+  int taskTarget = 0;
 };
 WindowArgs DormitoryArgs(const DormitoryOpen& open);
 bool OpenDormitory(const DormitoryOpen& open);
@@ -58,6 +60,7 @@ bool OpenDormitory(const DormitoryOpen& open);
 struct DiningHallOpen {
   int build = 0;
   int taskType = 0;
+  int taskTarget = 0;
 };
 WindowArgs DiningHallArgs(const DiningHallOpen& open);
 bool OpenDiningHall(const DiningHallOpen& open);

@@ -35,7 +35,7 @@ class WarriorUnlockWindow : public BaseWindow<WarriorUnlockWindow> {
   engine::Handle<engine::SkeletonGraphic> skeletonSoldier;
 
   // The type's name, description and tip.
-  void Refresh();
+  void Refresh() override;
 
  protected:
   void onStarted() override;

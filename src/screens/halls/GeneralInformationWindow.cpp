@@ -53,11 +53,11 @@ void DrawConstruction(Row& row, bool chainOpen) {
 }
 
 // Builds the row's room; the window lists it for its close notification and redraws.
-void Construct(int buildId, GeneralInformationWindow* owner) {
+void Construct(int buildId, const engine::Handle<GeneralInformationWindow>& owner) {
   ChangedGroups changes;
   if (BuildRoom(buildId).Apply(&changes) != Refusal::None) return;
   for (int g : changes.groups) GeneralInformationWindow::BuilderGroups.Add(g);
-  if (owner) owner->Refresh();
+  if (auto* w = owner.get()) w->Refresh();
 }
 }  // namespace
 
@@ -70,7 +70,7 @@ void GeneralInformationBuildItem::SetData(int buildID, bool chainOpen) {
   DrawConstruction(*this, chainOpen);
 }
 
-void GeneralInformationBuildItem::OnUnlockBtn() { Construct(BuildID, Owner.get()); }
+void GeneralInformationBuildItem::OnUnlockBtn() { Construct(BuildID, Owner); }
 
 void GeneralInformationBuildItem::OnGoBtn() {
   const int build = BuildID;
@@ -101,7 +101,7 @@ void GeneralInformationStatisticsItem::SetData(int buildID, bool chainOpen) {
   DrawConstruction(*this, chainOpen);
 }
 
-void GeneralInformationStatisticsItem::OnUnlockBtn() { Construct(BuildID, Owner.get()); }
+void GeneralInformationStatisticsItem::OnUnlockBtn() { Construct(BuildID, Owner); }
 
 // ---------------------------------------------------------------- window
 

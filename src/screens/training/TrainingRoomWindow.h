@@ -1,163 +1,45 @@
 // The popup of a classroom: the room tab (level card, seat row, service-time dial, skill row) and the teacher
-// tab, with arrows that step through the built classrooms. Every purchase (level, seat, service time, teacher,
-// special skill) is an action of `academy/actions/PaidActions.h`; the items add their refresh and gain label. The
-// changed classrooms are reported once when the window starts to close.
+// tab, with arrows that step through the built classrooms, and the level card's details popup. Every purchase
+// (level, seat, service time, teacher, special skill) is an action of `academy/actions/PaidActions.h`; the items
+// add their gain label and redraw the window. The changed classrooms are reported once when the window starts to
+// close.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/widgets/ButtonEx.h"
 #include "core/widgets/MyToggle.h"
-#include "data/buildings/DataTeacher.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
 #include "engine/ui/Ui.h"
 #include "kit/BuildingWindow.h"
 #include "kit/ChangeList.h"
-#include "kit/FloatInCome.h"
-
-class TrainingRoomWindow;
-
-class TrainingRoomInformatWindowItem : public engine::Component {
- public:
-  engine::Handle<engine::Image> Icon;
-  engine::Handle<engine::Text> Title, Desc, XueFei, LvUpTxt, ProgressTxt, LvUpCostTxt, LvUpBtnTxt, NeedHonorTxt,
-      NextInCome;
-  engine::Handle<engine::Slider> sProgress;
-  engine::Handle<ButtonEx> LvUpBtn;
-  engine::Handle<engine::GameObject> FinishImg, HonorGo, NextInComeGo, taskFinger;
-  engine::Handle<FloatInCome> FloatInComeTemplate;
-  // The window the item sits in, for the siblings an upgrade changes.
-  engine::Handle<TrainingRoomWindow> Owner;
-  int BuildID = 0;
-
-  void SetData(int buildID);
-  void OnLvUpClick();
-
- protected:
-  void onStarted() override;
-  void onDisabled() override;
-};
-
-class TrainingRoomSeatWindowItem : public engine::Component {
- public:
-  engine::Handle<engine::Text> Title, CostNumTxt;
-  std::vector<engine::Handle<engine::GameObject>> SeatItemsLocked, SeatItemsUnLocked;
-  engine::Handle<ButtonEx> AddNewSeatBtn;
-  engine::Handle<engine::GameObject> FinishImg, taskFinger;
-  engine::Handle<FloatInCome> FloatInComeTemplate;
-  // The window the item sits in, for the siblings an upgrade changes.
-  engine::Handle<TrainingRoomWindow> Owner;
-  int BuildID = 0;
-
-  void SetData(int buildID);
-  void OnAddNewSeat();
-
- protected:
-  void onStarted() override;
-  void onDisabled() override;
-};
-
-class TrainingRoomServerTimeWindowItem : public engine::Component {
- public:
-  engine::Handle<engine::Image> ProgressImg;
-  engine::Handle<engine::Text> TimeTxt, CostNum;
-  engine::Handle<ButtonEx> LvUpBtn;
-  engine::Handle<engine::GameObject> FinishImg, taskFinger;
-  engine::Handle<FloatInCome> FloatInComeTemplate;
-  // The window the item sits in, for the siblings an upgrade changes.
-  engine::Handle<TrainingRoomWindow> Owner;
-  int BuildID = 0;
-
-  void SetData(int buildID);
-  void LvUpOnClick();
-
- protected:
-  void onStarted() override;
-  void onDisabled() override;
-};
-
-struct SkillItem {
-  int Index = 0;
-  engine::Handle<engine::Image> Locked, UnLocked;
-  engine::Handle<ButtonEx> SkillItemBtn;
-};
-
-// The five course skills: four that unlock with the level, and a special fifth one that is bought.
-class TrainingRoomSkillGroupWinodwItem : public engine::Component {
- public:
-  std::vector<SkillItem> SkillItems;
-  SkillItem SpecialSkillItem;
-  engine::Handle<ButtonEx> PlugBtn, BuyBtn;
-  engine::Handle<engine::Text> tRate, BuyNumTxt;
-  // The reveal of a newly unlocked skill, the special skill's purchase panel and an ordinary skill's details.
-  engine::Handle<engine::GameObject> NewSkillPanel, SpeicalPanel, NormalPanel;
-  // Texts of the normal panel and of the reveal.
-  engine::Handle<engine::Text> NormalTitleTxt, NormalInfoTxt, NormalRateTxt, NewTitleTxt, NewDescTxt;
-  engine::Handle<ButtonEx> NormalClose, NewClose;
-  engine::Handle<TrainingRoomWindow> Owner;
-  int BuildID = 0;
-  // Skill shown by the reveal (last unlocked).
-  int NewSkillIndex = 0;
-  // A reveal takes no close during its first 1.2 s.
-  static constexpr double RevealHold = 1.2;
-  double RevealShownAt = 0;
-
-  void SetData(int buildID);
-  void AddFinalSkill();
-  // The details of ordinary skill idx.
-  void OnSkillClick(int idx);
-  void CloseNormal();
-  // Closes the reveal once it may, and the row shows the new skill.
-  void CloseReveal();
-  // Buys the special skill in the currency its row names.
-  void Buy();
-  // After a level-up of `group`: shows the reveal of skill `revealed` (nothing for 0).
-  void Reveal(int group, int revealed);
-};
-
-// One bonus row of the teacher tab: 0 income, 1 success odds, 2 training speed-up.
-class TeacherInfoItemCtr : public engine::Component {
- public:
-  int index = 0;
-  engine::Handle<engine::Text> tCurrValue, tNextValue, tUnlockLv;
-  engine::Handle<engine::GameObject> imgUnlockBack;
-
-  void SetData(int level, const std::vector<Teacher>& rows);
-  int GetUnlockLv(const std::vector<Teacher>& rows) const;
-};
-
-class TeacherInfoCtr : public engine::Component {
- public:
-  engine::Handle<engine::Image> imgPic, imgType;
-  engine::Handle<engine::Text> tTeacherName, tTeacherLv, tUpgradeCost, tUpgradeInfo;
-  std::vector<engine::Handle<TeacherInfoItemCtr>> teacherInfoItemCtrs;
-  engine::Handle<engine::GameObject> imgFinish;
-  engine::Handle<ButtonEx> btUpgrade;
-  int _buildGroup = 0;
-  int _teacherGroup = 0;
-  engine::Handle<TrainingRoomWindow> Owner;
-
-  void SetData(int buildGroup);
-  void Refresh();
-  // Hires (level 0 to 1) or raises the teacher, paid in the currency of its row.
-  void Upgrade();
-};
-
-// One facility of the details popup: its unlock level, name and bonuses; the values that are 0 stay hidden.
-class TrainingRoomDetailsItem : public engine::Component {
- public:
-  engine::Handle<engine::Image> Icon;
-  engine::Handle<engine::Text> TitleTxt, LevelTxt, TuitionTxt, DifficultyTxt, AdvancedTxt, GloryTxt;
-  engine::Handle<engine::GameObject> TuitionObj, DifficultyObj, AdvancedObj, GloryObj, IconMark, objLock;
-  int FacilityGroup = 0, BuildID = 0;
-
-  void SetData(int build, int facility, bool showArrow);
-  static TrainingRoomDetailsItem* Create(engine::GameObject& parent, int index);
-};
+#include "kit/Layout.h"
+#include "screens/training/TeacherInfoCtr.h"
+#include "screens/training/TrainingRoomDetailsItem.h"
+#include "screens/training/TrainingRoomInformatWindowItem.h"
+#include "screens/training/TrainingRoomSeatWindowItem.h"
+#include "screens/training/TrainingRoomServerTimeWindowItem.h"
+#include "screens/training/TrainingRoomSkillGroupWinodwItem.h"
 
 class TrainingRoomWindow : public BuildingWindow<TrainingRoomWindow> {
  public:
+  struct Path {
+    static constexpr std::string_view Close = "Panel/Header/Close", LeftRoomBtn = "Panel/Header/LeftRoomBtn",
+                                      RightRoomBtn = "Panel/Header/RightRoomBtn",
+                                      WindowTitle = "Panel/Header/WindowTitle", toggleRoom = "Panel/Tabs/toggleRoom",
+                                      toggleTeacher = "Panel/Tabs/toggleTeacher", viewRoom = "Panel/viewRoom",
+                                      InformatItem = "Panel/viewRoom/InformatItem",
+                                      SeatItem = "Panel/viewRoom/SeatItem",
+                                      ServerTimeItem = "Panel/viewRoom/ServerTimeItem",
+                                      SkillGroupItem = "Panel/viewRoom/SkillGroupItem",
+                                      viewTeacher = "Panel/viewTeacher", RoomDetails = "RoomDetails",
+                                      DetailsClose = "RoomDetails/DetailsPanel/DetailsClose",
+                                      DetailsItemContent = "RoomDetails/DetailsPanel/DetailsItemContent";
+  };
+  static const std::vector<Layout::Entry<TrainingRoomWindow>>& Table();
+
   static inline ChangeList BuildGroups;
   static void ResetStatics() { BuildGroups.Clear(); }
 

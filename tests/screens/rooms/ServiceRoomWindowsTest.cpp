@@ -4,6 +4,7 @@
 
 #include "academy/actions/FacilityPurchases.h"
 #include "academy/actions/StaffPurchases.h"
+#include "academy/facilities/HolyWaterMgr.h"
 #include "academy/rooms/RoomBase.h"
 #include "academy/scene/FacilityServices.h"
 #include "bridge/AdjustTokens.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int Dorm1 = 11, Dorm2 = 14, Hall = 12, Tavern = 13, Tree = 27;
+constexpr int Dorm1 = 11, Dorm2 = 14, Hall = 12, Tavern = 13, Tree = 27, Fountain = 28;
 
 class ServiceRoomWindowsTest : public GameWindowsFixture {
  protected:
@@ -237,6 +238,68 @@ TEST_F(ServiceRoomWindowsTest, TheTreesLevelIsChargedInItsRowsCurrency) {
   Close("SpecialWindow");
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0], (std::pair{ChangeNotifys::BuilderLvUp, std::vector<int>{Tree}}));
+}
+
+// The fountain, tapped as a player would: no window until its guide step is recorded; then its level is charged
+// in the currency its row names (gems here, the shipped rows name gold), exactly, one gem less opening the shop on
+// its gems; at the top level the finished look shows and nothing is charged.
+TEST_F(ServiceRoomWindowsTest, TheFountainsTapWaitsForItsGuideStepAndItsLevelIsChargedInItsRowsCurrency) {
+  ASSERT_TRUE(started);
+  Build(Fountain);
+  Chapter().SetBuilderLevel(Fountain, 1);
+  auto* fountain = HolyWaterMgr::Instance();
+  ASSERT_NE(fountain, nullptr);
+  auto tapFountain = [&] {
+    engine::Input::tap(fountain->gameObject());
+    runtime->step(1.0 / 60);
+    runtime->step(0.05);
+  };
+  auto* window = Node(In("SpecialWindow", ""));
+  ASSERT_NE(window, nullptr);
+  engine::Prefs::current().setInt(HolyWaterMgr::GuideKey, 0);
+  tapFountain();
+  EXPECT_FALSE(window->activeSelf()) << "the guide step is not finished";
+  engine::Prefs::current().setInt(HolyWaterMgr::GuideKey, 1);
+
+  auto& builders = const_cast<DataBuilder&>(Builder());
+  SpecialBuild* row = nullptr;
+  for (auto& r : builders.AllSpecialBuilds)
+    if (r.BuildGroup == Fountain && r.Level == 2) row = &r;
+  ASSERT_NE(row, nullptr);
+  row->CurrencyType = 1;
+  row->CostNum = 40;
+  DatasManager::SetPlayerHonor(row->NeedHonors);
+  DatasManager::SetPlayerGold(1e6);
+  DatasManager::SetPlayerGems(39);
+  tapFountain();
+  ASSERT_TRUE(window->activeSelf());
+  EXPECT_EQ(TextOf(In("SpecialWindow", SpecialWindow::Path::LvUpNumber)), "40");
+  {
+    engine::Log::Capture log;
+    Tap(In("SpecialWindow", SpecialWindow::Path::LvUpBtn));
+    EXPECT_TRUE(log.contains("window not built yet: ShopWindow"));
+  }
+  EXPECT_EQ(tips.shown, std::vector<InfoIconEnum>{InfoIconEnum::GEMS});
+  EXPECT_EQ(Chapter().GetBuilderLevel(Fountain), 1);
+  DatasManager::SetPlayerGems(40);
+  Tap(In("SpecialWindow", SpecialWindow::Path::LvUpBtn));
+  EXPECT_EQ(Chapter().GetBuilderLevel(Fountain), 2);
+  EXPECT_EQ(DatasManager::PlayerGems(), 0);
+  EXPECT_EQ(DatasManager::PlayerGold(), 1e6) << "the gold row's currency is not taken";
+  EXPECT_EQ(TextOf(In("SpecialWindow", SpecialWindow::Path::CurrentLv)), "Lv.2");
+  Close("SpecialWindow");
+
+  const int top = Builder().BuilderMaxLv(Fountain);
+  Chapter().SetBuilderLevel(Fountain, top);
+  DatasManager::SetPlayerHonor(1e9);
+  DatasManager::SetPlayerGems(1e6);
+  tapFountain();
+  ASSERT_TRUE(window->activeSelf());
+  EXPECT_TRUE(Shown(In("SpecialWindow", SpecialWindow::Path::Finish)));
+  EXPECT_TRUE(Shown(In("SpecialWindow", SpecialWindow::Path::LvMaxState)));
+  EXPECT_FALSE(Shown(In("SpecialWindow", SpecialWindow::Path::LvUpBtn))) << "nothing left to buy";
+  EXPECT_EQ(Chapter().GetBuilderLevel(Fountain), top);
+  EXPECT_EQ(DatasManager::PlayerGems(), 1e6);
 }
 
 }  // namespace

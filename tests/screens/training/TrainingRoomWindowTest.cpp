@@ -459,4 +459,22 @@ TEST_F(TrainingRoomWindowTest, PricesAreGreyedAgainstTheBalanceWhileShown) {
   for (const auto& b : buttons) EXPECT_EQ(material(b), "") << b;
 }
 
+// A closed window hears no payment: its prices keep their last look until it opens again, and the opening draws
+// the balance of that moment.
+TEST_F(TrainingRoomWindowTest, AClosedWindowIsDrawnAgainstTheBalanceOfItsNextOpening) {
+  ASSERT_TRUE(started);
+  DatasManager::SetPlayerHonor(1e6);
+  DatasManager::SetPlayerGold(1e12);
+  Open({5});
+  CloseWindow();
+  ASSERT_FALSE(TrainingRoomWindow::Instance->IsWindowShowed);
+  auto material = [this](const std::string& path) { return Node(path)->getComponent<engine::Image>()->material; };
+  DatasManager::SetPlayerGold(0);
+  EXPECT_EQ(material(kLevelBtn), "") << "not redrawn while closed";
+  Open({5});
+  EXPECT_NE(material(kLevelBtn), "") << "greyed by the opening";
+  EXPECT_EQ(TextOf("Panel/viewRoom/InformatItem/Texts/LvUpTxt"),
+            engine::format("Lv.{0}", Chapter().GetBuilderLevel(5)));
+}
+
 }  // namespace
