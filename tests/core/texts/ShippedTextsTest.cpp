@@ -116,6 +116,13 @@ std::map<std::string, std::function<std::set<std::string>()>> Compositions() {
                               })},
       // A soldier type's unlock tip.
       {"key_tips_{0}", perGroup("Solider", [n](int g) { return std::vector{"key_tips_" + n(g)}; })},
+      // The shop's five tabs.
+      {"key_shoptab",
+       [n] {
+         std::set<std::string> out;
+         for (int tab = 0; tab < 5; ++tab) out.insert("key_shoptab" + n(tab));
+         return out;
+       }},
   };
 }
 
