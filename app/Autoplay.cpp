@@ -168,8 +168,11 @@ void Autoplay::think(double now) {
   const auto shown = WindowRegistry::ShownWindows();
   if (!pending_.path.empty()) {
     auto* node = pending_.node.get();
-    if (node && node->activeInHierarchy() && shown == pending_.windows && Shows(node) == pending_.shows)
-      cooldown_[pending_.path] = now + RetrySeconds;
+    const bool unchanged = shown == pending_.windows && Shows(node) == pending_.shows;
+    // A buy refused for want of what it costs may only open another window (a gem shortage opens the shop).
+    const bool unpaid =
+        pending_.cost > 0 && shown != pending_.windows && DatasManager::PlayerGold() > pending_.gold - pending_.cost;
+    if (node && node->activeInHierarchy() && (unchanged || unpaid)) cooldown_[pending_.path] = now + RetrySeconds;
     pending_ = {};
   }
   if (!shown.empty()) {
@@ -177,6 +180,7 @@ void Autoplay::think(double now) {
     return;
   }
   visits_.clear();
+  Look();
   if (collect(now) || build(now) || redDots(now)) return;
   visit(now);
 }
@@ -257,11 +261,24 @@ bool Autoplay::inWindow(const std::string& window, double now) {
   return true;
 }
 
-double Autoplay::SavingFor() {
-  auto* scene = BuildMgr::Instance ? BuildMgr::Instance->gameScene.get() : nullptr;
+void Autoplay::Look() {
+  if (seen_.manager == BuildMgr::Instance) return;
+  seen_ = {};
+  seen_.manager = BuildMgr::Instance;
+  if (auto* scene = BuildMgr::Instance->gameScene.get()) {
+    for (auto* flag : scene->getComponentsInChildren<BuildLockCtr>(true)) seen_.flags.emplace_back(flag);
+    for (auto* reward : scene->getComponentsInChildren<RewardCountdown>(true)) seen_.rewards.emplace_back(reward);
+  }
+  if (auto* canvas = Canvas()) {
+    for (auto* dot : canvas->getComponentsInChildren<RedDot>(true)) seen_.dots.emplace_back(dot);
+    for (auto* group : canvas->getComponentsInChildren<MenuPanelButton>(true)) seen_.hud.emplace_back(group);
+  }
+}
+
+double Autoplay::SavingFor() const {
   double cost = 0;
-  if (scene)
-    for (auto* flag : scene->getComponentsInChildren<BuildLockCtr>())
+  for (const auto& h : seen_.flags)
+    if (auto* flag = h.get())
       if (auto* look = flag->viewCanBuild.get(); look && look->activeInHierarchy() && flag->BuildCost() > 0)
         if (cost == 0 || flag->BuildCost() < cost) cost = flag->BuildCost();
   return cost;
@@ -274,8 +291,8 @@ bool Autoplay::collect(double now) {
   if (auto* fountain = HolyWaterMgr::Instance())
     if (auto* ready = fountain->iGetRewarde.get(); ready && ready->activeInHierarchy())
       return tapWorld(fountain->gameObject(), "collect-fountain", 0, now);
-  if (auto* scene = BuildMgr::Instance->gameScene.get())
-    for (auto* reward : scene->getComponentsInChildren<RewardCountdown>())
+  for (const auto& h : seen_.rewards)
+    if (auto* reward = h.get(); reward && reward->gameObject()->activeInHierarchy())
       if (auto* ready = reward->viewRewarde.get(); ready && ready->activeInHierarchy())
         if (!coolingDown(PathOf(reward->gameObject()), now))
           return tapWorld(reward->gameObject(), "collect-" + reward->gameObject()->name(), 0, now);
@@ -283,10 +300,10 @@ bool Autoplay::collect(double now) {
 }
 
 bool Autoplay::build(double now) {
-  auto* scene = BuildMgr::Instance->gameScene.get();
-  if (!scene) return false;
   BuildLockCtr* cheapest = nullptr;
-  for (auto* flag : scene->getComponentsInChildren<BuildLockCtr>()) {
+  for (const auto& h : seen_.flags) {
+    auto* flag = h.get();
+    if (!flag || !flag->gameObject()->activeInHierarchy()) continue;
     auto* look = flag->viewCanBuild.get();
     if (!look || !look->activeInHierarchy() || flag->BuildCost() > DatasManager::PlayerGold()) continue;
     if (coolingDown(PathOf(flag->gameObject()), now)) continue;
@@ -300,9 +317,9 @@ bool Autoplay::build(double now) {
 }
 
 bool Autoplay::redDots(double now) {
-  auto* canvas = Canvas();
-  if (!canvas) return false;
-  for (auto* dot : canvas->getComponentsInChildren<RedDot>()) {
+  for (const auto& h : seen_.dots) {
+    auto* dot = h.get();
+    if (!dot || !dot->gameObject()->activeInHierarchy()) continue;
     auto* button = dot->gameObject()->getComponentInParent<engine::Button>();
     if (!button || !button->isInteractable()) continue;
     if (coolingDown(PathOf(button->gameObject()), now)) continue;
@@ -341,10 +358,8 @@ bool Autoplay::visit(double now) {
 }
 
 bool Autoplay::visitHud(double now) {
-  auto* canvas = Canvas();
-  if (!canvas) return false;
-  for (auto* group : canvas->getComponentsInChildren<MenuPanelButton>())
-    for (const auto& b : group->ButtonExes) {
+  for (const auto& h : seen_.hud)
+    for (const auto& b : h.get() ? h.get()->ButtonExes : std::vector<MenuButton>{}) {
       auto* button = b.ButtonEx.get();
       if (!button || !button->gameObject()->activeInHierarchy() || !button->isInteractable()) continue;
       static constexpr ButtonTypes looked[] = {ButtonTypes::Guanli, ButtonTypes::Tujian, ButtonTypes::Fuwen,
@@ -405,12 +420,12 @@ bool Autoplay::tapWorld(engine::GameObject* obj, const std::string& what, double
 void Autoplay::tapUi(engine::GameObject* node, const std::string& what, double cost, double now) {
   engine::Input::tap(node);
   ++actions_;
-  if (what == "buy") expectChange(node);
+  if (what == "buy") expectChange(node, cost);
   log(now, what, PathOf(node), cost);
 }
 
-void Autoplay::expectChange(engine::GameObject* node) {
-  pending_ = {node, PathOf(node), Shows(node), WindowRegistry::ShownWindows()};
+void Autoplay::expectChange(engine::GameObject* node, double cost) {
+  pending_ = {node, PathOf(node), Shows(node), WindowRegistry::ShownWindows(), cost, DatasManager::PlayerGold()};
 }
 
 bool Autoplay::coolingDown(const std::string& path, double now) const {

@@ -38,10 +38,14 @@
 namespace engine {
 class GameObject;
 }
+class BuildLockCtr;
+class MenuPanelButton;
+class RedDot;
+class RewardCountdown;
 
 class Autoplay {
  public:
-  static constexpr double ThinkSeconds = 1;
+  static constexpr double ThinkSeconds = 2;   // a tap every two seconds, a calm player's pace
   static constexpr double OpenSeconds = 0.5;  // a window's opening, before it is read
   static constexpr int ExploreTaps = 6;
   static constexpr double VisitSeconds = 300;
@@ -77,6 +81,7 @@ class Autoplay {
     engine::Handle<engine::GameObject> node;
     std::string path, shows;
     std::vector<std::string> windows;
+    double cost = 0, gold = 0;  // the price read and the gold held at the tap
   };
 
   void think(double now);
@@ -86,12 +91,14 @@ class Autoplay {
   bool redDots(double now);
   bool visit(double now);
   bool visitHud(double now);
+  // What stands in the scene for the player to watch, gathered once per game scene.
+  void Look();
   // The cost of the cheapest build flag with honor enough (0: none waits).
-  static double SavingFor();
+  double SavingFor() const;
   // Taps a world object, or drags the map towards it first; true when it acted.
   bool tapWorld(engine::GameObject* obj, const std::string& what, double cost, double now);
   void tapUi(engine::GameObject* node, const std::string& what, double cost, double now);
-  void expectChange(engine::GameObject* node);
+  void expectChange(engine::GameObject* node, double cost = 0);
   bool coolingDown(const std::string& path, double now) const;
   void log(double now, const std::string& what, const std::string& where, double cost);
 
@@ -110,4 +117,11 @@ class Autoplay {
   float dragGain_ = 1;  // screen pixels the map moves for each pixel of the finger
   engine::Vec2 lastDrag_{}, lastAt_{};
   std::set<std::string> windowsSeen_;
+  struct Seen {
+    const void* manager = nullptr;  // the game scene's campus manager they belong to
+    std::vector<engine::Handle<BuildLockCtr>> flags;
+    std::vector<engine::Handle<RewardCountdown>> rewards;
+    std::vector<engine::Handle<RedDot>> dots;
+    std::vector<engine::Handle<MenuPanelButton>> hud;
+  } seen_;
 };

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -37,9 +38,11 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/Resources.h"
 #include "engine/store/SqlitePrefs.h"
+#include "engine/ui/Input.h"
 #include "engine/values/Json.h"
 #include "engine/values/Random.h"
 #include "hud/HudScene.h"
+#include "hud/rewards/OffLineWindow.h"
 #include "screens/ScreensScene.h"
 
 namespace {
@@ -159,6 +162,7 @@ bool GameSession::start() {
   }
   Hosts::Install(host_.get());
   hostInstalled_ = true;
+  if (opt.awayMinutes > 0) StartAfterAbsence(opt.awayMinutes);
 
   // The real start: "Star" builds the lasting root (game manager, data manager, bridge), whose start routine
   // goes through "Loading" to "Game_0". No guide runs, so the bridge marks the tutorial as done; that also keeps
@@ -207,6 +211,11 @@ bool GameSession::start() {
     };
     line.add("dots", names(HudScene::ShownDots())).add("windows", names(WindowRegistry::ShownWindows()));
   });
+  // The offline income the start paid, on the first line only.
+  reporters_.push_back([this](StatusLine& line) {
+    if (!offlineReported_) line.add("offline", number(offlinePaid_));
+    offlineReported_ = true;
+  });
   loadReported_ = !opt.reportSaves;
   nextStatus_ = engine::Time::toTicks(opt.statusEvery);
   if (!opt.pacing.empty()) {
@@ -218,6 +227,35 @@ bool GameSession::start() {
   }
   if (opt.autoplay) autoplay_ = std::make_unique<Autoplay>(opt.autoplayLog);
   return true;
+}
+
+void GameSession::StartAfterAbsence(double minutes) {
+  // The leave time the last run stored; a text no game wrote counts as none.
+  std::int64_t left = 0;
+  const std::string stored = engine::Prefs::current().getString("offlinetime", "0");
+  std::from_chars(stored.data(), stored.data() + stored.size(), left);
+  const engine::DateTime from = std::max(engine::Clock::now(), engine::DateTime(std::max<std::int64_t>(left, 0)));
+  engine::Clock::set(from + engine::TimeSpan::fromMinutes(minutes));
+}
+
+// A headless player takes the offline income the start offers, plain (x1), as soon as the window shows; the tap is
+// handled in the next frame, and the window closes once it paid.
+void GameSession::collectOffline() {
+  auto* window = OffLineWindow::Instance;
+  if (!options_.takeOfflineIncome || !window || offlineCollected_) return;
+  if (offlineTapped_) {
+    if (!window->IsWindowShowed || window->GetIsCloseClicked()) {
+      offlineCollected_ = true;
+      offlinePaid_ = offlineOffered_;
+    }
+    return;
+  }
+  if (!window->IsWindowShowed) return;
+  auto* close = window->Close.get();
+  if (!close || !close->gameObject()->activeInHierarchy()) return;
+  offlineTapped_ = true;
+  offlineOffered_ = window->InCome;
+  engine::Input::tap(close->gameObject());
 }
 
 int GameSession::aliveSoldiers() {
@@ -239,6 +277,7 @@ void GameSession::afterFrame(std::int64_t endTicks) {
   earned_->afterFrame(t);
   if (pacing_) pacing_->afterFrame(t);
   if (autoplay_) autoplay_->afterFrame();
+  collectOffline();
   const std::int64_t now = engine::Time::unscaledTicks();
   if (now >= nextStatus_ && now < endTicks) {
     printStatus();

@@ -56,6 +56,8 @@ class GameSession {
  private:
   void reportLoad();
   void buy();
+  void StartAfterAbsence(double minutes);
+  void collectOffline();
   RunnerOptions options_;
   std::optional<engine::Runtime> runtime_;
   std::unique_ptr<StandInHost> host_;
@@ -65,6 +67,11 @@ class GameSession {
   bool hostInstalled_ = false;
   bool loadReported_ = false;
   bool bought_ = false;
+  bool offlineTapped_ = false;
+  bool offlineCollected_ = false;
+  double offlineOffered_ = 0;
+  bool offlineReported_ = false;
+  double offlinePaid_ = 0;
   std::int64_t nextStatus_ = 0;
   std::vector<StatusReporter> reporters_;
 };

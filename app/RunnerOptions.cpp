@@ -66,6 +66,8 @@ std::string runnerUsage() {
          "                    kept beside the save and confirmed again at the next start, as a store does\n"
          "  --buy KIND        buy the product of that kind (\"noadspack.1599\", \"12mincoins.099\", ...) once\n"
          "                    the game scene has started\n"
+         "  --away MINUTES    start that many minutes after the save's last leave time (0 to 1e7), as a\n"
+         "                    player coming back: the offline income the start pays is collected (x1)\n"
          "  --seed N          seed of every random stream (0 to 2^64-1): two runs with the same seed and\n"
          "                    options on equal saves print the same status lines\n"
          "  --autosave-every N  simulated seconds between auto-saves, 0.1 to 1e9 (default 300, as the game);\n"
@@ -83,7 +85,8 @@ std::string runnerUsage() {
          "Status lines: t=<simulated seconds> gold= gems= honor= soul= runes= (the currencies), income= (the\n"
          "academy's income per minute at full seats), earned= (gold earned in the last simulated minute),\n"
          "paid= (gold paid by soldiers since the game began, kept in the save), soldiers= (soldiers on the map),\n"
-         "dots= (HUD buttons showing a red dot) and windows= (open windows).\n"
+         "dots= (HUD buttons showing a red dot) and windows= (open windows); the first line also offline= (the\n"
+         "offline income paid at start, 0 when none).\n"
          "Before the game scene stands (about 2.2 simulated seconds), paid= and soldiers= are what the save holds.\n"
          "Each option may be given once.\n"
          "Exit codes: 0 done, 1 the assets or the save cannot be used (the message names the file; a save in use\n"
@@ -155,6 +158,12 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
     } else if (a == "--autoplay-log" || a == "--pacing") {
       if (!value(v) || v.empty()) return {std::nullopt, a + " needs a file path"};
       (a == "--pacing" ? o.pacing : o.autoplayLog) = v;
+    } else if (a == "--away") {
+      char* end = nullptr;
+      const double m = value(v) && !v.empty() ? std::strtod(v.c_str(), &end) : -1;
+      if (!end || *end != '\0' || !(m >= 0 && m <= RunnerOptions::MaxAwayMinutes))
+        return {std::nullopt, "--away: '" + v + "' is not a number of minutes from 0 to 1e7"};
+      o.awayMinutes = m;
     } else if (a == "--data") {
       if (!value(v) || v.empty()) return {std::nullopt, "--data needs a folder"};
       o.data = v;

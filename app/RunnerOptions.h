@@ -30,6 +30,12 @@ struct RunnerOptions {
   bool autoplay = false;              // a scripted new player taps through the game
   std::filesystem::path autoplayLog;  // one line per action of the scripted player
   std::filesystem::path pacing;       // one CSV row per simulated minute
+  // Minutes of absence before this run: the clock starts that long after the last leave time the save holds (or
+  // after now, when that lies later). 0: no absence added.
+  double awayMinutes = 0;
+  static constexpr double MaxAwayMinutes = 1e7;
+  // The headless player takes the offline income the start offers (x1); the window leaves it to its player.
+  bool takeOfflineIncome = true;
   bool help = false;
 };
 

@@ -74,7 +74,9 @@ struct Sdl {
 };
 
 int run(const WindowOptions& wopt) {
-  const RunnerOptions& opt = wopt.runner;
+  RunnerOptions opt = wopt.runner;
+  // The player at the window collects the offline income with the window's own buttons.
+  opt.takeOfflineIncome = false;
   Sdl sdl;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "academy-window: no display to open a window on (" << SDL_GetError() << ")\n";

@@ -11,6 +11,11 @@ inline constexpr const char* LayoutPath = "layout/Battlefield";
 // Registers the kind and the layout's start-up check; call after AcademyScene::Register and SoldierScene::Register (the
 // kind registration replaces the academy's placeholder for it).
 void Register();
+// Registers the fight tasks and loads the enemy's trees (<assets>/trees/battle); a bad file is logged. Returns how
+// many loaded.
+int LoadTrees();
+// The start-up check: every file under trees/battle loads and the enemy's trees are all there. Throws naming the file.
+void CheckTrees();
 // The report of the battlefield layout at the last build of the scene.
 const AcademyLayout::Report& LastReport();
 }  // namespace BattleScene

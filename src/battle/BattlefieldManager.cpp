@@ -6,11 +6,14 @@
 #include "academy/build/BuildMgr.h"
 #include "academy/scene/AcademyServices.h"
 #include "academy/soldiers/SoldierControl.h"
+#include "battle/BattleMenu.h"
+#include "battle/EnemyActors.h"
 #include "battle/EnemyBuildMgr.h"
 #include "core/audio/FrameMusic.h"
 #include "core/effects/EffectMgr.h"
 #include "core/effects/ZoomInOut.h"
 #include "core/services/GuideServices.h"
+#include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/DatasManager.h"
@@ -67,11 +70,17 @@ void BattlefieldManager::onCreated() {
   ASource->setPlayOnAwake(false);
   _beanSolider = DatasManager::GetUserData<BeanSolider>();
   SoldierServices::InstallBattle(this);
+  // Hits in the fight take hit points by the data's damage rule.
+  PlayerBase::Damage = [](int attGroup, int attLv, int defGroup, int defLv, bool person) {
+    auto* data = DatasManager::Instance;
+    return data ? data->Damage(attGroup, attLv, defGroup, defLv, person) : 0.0;
+  };
 }
 
 void BattlefieldManager::onStarted() {
   RoomBase::onStarted();
   soldiers.clear();
+  BuildMgr::IsFighting = false;  // a scene starts outside the fight, whatever one before it left
   if (auto* box = btRewardeBox.get())
     box->setActive(EnemyBuildMgr::Instance && EnemyBuildMgr::Instance->IsBoxWaiting());
   ShowCounts();
@@ -94,7 +103,10 @@ void BattlefieldManager::onDestroyed() {
   ChangeNotify::DataModifyHandleByInteger().disconnect(this);
   ChangeNotify::DataModifyHandleByIntArray().disconnect(this);
   if (SoldierServices::Battle() == this) SoldierServices::InstallBattle(nullptr);
-  if (Instance == this) Instance = nullptr;
+  if (Instance == this) {
+    Instance = nullptr;
+    PlayerBase::Damage = nullptr;
+  }
 }
 
 // ---- Queries ----
@@ -166,6 +178,7 @@ void BattlefieldManager::ToFight(int groupId) {
   if (auto* pos = soldierBattlePos.get()) obj->transform().setPosition(pos->transform().position());
   obj->setActive(true);
   obj->setName("FightSoldier" + std::to_string(groupId));
+  obj->setTag("Player");  // the enemy's target from now on
   s->SetTreeEnable(SoldierTreeName::Fight);
   s->PlayBattle();
   s->SetPlayerHp(s->GetPlayerHpMax());
@@ -176,6 +189,7 @@ void BattlefieldManager::ToFight(int groupId) {
 
 void BattlefieldManager::RemoveSoldier(PlayerBase* soldier) {
   std::erase_if(soldiers, [soldier](const auto& h) { return !h || h.get() == soldier; });
+  std::erase_if(EnemyBuildMgr::enemys, [soldier](const auto& h) { return !h || h.get() == soldier; });
   for (auto& [key, list] : SoldierDictionary)
     std::erase_if(list, [soldier](const auto& h) { return !h || h.get() == soldier; });
 }
@@ -190,6 +204,48 @@ bool BattlefieldManager::IsStandingBy(const PlayerBase* soldier) const {
 engine::Vec3 BattlefieldManager::DispatchPoint() const {
   auto* pos = soldierBattlePos.get();
   return pos ? pos->transform().position() : transform().position();
+}
+
+// ---- What the fight tasks ask ----
+
+bool BattlefieldManager::IsEnemyBaseDown() const {
+  auto* enemy = EnemyBuildMgr::Instance;
+  return enemy && enemy->IsCurrLvBuildOnDestroy();
+}
+
+bool BattlefieldManager::HitBuilding(engine::GameObject& building, const std::string& animName, int attGroup,
+                                     int attLv) {
+  auto* b = building.getComponent<EnemyBuildControl>();
+  if (!b) return false;
+  b->BeHit(animName, attGroup, attLv);
+  return true;
+}
+
+std::optional<bool> BattlefieldManager::IsBuildingDown(const engine::GameObject& building) const {
+  auto* b = building.getComponent<EnemyBuildControl>();
+  if (!b) return std::nullopt;
+  return b->IsDestroy();
+}
+
+bool BattlefieldManager::AimThrower(engine::GameObject& thrower, engine::GameObject& target) {
+  auto* t = thrower.getComponent<EnemyLongControl>();
+  if (!t) return false;
+  t->SetAtt(target);
+  return true;
+}
+
+void BattlefieldManager::Tagged(std::string_view tag, std::vector<engine::GameObject*>& out) const {
+  auto take = [&](engine::GameObject* o) {
+    if (o && o->tag() == tag && o->activeInHierarchy() && !o->isDestroying()) out.push_back(o);
+  };
+  for (auto& h : soldiers)
+    if (auto* p = h.get()) take(p->gameObject());
+  for (auto& h : EnemyBuildMgr::enemys)
+    if (auto* p = h.get()) take(p->gameObject());
+  if (auto* enemy = EnemyBuildMgr::Instance)
+    if (auto* set = enemy->ActiveSet())
+      for (auto& b : set->builds)
+        if (auto* build = b.get()) take(build->gameObject());
 }
 
 // ---- Fight mode ----
@@ -216,6 +272,7 @@ void BattlefieldManager::EndFight() {
   FrameMusic::StopMusic();
   FrameMusic::StartMusic("bgm", true);
   BuildMgr::IsFighting = false;
+  if (auto* menu = BattleMenu::Instance) menu->ShowOrHolden(false);
   SetFightButtonState(true);
 }
 
@@ -223,6 +280,7 @@ void BattlefieldManager::Fighting() {
   if (BuildMgr::IsFighting) return;
   GuideServices::SendEvent("Click");
   StartFight();
+  if (auto* menu = BattleMenu::Instance) menu->ShowOrHolden(true);
   SetFightButtonState(false);
   GameServices::PlayEffect("soldier_mass");
 }
@@ -301,6 +359,6 @@ void BattlefieldManager::RefreshLvAdorn() {
 }
 
 void BattlefieldManager::OnClick() {
-  if (IsBuild()) AcademyServices::ShowWindow(WindowNames::RallyWindow, WindowArgs{std::any(buildId)});
+  if (IsBuild()) AcademyServices::ShowWindow(WindowNames::RallyWindow, RallyArgs({.build = buildId}));
   GameServices::PlayEffect("clickbtn");
 }

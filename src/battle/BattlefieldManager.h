@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,13 @@ class BattlefieldManager : public RoomBase, public IBattleSoldiers {
   engine::Vec3 DispatchPoint() const override;
   int SoldierInBattlefieldCount() const override { return int(soldiers.size()); }
   bool IsStandingBy(const PlayerBase* soldier) const override;
+  engine::GameObject* WanderPoint() override { return GetPoint(); }
+  bool IsEnemyBaseDown() const override;
+  bool HitBuilding(engine::GameObject& building, const std::string& animName, int attGroup, int attLv) override;
+  std::optional<bool> IsBuildingDown(const engine::GameObject& building) const override;
+  bool AimThrower(engine::GameObject& thrower, engine::GameObject& target) override;
+  // In list order: the fighters sent, the monsters and enemy actors, the buildings of the standing set.
+  void Tagged(std::string_view tag, std::vector<engine::GameObject*>& out) const override;
 
   // Forgets the process-wide lists: the six empty standby lists and no fighter.
   static void ResetStatics();

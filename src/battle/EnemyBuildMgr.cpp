@@ -6,6 +6,7 @@
 
 #include "academy/soldiers/PlayerBase.h"
 #include "battle/BattlefieldManager.h"
+#include "battle/EnemyActors.h"
 #include "core/audio/FxSound.h"
 #include "core/effects/EffectMgr.h"
 #include "core/services/GuideServices.h"
@@ -13,6 +14,7 @@
 #include "data/economy/GameServices.h"
 #include "data/records/FullSave.h"
 #include "data/tables/DataMonster.h"
+#include "engine/ai/BehaviorTree.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Templates.h"
 #include "engine/kernel/Time.h"
@@ -191,8 +193,10 @@ void EnemyBuildMgr::InitEnemyHq() {
       each([](EnemyBuildControl& b) { b.InitSetBuildDestroy(); });
       if (auto* field = BattlefieldManager::Instance)
         if (auto* box = field->btRewardeBox.get()) box->setActive(true);
-    } else
+    } else {
       each([](EnemyBuildControl& b) { b.ResetData(CurrEnemyHqLv()); });
+      CreateBoss();
+    }
   } else if (state == 1) {
     // The 5 s wait is not resumed: the rebuild starts from its beginning.
     _enemyHqFixTime = 0;
@@ -211,6 +215,15 @@ void EnemyBuildMgr::InitEnemyHq() {
 void EnemyBuildMgr::SetEnemyHqState(int state) {
   _enemyHqState = state;
   if (state != 0) _boxWaiting = false;
+}
+
+void EnemyBuildMgr::KeepBoxForLater() {
+  _enemyHqState = 0;
+  _enemyHqFixTime = 0;
+  _boxWaiting = true;
+  ShowFixBar(false, 0);
+  if (auto* field = BattlefieldManager::Instance)
+    if (auto* box = field->btRewardeBox.get()) box->setActive(true);
 }
 
 void EnemyBuildMgr::SetEnemyHqFix() {
@@ -243,6 +256,7 @@ void EnemyBuildMgr::LogicEnemyHqFix(float dt) {
   if (auto* set = ActiveSet())
     for (auto& b : set->builds)
       if (b) b->ResetData(CurrEnemyHqLv());
+  CreateBoss();
 }
 
 void EnemyBuildMgr::SpawnEnemysForHpPer(float hp, float hpMax) {
@@ -279,7 +293,25 @@ PlayerBase* EnemyBuildMgr::CreateMonster() {
   if (!monster) return nullptr;
   if (auto* data = Monsters()) monster->SetPlayerHp(int(std::trunc(data->MonsterHp(WaveGroup, CurrEnemyHqLv()))));
   enemys.emplace_back(monster);
+  if (auto* tree = engine::BehaviorTree::find(*obj, MonsterTree)) tree->enable();
   return monster;
+}
+
+PlayerBase* EnemyBuildMgr::CreateBoss() {
+  auto* tmpl = preBoss.get();
+  auto* set = ActiveSet();
+  auto* at = set ? set->bossPos.get() : nullptr;
+  if (!tmpl || !at) return nullptr;
+  for (auto& h : enemys)
+    if (auto* e = dynamic_cast<EnemyControl*>(h.get()); e && !e->IsDead()) return e;
+  auto* obj = engine::instantiate(*tmpl, gameObject());
+  obj->transform().setPosition(at->transform().position());
+  obj->setActive(true);
+  auto* boss = obj->getComponent<EnemyControl>();
+  if (!boss) return nullptr;
+  enemys.emplace_back(boss);
+  boss->SetTreeEnable(SoldierTreeName::Fight);
+  return boss;
 }
 
 engine::GameObject* EnemyBuildMgr::GetPoint() {

@@ -57,11 +57,12 @@ class EnemyBuildControl : public engine::Component {
   engine::Handle<engine::AudioSource> _aSource;
 };
 
-// One look of the base: its root and buildings.
+// One look of the base: its root and buildings, and where its boss stands.
 struct EnemyBuilds {
   std::string name;
   engine::Handle<engine::GameObject> enemyHqLv;
   std::vector<engine::Handle<EnemyBuildControl>> builds;
+  engine::Handle<engine::GameObject> bossPos;
 };
 
 class EnemyBuildMgr : public engine::Component {
@@ -77,8 +78,11 @@ class EnemyBuildMgr : public engine::Component {
   static constexpr const char* HqBoxKey = "_enemyHqBox";
   static constexpr float FixWait = 5;
 
+  // The tree a wave monster runs from its creation.
+  static constexpr const char* MonsterTree = "Monster";
+
   // Scene values.
-  engine::Handle<engine::GameObject> preEnemy;
+  engine::Handle<engine::GameObject> preEnemy, preBoss;
   std::vector<engine::Handle<engine::GameObject>> spawnPos, wanderPos;
   std::vector<EnemyBuilds> enemyBuilds;
   float enemyHqFixTimeMax = 90;
@@ -97,6 +101,8 @@ class EnemyBuildMgr : public engine::Component {
   // A won battle whose reward box has not been taken.
   bool IsBoxWaiting() const { return _boxWaiting; }
   void SetBoxWaiting(bool waiting) { _boxWaiting = waiting; }
+  // The chest's window closed without taking it: the rebuild waits and the box stands on the map again.
+  void KeepBoxForLater();
 
   bool IsCurrLvBuildOnDestroy() const;
   int GetHqResIndex() const;
@@ -105,6 +111,8 @@ class EnemyBuildMgr : public engine::Component {
   // Sends the next wave when the headquarters' hit points cross its threshold.
   void SpawnEnemysForHpPer(float hp, float hpMax);
   PlayerBase* CreateMonster();
+  // The boss of a standing set, made when the set stands (at start and when a rebuild ends) unless one lives.
+  PlayerBase* CreateBoss();
   engine::GameObject* GetPoint();
   void SetEnemyHqFix();
   // Writes the rebuild state and the waiting box into the store.

@@ -35,6 +35,20 @@ char32_t NextCodePoint(const std::string& s, std::size_t& i) {
   return cp;
 }
 
+// n pixels of one colour from p on; sixteen bytes a store where the machine has them.
+void FillRow(std::uint32_t* p, int n, std::uint32_t v) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i c = _mm_set1_epi32(int(v));
+  for (; x + 8 <= n; x += 8) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x + 4), c);
+  }
+  for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), c);
+#endif
+  for (; x < n; ++x) p[x] = v;
+}
+
 // The pixels one frame writes: the target's rows inside a clip rectangle.
 struct Raster {
   std::uint32_t* pixels;
@@ -47,7 +61,7 @@ struct Raster {
     if (a >= b) return;
     std::uint32_t* row = pixels + std::ptrdiff_t(y) * pitch;
     if (c.a == 255) {
-      std::fill(row + a, row + b, 0xFF000000u | (c.r << 16) | (c.g << 8) | c.b);
+      FillRow(row + a, b - a, 0xFF000000u | (c.r << 16) | (c.g << 8) | c.b);
       return;
     }
     // out = (dst * (256 - k) + src * k) >> 8 per channel, k in 0..256: the sum stays within 16 bits.
@@ -145,11 +159,26 @@ void FillPie(const Raster& ras, const PixelRect& r, float fill, Rgba c) {
   for (int y = from; y < to; ++y) {
     const float yc = float(y) + 0.5f;
     if (!ShapeSpan(Shape::Ellipse, r, yc, left, right)) continue;
+    // Below the centre every angle is past a quarter turn, left of it past half a turn: a fill short of those
+    // needs no angle there.
+    const float dy = cy - yc;
+    if (end < 1.5f && dy < 0) continue;
     int a = std::max(ras.x0, int(std::ceil(left - 0.5f))), b = std::min(ras.x1, int(std::ceil(right - 0.5f)));
-    for (int x = a; x < b; ++x) {
-      float angle = std::atan2(float(x) + 0.5f - cx, cy - yc);
-      if (angle < 0) angle += 2 * kPi;
-      if (angle <= end) ras.span(y, float(x), float(x) + 1, c);
+    // Each run of pixels inside the turn is one span.
+    int run = -1;
+    for (int x = a; x <= b; ++x) {
+      bool in = false;
+      const float dx = float(x) + 0.5f - cx;
+      if (x < b && !(end < 3.0f && dx < 0)) {
+        float angle = std::atan2(dx, dy);
+        if (angle < 0) angle += 2 * kPi;
+        in = angle <= end;
+      }
+      if (in && run < 0) run = x;
+      if (!in && run >= 0) {
+        ras.span(y, float(run), float(x), c);
+        run = -1;
+      }
     }
   }
 }
@@ -189,11 +218,55 @@ void Fill(const Raster& ras, const DrawItem& d, const Veil& veil) {
   if (d.shape != Shape::None) FillShape(ras, d.shape, r, c);
 }
 
+// Whether a rectangle fills every pixel of the target: its span rule (pixel centres) for the shape, whole pixels
+// for the clip, as Raster reads them. A backdrop a fraction of a pixel short of the edge, from the screen's scale,
+// still covers it.
 bool CoversTarget(const DrawItem& d, int w, int h) {
-  auto covers = [&](const PixelRect& r) {
-    return r.x <= 0 && r.y <= 0 && r.x + r.w >= float(w) && r.y + r.h >= float(h);
-  };
-  return d.kind == DrawItem::Kind::Shape && d.shape == Shape::Rect && d.fill >= 1 && covers(d.rect) && covers(d.clip);
+  const PixelRect& r = d.rect;
+  const PixelRect& c = d.clip;
+  const bool shape = std::ceil(r.x - 0.5f) <= 0 && std::ceil(r.y - 0.5f) <= 0 &&
+                     std::ceil(r.x + r.w - 0.5f) >= float(w) && std::ceil(r.y + r.h - 0.5f) >= float(h);
+  const bool clip = std::floor(c.x) <= 0 && std::floor(c.y) <= 0 && std::ceil(c.x + c.w) >= float(w) &&
+                    std::ceil(c.y + c.h) >= float(h);
+  return d.kind == DrawItem::Kind::Shape && d.shape == Shape::Rect && d.fill >= 1 && shape && clip;
+}
+
+// Whole pixels, end exclusive.
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+  PixelBox intersect(const PixelBox& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
+};
+
+// The pixels whose centres lie in a rectangle shrunk by `inset` on the left and right, as spans paint them.
+PixelBox CentresIn(const PixelRect& r, float inset) {
+  return {int(std::ceil(r.x + inset - 0.5f)), int(std::ceil(r.y - 0.5f)), int(std::ceil(r.x + r.w - inset - 0.5f)),
+          int(std::ceil(r.y + r.h - 0.5f))};
+}
+
+PixelBox ClipBox(const PixelRect& c, int w, int h) {
+  return {std::max(0, int(std::floor(c.x))), std::max(0, int(std::floor(c.y))), std::min(w, int(std::ceil(c.x + c.w))),
+          std::min(h, int(std::ceil(c.y + c.h)))};
+}
+
+// The pixels a shape or an outline may touch (a figure's nose, at least two pixels, may stand out of a tiny one).
+PixelBox Reach(const DrawItem& d, int w, int h) {
+  PixelBox b = CentresIn(d.rect, 0);
+  if (d.shape == Shape::Figure) b = {b.x0 - 2, b.y0 - 2, b.x1 + 2, b.y1 + 2};
+  return b.intersect(ClipBox(d.clip, w, h));
+}
+
+// The pixels an opaque rectangle or rounded rectangle surely covers: every row of it, inside the corners' inset.
+PixelBox Covered(const DrawItem& d, int w, int h) {
+  if (d.kind != DrawItem::Kind::Shape || d.fill < 1 || d.color.a < 1) return {};
+  float inset = 0;
+  if (d.shape == Shape::RoundRect)
+    inset = std::min({d.rect.w, d.rect.h, 24.0f}) * 0.25f;
+  else if (d.shape != Shape::Rect)
+    return {};
+  return CentresIn(d.rect, inset).intersect(ClipBox(d.clip, w, h));
 }
 
 }  // namespace
@@ -226,7 +299,6 @@ Painter::Painter(std::vector<std::string> fontFiles) {
 }
 
 Painter::~Painter() {
-  for (auto& [key, t] : texts_) SDL_FreeSurface(t.surface);
   for (auto& f : fonts_)
     for (auto& [px, font] : f.sizes)
       if (font) TTF_CloseFont(font);
@@ -255,44 +327,91 @@ std::size_t Painter::fontFor(const std::string& text, int pixels) {
   return fonts_.size() - 1;
 }
 
-SDL_Surface* Painter::textSurface(const std::string& text, int pixels, int wrap) {
+const Painter::Cached* Painter::textMask(const std::string& text, int pixels, int wrap) {
   std::string key = text;
   key += '\0';
   key += std::to_string(pixels) + "/" + std::to_string(wrap);
   if (auto it = texts_.find(key); it != texts_.end()) {
     it->second.used = frame_;
-    return it->second.surface;
+    return &it->second;
   }
   TTF_Font* f = font(fontFor(text, pixels), pixels);
   if (!f) return nullptr;
-  // White glyphs, tinted as they are drawn: one surface serves the text and its shadow.
   SDL_Surface* s = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), {255, 255, 255, 255}, Uint32(wrap))
                             : TTF_RenderUTF8_Blended(f, text.c_str(), {255, 255, 255, 255});
   if (!s) return nullptr;
-  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-  texts_.emplace(std::move(key), Cached{s, frame_});
-  return s;
+  SDL_Surface* argb =
+      s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (argb != s) SDL_FreeSurface(s);
+  if (!argb) return nullptr;
+  Cached c{argb->w, argb->h, std::vector<std::uint8_t>(std::size_t(argb->w) * std::size_t(argb->h)), frame_};
+  if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                             std::ptrdiff_t(y) * argb->pitch);
+    for (int x = 0; x < argb->w; ++x)
+      c.alpha[std::size_t(y) * std::size_t(argb->w) + std::size_t(x)] = std::uint8_t(row[x] >> 24);
+  }
+  if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  return &texts_.emplace(std::move(key), std::move(c)).first->second;
 }
 
-void Painter::text(const DrawItem& d, engine::Color color, engine::Color shadowColor, SDL_Surface* target) {
+namespace {
+
+// A glyph mask tinted `c` over the target at (left, top), inside the clip, blended as SDL blends a surface with
+// colour and alpha modulation: coverage * alpha / 255 of the colour over the rest of what lies there.
+void BlendMask(const std::uint8_t* mask, int w, int h, int left, int top, Rgba c, std::uint32_t* pixels, int pitch,
+               const SDL_Rect& clip) {
+  const int x0 = std::max(left, clip.x), x1 = std::min(left + w, clip.x + clip.w);
+  const int y0 = std::max(top, clip.y), y1 = std::min(top + h, clip.y + clip.h);
+  if (x0 >= x1 || y0 >= y1 || c.a == 0) return;
+  for (int y = y0; y < y1; ++y) {
+    const std::uint8_t* m = mask + std::ptrdiff_t(y - top) * w - left;
+    std::uint32_t* row = pixels + std::ptrdiff_t(y) * pitch;
+    for (int x = x0; x < x1; ++x) {
+      const std::uint32_t cover = m[x];
+      if (cover == 0) continue;
+      const std::uint32_t a = cover * c.a / 255, rest = 255 - a;
+      const std::uint32_t d = row[x];
+      const std::uint32_t r = c.r * a / 255 + ((d >> 16) & 0xFF) * rest / 255;
+      const std::uint32_t g = c.g * a / 255 + ((d >> 8) & 0xFF) * rest / 255;
+      const std::uint32_t b = c.b * a / 255 + (d & 0xFF) * rest / 255;
+      row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+    }
+  }
+}
+
+}  // namespace
+
+void Painter::text(const DrawItem& d, engine::Color color, engine::Color shadowColor, SDL_Surface* target,
+                   const SDL_Rect& clip) {
   if (fonts_.empty() || d.text.empty()) return;
-  SDL_Surface* t = textSurface(d.text, d.fontPixels, 0);
+  const Cached* t = textMask(d.text, d.fontPixels, 0);
   // Too wide for a box of two lines or more: wrapped to the box.
   if (t && float(t->w) > d.rect.w * 1.05f && d.rect.h >= 2.2f * float(d.fontPixels) &&
       d.rect.w >= 4 * float(d.fontPixels))
-    t = textSurface(d.text, d.fontPixels, int(d.rect.w));
+    t = textMask(d.text, d.fontPixels, int(d.rect.w));
   if (!t) return;
-  SDL_Rect dst{int(std::lround(d.rect.x + (d.rect.w - float(t->w)) / 2)),
-               int(std::lround(d.rect.y + (d.rect.h - float(t->h)) / 2)), t->w, t->h};
-  const Rgba c = ToRgba(color), sh = ToRgba(shadowColor);
+  const int x = int(std::lround(d.rect.x + (d.rect.w - float(t->w)) / 2));
+  const int y = int(std::lround(d.rect.y + (d.rect.h - float(t->h)) / 2));
+  const PixelBox reach =
+      PixelBox{x, y, x + t->w + 1, y + t->h + 1}.intersect({clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});
+  if (hidden(reach.x0, reach.y0, reach.x1, reach.y1)) return;
+  Rgba c = ToRgba(color), sh = ToRgba(shadowColor);
   // A dark shadow keeps light text readable on light shapes.
-  SDL_SetSurfaceColorMod(t, Uint8(sh.r), Uint8(sh.g), Uint8(sh.b));
-  SDL_SetSurfaceAlphaMod(t, Uint8(c.a * 3 / 4));
-  SDL_Rect shadow{dst.x + 1, dst.y + 1, dst.w, dst.h};
-  SDL_BlitSurface(t, nullptr, target, &shadow);
-  SDL_SetSurfaceColorMod(t, Uint8(c.r), Uint8(c.g), Uint8(c.b));
-  SDL_SetSurfaceAlphaMod(t, Uint8(c.a));
-  SDL_BlitSurface(t, nullptr, target, &dst);
+  sh.a = c.a * 3 / 4;
+  auto* pixels = static_cast<std::uint32_t*>(target->pixels);
+  const int pitch = target->pitch / 4;
+  BlendMask(t->alpha.data(), t->w, t->h, x + 1, y + 1, sh, pixels, pitch, clip);
+  BlendMask(t->alpha.data(), t->w, t->h, x, y, c, pixels, pitch, clip);
+}
+
+bool Painter::hidden(int x0, int y0, int x1, int y1) const {
+  if (x0 >= x1 || y0 >= y1) return true;
+  for (const Cover& c : cover_)
+    if (c.item > drawing_ && x0 >= c.x0 && y0 >= c.y0 && x1 <= c.x1 && y1 <= c.y1) return true;
+  return false;
 }
 
 void Painter::paint(const Frame& frame, engine::Color background, OffscreenTarget& out) {
@@ -317,10 +436,16 @@ void Painter::paint(const Frame& frame, engine::Color background, OffscreenTarge
     }
     over = over.under(d.color);
   }
+  // Large opaque rectangles, which hide whatever was drawn before them inside.
+  cover_.clear();
+  for (std::size_t i = first; i < n; ++i) {
+    const PixelBox b = Covered(frame.items[i], target->w, target->h);
+    if (!b.empty() && (b.x1 - b.x0) * (b.y1 - b.y0) >= kLargeCover) cover_.push_back({b.x0, b.y0, b.x1, b.y1, i});
+  }
   if (first == 0) {
     const Rgba bg = ToRgba(over.apply(background));
     const std::uint32_t fill = 0xFF000000u | (bg.r << 16) | (bg.g << 8) | bg.b;
-    for (int y = 0; y < target->h; ++y) std::fill_n(pixels + std::ptrdiff_t(y) * pitch, target->w, fill);
+    for (int y = 0; y < target->h; ++y) FillRow(pixels + std::ptrdiff_t(y) * pitch, target->w, fill);
   }
   for (std::size_t i = first; i < n; ++i) {
     const DrawItem& d = frame.items[i];
@@ -333,6 +458,11 @@ void Painter::paint(const Frame& frame, engine::Color background, OffscreenTarge
                std::min(target->w, int(std::ceil(d.clip.x + d.clip.w))),
                std::min(target->h, int(std::ceil(d.clip.y + d.clip.h)))};
     if (ras.x0 >= ras.x1 || ras.y0 >= ras.y1) continue;
+    drawing_ = i;
+    if (d.kind != DrawItem::Kind::Text) {
+      const PixelBox reach = Reach(d, target->w, target->h);
+      if (hidden(reach.x0, reach.y0, reach.x1, reach.y1)) continue;
+    }
     switch (d.kind) {
       case DrawItem::Kind::Shape:
         Fill(ras, d, veil);
@@ -341,13 +471,9 @@ void Painter::paint(const Frame& frame, engine::Color background, OffscreenTarge
         OutlineShape(ras, d.shape == Shape::Figure || d.shape == Shape::None ? Shape::Rect : d.shape, d.rect,
                      ToRgba(veil.apply(d.color)), d.shape == Shape::Rect ? 2.0f : 1.5f);
         break;
-      case DrawItem::Kind::Text: {
-        SDL_Rect clip{ras.x0, ras.y0, ras.x1 - ras.x0, ras.y1 - ras.y0};
-        SDL_SetClipRect(target, &clip);
-        text(d, veil.apply(d.color), veil.apply(kShadow), target);
-        SDL_SetClipRect(target, nullptr);
+      case DrawItem::Kind::Text:
+        text(d, veil.apply(d.color), veil.apply(kShadow), target, {ras.x0, ras.y0, ras.x1 - ras.x0, ras.y1 - ras.y0});
         break;
-      }
     }
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
@@ -355,7 +481,6 @@ void Painter::paint(const Frame& frame, engine::Color background, OffscreenTarge
   if (frame_ % 60 == 0)
     for (auto it = texts_.begin(); it != texts_.end();) {
       if (frame_ - it->second.used > 120) {
-        SDL_FreeSurface(it->second.surface);
         it = texts_.erase(it);
       } else {
         ++it;

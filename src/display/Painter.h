@@ -1,7 +1,7 @@
 // Paints a composed frame into a 32-bit surface in memory: shapes as spans of pixels (written when opaque,
-// blended otherwise), texts through SDL2_ttf (a Latin font first; a font with CJK glyphs for a text the first
-// lacks), each text rendered once and kept while it is drawn. The window shows the surface; the benchmark and
-// the tests read it.
+// blended otherwise), texts rendered by SDL2_ttf (a Latin font first; a font with CJK glyphs for a text the first
+// lacks) once into a glyph mask, kept while it is drawn and blended from it. The window shows the surface; the
+// benchmark and the tests read it.
 #pragma once
 
 #include <SDL.h>
@@ -72,19 +72,33 @@ class Painter {
     std::string file;
     std::map<int, TTF_Font*> sizes;
   };
+  // A rendered text as the coverage of its glyphs, one byte a pixel: tinted as it is drawn, so one mask serves
+  // the text and its shadow.
   struct Cached {
-    SDL_Surface* surface = nullptr;
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> alpha;
     std::uint64_t used = 0;
   };
   TTF_Font* font(std::size_t index, int pixels);
   std::size_t fontFor(const std::string& text, int pixels);
-  SDL_Surface* textSurface(const std::string& text, int pixels, int wrap);
-  void text(const DrawItem& d, engine::Color color, engine::Color shadow, SDL_Surface* target);
+  const Cached* textMask(const std::string& text, int pixels, int wrap);
+  void text(const DrawItem& d, engine::Color color, engine::Color shadow, SDL_Surface* target, const SDL_Rect& clip);
 
   std::vector<Font> fonts_;
   std::unordered_map<std::string, Cached> texts_;
   std::uint64_t frame_ = 0;
   std::vector<Veil> veils_;
+  // Opaque rectangles large enough to be worth looking at, each with its place in the frame: what is drawn before
+  // one and lies wholly inside it is not drawn at all.
+  struct Cover {
+    int x0, y0, x1, y1;  // whole pixels, end exclusive
+    std::size_t item;
+  };
+  static constexpr int kLargeCover = 4096;  // pixels
+  std::vector<Cover> cover_;
+  std::size_t drawing_ = 0;  // the item being painted
+  // Whether the pixels [x0, x1) x [y0, y1) show nothing of the item being painted (none, or all under a cover).
+  bool hidden(int x0, int y0, int x1, int y1) const;
 };
 
 }  // namespace display

@@ -24,8 +24,12 @@
 #include "hud/offers/NoAdsWindow.h"
 #include "hud/offers/OnlineRevenueWindow.h"
 #include "hud/offers/PurchaseSucessWindow.h"
+#include "hud/quests/MainTaskWindow.h"
+#include "hud/rewards/OffLineWindow.h"
+#include "hud/rewards/SignInWindow.h"
 #include "hud/settings/DebugWindow.h"
 #include "hud/settings/SettingWindow.h"
+#include "hud/shop/ShopWindow.h"
 #include "kit/WidgetTree.h"
 #include "kit/WindowKit.h"
 
@@ -91,6 +95,11 @@ void Register() {
   WindowKit::Add<DebugWindow>(WindowNames::DebugWindow);
   WindowKit::Add<MySteryStoreWindow>(WindowNames::MySteryStoreWindow);
   WindowKit::Add<ADEggBrokenWindow>(WindowNames::ADEggBrokenWindow);
+  // The shop, offline income, sign-in and main quest.
+  WindowKit::Add<ShopWindow>(WindowNames::ShopWindow);
+  WindowKit::Add<OffLineWindow>(WindowNames::OffLineWindow);
+  WindowKit::Add<SignInWindow>(WindowNames::SignInWindow);
+  WindowKit::Add<MainTaskWindow>(WindowNames::MainTaskWindow);
   GameScenes::AddToGameScene("hud", [](engine::GameObject& uiRoot) { Build(uiRoot); });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "academy/rewards/OfflineIncome.h"
 #include "bridge/BillingManager.h"
 #include "core/startup/GameManager.h"
 #include "core/windows/Openers.h"
@@ -141,8 +142,9 @@ void MenuPanel::ShowFirstWindows() {
   if (left.ticks() < 1) return;
   engine::TimeSpan span = now - left;
   engine::Log::info(engine::format("离线时间: {0}分", span.totalMinutes()));
-  if (span.totalMinutes() >= 1.0) {
-    WindowRegistry::ShowWindow(WindowNames::OffLineWindow, {span});
+  // An absence already collected (the game scene loaded again, or a start after a crash) is not paid again.
+  if (span.totalMinutes() >= 1.0 && !OfflineIncome::IsCollected()) {
+    OpenOffLine({span});
     return;
   }
   invoke("AutoOpenShowSignIn", 0.1);

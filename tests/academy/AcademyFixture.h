@@ -139,6 +139,19 @@ class AcademyFixture : public ::testing::Test {
     LoadData();
   }
 
+  // The same, with the new process's clock reading `t` (each runtime keeps its own clock).
+  void RestartAt(engine::DateTime t) {
+    auto saved = prefs->saved();
+    runtime.reset();
+    runtime.emplace();
+    engine::Clock::set(t);
+    auto store = std::make_unique<engine::MemoryPrefs>(std::move(saved));
+    prefs = store.get();
+    engine::Prefs::install(std::move(store));
+    ChangeNotify::Reset();
+    LoadData();
+  }
+
   static BeanChapter& Chapter() { return *DatasManager::GetUserData<BeanChapter>(); }
 
   // A room object under `parent` with `lines` line objects ("Queue_1"...), built as one batch so that its created

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "academy/build/BuildMgr.h"
+#include "battle/RallyWindow.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 #include "engine/presentation/Camera.h"
@@ -159,11 +160,13 @@ TEST_F(BattlefieldTest, EnteringAndLeavingTheBattlefieldSwapsTheCameraLimitsAndT
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::ExitBattleField);
 }
 
-TEST_F(BattlefieldTest, ATapOnTheBuiltRallyBuildingAsksForTheRallyWindow) {
+TEST_F(BattlefieldTest, ATapOnTheBuiltRallyBuildingOpensTheRallyWindow) {
   ASSERT_TRUE(Start());
-  engine::Log::Capture log;
   Field().onTap();
-  EXPECT_TRUE(log.contains("window not built yet: RallyWindow"));
+  Frames(0.5);
+  ASSERT_TRUE(RallyWindow::Instance);
+  EXPECT_TRUE(RallyWindow::Instance->IsWindowShowed);
+  EXPECT_EQ(RallyWindow::Instance->BuildGroup, 10);
   EXPECT_EQ(sounds.count("clickbtn"), 1);
 }
 

@@ -16,13 +16,11 @@ namespace {
 
 class EnemyBaseTest : public BattleFixture {
  protected:
-  // A wave monster: an inactive soldier figure under the enemy base.
-  void GiveMonsterTemplate() {
-    engine::BuildScope scope;
-    auto* obj = engine::GameObject::create("preEnemy", Enemy().gameObject());
-    obj->setActive(false);
-    obj->addComponent<SoldierControl>();
-    Enemy().preEnemy = obj;
+  // The wave monsters alive (the boss by the headquarters is no wave monster).
+  static int Monsters() {
+    int n = 0;
+    for (auto& h : EnemyBuildMgr::enemys) n += dynamic_cast<SoldierControl*>(h.get()) ? 1 : 0;
+    return n;
   }
 
   const EnemyBuilds& Active() { return *Enemy().ActiveSet(); }
@@ -77,11 +75,10 @@ class WaveTest : public EnemyBaseTest, public ::testing::WithParamInterface<Wave
 TEST_P(WaveTest, EachThresholdSendsItsWaveOnceAndInOrder) {
   const Waves& c = GetParam();
   ASSERT_TRUE(Start());
-  GiveMonsterTemplate();
   guide.running = c.tutorial;
   for (std::size_t i = 0; i < c.hpPercents.size(); ++i) {
     Enemy().SpawnEnemysForHpPer(c.hpPercents[i], 100);
-    EXPECT_EQ(int(EnemyBuildMgr::enemys.size()), c.monsters[i]) << "after hit " << i;
+    EXPECT_EQ(Monsters(), c.monsters[i]) << "after hit " << i;
   }
 }
 
@@ -96,10 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, WaveTest,
 
 TEST_F(EnemyBaseTest, HitsOnTheHeadquartersSendWavesAndTowersSendNone) {
   ASSERT_TRUE(Start());
-  GiveMonsterTemplate();
   auto& tower = *Active().builds.back();
   while (!tower.IsDestroy()) tower.BeHit("attack", 4, 10);
-  EXPECT_TRUE(EnemyBuildMgr::enemys.empty()) << "a tower sends no wave";
+  EXPECT_EQ(Monsters(), 0) << "a tower sends no wave";
   EXPECT_EQ(tower.gameObject()->tag(), "Untagged");
   EXPECT_FALSE(tower.buildIntact->activeSelf());
   EXPECT_TRUE(tower.buildDestroy->activeSelf());
@@ -109,14 +105,17 @@ TEST_F(EnemyBaseTest, HitsOnTheHeadquartersSendWavesAndTowersSendNone) {
   EXPECT_EQ(tower.BuildHp(), before) << "a fallen building takes no hit";
 
   while (Hq().BuildHp() >= 0.3f * Hq().BuildHpMax()) Hq().BeHit("attack", 1, 1);
-  EXPECT_EQ(EnemyBuildMgr::enemys.size(), 12u);
+  EXPECT_EQ(Monsters(), 12);
   EXPECT_EQ(sounds.count("ui_Monsterappears"), 3);
-  for (auto& m : EnemyBuildMgr::enemys) EXPECT_EQ(m->hp, float(Hp(3, 1)));
+  for (auto& m : EnemyBuildMgr::enemys) {
+    if (dynamic_cast<SoldierControl*>(m.get())) {
+      EXPECT_EQ(m->hp, float(Hp(3, 1)));
+    }
+  }
 }
 
 TEST_F(EnemyBaseTest, TheLastBuildingDownWinsShowsTheBoxAndEndsFightMode) {
   ASSERT_TRUE(Start());
-  GiveMonsterTemplate();
   Rally(3, 3);
   for (int i = 0; i < 2; ++i) Field().AddForces(*Soldier(1));
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::EnterBattleField);
@@ -127,16 +126,15 @@ TEST_F(EnemyBaseTest, TheLastBuildingDownWinsShowsTheBoxAndEndsFightMode) {
   fallen->SetPlayerHp(0);
   auto* monster = Enemy().CreateMonster();
   auto* deadMonster = Enemy().CreateMonster();
-  monster->SetTreeEnable(SoldierTreeName::Fight);
-  deadMonster->SetTreeEnable(SoldierTreeName::Fight);
   deadMonster->SetPlayerHp(0);
+  const SoldierTreeName deadMonsterTree = deadMonster->CurrentTree;
   engine::Log::Capture log;
   DestroyAll();
   EXPECT_TRUE(Enemy().IsCurrLvBuildOnDestroy());
   EXPECT_EQ(alive->CurrentTree, SoldierTreeName::Victory);
   EXPECT_EQ(fallen->CurrentTree, SoldierTreeName::Fight) << "a dead soldier keeps its tree";
   EXPECT_EQ(monster->CurrentTree, SoldierTreeName::Dead);
-  EXPECT_EQ(deadMonster->CurrentTree, SoldierTreeName::Fight);
+  EXPECT_EQ(deadMonster->CurrentTree, deadMonsterTree) << "a dead monster keeps its tree";
   EXPECT_TRUE(log.contains("Battle Win!!!"));
   EXPECT_EQ(sounds.count("soldier_win"), 1);
   EXPECT_EQ(guide.count("FightDone"), 1);

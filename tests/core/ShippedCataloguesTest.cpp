@@ -51,6 +51,14 @@ TEST_F(ShippedCataloguesTest, EveryKeyHasEnglishAndNoKeyRepeats) {
     named.insert(k);
   // The unlock popup's tip of each soldier type.
   for (const auto& group : Cells({"Group"}, "Solider.json")) named.insert("key_tips_" + group);
+  // The shop, offline income, sign-in and main quest windows.
+  for (const char* k : {"key_free",        "key_getfreegems", "key_yigoumai", "key_onlineincome",
+                        "key_offlinetime", "key_offline",     "key_shouyi",   "key_offlineIncomeInfo",
+                        "key_hour",        "key_minutes",     "key_signDay",  "key_6",
+                        "key_lingqu",      "key_shoptitle",   "key_shoptab0", "key_shoptab1",
+                        "key_shoptab2",    "key_shoptab3",    "key_shoptab4", "key_signin_title",
+                        "key_taskalldone", "key_taskgo"})
+    named.insert(k);
   for (auto& k : named) {
     if (k.rfind("key_", 0) == 0) {
       EXPECT_TRUE(keys.count(k)) << k;

@@ -7,7 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +121,19 @@ TEST(Painter, ARadialFillShowsItsPartFromTheTopClockwise) {
   EXPECT_EQ(target.pixel(120, 20), 0xFF0000u);  // top right quarter
   EXPECT_EQ(target.pixel(80, 20), 0u);          // top left
   EXPECT_EQ(target.pixel(120, 80), 0u);         // bottom right
+  // Short of a quarter turn, and past half of one.
+  struct Case {
+    float fill;
+    int x, y;
+    bool lit;
+  };
+  for (const Case& c :
+       {Case{0.1f, 105, 5, true}, Case{0.1f, 140, 50, false}, Case{0.1f, 120, 80, false}, Case{0.1f, 95, 5, false},
+        Case{0.6f, 120, 80, true}, Case{0.6f, 80, 95, true}, Case{0.6f, 60, 45, false}, Case{0.6f, 70, 60, false}}) {
+    f.items[0].fill = c.fill;
+    painter.paint(f, kBlack, target);
+    EXPECT_EQ(target.pixel(c.x, c.y), c.lit ? 0xFF0000u : 0u) << "fill " << c.fill << " at " << c.x << ", " << c.y;
+  }
 }
 
 // A backdrop over the whole target dims everything drawn before it as blending would, and nothing after it.
@@ -147,6 +160,63 @@ TEST(Painter, AFullScreenBackdropDimsWhatLiesUnderIt) {
   EXPECT_EQ(target.pixel(25, 25), 0x333333u);
   EXPECT_EQ(target.pixel(125, 75), 0x333333u);
   EXPECT_EQ(target.pixel(175, 25), 0x00FF00u);
+}
+
+// A backdrop is taken for the whole target only when it paints every pixel centre: one a fraction short of the
+// edge (as the screen's scale makes them) still does; one short by more than half a pixel leaves the last column to
+// the background, never to what the last frame left there.
+TEST(Painter, ABackdropCoversTheTargetByItsPixelCentres) {
+  struct Case {
+    float width;
+    engine::Color backdrop;
+    std::uint32_t lastColumn;
+  };
+  const Case cases[] = {
+      {199.9f, {0.2f, 0.2f, 0.2f, 1}, 0x333333u},
+      {199.4f, {0.2f, 0.2f, 0.2f, 1}, 0x0000FFu},  // the background, not the stale red
+      {199.9f, {0, 0, 0, 0.5f}, 0x000080u},        // the background dimmed by half
+      {199.4f, {0, 0, 0, 0.5f}, 0x0000FFu},
+  };
+  for (const Case& c : cases) {
+    OffscreenTarget target(200, 100);
+    Painter painter({});
+    Frame stale;
+    stale.items = {Box(kAll, {1, 0, 0, 1})};
+    painter.paint(stale, kBlack, target);
+    Frame f;
+    f.items.push_back(Box({0, 0, 200, 100}, {1, 1, 1, 1}, Shape::Rect, {0, 0, 199, 100}));  // all but the last column
+    f.items.push_back(Box({0, 0, c.width, 100}, c.backdrop));
+    painter.paint(f, {0, 0, 1, 1}, target);
+    const std::uint32_t got = target.pixel(199, 50);
+    for (int shift : {0, 8, 16})
+      EXPECT_NEAR(int((got >> shift) & 0xFF), int((c.lastColumn >> shift) & 0xFF), 1)
+          << "width " << c.width << " alpha " << c.backdrop.a << ": " << std::hex << got;
+  }
+}
+
+// What a large opaque shape drawn later hides is skipped; what shows past it, through its rounded corner, through a
+// translucent one, or is drawn after it still shows.
+TEST(Painter, OnlyWhatALaterOpaqueShapeHidesWhollyIsLeftOut) {
+  OffscreenTarget target(200, 100);
+  Painter painter({});
+  const engine::Color red{1, 0, 0, 1}, grey{0.2f, 0.2f, 0.2f, 1};
+  Frame f;
+  f.items.push_back(Box({20, 20, 20, 20}, red));  // wholly under the panel
+  f.items.push_back(Box({90, 20, 30, 20}, red));  // half out of it
+  f.items.push_back(Box({0, 0, 3, 3}, red));      // in its rounded corner
+  f.items.push_back(Box({140, 10, 20, 20}, red));
+  f.items.push_back(Box({0, 0, 100, 100}, grey, Shape::RoundRect));  // the panel
+  f.items.push_back(Box({130, 0, 40, 40}, {0, 0, 0, 0.5f}));         // a translucent one over the last red
+  f.items.push_back(Box({50, 50, 10, 10}, {0, 1, 0, 1}));            // drawn on the panel
+  painter.paint(f, kBlack, target);
+  EXPECT_EQ(target.pixel(30, 30), 0x333333u);
+  EXPECT_EQ(target.pixel(95, 30), 0x333333u);
+  EXPECT_EQ(target.pixel(110, 30), 0xFF0000u);
+  EXPECT_EQ(target.pixel(0, 0), 0xFF0000u);
+  EXPECT_EQ(target.pixel(10, 10), 0x333333u);
+  EXPECT_NEAR(int(target.pixel(150, 20) >> 16), 128, 2);  // red, half dimmed
+  EXPECT_EQ(target.pixel(150, 20) & 0xFFFFu, 0u);
+  EXPECT_EQ(target.pixel(55, 55), 0x00FF00u);
 }
 
 TEST(Painter, TextsShowInTheLatinAndTheCjkFont) {
@@ -191,6 +261,30 @@ TEST(Painter, EveryShippedTextHasAFontWithAllItsGlyphs) {
   EXPECT_EQ(missing, "") << "texts no font draws whole";
   for (const char* column : {"CnLanguage", "CtLanguage", "Japanese", "Korean"})
     EXPECT_GT(eastAsian[column], 100) << column;
+}
+
+// A text is blended by its glyphs' coverage times its alpha, and only inside its clip.
+TEST(Painter, TextsBlendByTheirAlphaInsideTheirClip) {
+  Painter painter(Painter::defaultFonts());
+  if (!painter.hasFonts()) GTEST_SKIP() << "no font installed";
+  auto brightest = [](const OffscreenTarget& t, PixelRect r) {
+    int most = 0;
+    for (int y = int(r.y); y < int(r.y + r.h); ++y)
+      for (int x = int(r.x); x < int(r.x + r.w); ++x) most = std::max(most, int(t.pixel(x, y) & 0xFF));
+    return most;
+  };
+  OffscreenTarget target(200, 100);
+  Frame f;
+  DrawItem half = Words("Classroom", {0, 0, 200, 50});
+  half.clip = {0, 0, 100, 50};
+  DrawItem faint = Words("Classroom", {0, 50, 200, 50});
+  faint.color = {1, 1, 1, 0.5f};
+  f.items = {half, faint};
+  painter.paint(f, kBlack, target);
+  EXPECT_GT(Lit(target, {0, 0, 100, 50}), 40);
+  EXPECT_EQ(Lit(target, {100, 0, 100, 50}), 0);  // past the clip
+  EXPECT_EQ(brightest(target, {0, 0, 100, 50}), 255);
+  EXPECT_NEAR(brightest(target, {0, 50, 200, 50}), 128, 6);  // half white, over a little of its shadow
 }
 
 TEST(Painter, TextsNoLongerDrawnLeaveTheCache) {

@@ -89,16 +89,17 @@ TEST_F(HudButtonsTest, EachButtonOpensItsWindowByName) {
 TEST_F(HudButtonsTest, AButtonWhoseWindowIsNotBuiltLogsOnceAndATypeOutOfRangeIsAnError) {
   ASSERT_TRUE(StartGame());
   engine::Log::Capture log;
-  auto* shop = Hud("BottomMenu/ShopBtn");
-  engine::Input::tap(shop);
+  auto* manage = Hud("BottomMenu/Guanli");
+  engine::Input::tap(manage);
   runtime->step(1.0 / 60);
-  engine::Input::tap(shop);
+  engine::Input::tap(manage);
   runtime->step(1.0 / 60);
   // Once, and as information: a window still to come is no warning on a clean run's stderr.
   const auto& lines = log.lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const auto& l) {
-                            return l.level == engine::LogLevel::Info && l.text == "window not built yet: ShopWindow";
+                            return l.level == engine::LogLevel::Info &&
+                                   l.text == "window not built yet: GeneralInformationWindow";
                           }),
             1);
   EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u);

@@ -11,6 +11,8 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
 #include "engine/values/DateTime.h"
+#include "hud/rewards/OffLineWindow.h"
+#include "hud/rewards/SignInWindow.h"
 #include "tests/hud/HudFixture.h"
 
 namespace {
@@ -93,7 +95,6 @@ TEST_F(MenuPanelTest, TheOpenWindowListHoldsEachNameOnceAndTheFocusLossStoresThe
 class FirstWindowsTest : public HudFixture {
  protected:
   void StartAfter(std::optional<double> secondsAgo) {
-    Probes({"OffLineWindow"});
     prefs->setInt("Guide1", 1);
     MenuPanel::SignInAutoOpen = [this] { signInAt.push_back(engine::Time::time() - started); };
     // The last focus loss, measured from the game scene's start (the loading screen takes its own time).
@@ -127,28 +128,24 @@ class FirstWindowsTest : public HudFixture {
 
 TEST_F(FirstWindowsTest, SixtyOneSecondsAwayAsksForTheOfflineWindowWithTheSpan) {
   StartAfter(61);
-  auto* offline = Probe("OffLineWindow");
-  ASSERT_EQ(offline->opened.size(), 1u);
-  auto* span = std::any_cast<engine::TimeSpan>(&offline->opened[0][0]);
-  ASSERT_NE(span, nullptr);
-  EXPECT_NEAR(span->totalMinutes(), 61.0 / 60, 0.01);
+  auto* offline = OffLineWindow::Instance;
+  ASSERT_TRUE(offline->IsWindowShowed);
+  EXPECT_NEAR(offline->OffLineTime.totalMinutes(), 61.0 / 60, 0.01);
   EXPECT_TRUE(minutesLogged);
   EXPECT_TRUE(signInAt.empty());
 }
 
 TEST_F(FirstWindowsTest, ExactlyAMinuteAwayAsksForTheOfflineWindow) {
   StartAfter(60);
-  auto* offline = Probe("OffLineWindow");
-  ASSERT_EQ(offline->opened.size(), 1u);
-  auto* span = std::any_cast<engine::TimeSpan>(&offline->opened[0][0]);
-  ASSERT_NE(span, nullptr);
-  EXPECT_EQ(span->ticks(), engine::TimeSpan::TicksPerMinute) << "the check saw the minute itself";
+  auto* offline = OffLineWindow::Instance;
+  ASSERT_TRUE(offline->IsWindowShowed);
+  EXPECT_EQ(offline->OffLineTime.ticks(), engine::TimeSpan::TicksPerMinute) << "the check saw the minute itself";
   EXPECT_TRUE(signInAt.empty());
 }
 
 TEST_F(FirstWindowsTest, FiftyNineSecondsAwayRunsTheSignInCheckAfterATenthOfASecond) {
   StartAfter(59);
-  EXPECT_TRUE(Probe("OffLineWindow")->opened.empty());
+  EXPECT_FALSE(OffLineWindow::Instance->IsWindowShowed);
   EXPECT_EQ(beforeCheck, 0u);
   EXPECT_EQ(signInAt.size(), 1u);
 }
@@ -159,7 +156,7 @@ class FutureLeaveTime : public FirstWindowsTest, public ::testing::WithParamInte
 TEST_P(FutureLeaveTime, AsksForNoOfflineWindow) {
   const double ahead = GetParam();
   StartAfter(-ahead);
-  EXPECT_TRUE(Probe("OffLineWindow")->opened.empty());
+  EXPECT_FALSE(OffLineWindow::Instance->IsWindowShowed);
   EXPECT_EQ(engine::Prefs::current().hasKey("offlinetime.corrupt"), ahead > 366 * 24 * 3600);
 }
 
@@ -168,18 +165,20 @@ INSTANTIATE_TEST_SUITE_P(Ahead, FutureLeaveTime,
 
 TEST_F(FirstWindowsTest, NoOfflineTimeAsksForNeither) {
   StartAfter(std::nullopt);
-  EXPECT_TRUE(Probe("OffLineWindow")->opened.empty());
+  EXPECT_FALSE(OffLineWindow::Instance->IsWindowShowed);
   EXPECT_TRUE(signInAt.empty());
   EXPECT_FALSE(minutesLogged);
 }
 
-TEST_F(MenuPanelTest, WithoutASignInWindowTheCheckReportsItOnce) {
+TEST_F(MenuPanelTest, TheSignInCheckAtStartOpensTheSignInWindowWhenADayIsDue) {
   prefs->setInt("Guide1", 1);
+  prefs->setInt("ShowSignIn", 1);
   prefs->setString("offlinetime", (engine::Clock::now() - engine::TimeSpan::fromSeconds(5)).toTickText());
   engine::Log::Capture log;
   ASSERT_TRUE(StartGame());
   Run(0.3);
-  EXPECT_TRUE(log.contains(engine::LogLevel::Info, "window not built yet: SignInWindow"));
+  EXPECT_TRUE(SignInWindow::Instance->IsWindowShowed);
+  EXPECT_FALSE(log.contains(engine::LogLevel::Info, "window not built yet"));
 }
 
 TEST_F(MenuPanelTest, FlyingIconsLandOnTheirCounters) {

@@ -12,6 +12,7 @@
 #include "core/startup/GameManager.h"
 #include "core/windows/WindowRegistry.h"
 #include "data/economy/DatasManager.h"
+#include "engine/values/DateTime.h"
 #include "hud/HudScene.h"
 #include "hud/MenuPanel.h"
 #include "kit/WindowKit.h"
@@ -60,7 +61,10 @@ const std::map<std::string, WindowArgs> kOpenings = {{"TeacherListWindow", {17}}
                                                      {"WarriorGalleryInfoWindow", {1, 0}},
                                                      {"WarriorUnlockWindow", {1}},
                                                      // The HUD's windows.
-                                                     {"AdvertWindow", {2}}};
+                                                     {"AdvertWindow", {2}},
+                                                     // The shop at its gem tab, and 90 minutes away.
+                                                     {"ShopWindow", {3}},
+                                                     {"OffLineWindow", {engine::TimeSpan::fromMinutes(90)}}};
 
 TEST_F(EveryWindowTest, PathsResolveButtonsAnswerAndNoTextKeyIsMissing) {
   ASSERT_TRUE(started);

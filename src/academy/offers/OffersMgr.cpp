@@ -2,6 +2,7 @@
 
 #include "academy/offers/DoubleIncome.h"
 #include "academy/offers/OfferPurchases.h"
+#include "academy/offers/ShopPurchases.h"
 #include "bridge/BillingManager.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanPlayerInfo.h"
@@ -44,4 +45,7 @@ void OffersMgr::DoubleIncomeTick() {
   if (!DoubleIncome::Tick()) cancelInvoke("DoubleIncomeTick");
 }
 
-void OffersMgr::OnPaid(const std::string& productId, bool isRestore) { OfferPurchases::Grant(productId, isRestore); }
+void OffersMgr::OnPaid(const std::string& productId, bool isRestore) {
+  if (OfferPurchases::Grant(productId, isRestore)) return;
+  ShopPurchases::Grant(productId, isRestore);
+}

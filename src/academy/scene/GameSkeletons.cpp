@@ -54,6 +54,18 @@ Anim StaffSet(bool back) {
   return a;
 }
 
+Anim FighterSet(std::vector<std::string> attacks) {
+  Anim a;
+  a.anim_walk = "walk";
+  a.anim_idle = "idle";
+  a.anim_run = "run";
+  a.anim_beat = "beat";
+  a.anim_dead = "dead";
+  a.anim_win = "win";
+  for (int r = 0; r < AttackRanks; ++r) a.anim_att.push_back({"rank" + std::to_string(r), attacks});
+  return a;
+}
+
 std::vector<std::string> Merge(std::vector<std::string> a, const std::vector<std::string>& b) {
   for (auto& n : b)
     if (std::find(a.begin(), a.end(), n) == a.end()) a.push_back(n);
@@ -66,6 +78,22 @@ Anim SoldierForward() { return SoldierSet(false); }
 Anim SoldierBack() { return SoldierSet(true); }
 Anim StaffForward(std::string_view) { return StaffSet(false); }
 Anim StaffBack(std::string_view) { return StaffSet(true); }
+
+Anim MonsterSet() { return FighterSet({"attack1", "attack2"}); }
+
+Anim BossSet() {
+  Anim a = FighterSet({"attack1", "smash"});
+  a.animProvoke = "roar";
+  a.anim_win = "chuixiong";
+  return a;
+}
+
+Anim ThrowerSet() {
+  Anim a;
+  a.anim_idle = "idle";
+  a.anim_att = {{"throw", {"throw"}}};
+  return a;
+}
 
 std::vector<std::string> NamesOf(const Anim& s) {
   std::vector<std::string> out;
@@ -128,6 +156,10 @@ const std::vector<Uses>& All() {
         {Teacher, staff(Teacher), {}, {}},
         {Admin, staff(Admin), {}, {}},
         {Glory, {std::string(GloryIntro), std::string(GloryLoop)}, {"default"}, {}},
+        {Monster, NamesOf(MonsterSet()), {}, {"gongji"}},
+        {Boss, NamesOf(BossSet()), {}, {"gongji", "roar", "chuixiong"}},
+        {Thrower, NamesOf(ThrowerSet()), {}, {"gongji"}},
+        {Chest, {"open", "loop"}, {}, {"shanguang"}},
     };
   }();
   return all;

@@ -32,6 +32,12 @@ inline constexpr std::string_view GloryLoop = "xunhuan";
 // The soldier standing still on the interface (the new type's popup).
 inline constexpr std::string_view SoldierIdle = "f_daiji";
 
+// The battle's figures: the wave monster, the boss by the headquarters and the stone thrower on a tower.
+inline constexpr std::string_view Monster = "monster";
+inline constexpr std::string_view Boss = "boss";
+inline constexpr std::string_view Thrower = "thrower";
+inline constexpr std::string_view Chest = "chest";  // the war chest of the reward window
+
 // The animator clips of the airship (trigger name = clip name) and their lengths in seconds.
 inline constexpr std::string_view AirshipShow = "ShipShow";
 inline constexpr std::string_view AirshipOut = "ShipOut";
@@ -53,6 +59,11 @@ inline constexpr int AttackRanks = 7;
 PlayerBase::PlayerAnim StaffForward(std::string_view skeleton);
 PlayerBase::PlayerAnim StaffBack(std::string_view skeleton);
 inline constexpr std::string_view StaffSpecial = "special";
+
+// The battle figures' sets, one for both facings; every rank entry holds the figure's attacks.
+PlayerBase::PlayerAnim MonsterSet();
+PlayerBase::PlayerAnim BossSet();
+PlayerBase::PlayerAnim ThrowerSet();
 
 // The airship's animations as the scene sets them on AirshipMgr.
 struct AirshipAnims {

@@ -302,7 +302,6 @@ class PlayerBase : public engine::Component {
 
   void onCloned(const engine::CloneMap& map) override;
 
- private:
   // A clone makes its own subscriptions.
   struct OwnConnection {
     engine::Connection c;
@@ -311,6 +310,7 @@ class PlayerBase : public engine::Component {
     OwnConnection& operator=(const OwnConnection&) { return *this; }
   };
 
+ private:
   void ResetFlash();
   void PlayWalkOrRun();
   void StartMove(engine::Vec2 pos, ArrivalHandler callBack, bool isRun);

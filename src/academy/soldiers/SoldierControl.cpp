@@ -8,6 +8,7 @@
 #include "academy/soldiers/SoldierManager.h"
 #include "academy/soldiers/SoldierServices.h"
 #include "academy/soldiers/SoldierTalkCtr.h"
+#include "core/effects/EffectMgr.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanSolider.h"
 #include "engine/kernel/Log.h"
@@ -211,6 +212,29 @@ void SoldierControl::AddSoldierExp() {
 }
 
 void SoldierControl::PlayPayment() { PlaySound(fxPayment); }
+
+void SoldierControl::ShootArrow() {
+  auto* fx = EffectMgr::Instance;
+  auto* target = _target.get();
+  if (!fx || !target) return;
+  auto* from = GetArrowPoint();
+  const auto start = from ? from->transform().position() : transform().position();
+  const std::string& tag = target->tag();
+  const bool building = tag == "Tower" || tag == "EnemyBase";
+  engine::Handle<engine::GameObject> victim(target);
+  const int group = int(rank), level = GetLv();
+  fx->CreateSoldierArrow(start, target->transform().position(), int(rank) > 3 ? 1 : 0, false, building,
+                         [victim, group, level] {
+                           auto* o = victim.get();
+                           if (!o) return;
+                           const std::string& t = o->tag();
+                           if (t == "Enemy" || t == "Player") {
+                             if (auto* p = o->getComponent<PlayerBase>()) p->SetPlayerBeHit("", group, level, {});
+                           } else if (t == "Tower" || t == "EnemyBase") {
+                             if (auto* battle = SoldierServices::Battle()) battle->HitBuilding(*o, "", group, level);
+                           }
+                         });
+}
 
 // ---- Lifetime ----
 

@@ -87,6 +87,8 @@ class SoldierControl : public PlayerBase {
   void onStarted() override;
   void onDestroyed() override;
   void onCloned(const engine::CloneMap& map) override;
+  // The arrow flies from the shoot point of the facing to the target and hits it on arrival.
+  void ShootArrow() override;
 
  private:
   void HideFace2();

@@ -303,7 +303,7 @@ void SoldierManager::LoadSoldier() {
     const std::string where = "SoldierState[" + std::to_string(i) + "]";
     SoldierSaveState state;
     try {
-      state = engine::json::parse<SoldierSaveState>(list[i].dump(), where);
+      state = engine::json::read<SoldierSaveState>(list[i], where);
     } catch (const std::exception& e) {
       engine::Log::error(std::string("SoldierManager: skipped a saved soldier: ") + e.what());
       if (firstFault.empty()) firstFault = e.what();

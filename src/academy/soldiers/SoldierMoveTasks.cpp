@@ -234,7 +234,7 @@ class SetPlayerAnimation : public Task {
   bool SetFlip = false;
   engine::Vec2 Flip{1, 1};
   void onStart() override {
-    auto* s = SoldierOf(player, *this);
+    auto* s = PlayerOf(player, *this);
     if (!s) return;
     if (SetFlip) s->SetSkeletonDir(Flip);
     if (isLoop)
@@ -360,7 +360,7 @@ class DestroySoldier : public Task {
  public:
   Shared<SharedSoldierControl> player;
   void onStart() override {
-    if (auto* s = SoldierOf(player, *this)) s->DestroySelf();
+    if (auto* s = PlayerOf(player, *this)) s->DestroySelf();
   }
 };
 

@@ -4,12 +4,18 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/values/Vector.h"
 
 class PlayerBase;
 class SoldierControl;
 class RoomItemBase;
+namespace engine {
+class GameObject;
+}
 
 // Index of a place and the building group of its room.
 struct FacilityRef {
@@ -43,6 +49,24 @@ class IBattleSoldiers {
   virtual void AddForces(SoldierControl& soldier) = 0;
   // The soldier waits in a standby list.
   virtual bool IsStandingBy(const PlayerBase* soldier) const = 0;
+
+  // What the fight tasks ask of the battlefield; without a battlefield there is nothing to find or hit.
+  // A random wander point of the battlefield, or null.
+  virtual engine::GameObject* WanderPoint() { return nullptr; }
+  // Every building of the standing enemy base has fallen.
+  virtual bool IsEnemyBaseDown() const { return false; }
+  // One hit on an enemy building; false when the object is none.
+  virtual bool HitBuilding(engine::GameObject& /*building*/, const std::string& /*animName*/, int /*attGroup*/,
+                           int /*attLv*/) {
+    return false;
+  }
+  // Whether an enemy building has fallen; none when the object is no enemy building.
+  virtual std::optional<bool> IsBuildingDown(const engine::GameObject& /*building*/) const { return std::nullopt; }
+  // The stone thrower on `thrower` aims at `target`; false when the object carries none.
+  virtual bool AimThrower(engine::GameObject& /*thrower*/, engine::GameObject& /*target*/) { return false; }
+  // Appends the fight's active objects that carry `tag` (fighters, monsters, enemy actors and buildings): the
+  // sight tasks look only at these, not at the whole scene.
+  virtual void Tagged(std::string_view /*tag*/, std::vector<engine::GameObject*>& /*out*/) const {}
 };
 
 namespace SoldierServices {

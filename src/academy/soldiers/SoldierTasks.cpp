@@ -120,6 +120,7 @@ void Register() {
   detail::RegisterQueueTasks();
   detail::RegisterQuestionTasks();
   detail::RegisterMoveTasks();
+  detail::RegisterBattleTasks();
 }
 
 void InstallResolver() {

@@ -29,6 +29,8 @@ using ObjectRef = engine::Handle<engine::GameObject>;
 SoldierControl* OwnSoldier(const Task& t);
 // The bound soldier, or the tree's own when the variable is empty.
 SoldierControl* SoldierOf(const Shared<SharedSoldierControl>& player, const Task& t);
+// The bound soldier, or the tree's own character (a soldier, a monster or an enemy actor).
+PlayerBase* PlayerOf(const Shared<SharedSoldierControl>& player, const Task& t);
 // Logs a tree fault, naming the tree, the node and its task.
 void TaskError(const Task& t, const std::string& what);
 // A room whose kind has not landed stands as a placeholder: it has no line or place to offer.
@@ -47,5 +49,7 @@ void RegisterQueueTasks();
 void RegisterQuestionTasks();
 // Movement, presentation and tree control (SoldierMoveTasks.cpp).
 void RegisterMoveTasks();
+// The fight: targets, range, attacks, wandering (SoldierBattleTasks.cpp).
+void RegisterBattleTasks();
 
 }  // namespace SoldierTasks::detail

@@ -99,6 +99,7 @@ EffectMgr* BuildWorldEffects() {
   auto* arrow = Hidden("preArrow", obj);
   arrow->addComponent<engine::AudioSource>();
   auto* ctr = arrow->addComponent<PlayerArrowCtr>();
+  ctr->speed = 8;  // units per second: a battle shot flies as fast as a training one
   ctr->skeletonArrow =
       engine::GameObject::create("skeletonArrow", arrow)->addComponent<engine::Skeleton>(std::string(ArrowSkeleton));
   ctr->arrow = engine::GameObject::create("arrow", arrow)->addComponent<engine::SpriteRenderer>();

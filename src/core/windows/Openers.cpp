@@ -86,3 +86,15 @@ bool OpenPurchaseSuccess(const PurchaseSuccessOpen& o) {
 bool OpenSetting() { return WindowRegistry::ShowWindow(WindowNames::SettingWindow); }
 bool OpenDebug() { return WindowRegistry::ShowWindow(WindowNames::DebugWindow); }
 bool OpenEggBroken() { return WindowRegistry::ShowWindow(WindowNames::ADEggBrokenWindow); }
+
+WindowArgs RallyArgs(const RallyOpen& o) { return {o.build}; }
+bool OpenRally(const RallyOpen& o) { return WindowRegistry::ShowWindow(WindowNames::RallyWindow, RallyArgs(o)); }
+
+bool OpenWarReward() { return WindowRegistry::ShowWindow(WindowNames::WarRewardWindow, WindowArgs{}); }
+WindowArgs ShopArgs(const ShopOpen& o) { return {o.category}; }
+bool OpenShop(const ShopOpen& o) { return WindowRegistry::ShowWindow(WindowNames::ShopWindow, ShopArgs(o)); }
+
+WindowArgs OffLineArgs(const OffLineOpen& o) { return {o.away}; }
+bool OpenOffLine(const OffLineOpen& o) {
+  return WindowRegistry::ShowWindow(WindowNames::OffLineWindow, OffLineArgs(o));
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/windows/Window.h"
+#include "engine/values/DateTime.h"
 
 // A classroom's window. With a main task (taskType 1 level card, 2 seat row, 3 service-time dial) the task's
 // target row goes third; without one the third argument names the tab.
@@ -119,3 +120,27 @@ bool OpenPurchaseSuccess(const PurchaseSuccessOpen& open);
 bool OpenSetting();
 bool OpenDebug();
 bool OpenEggBroken();
+
+// The rally building's window (10).
+struct RallyOpen {
+  int build = 10;
+};
+WindowArgs RallyArgs(const RallyOpen& open);
+bool OpenRally(const RallyOpen& open);
+
+// The war chest of a won battle; it reads the headquarters level itself.
+bool OpenWarReward();
+// The shop at a section (a tab: 0 packs, 1 offline, 2 online, 3 gems, 4 coins) or at a raw list position beyond
+// the tabs.
+struct ShopOpen {
+  int category = 0;
+};
+WindowArgs ShopArgs(const ShopOpen& open);
+bool OpenShop(const ShopOpen& open);
+
+// Offline income for the time away.
+struct OffLineOpen {
+  engine::TimeSpan away;
+};
+WindowArgs OffLineArgs(const OffLineOpen& open);
+bool OpenOffLine(const OffLineOpen& open);

@@ -1,5 +1,6 @@
 #include "core/windows/WindowRegistry.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/windows/UIManager.h"
@@ -53,8 +54,13 @@ bool CloseWindow(std::string_view name) {
 std::vector<std::string> ShownWindows() {
   std::vector<std::string> out;
   if (!UIManager::Instance) return out;
+  std::vector<engine::GameObject*> shown;
   for (auto& h : UIManager::Instance->WindowsLists)
-    if (auto* w = h.get(); w && w->IsWindowShowed) out.push_back(w->gameObject()->name());
+    if (auto* w = h.get(); w && w->IsWindowShowed) shown.push_back(w->gameObject());
+  // Drawing order: a window brought to the front (the shop over the offline window) comes last.
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](engine::GameObject* a, engine::GameObject* b) { return a->siblingIndex() < b->siblingIndex(); });
+  for (auto* o : shown) out.push_back(o->name());
   return out;
 }
 }  // namespace WindowRegistry

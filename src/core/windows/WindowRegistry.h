@@ -19,6 +19,6 @@ bool ShowWindow(std::string_view name, const WindowArgs& args = {});
 bool ShowWindow(std::string_view name, std::function<void()> action, const WindowArgs& args = {});
 // <name>.Instance.CloseWindow(); false when there is no such window.
 bool CloseWindow(std::string_view name);
-// Names of the listed windows now shown, in list order.
+// Names of the listed windows now shown, in drawing order: the front-most last.
 std::vector<std::string> ShownWindows();
 }  // namespace WindowRegistry

@@ -65,20 +65,14 @@ Transform::Affine Transform::parentMatrix() const {
   return p ? p->transform().worldMatrix() : Affine{};
 }
 
-const Transform::Affine& Transform::worldMatrix() const {
-  if (!worldValid_) {
-    world_ = parentMatrix().then(localMatrix());
-    worldValid_ = true;
-  }
-  return world_;
+void Transform::computeWorld() const {
+  world_ = parentMatrix().then(localMatrix());
+  worldValid_ = true;
 }
 
-const Transform::Affine& Transform::worldInverse() const {
-  if (!inverseValid_) {
-    inverse_ = worldMatrix().inverse();
-    inverseValid_ = true;
-  }
-  return inverse_;
+void Transform::computeInverse() const {
+  inverse_ = worldMatrix().inverse();
+  inverseValid_ = true;
 }
 
 void Transform::invalidateTree() {
@@ -95,6 +89,18 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
   GameObject* p = owner_->parent();
   localPosition_ = p ? p->transform_.worldInverse().apply(world) : Affine{}.inverse().apply(world);
+  invalidate();
+}
+
+void Transform::setPositionXY(Vec2 world) {
+  GameObject* p = owner_->parent();
+  if (p) {
+    const float z = p->transform_.worldMatrix().apply(localPosition_).z;
+    localPosition_ = p->transform_.worldInverse().apply({world.x, world.y, z});
+  } else {
+    const float z = Affine{}.apply(localPosition_).z;
+    localPosition_ = Affine{}.inverse().apply({world.x, world.y, z});
+  }
   invalidate();
 }
 

@@ -21,6 +21,8 @@ class Transform {
   }
   Vec3 position() const;
   void setPosition(Vec3 world);
+  // setPosition({x, y, position().z}) with one look at the parent: a walker moves on the plane every frame.
+  void setPositionXY(Vec2 world);
 
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s) {
@@ -64,8 +66,17 @@ class Transform {
     Affine inverse() const;
   };
   Affine localMatrix() const;
-  const Affine& worldMatrix() const;
-  const Affine& worldInverse() const;
+  // Inline where the cache holds (a walker's parent, every frame); computed out of line where it does not.
+  const Affine& worldMatrix() const {
+    if (!worldValid_) computeWorld();
+    return world_;
+  }
+  const Affine& worldInverse() const {
+    if (!inverseValid_) computeInverse();
+    return inverse_;
+  }
+  void computeWorld() const;
+  void computeInverse() const;
   Affine parentMatrix() const;
   // The cached world matrix of this object and of every object below it no longer holds. A valid cache implies
   // valid caches all the way up, so the walk stops at the first object already marked.

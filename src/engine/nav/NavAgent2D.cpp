@@ -104,8 +104,7 @@ void NavAgent2D::onUpdate() {
   double k = seg > 0 ? std::clamp((at - st.from) / seg, 0.0, 1.0) : 1.0;
   Vec2 p = arrived && stoppingDistance <= 0 ? route_.back() : Vec2::lerp(st.start, st.end, float(k));
   if (seg > 0) setDirection(st.direction);
-  Vec3 old = transform().position();
-  transform().setPosition({p.x, p.y, old.z});
+  transform().setPositionXY(p);
   if (!arrived) return;
   endMove(true);
   onDestinationReached.raise();

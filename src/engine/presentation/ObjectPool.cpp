@@ -34,7 +34,11 @@ GameObject* ObjectPool::spawn(GameObject* original, GameObject* parent) {
   GameObject* copy = instantiate(*original, parent);
   if (!copy) return nullptr;
   copy->setActive(true);
-  std::erase_if(spawned_, [](const auto& p) { return !p.first.alive(); });
+  // Copies destroyed since are dropped once the list has doubled, not looked for at every spawn.
+  if (spawned_.size() >= 2 * spawnedLive_) {
+    std::erase_if(spawned_, [](const auto& p) { return !p.first.alive(); });
+    spawnedLive_ = std::max<std::size_t>(spawned_.size(), 16);
+  }
   spawned_.emplace_back(Handle<GameObject>(copy), Handle<GameObject>(original));
   return copy;
 }

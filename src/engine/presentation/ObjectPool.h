@@ -31,6 +31,7 @@ class ObjectPool {
   Entry* entryFor(const GameObject* original);
   std::vector<Entry> entries_;
   std::vector<std::pair<Handle<GameObject>, Handle<GameObject>>> spawned_;  // copy -> original
+  std::size_t spawnedLive_ = 16;  // spawned_'s size after its last sweep of destroyed copies
 };
 
 }  // namespace engine

@@ -287,6 +287,14 @@ T parse(std::string_view text, std::string_view source) {
   return out;
 }
 
+// Reads an already parsed value into a value of T, as parse reads its text.
+template <class T>
+T read(const nlohmann::json& value, std::string_view source) {
+  T out{};
+  detail::read(value, out, std::string(source));
+  return out;
+}
+
 // A configuration table: a JSON array of objects, one row record each, in file order.
 template <class T>
 std::vector<T> parseTable(std::string_view text, std::string_view source) {

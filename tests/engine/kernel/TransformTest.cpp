@@ -174,4 +174,30 @@ TEST(Transform, ADestroyedParentLeavesNoStaleStateInItsSurvivors) {
   expectAgreesWithFreshChain(t.leaf, "other rescaled");
 }
 
+// Moving on the plane is setting the world position with the world z kept, bit for bit, under any parent (a turned,
+// scaled, z-offset chain, a mirrored one, none), and the children follow.
+TEST(Transform, MovingOnThePlaneKeepsTheWorldZExactly) {
+  Runtime rt;
+  Tree t = makeTree();
+  struct Case {
+    const char* name;
+    GameObject* parent;
+  };
+  for (const Case& c : {Case{"under the turned chain", t.leaf}, Case{"under the scaled root", t.other},
+                        Case{"at the top", static_cast<GameObject*>(nullptr)}}) {
+    GameObject* walker = GameObject::create("walker", c.parent);
+    GameObject* twin = GameObject::create("twin", c.parent);
+    GameObject* child = GameObject::create("child", walker);
+    child->transform().setLocalPosition({1, 0, 0});
+    for (auto* o : {walker, twin}) o->transform().setLocalPosition({0.3f, -1.7f, 2.9f});
+    (void)child->transform().position();  // its world state cached, so the move must invalidate it
+    for (Vec2 to : {Vec2{4.1f, -2.2f}, Vec2{-0.37f, 9.5f}}) {
+      walker->transform().setPositionXY(to);
+      twin->transform().setPosition({to.x, to.y, twin->transform().position().z});
+      expectSame(walker->transform().localPosition(), twin->transform().localPosition(), c.name);
+      expectAgreesWithFreshChain(child, std::string(c.name) + ": child");
+    }
+  }
+}
+
 }  // namespace

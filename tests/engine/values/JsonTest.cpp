@@ -227,6 +227,24 @@ TEST(Json, ErrorsNameTheSourceAndPath) {
   EXPECT_THROW(json::parse<Record>(R"({"ByLevel":{"x":1}})", "t"), json::Error);
 }
 
+// An element of a list already parsed reads as its own text would: the same values, the same errors.
+TEST(Json, AParsedValueReadsAsItsText) {
+  const auto list = nlohmann::json::parse(
+      R"([{"Flag":true,"Count":-4,"Big":9007199254740993,"Ratio":0.1,"Gold":1e21,"Name":"a\u00e9","Note":null,)"
+      R"("When":"03/07/2024 18:05:09","Lang":10,"Rooms":{"x":{"Id":2,"Levels":[1,2]}},"ByLevel":{"3":0.5}},)"
+      R"({"Rooms":{"a":{"Levels":[1,"x"]}}}])");
+  const Record fromValue = json::read<Record>(list[0], "SoldierState[0]");
+  EXPECT_EQ(json::write(fromValue), json::write(json::parse<Record>(list[0].dump(), "SoldierState[0]")));
+  EXPECT_EQ(fromValue.Big, 9007199254740993LL);
+  EXPECT_EQ(fromValue.Rooms.at("x").Levels, (std::vector<int>{1, 2}));
+  try {
+    json::read<Record>(list[1], "SoldierState[1]");
+    ADD_FAILURE();
+  } catch (const json::Error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("SoldierState[1].Rooms.a.Levels[1]: ", 0), 0u) << e.what();
+  }
+}
+
 TEST(Json, TablesKeepFileOrder) {
   auto rows = json::parseTable<Cells>(R"([{"I":3},{"I":1},{"I":2}])", "t");
   ASSERT_EQ(rows.size(), 3u);
