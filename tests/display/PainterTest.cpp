@@ -4,10 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/CodePoints.h"
 
 namespace {
 
@@ -220,6 +230,37 @@ TEST(Painter, TextsShowInTheLatinAndTheCjkFont) {
   EXPECT_GT(Lit(target, {0, 0, 200, 50}), 80);
   EXPECT_GT(Lit(target, {0, 50, 200, 50}), 80);
   EXPECT_EQ(Lit(target, {0, 0, 30, 100}), 0);  // centred: the left edge stays empty
+}
+
+// A text is drawn in one font: every text of the shipped table, in every language, has a font with all its glyphs,
+// so no Chinese, Japanese or Korean character shows as a missing-glyph box.
+TEST(Painter, EveryShippedTextHasAFontWithAllItsGlyphs) {
+  Painter painter(Painter::defaultFonts());  // starts the font library
+  if (!painter.hasFonts()) GTEST_SKIP() << "no font installed (scripts/deps.sh installs them)";
+  std::vector<TTF_Font*> fonts;
+  for (const auto& file : Painter::defaultFonts())
+    if (std::filesystem::exists(file))
+      if (TTF_Font* f = TTF_OpenFont(file.c_str(), 18)) fonts.push_back(f);
+  auto covers = [](TTF_Font* f, const std::vector<char32_t>& text) {
+    for (char32_t c : text)
+      if (c > ' ' && !TTF_GlyphIsProvided32(f, Uint32(c))) return false;
+    return true;
+  };
+  std::ifstream in(std::filesystem::path(ACADEMY_SOURCE_ASSETS) / "lang" / "Language.json");
+  std::string missing;
+  std::map<std::string, int> eastAsian;  // cells beyond Latin, by column: the check saw them
+  for (const auto& row : nlohmann::json::parse(in))
+    for (const auto& [column, cell] : row.items()) {
+      if (column == "Key" || !cell.is_string()) continue;
+      const auto text = CodePoints(cell.get<std::string>());
+      if (std::any_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x3000; })) ++eastAsian[column];
+      if (std::none_of(fonts.begin(), fonts.end(), [&](TTF_Font* f) { return covers(f, text); }))
+        missing += "\n  " + row["Key"].get<std::string>() + " " + column + ": " + cell.get<std::string>();
+    }
+  for (TTF_Font* f : fonts) TTF_CloseFont(f);
+  EXPECT_EQ(missing, "") << "texts no font draws whole";
+  for (const char* column : {"CnLanguage", "CtLanguage", "Japanese", "Korean"})
+    EXPECT_GT(eastAsian[column], 100) << column;
 }
 
 // A text is blended by its glyphs' coverage times its alpha, and only inside its clip.
