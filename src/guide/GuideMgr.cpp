@@ -182,6 +182,9 @@ void GuideMgr::DoStartGuide(GuideStep step) {
       }
       break;
     case GuideStep::GuideHolywater:
+      // The lesson is the fountain's collect button: it waits for classroom 3 and the fountain to stand, whichever
+      // is built second.
+      if (!Built(7) || !Built(28)) return;
       if (auto* icons = HudServices::MenuIconManager()) icons->ShowRuneIcon();
       if (auto* fountain = HolyWaterMgr::Instance()) fountain->AddEarning(true);
       break;

@@ -36,6 +36,10 @@ TEST_F(GuideMgrTest, EachStepStartsOnlyWhenItsPreCheckAllowsAndSomeWriteTheirFla
       {"teachers without building 8", GuideStep::GuideTeacher, [] {}, false, false},
       {"teachers with building 8", GuideStep::GuideTeacher, [] { Build(8); }, true, false},
       {"tavern: flagged as it starts", GuideStep::GuideBar, [] {}, true, true},
+      // Its lesson is the fountain's collect button, which shows only on a built fountain.
+      {"fountain with classroom 3 only", GuideStep::GuideHolywater, [] { Build(7); }, false, false},
+      {"fountain without classroom 3", GuideStep::GuideHolywater, [] { Build(28); }, false, false},
+      {"fountain and classroom 3", GuideStep::GuideHolywater, [] { Build(7), Build(28); }, true, false},
       {"advancement hall", GuideStep::GuideAdvanced, [] {}, true, false},
       {"a step already done", GuideStep::GuideAdvanced,
        [] {
@@ -144,6 +148,8 @@ TEST_F(GuideMgrTest, TheFountainStepFillsTheFountainAtOnce) {
   auto* fountain = HolyWaterMgr::Instance();
   ASSERT_NE(fountain, nullptr);
   EXPECT_FLOAT_EQ(fountain->Earning(), 0);
+  Build(7);
+  Build(28);
   GuideServices::DoStartGuide(GuideStep::GuideHolywater);
   EXPECT_TRUE(Running());
   EXPECT_FLOAT_EQ(fountain->Earning(), 100);

@@ -109,7 +109,7 @@ void BuildLockCtr::OnClickBuildFlag(int state) {
     if (auto* v = room->viewLock.get()) v->setActive(false);
   if (_buildId == 13) GuideServices::DoStartGuide(GuideStep::GuideBar);
   if (_buildId == 8) GuideServices::DoStartGuide(GuideStep::GuideAdvanced);
-  if (_buildId == 7) GuideServices::DoStartGuide(GuideStep::GuideHolywater);
+  if (_buildId == 7 || _buildId == 28) GuideServices::DoStartGuide(GuideStep::GuideHolywater);
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::BuilderBuild);
   if (BuildMgr::Instance) BuildMgr::Instance->BuildAnimation(room);
   GameServices::PlayEffect("ui_button_basic");
