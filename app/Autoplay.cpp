@@ -13,6 +13,7 @@
 #include "academy/facilities/RewardCountdown.h"
 #include "academy/rooms/RoomBase.h"
 #include "battle/AdventureMgr.h"
+#include "battle/BattleMenu.h"
 #include "core/services/GuideServices.h"
 #include "core/startup/GameScenes.h"
 #include "core/windows/WindowRegistry.h"
@@ -189,6 +190,11 @@ void Autoplay::think(double now) {
     inWindow(shown.back(), now);
     return;
   }
+  if (BuildMgr::IsFighting) {
+    fight(now);
+    return;
+  }
+  fightSince_ = -1;
   visits_.clear();
   Look();
   if (collect(now) || build(now) || redDots(now)) return;
@@ -318,6 +324,31 @@ double Autoplay::SavingFor() const {
       if (auto* look = flag->viewCanBuild.get(); look && look->activeInHierarchy() && flag->BuildCost() > 0)
         if (cost == 0 || flag->BuildCost() < cost) cost = flag->BuildCost();
   return cost;
+}
+
+void Autoplay::fight(double now) {
+  auto* menu = BattleMenu::Instance;
+  if (!menu) return;
+  if (fightSince_ < 0) fightSince_ = now;
+  // A soldier went when the menu's count of dispatches moved.
+  if (menu->HasSolider != sentCount_) {
+    sentCount_ = menu->HasSolider;
+    fightSince_ = now;
+  }
+  // Send a soldier of the first row that may go; home once none has gone for a while.
+  if (auto* rows = menu->SoliderContent.get(); rows && !menu->IsCooling() && now - lastSent_ >= ThinkSeconds * 2)
+    for (auto* button : rows->getComponentsInChildren<engine::Button>())
+      if (button->isInteractable() && !coolingDown(PathOf(button->gameObject()), now)) {
+        lastSent_ = now;
+        tapUi(button->gameObject(), "send", 0, now);
+        cooldown_[PathOf(button->gameObject())] = now + ThinkSeconds * 4;
+        return;
+      }
+  if (now - fightSince_ >= FightSeconds && now != lastSent_)
+    if (auto* home = menu->GoHome.get(); home && home->gameObject()->activeInHierarchy()) {
+      fightSince_ = now;
+      tapUi(home->gameObject(), "home", 0, now);
+    }
 }
 
 bool Autoplay::collect(double now) {

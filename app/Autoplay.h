@@ -22,6 +22,8 @@
 // While a build flag has honor enough but not gold, the player saves for the cheapest one: an upgrade is bought only
 // from the gold above that cost, or when it costs at most SpendWhileSaving of it. Nothing is ever bought with real
 // money or gems.
+// In a fight (no window open): send a soldier from the battle menu's first row that may go, one every two thinks,
+// and go home once none has gone for FightSeconds.
 // A world object off screen or under the interface is brought into view first by dragging the map. A tap that
 // bought nothing it could see (the same windows open, the button showing what it showed) is not tried again on
 // that node for RetrySeconds.
@@ -54,6 +56,7 @@ class Autoplay {
   static constexpr double RetrySeconds = 120;
   static constexpr int MaxDrags = 4;
   static constexpr double HudSeconds = 900;
+  static constexpr double FightSeconds = 60;
   static constexpr double SpendWhileSaving = 0.1;
 
   // With a log file, one line per action: "t=<seconds> what=<action> where=<node> cost=<gold>".
@@ -89,6 +92,7 @@ class Autoplay {
   void think(double now);
   void followGuide(double now);
   bool inWindow(const std::string& window, double now);
+  void fight(double now);
   bool collect(double now);
   bool build(double now);
   bool redDots(double now);
@@ -120,6 +124,9 @@ class Autoplay {
   float dragGain_ = 1;  // screen pixels the map moves for each pixel of the finger
   engine::Vec2 lastDrag_{}, lastAt_{};
   std::set<std::string> windowsSeen_;
+  double fightSince_ = -1;  // the last soldier sent in the fight on now, or when it began
+  double lastSent_ = -1e9;
+  int sentCount_ = -1;  // the battle menu's dispatch count last seen
   struct Seen {
     const void* manager = nullptr;  // the game scene's campus manager they belong to
     std::vector<engine::Handle<BuildLockCtr>> flags;
