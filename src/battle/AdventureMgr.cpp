@@ -159,10 +159,11 @@ bool AdventureMgr::Fight(const std::string& uuid) {
     default:
       break;
   }
+  // `uuid` may be the removed record's own text: the copy names the spot from here on.
   chapter->RemoveAdventure(attr);
   Figures::SaveGame();
   if (auto* mgr = Instance)
     for (auto& h : mgr->itemList)
-      if (auto* item = h.get(); item && item->Attr().UUID == uuid) engine::destroy(item->gameObject());
+      if (auto* item = h.get(); item && item->Attr().UUID == attr.UUID) engine::destroy(item->gameObject());
   return true;
 }

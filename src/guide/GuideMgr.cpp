@@ -191,7 +191,10 @@ void GuideMgr::DoStartGuide(GuideStep step) {
     case GuideStep::GuideAdvanced:
       break;
     case GuideStep::GuideBattlefield:
-      if (!Built(8)) return;
+      // Its click regions point at the battle menu's soldier heads, the reward box and the way home, which the
+      // battle does not publish yet: started, the step would hold every tap for good. It stays unstarted (and
+      // unrecorded) until they are.
+      return;
       if (auto* build = BuildMgr::Instance) build->SetCameraBound();
       break;
     case GuideStep::GuideBar:

@@ -32,7 +32,8 @@ TEST_F(GuideMgrTest, EachStepStartsOnlyWhenItsPreCheckAllowsAndSomeWriteTheirFla
       {"recruitment office at level 1", GuideStep::GuideRecruit, [] {}, true, false},
       {"recruitment office at level 2", GuideStep::GuideRecruit, [] { Chapter().SetPublicityLv(2); }, false, true},
       {"battle without building 8", GuideStep::GuideBattlefield, [] {}, false, false},
-      {"battle with building 8", GuideStep::GuideBattlefield, [] { Build(8); }, true, false},
+      // Not started until the battle publishes the step's targets (it would hold the game).
+      {"battle with building 8", GuideStep::GuideBattlefield, [] { Build(8); }, false, false},
       {"teachers without building 8", GuideStep::GuideTeacher, [] {}, false, false},
       {"teachers with building 8", GuideStep::GuideTeacher, [] { Build(8); }, true, false},
       {"tavern: flagged as it starts", GuideStep::GuideBar, [] {}, true, true},

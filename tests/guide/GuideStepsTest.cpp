@@ -139,7 +139,9 @@ TEST_F(GuideStepsTest, TheTeachersStepPassesOverAHiredTeacher) {
   EXPECT_TRUE(Done(GuideStep::GuideTeacher));
 }
 
-TEST_F(GuideStepsTest, TheBattleStepWaitsForTheSecondSoldierTypeAndBuildingEight) {
+// The battle step's targets (the battle menu's soldier heads, the reward box, the way home) are not published by the
+// battle yet, so the step never starts: started, it would hold every tap of the game.
+TEST_F(GuideStepsTest, TheBattleStepStaysUnstartedEvenWithTheSecondSoldierTypeAndBuildingEight) {
   ASSERT_TRUE(StartRich());
   DatasManager::SetPlayerGold(100);  // below the second classroom's offer
   DatasManager::GetUserData<BeanSolider>()->SetSoliderIsUnlock(2, true);
@@ -148,8 +150,8 @@ TEST_F(GuideStepsTest, TheBattleStepWaitsForTheSecondSoldierTypeAndBuildingEight
   EXPECT_FALSE(Done(GuideStep::GuideBattlefield));
   Build(8);
   ShowAndClose("GeneralInformationWindow");
-  EXPECT_TRUE(Running());
-  EXPECT_EQ(GuideServices::CurrGuideStep(), GuideStep::GuideBattlefield);
+  EXPECT_FALSE(Running());
+  EXPECT_FALSE(Done(GuideStep::GuideBattlefield));
 }
 
 }  // namespace
