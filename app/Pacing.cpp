@@ -4,7 +4,7 @@
 
 #include "academy/build/BuildMgr.h"
 #include "academy/rooms/RoomBase.h"
-#include "academy/soldiers/SoldierManager.h"
+#include "app/GameSession.h"
 #include "core/services/GuideServices.h"
 #include "data/economy/DatasManager.h"
 #include "engine/values/Json.h"
@@ -35,8 +35,7 @@ void Pacing::afterFrame(double now) {
       ++rooms;
       levels += room->GetBuildLv();
     }
-  int soldiers = 0;
-  for (const auto& s : SoldierManager::SoldierList) soldiers += s.alive() ? 1 : 0;
+  const int soldiers = GameSession::aliveSoldiers();
   const double earned = DatasManager::GoldEarned();
   auto n = [](double v) { return engine::json::generalNumber(v); };
   const std::string guide =

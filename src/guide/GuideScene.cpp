@@ -62,10 +62,10 @@ engine::RectTransform* Ui(const char* name, engine::GameObject* parent, engine::
 RoomBase* Room(int buildId) { return BuildMgr::Instance ? BuildMgr::Instance->GetBuild(buildId) : nullptr; }
 
 // "kind:argument[/path below it]".
-engine::GameObject* Campus(const std::string& spec) {
-  const auto colon = spec.find(':');
-  const std::string kind = spec.substr(0, colon);
-  std::string arg = colon == std::string::npos ? "" : spec.substr(colon + 1);
+engine::GameObject* Campus(const std::string& lookup) {
+  const auto colon = lookup.find(':');
+  const std::string kind = lookup.substr(0, colon);
+  std::string arg = colon == std::string::npos ? "" : lookup.substr(colon + 1);
   std::string below;
   if (auto slash = arg.find('/'); slash != std::string::npos) {
     below = arg.substr(slash + 1);
@@ -176,11 +176,11 @@ void BuildTargets(engine::GameObject& uiRoot) {
   auto* vars = engine::GameObject::create("GuideGlobalVarMgr", &uiRoot)->addComponent<GuideGlobalVarMgr>();
   // The campus and the windows stand by the start.
   vars->SceneBinding = [](GuideGlobalVarMgr& v) {
-    for (const auto& spec : GuideScene::Targets()) {
-      auto* target = GuideScene::Resolve(spec);
-      if (!target) engine::Log::warning("GuideGlobalVarMgr: no target " + spec.path + " for " + spec.field);
+    for (const auto& place : GuideScene::Targets()) {
+      auto* target = GuideScene::Resolve(place);
+      if (!target) engine::Log::warning("GuideGlobalVarMgr: no target " + place.path + " for " + place.field);
       for (const auto& p : GuideGlobalVarMgr::PublishedAtCreation())
-        if (spec.field == p.name) v.*p.field = target;
+        if (place.field == p.name) v.*p.field = target;
     }
   };
 }
@@ -189,11 +189,11 @@ void BuildTargets(engine::GameObject& uiRoot) {
 
 namespace GuideScene {
 
-const std::vector<TargetSpec>& Targets() {
-  static const std::vector<TargetSpec> specs = [] {
+const std::vector<TargetPlace>& Targets() {
+  static const std::vector<TargetPlace> places = [] {
     const std::string training = "WindowLists/TrainingRoomWindow/";
     const std::string lobby = "WindowLists/RegistrationWindow/";
-    return std::vector<TargetSpec>{
+    return std::vector<TargetPlace>{
         {"Pos1-LobbyDoor", "room:1"},
         {"Lobby", "room:1"},
         {"lobbyUpgradePos", lobby + "Panel/ItemListPanel/Scroll View/Viewport/Content/Item_0/viewUnlock/LvUpBtn"},
@@ -225,14 +225,14 @@ const std::vector<TargetSpec>& Targets() {
         {"rewardeBox", "room:10/btRewardeBox"},
     };
   }();
-  return specs;
+  return places;
 }
 
-engine::GameObject* Resolve(const TargetSpec& spec) {
-  if (spec.path == "advanced-time-row") return Resolve({spec.field, AdvancedTimeRow()});
-  if (spec.path.find(':') != std::string::npos) return Campus(spec.path);
+engine::GameObject* Resolve(const TargetPlace& place) {
+  if (place.path == "advanced-time-row") return Resolve({place.field, AdvancedTimeRow()});
+  if (place.path.find(':') != std::string::npos) return Campus(place.path);
   auto* ui = engine::GameObject::findGlobal(GameScenes::UIRootName);
-  return ui ? ui->find("Canvas/" + spec.path) : nullptr;
+  return ui ? ui->find("Canvas/" + place.path) : nullptr;
 }
 
 void LoadTrees() {

@@ -25,13 +25,13 @@ void LoadTrees();
 void Build(engine::GameObject& uiRoot);
 
 // Where a target is found: a room or facility of the campus, or a node under the canvas.
-struct TargetSpec {
+struct TargetPlace {
   std::string field;  // the global variable's name
   std::string path;   // under "Canvas/" for the interface; a campus lookup ("room:5", "flag:6", ...) otherwise
 };
-const std::vector<TargetSpec>& Targets();
+const std::vector<TargetPlace>& Targets();
 // The target's object in the running game scene, or null.
-engine::GameObject* Resolve(const TargetSpec& spec);
+engine::GameObject* Resolve(const TargetPlace& place);
 
 // Paths of the guide layer, under the canvas.
 inline constexpr const char* LayerPath = "GuideMgr";

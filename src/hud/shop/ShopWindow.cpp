@@ -22,46 +22,46 @@ constexpr float kHeaderHeight = 60, kRowHeight = 180, kGap = 8;
 
 // The list's rows by section, in tab order. Packs whose contents are amounts are listed by those amounts; the
 // larger packs, which also include managers, are offers.
-struct RowSpec {
+struct RowPlan {
   enum Kind { Gem, Coin, Offer, Package } kind;
   int group;
   ShopItemType type = ShopItemType::Min;
 };
-const std::vector<std::vector<RowSpec>>& Sections() {
+const std::vector<std::vector<RowPlan>>& Sections() {
   using enum ShopItemType;
-  static const std::vector<std::vector<RowSpec>> sections = {
-      {{RowSpec::Package, 13},
-       {RowSpec::Package, 6},
-       {RowSpec::Offer, 14, Package},
-       {RowSpec::Offer, 15, Package},
-       {RowSpec::Offer, 16, Package}},
-      {{RowSpec::Offer, 7, OffLineManager}, {RowSpec::Offer, 8, OffLineManager}, {RowSpec::Offer, 9, OffLineManager}},
-      {{RowSpec::Offer, 11, OnLineManager}, {RowSpec::Offer, 12, OnLineManager}, {RowSpec::Offer, 17, NoAds}},
-      {{RowSpec::Gem, 0},
-       {RowSpec::Gem, 1},
-       {RowSpec::Gem, 2},
-       {RowSpec::Gem, 3},
-       {RowSpec::Gem, 4},
-       {RowSpec::Gem, 5}},
-      {{RowSpec::Coin, 100},
-       {RowSpec::Coin, 101},
-       {RowSpec::Coin, 102},
-       {RowSpec::Coin, 103},
-       {RowSpec::Coin, 104},
-       {RowSpec::Coin, 105}},
+  static const std::vector<std::vector<RowPlan>> sections = {
+      {{RowPlan::Package, 13},
+       {RowPlan::Package, 6},
+       {RowPlan::Offer, 14, Package},
+       {RowPlan::Offer, 15, Package},
+       {RowPlan::Offer, 16, Package}},
+      {{RowPlan::Offer, 7, OffLineManager}, {RowPlan::Offer, 8, OffLineManager}, {RowPlan::Offer, 9, OffLineManager}},
+      {{RowPlan::Offer, 11, OnLineManager}, {RowPlan::Offer, 12, OnLineManager}, {RowPlan::Offer, 17, NoAds}},
+      {{RowPlan::Gem, 0},
+       {RowPlan::Gem, 1},
+       {RowPlan::Gem, 2},
+       {RowPlan::Gem, 3},
+       {RowPlan::Gem, 4},
+       {RowPlan::Gem, 5}},
+      {{RowPlan::Coin, 100},
+       {RowPlan::Coin, 101},
+       {RowPlan::Coin, 102},
+       {RowPlan::Coin, 103},
+       {RowPlan::Coin, 104},
+       {RowPlan::Coin, 105}},
   };
   return sections;
 }
 
-const char* ClassOf(RowSpec::Kind kind) {
+const char* ClassOf(RowPlan::Kind kind) {
   switch (kind) {
-    case RowSpec::Gem:
+    case RowPlan::Gem:
       return "ShopGemItem";
-    case RowSpec::Coin:
+    case RowPlan::Coin:
       return "ShopOnLimeTime";
-    case RowSpec::Offer:
+    case RowPlan::Offer:
       return "OfflineMrg";
-    case RowSpec::Package:
+    case RowPlan::Package:
       return "ShopPackageItem";
   }
   return "";
@@ -70,9 +70,9 @@ const char* ClassOf(RowSpec::Kind kind) {
 std::string TabKey(int tab) { return "key_shoptab" + std::to_string(tab); }
 
 template <class Item>
-Item* MakeRow(engine::GameObject& content, const RowSpec& spec) {
+Item* MakeRow(engine::GameObject& content, const RowPlan& plan) {
   auto* obj =
-      WidgetTree::Row(std::string(ClassOf(spec.kind)) + "_" + std::to_string(spec.group), &content, {960, kRowHeight});
+      WidgetTree::Row(std::string(ClassOf(plan.kind)) + "_" + std::to_string(plan.group), &content, {960, kRowHeight});
   return Layout::Build(*obj, Item::Table());
 }
 
@@ -194,34 +194,34 @@ ShopWindow* ShopWindow::Build(engine::GameObject& lists) {
     w->packY[std::size_t(tab)] = y;
     w->labels.emplace_back(WidgetTree::Label("Section" + std::to_string(tab), content, {960, kHeaderHeight}));
     y += kHeaderHeight + kGap;
-    for (const RowSpec& spec : sections[std::size_t(tab)]) {
+    for (const RowPlan& plan : sections[std::size_t(tab)]) {
       ShopRow* row = nullptr;
-      switch (spec.kind) {
-        case RowSpec::Gem: {
-          auto* item = MakeRow<ShopGemItem>(*content, spec);
-          item->ShopGroup = spec.group;
+      switch (plan.kind) {
+        case RowPlan::Gem: {
+          auto* item = MakeRow<ShopGemItem>(*content, plan);
+          item->ShopGroup = plan.group;
           View::Bind(item->GemsBuyBtn, item, &ShopGemItem::OnBuy);
           row = item;
           break;
         }
-        case RowSpec::Coin: {
-          auto* item = MakeRow<ShopOnLimeTime>(*content, spec);
-          item->Group = spec.group;
+        case RowPlan::Coin: {
+          auto* item = MakeRow<ShopOnLimeTime>(*content, plan);
+          item->Group = plan.group;
           View::Bind(item->GemsBuyBtn, item, &ShopOnLimeTime::OnBuy);
           row = item;
           break;
         }
-        case RowSpec::Offer: {
-          auto* item = MakeRow<OfflineMrg>(*content, spec);
-          item->PackageGroup = spec.group;
-          item->ShopItemType = spec.type;
+        case RowPlan::Offer: {
+          auto* item = MakeRow<OfflineMrg>(*content, plan);
+          item->PackageGroup = plan.group;
+          item->ShopItemType = plan.type;
           View::Bind(item->BuyBtn, item, &OfflineMrg::OnBuy);
           row = item;
           break;
         }
-        case RowSpec::Package: {
-          auto* item = MakeRow<ShopItem::ShopPackageItem>(*content, spec);
-          item->PackageGroup = spec.group;
+        case RowPlan::Package: {
+          auto* item = MakeRow<ShopItem::ShopPackageItem>(*content, plan);
+          item->PackageGroup = plan.group;
           View::Bind(item->BuyBtn, item, &ShopItem::ShopPackageItem::OnBuy);
           row = item;
           break;
