@@ -58,6 +58,15 @@ engine::Image* Picture(const std::string& name, engine::GameObject* parent, engi
   return i;
 }
 
+engine::ScrollView* ScrollList(const std::string& name, engine::GameObject* parent, engine::Vec2 size, float spacing) {
+  auto* view = engine::ScrollView::create(name, parent);
+  view->getComponent<engine::RectTransform>()->sizeDelta = size;
+  auto* content = view->content->gameObject();
+  content->addComponent<engine::VerticalLayoutGroup>()->spacing = spacing;
+  content->addComponent<engine::ContentSizeFitter>();
+  return view;
+}
+
 ButtonEx* Button(const std::string& name, engine::GameObject* parent, engine::Vec2 size) {
   auto* obj = Node(name, parent, size);
   obj->addComponent<engine::Image>()->sprite = name;

@@ -22,6 +22,10 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, engine:
 NewTextEx* TextEx(const std::string& name, engine::GameObject* parent, engine::Vec2 size);
 // An image that takes no taps.
 engine::Image* Picture(const std::string& name, engine::GameObject* parent, engine::Vec2 size = {60, 60});
+// A vertical scroll view of that size: its "Viewport" clips, and its "Content" lays the children out top to
+// bottom with `spacing` between them and grows to hold them.
+engine::ScrollView* ScrollList(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
+                               float spacing = 8);
 // A button with its image; its label (if named) sits inside it.
 ButtonEx* Button(const std::string& name, engine::GameObject* parent, engine::Vec2 size = {200, 80});
 // A panel anchored at one edge of its parent (anchor, pivot and both anchors at `anchor`), its children in a row
