@@ -111,7 +111,9 @@ TEST_F(ShopAndRewardsTest, TheShopButtonOpensTheFirstTabAndATabJumpsToItsSection
     const engine::Rect heading = WorldRect(Layout::Under(ShopWindow::Path::Content, "Section" + std::to_string(tab)));
     EXPECT_GE(heading.yMin(), view.yMin());
     EXPECT_LE(heading.yMax(), view.yMax() + 0.5f);
-    if (shop->packY[std::size_t(tab)] <= shop->MaxScrollY()) EXPECT_NEAR(heading.yMax(), view.yMax(), 0.5f);
+    if (shop->packY[std::size_t(tab)] <= shop->MaxScrollY()) {
+      EXPECT_NEAR(heading.yMax(), view.yMax(), 0.5f);
+    }
   }
   EXPECT_GT(shop->packY[4], shop->MaxScrollY()) << "the last section is shorter than the list's view";
   EXPECT_NEAR(WorldRect(ShopWindow::RowPath("ShopOnLimeTime", 105)).yMin(), view.yMin(), 0.5f)
