@@ -1,5 +1,7 @@
 #include "kit/WidgetTree.h"
 
+#include <algorithm>
+
 namespace WidgetTree {
 
 engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent, engine::Vec2 size) {
@@ -65,6 +67,19 @@ engine::ScrollView* ScrollList(const std::string& name, engine::GameObject* pare
   content->addComponent<engine::VerticalLayoutGroup>()->spacing = spacing;
   content->addComponent<engine::ContentSizeFitter>();
   return view;
+}
+
+engine::GameObject* Grid(const std::string& name, engine::GameObject* parent, float width, engine::Vec2 cell,
+                         float spacing, int columns) {
+  auto* obj = Node(name, parent, {width, 0});
+  auto* grid = obj->addComponent<engine::GridLayoutGroup>();
+  grid->cellSize = cell;
+  grid->spacing = {spacing, spacing};
+  grid->constraintCount = columns;
+  const float side = std::max(0.0f, (width - float(columns) * cell.x - float(columns - 1) * spacing) / 2);
+  grid->padding = {side, side, 0, 0};
+  obj->addComponent<engine::ContentSizeFitter>();
+  return obj;
 }
 
 ButtonEx* Button(const std::string& name, engine::GameObject* parent, engine::Vec2 size) {

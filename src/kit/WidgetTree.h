@@ -26,6 +26,10 @@ engine::Image* Picture(const std::string& name, engine::GameObject* parent, engi
 // bottom with `spacing` between them and grows to hold them.
 engine::ScrollView* ScrollList(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
                                float spacing = 8);
+// Cards of one size, `columns` to a row and centred in `width`, under a node that grows to hold them (a scroll
+// list's content takes it as its one row).
+engine::GameObject* Grid(const std::string& name, engine::GameObject* parent, float width, engine::Vec2 cell,
+                         float spacing, int columns);
 // A button with its image; its label (if named) sits inside it.
 ButtonEx* Button(const std::string& name, engine::GameObject* parent, engine::Vec2 size = {200, 80});
 // A panel anchored at one edge of its parent (anchor, pivot and both anchors at `anchor`), its children in a row

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string_view>
 
 #include "academy/build/BuildMgr.h"
@@ -102,10 +101,6 @@ TEST_F(EveryWindowTest, PathsResolveButtonsAnswerAndNoTextKeyIsMissing) {
   }
 }
 
-// Windows whose rows are still wider than their panel (a row of buttons or of seats running past its right edge).
-const std::set<std::string> kRowsWiderThanThePanel = {"AdvancedWindow", "DressingRoomWindow", "RegistrationWindow",
-                                                      "TavernWindow", "WarriorGalleryWindow"};
-
 // What a window shows lies on its panel: a long list scrolls inside its own clipped viewport instead of running
 // past the panel's edge. A node's drawn part is its rectangle cut by the masks above it.
 TEST_F(EveryWindowTest, NothingShowsPastTheWindowsPanel) {
@@ -119,7 +114,6 @@ TEST_F(EveryWindowTest, NothingShowsPastTheWindowsPanel) {
     return engine::Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
   };
   for (const auto& w : WindowKit::Windows()) {
-    if (kRowsWiderThanThePanel.count(w.name)) continue;
     auto* root = Root(w.name);
     ASSERT_NE(root, nullptr) << w.name;
     auto it = kOpenings.find(w.name);

@@ -175,15 +175,9 @@ const std::vector<Layout::Entry<RunesGalleryWindow>>& RunesGalleryWindow::Table(
 
 RunesGalleryWindow* RunesGalleryWindow::Build(engine::GameObject& lists) {
   auto* w = Layout::BuildWindow(lists, WindowNames::RunesGalleryWindow, {1000, 1700}, Table());
-  // The cards three to a row in the scrolled list.
+  // The cards three to a row in the scrolled list; a card's column is tall enough for every part shown.
   auto* list = w->gameObject()->find(std::string(Path::List))->getComponent<engine::ScrollView>();
-  auto* grid = WidgetTree::Node("Grid", list->content->gameObject(), {968, 0});
-  auto* cells = grid->addComponent<engine::GridLayoutGroup>();
-  cells->cellSize = {300, 690};  // a card's column with every part shown
-  cells->spacing = {16, 16};
-  cells->constraintCount = 3;
-  cells->padding = {18, 18, 0, 0};
-  grid->addComponent<engine::ContentSizeFitter>();
+  auto* grid = WidgetTree::Grid("Grid", list->content->gameObject(), 968, {300, 690}, 16, 3);
   w->Content = grid;
   return w;
 }
