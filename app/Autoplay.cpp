@@ -121,6 +121,26 @@ bool OnScreen(engine::Vec2 p) {
          p.y <= float(engine::Screen::height()) - margin;
 }
 
+// Whether the node's centre lies inside every mask above it: a row scrolled out of a list's view is not there to
+// tap. The interface is laid out first, as input lays it out.
+bool InView(engine::GameObject* node) {
+  auto* rt = node->getComponent<engine::RectTransform>();
+  if (!rt) return false;
+  const engine::Rect r = rt->worldRect();
+  for (auto* o = node->parent(); o; o = o->parent())
+    if (auto* mask = o->getComponent<engine::RectMask2D>(); mask && mask->enabled())
+      if (auto* m = o->getComponent<engine::RectTransform>(); m && !m->worldRect().contains(r.centerX(), r.centerY()))
+        return false;
+  return true;
+}
+
+// The scroll view a node lies in, or null.
+engine::ScrollView* ListOf(engine::GameObject* node) {
+  for (auto* o = node->parent(); o; o = o->parent())
+    if (auto* view = o->getComponent<engine::ScrollView>(); view && view->isActiveAndEnabled()) return view;
+  return nullptr;
+}
+
 }  // namespace
 
 Autoplay::Autoplay(const std::filesystem::path& log) {
@@ -243,9 +263,19 @@ bool Autoplay::inWindow(const std::string& window, double now) {
   if (!root) return false;
 
   const double gold = DatasManager::PlayerGold();
+  const double saving = SavingFor();
+  // An offer it would take now: paid in gold, within the gold, and not eating into a saving for something larger.
+  auto takes = [&](const Offer& o) {
+    if (o.gems || o.price > gold) return false;
+    return !(saving > 0 && o.price > gold - saving && o.price > saving * SpendWhileSaving);
+  };
   std::vector<Offer> offers, looks;
   engine::GameObject* close = nullptr;
   engine::GameObject* backdrop = nullptr;
+  // A button it wants outside its list's view, which a drag would bring in.
+  engine::ScrollView* more = nullptr;
+  engine::GameObject* hidden = nullptr;
+  engine::Layout::rebuildAll();
   for (auto* button : root->getComponentsInChildren<engine::Button>()) {
     auto* node = button->gameObject();
     if (!button->isInteractable()) continue;
@@ -260,6 +290,15 @@ bool Autoplay::inWindow(const std::string& window, double now) {
     if (coolingDown(PathOf(node), now)) continue;
     Offer o = Read(*button);
     if (o.money) continue;
+    if (!InView(node)) {
+      const bool wanted = (o.price > 0 && takes(o)) ||
+                          (o.price < 0 && !o.gems && state.explored < ExploreTaps && !state.tried.count(PathOf(node)));
+      if (auto* list = ListOf(node); wanted && list && !more) {
+        more = list;
+        hidden = node;
+      }
+      continue;
+    }
     if (o.price > 0)
       offers.push_back(o);
     else if (o.price < 0 && !o.gems)
@@ -268,12 +307,10 @@ bool Autoplay::inWindow(const std::string& window, double now) {
 
   double cheapest = -1;
   const Offer* best = nullptr;
-  const double saving = SavingFor();
   for (const auto& o : offers) {
     if (o.gems) continue;
     if (cheapest < 0 || o.price < cheapest) cheapest = o.price;
-    if (o.price > gold) continue;
-    if (saving > 0 && o.price > gold - saving && o.price > saving * SpendWhileSaving) continue;
+    if (!takes(o)) continue;
     auto better = [](const Offer& a, const Offer& b) {
       if ((a.gain > 0) != (b.gain > 0)) return a.gain > 0;
       if (a.gain > 0 && a.gain / a.price != b.gain / b.price) return a.gain / a.price > b.gain / b.price;
@@ -295,6 +332,18 @@ bool Autoplay::inWindow(const std::string& window, double now) {
       tapUi(o.node, "look", 0, now);
       return true;
     }
+  // Nothing left in view: a drag of the list towards the button it wants, within the list's view, a few times a visit.
+  if (more && state.scrolls < MaxScrolls) {
+    ++state.scrolls;
+    const engine::Rect view = more->viewport->worldRect();
+    const engine::Rect at = hidden->getComponent<engine::RectTransform>()->worldRect();
+    const float dy = std::clamp(view.centerY() - at.centerY(), -view.height * 0.9f, view.height * 0.9f);
+    const engine::Vec2 from{view.centerX(), view.centerY() - dy / 2};
+    engine::Input::drag(from, from + engine::Vec2{0, dy}, 0, 8);
+    ++actions_;
+    log(now, "scroll", PathOf(hidden), 0);
+    return true;
+  }
   // Done here: the close button, or the backdrop where there is none or it did not close.
   engine::GameObject* out = state.closeTries % 2 == 0 && close ? close : (backdrop ? backdrop : close);
   ++state.closeTries;

@@ -52,6 +52,8 @@ class Autoplay {
   static constexpr double ThinkSeconds = 2;   // a tap every two seconds, a calm player's pace
   static constexpr double OpenSeconds = 0.5;  // a window's opening, before it is read
   static constexpr int ExploreTaps = 6;
+  // Drags of a window's list in one visit, to bring in what lies outside its view.
+  static constexpr int MaxScrolls = 6;
   static constexpr double VisitSeconds = 300;
   static constexpr double RetrySeconds = 120;
   static constexpr int MaxDrags = 4;
@@ -79,6 +81,7 @@ class Autoplay {
     std::set<std::string> tried;
     int explored = 0;
     int closeTries = 0;
+    int scrolls = 0;
   };
   // The last tap that should have bought something, judged at the next think: when the same windows are open and
   // the node still shows what it showed, it did nothing.

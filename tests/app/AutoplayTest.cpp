@@ -108,6 +108,22 @@ TEST_F(AutoplayRun, TwoHoursFromAFreshInstallBuildRoomsOpenWindowsAndEarnMoreAnd
   }
   EXPECT_GE(windows.size(), 5u);
   EXPECT_GE(builds, 3);
+  // A button outside a list's view is dragged into it before it is tapped: each drag is followed by a tap in that
+  // list.
+  int scrolls = 0;
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    if (log[i].find(" what=scroll ") == std::string::npos) continue;
+    ++scrolls;
+    const auto where = log[i].find("where=");
+    const std::string list = log[i].substr(where, log[i].find("/Viewport/", where) - where);
+    ASSERT_LT(i + 1, log.size());
+    const std::string& next = log[i + 1];
+    EXPECT_TRUE(next.find(" what=buy ") != std::string::npos || next.find(" what=look ") != std::string::npos)
+        << log[i] << "\n"
+        << next;
+    EXPECT_NE(next.find(list + "/Viewport/"), std::string::npos) << log[i] << "\n" << next;
+  }
+  EXPECT_GT(scrolls, 0) << "the player reaches into the lists";
 
   // A row a minute; three rooms more than at the start, and the gold earned a minute rises.
   const auto rows = ReadPacing(dir_ / "first.csv");
