@@ -348,6 +348,13 @@ bool Autoplay::inWindow(const std::string& window, double now) {
   engine::GameObject* out = state.closeTries % 2 == 0 && close ? close : (backdrop ? backdrop : close);
   ++state.closeTries;
   if (!out) return false;
+  if (out == backdrop) {
+    // Beside the panel, which takes the taps on it: near the screen's bottom edge.
+    engine::Input::tap({float(engine::Screen::width()) / 2, 30});
+    ++actions_;
+    log(now, "close", PathOf(out), 0);
+    return true;
+  }
   tapUi(out, "close", 0, now);
   return true;
 }

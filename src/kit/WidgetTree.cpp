@@ -98,6 +98,8 @@ engine::GameObject* WindowRoot(const std::string& name, engine::GameObject& list
   shield->gameObject()->addComponent<engine::Button>();
   auto* panel = Column("Panel", root, panelSize);
   panel->getComponent<engine::VerticalLayoutGroup>()->padding = {16, 16, 16, 16};
+  // The panel takes the taps between its widgets, so that only a tap beside it reaches the backdrop.
+  panel->addComponent<engine::Image>()->color.a = 0;
   return root;
 }
 

@@ -36,6 +36,7 @@ ButtonEx* Button(const std::string& name, engine::GameObject* parent, engine::Ve
 // or a column with `gap` between them and around them.
 engine::RectTransform* Edge(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 size,
                             bool row, float gap);
-// The window's root under the list: a dimming backdrop "ShieldBg" and the "Panel" in a column.
+// The window's root under the list: a dimming backdrop "ShieldBg" and the "Panel" in a column, which takes the
+// taps on it.
 engine::GameObject* WindowRoot(const std::string& name, engine::GameObject& lists, engine::Vec2 panelSize);
 }  // namespace WidgetTree
