@@ -182,7 +182,7 @@ TEST_F(ShopAndRewardsTest, ARowScrolledOutOfViewTakesNoTapAndADragBringsItInWith
   EXPECT_EQ(engine::Input::raycastUI({shown.centerX(), shown.centerY()}), buttonNode);
   Tap(Shop, button);
   EXPECT_DOUBLE_EQ(DatasManager::PlayerGems(), price * 2);
-  Run(2);  // the coins fly to their counter
+  // The coins flying to their counter are only seen: the next drag reaches the list under them.
 
   // Far past either end: the list stops with its end, then its top, in view.
   engine::Input::drag(from, from + engine::Vec2{0, 20000}, 0, 10);
