@@ -191,10 +191,9 @@ void GuideMgr::DoStartGuide(GuideStep step) {
     case GuideStep::GuideAdvanced:
       break;
     case GuideStep::GuideBattlefield:
-      // Its click regions point at the battle menu's soldier heads, the reward box and the way home, which the
-      // battle does not publish yet: started, the step would hold every tap for good. It stays unstarted (and
-      // unrecorded) until they are.
-      return;
+      // The lesson is fought from the rally ground: without it there is no battle menu to send the fighters
+      // from, and the step would hold every tap. It waits, unrecorded, as it does for classroom 4.
+      if (!Built(8) || !Built(10)) return;
       if (auto* build = BuildMgr::Instance) build->SetCameraBound();
       break;
     case GuideStep::GuideBar:

@@ -4,6 +4,8 @@
 
 #include "academy/soldiers/SoldierManager.h"
 #include "core/audio/SoundManager.h"
+#include "core/windows/WindowNames.h"
+#include "core/windows/WindowRegistry.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanShop.h"
 #include "data/records/BeanSystemInfo.h"
@@ -23,7 +25,16 @@ TEST_F(GuideAcceptanceTest, APlayerTappingOnlyWhatTheGuidePointsAtFinishesTheFir
   ASSERT_TRUE(Running());
   EXPECT_EQ(GuideServices::CurrGuideStep(), GuideStep::Guide1);
 
-  const auto taps = PlayStep(900);
+  // The daily sign-in is refused while the step runs, and opens on its own once it ends.
+  auto* signIn = WindowRegistry::Find(WindowNames::SignInWindow);
+  ASSERT_NE(signIn, nullptr);
+  bool signInDuringTheStep = false;
+  const auto taps = PlayUntil(
+      [&] {
+        signInDuringTheStep = signInDuringTheStep || signIn->IsWindowShowed;
+        return false;
+      },
+      900);
   EXPECT_FALSE(Running()) << "stuck at task " << StuckAt() << " after " << taps.size() << " taps";
   EXPECT_TRUE(Done(GuideStep::Guide1));
   EXPECT_EQ(prefs->saved().count("Guide1"), 1u) << "the flag reaches the disk at once";
@@ -33,6 +44,19 @@ TEST_F(GuideAcceptanceTest, APlayerTappingOnlyWhatTheGuidePointsAtFinishesTheFir
   EXPECT_TRUE(Contains(taps, "Room_5"));
   EXPECT_TRUE(Contains(taps, "LvUpBtn"));
   EXPECT_TRUE(Contains(taps, "Close"));
+  // The main quest: its button, the task's text, then its reward and close, or its go button.
+  const auto quest = std::find(taps.begin(), taps.end(), "TaskBtn");
+  ASSERT_NE(quest, taps.end());
+  const auto info = std::find(quest, taps.end(), "MainTaskInfo");
+  ASSERT_NE(info, taps.end());
+  const auto get = std::find(info, taps.end(), "GetReward");
+  EXPECT_TRUE(get != taps.end() ? std::find(get, taps.end(), "Close") != taps.end()
+                                : std::find(info, taps.end(), "Goto") != taps.end());
+  EXPECT_FALSE(WindowRegistry::Find(WindowNames::MainTaskWindow)->IsWindowShowed);
+
+  EXPECT_FALSE(signInDuringTheStep);
+  Run(0.5);
+  EXPECT_TRUE(signIn->IsWindowShowed) << "the sign-in opens once the first step is over";
 
   // The game goes on from here: a restart keeps the academy and starts no step.
   const double gold = DatasManager::PlayerGold();
