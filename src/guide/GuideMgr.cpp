@@ -191,9 +191,10 @@ void GuideMgr::DoStartGuide(GuideStep step) {
     case GuideStep::GuideAdvanced:
       break;
     case GuideStep::GuideBattlefield:
-      // The lesson is fought from the rally ground: without it there is no battle menu to send the fighters
-      // from, and the step would hold every tap. It waits, unrecorded, as it does for classroom 4.
-      if (!Built(8) || !Built(10)) return;
+      // The lesson is fought from the rally ground, starting at its assault flag: without the ground there is no
+      // battle menu to send the fighters from, and in a fight already on the flag takes no tap; either way the
+      // step would hold every tap. It waits, unrecorded, as it does for classroom 4.
+      if (!Built(8) || !Built(10) || BuildMgr::IsFighting) return;
       if (auto* build = BuildMgr::Instance) build->SetCameraBound();
       break;
     case GuideStep::GuideBar:

@@ -163,7 +163,7 @@ TEST_F(GuideStepsTest, TheTeachersStepPassesOverAHiredTeacher) {
   EXPECT_TRUE(Done(GuideStep::GuideTeacher));
 }
 
-TEST_F(GuideStepsTest, TheBattleStepWaitsForBuildingEightAndTheRallyGroundWritingNothing) {
+TEST_F(GuideStepsTest, TheBattleStepWaitsForBuildingEightTheRallyGroundAndTheCampusWritingNothing) {
   ASSERT_TRUE(StartRich());
   Build(6);
   DatasManager::GetUserData<BeanSolider>()->SetSoliderIsUnlock(2, true);
@@ -173,6 +173,14 @@ TEST_F(GuideStepsTest, TheBattleStepWaitsForBuildingEightAndTheRallyGroundWritin
     EXPECT_FALSE(Done(GuideStep::GuideBattlefield));
     Build(group);
   }
+  // A window closed in a fight: the lesson starts at the assault flag, which takes no tap then.
+  BattlefieldManager::Instance->Fighting();
+  ASSERT_TRUE(BuildMgr::IsFighting);
+  ShowAndClose("GeneralInformationWindow");
+  EXPECT_FALSE(Running()) << "in a fight";
+  EXPECT_FALSE(Done(GuideStep::GuideBattlefield));
+  BattleMenu::Instance->OnGoHome();
+  ASSERT_FALSE(BuildMgr::IsFighting);
   ShowAndClose("GeneralInformationWindow");
   EXPECT_TRUE(Running());
   EXPECT_EQ(GuideServices::CurrGuideStep(), GuideStep::GuideBattlefield);
