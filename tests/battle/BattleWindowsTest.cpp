@@ -16,6 +16,7 @@
 #include "battle/RallyWindow.h"
 #include "battle/WarRewardWindow.h"
 #include "bridge/NativeBridge.h"
+#include "core/effects/ZoomInOut.h"
 #include "core/services/GuideServices.h"
 #include "core/texts/ResourcesManager.h"
 #include "core/util/Utils.h"
@@ -28,6 +29,7 @@
 #include "data/records/BeanSolider.h"
 #include "data/tables/DataMonster.h"
 #include "engine/kernel/HostChannel.h"
+#include "engine/ui/Input.h"
 #include "engine/values/Format.h"
 #include "kit/WindowKit.h"
 #include "tests/support/AllRoomsSave.h"
@@ -380,9 +382,14 @@ TEST_F(WarChestTest, AChestClosedWithoutTakingWaitsOnTheMapAgainAndSurvivesARest
   EXPECT_TRUE(Enemy().IsBoxWaiting());
   EXPECT_EQ(Enemy().EnemyHqState(), 0) << "no rebuild while the chest waits";
   ASSERT_TRUE(Restart());
-  EXPECT_TRUE(Field().btRewardeBox->activeSelf());
-  Field().ClickGetRewardeBox();
+  auto* box = Field().btRewardeBox.get();
+  ASSERT_TRUE(box->activeSelf());
+  // Tapped where it stands on the map.
+  ZoomInOut::Instance->FocusTargetWithScale(box->transform(), 8);
+  Run(1);
+  engine::Input::tap(box);
   Run(1.5);
+  ASSERT_TRUE(WarRewardWindow::Instance->IsWindowShowed);
   TapNode(Chest(WarRewardWindow::Path::Confirm), "Confirm");
   EXPECT_GT(DatasManager::PlayerGold(), gold) << "the kept chest pays once taken";
 }

@@ -2,6 +2,7 @@
 // step from a fresh install; quitting in the middle starts it over with what a start-over keeps.
 #include <algorithm>
 
+#include "academy/rewards/MainQuest.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/windows/WindowNames.h"
@@ -66,6 +67,33 @@ TEST_F(GuideAcceptanceTest, APlayerTappingOnlyWhatTheGuidePointsAtFinishesTheFir
   runtime->step(Frame);
   EXPECT_FALSE(Running());
   EXPECT_DOUBLE_EQ(DatasManager::PlayerGold(), gold);
+}
+
+// The first quest task already finished when the step reaches the quest window: the finger goes to the reward, then
+// to the window's close, not to the go button.
+TEST_F(GuideAcceptanceTest, AFinishedFirstQuestTaskIsTakenAndTheWindowClosedInTheFirstStep) {
+  ASSERT_TRUE(StartGame());
+  runtime->step(Frame);
+  ASSERT_TRUE(Running());
+  auto pointsAt = [](const char* name) {
+    auto* t = Pointing();
+    auto* target = t ? t->Target->get() : nullptr;
+    return target && target->name() == name;
+  };
+  PlayUntil([&] { return pointsAt("TaskBtn"); }, 900);
+  ASSERT_TRUE(pointsAt("TaskBtn")) << "stuck at task " << StuckAt();
+  ASSERT_EQ(MainQuest::Position(), 0);
+  Chapter().SetMainTaskFinish(MainQuest::Current()->Group, true);
+  const double gold = DatasManager::PlayerGold();
+  const auto taps = PlayStep(120);
+  EXPECT_FALSE(Running()) << "stuck at task " << StuckAt();
+  EXPECT_TRUE(Done(GuideStep::Guide1));
+  EXPECT_TRUE(Contains(taps, "GetReward"));
+  EXPECT_TRUE(Contains(taps, "Close"));
+  EXPECT_FALSE(Contains(taps, "Goto"));
+  EXPECT_EQ(MainQuest::Position(), 1) << "the reward moved the chain on";
+  EXPECT_GT(DatasManager::PlayerGold(), gold);
+  EXPECT_FALSE(WindowRegistry::Find(WindowNames::MainTaskWindow)->IsWindowShowed);
 }
 
 TEST_F(GuideAcceptanceTest, QuittingDuringTheFirstStepStartsItOverAndKeepsPurchasesLifetimeValueAndSettings) {
