@@ -98,14 +98,20 @@ TEST_F(AutoplayRun, TwoHoursFromAFreshInstallBuildRoomsOpenWindowsAndEarnMoreAnd
   const fs::path save = dir_ / "game.sqlite";
   ASSERT_EQ(Play("first", 7200, save), 0) << Lines(dir_ / "first.err").size() << " error lines";
 
-  // The first step of the tutorial is over within minutes, and no step holds the game at the end.
-  const auto out = Lines(dir_ / "first.out");
-  ASSERT_FALSE(out.empty());
-  EXPECT_NE(out.front().find(" guide=Guide1"), std::string::npos) << out.front();
-  EXPECT_NE(out.back().find(" guide=none"), std::string::npos) << out.back();
-
   // One line per action, each field one word.
   const auto log = Lines(dir_ / "first.log");
+
+  // The first step of the tutorial, followed to its main quest part, is over; no step holds the game at the end.
+  const auto followed = [&](const std::string& where) {
+    return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+      return line.find(" what=guide where=" + where) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(followed("MenuPanel/BottomMenu/TaskBtn"));
+  EXPECT_TRUE(followed("WindowLists/MainTaskWindow/"));
+  const auto out = Lines(dir_ / "first.out");
+  ASSERT_FALSE(out.empty());
+  EXPECT_NE(out.back().find(" guide=none"), std::string::npos) << out.back();
   ASSERT_FALSE(log.empty());
   const std::regex form(R"(t=[0-9.]+ what=[a-zA-Z0-9_-]+ where=\S+ cost=[0-9.e+]+)");
   std::set<std::string> windows;
