@@ -55,14 +55,13 @@ class SoliderItem : public engine::Component {
   void OnClickSolider();
   // Runs after a press has dispatched (the battle menu counts its quota there).
   std::function<bool()> AfterDispatch;
-  // What the head shows while a tutorial step runs: 2, one less a press (no soldier leaves then).
-  int GuideCount() const { return _guideCount; }
 
  protected:
   void onDestroyed() override;
 
  private:
   bool subscribed_ = false;
+  // What the head shows while a tutorial step runs: 2, one less a press (no soldier leaves then).
   int _guideCount = 2;
 };
 
