@@ -6,6 +6,7 @@
 #include "academy/facilities/HolyWaterMgr.h"
 #include "academy/scene/AcademyServices.h"
 #include "academy/soldiers/SoldierManager.h"
+#include "academy/soldiers/SoldierServices.h"
 #include "core/audio/SoundManager.h"
 #include "core/services/HudServices.h"
 #include "core/startup/GameManager.h"
@@ -191,10 +192,12 @@ void GuideMgr::DoStartGuide(GuideStep step) {
     case GuideStep::GuideAdvanced:
       break;
     case GuideStep::GuideBattlefield:
-      // The lesson is fought from the rally ground, starting at its assault flag: without the ground there is no
-      // battle menu to send the fighters from, and in a fight already on the flag takes no tap; either way the
-      // step would hold every tap. It waits, unrecorded, as it does for classroom 4.
+      // The lesson is a fight from the rally ground, begun at its assault flag and ended by the fall of the
+      // enemy base: without the ground there is no battle menu to send the fighters from, in a fight already on
+      // the flag takes no tap, and a base that lies fallen (its chest waiting, or rebuilding) cannot fall again;
+      // each would hold every tap for good. It waits, unrecorded, as it does for classroom 4.
       if (!Built(8) || !Built(10) || BuildMgr::IsFighting) return;
+      if (auto* battle = SoldierServices::Battle(); battle && battle->IsEnemyBaseDown()) return;
       if (auto* build = BuildMgr::Instance) build->SetCameraBound();
       break;
     case GuideStep::GuideBar:

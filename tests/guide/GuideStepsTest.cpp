@@ -13,6 +13,7 @@
 #include "battle/RallyWindow.h"
 #include "core/windows/WindowRegistry.h"
 #include "data/records/BeanSolider.h"
+#include "engine/ui/Input.h"
 #include "tests/guide/GuideFixture.h"
 
 namespace {
@@ -163,7 +164,7 @@ TEST_F(GuideStepsTest, TheTeachersStepPassesOverAHiredTeacher) {
   EXPECT_TRUE(Done(GuideStep::GuideTeacher));
 }
 
-TEST_F(GuideStepsTest, TheBattleStepWaitsForBuildingEightTheRallyGroundAndTheCampusWritingNothing) {
+TEST_F(GuideStepsTest, TheBattleStepWaitsForBuildingEightTheRallyGroundTheCampusAndAStandingBaseWritingNothing) {
   ASSERT_TRUE(StartRich());
   Build(6);
   DatasManager::GetUserData<BeanSolider>()->SetSoliderIsUnlock(2, true);
@@ -181,6 +182,23 @@ TEST_F(GuideStepsTest, TheBattleStepWaitsForBuildingEightTheRallyGroundAndTheCam
   EXPECT_FALSE(Done(GuideStep::GuideBattlefield));
   BattleMenu::Instance->OnGoHome();
   ASSERT_FALSE(BuildMgr::IsFighting);
+  // A base that lies fallen from an earlier win, its chest waiting and then rebuilding, cannot fall for the lesson.
+  auto& enemy = *EnemyBuildMgr::Instance;
+  for (auto& b : enemy.ActiveSet()->builds)
+    for (int n = 0; n < 100000 && !b->IsDestroy(); ++n) b->BeHit("attack", 4, 10);
+  ASSERT_TRUE(enemy.IsBoxWaiting());
+  ShowAndClose("GeneralInformationWindow");
+  EXPECT_FALSE(Running()) << "the chest waits";
+  BattlefieldManager::Instance->ClickGetRewardeBox();
+  Run(1.5);
+  engine::Input::tap(WindowNode("WarRewardWindow", "Panel/viewButton/Confirm"));
+  Run(1);
+  ASSERT_FALSE(enemy.IsBoxWaiting()) << "the chest taken";
+  EXPECT_FALSE(Running()) << "its window's close, the base rebuilding";
+  ShowAndClose("GeneralInformationWindow");
+  EXPECT_FALSE(Running()) << "rebuilding";
+  Run(EnemyBuildMgr::FixWait + enemy.enemyHqFixTimeMax + 1);
+  ASSERT_FALSE(BattlefieldManager::Instance->IsEnemyBaseDown());
   ShowAndClose("GeneralInformationWindow");
   EXPECT_TRUE(Running());
   EXPECT_EQ(GuideServices::CurrGuideStep(), GuideStep::GuideBattlefield);
