@@ -209,6 +209,24 @@ TEST_F(BattleWindowsTest, TheFightButtonClosesTheWindowShowsTheBattleMenuAndEnte
   EXPECT_FALSE(Menu("")->activeSelf());
 }
 
+TEST_F(BattleWindowsTest, TheAssaultFlagOfAnUnbuiltRallyGroundTakesNoTap) {
+  ASSERT_TRUE(StartGame());
+  Chapter().SetBuilderHasBuilded(Rally, false);
+  Chapter().SetBuilderLevel(Rally, 0);
+  auto* flag = Field().btAssault->gameObject();
+  ASSERT_TRUE(flag->activeInHierarchy());
+  ZoomInOut::Instance->FocusTargetWithScale(flag->transform(), 8);
+  Run(1);
+  engine::Input::tap(flag);
+  Run(0.5);
+  EXPECT_FALSE(BuildMgr::IsFighting);
+  EXPECT_FALSE(Menu("")->activeSelf());
+  Chapter().SetBuilderHasBuilded(Rally, true);
+  engine::Input::tap(flag);
+  Run(0.5);
+  EXPECT_TRUE(BuildMgr::IsFighting) << "built, the same tap starts the fight";
+}
+
 // ---- Battle menu ----
 
 TEST_F(BattleWindowsTest, TheQuotaRunsOutAtItsLastDispatchAndComesBackAfterTheCooldown) {
