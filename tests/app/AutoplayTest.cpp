@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -17,6 +19,8 @@
 
 #include "app/Autoplay.h"
 #include "app/Pacing.h"
+#include "engine/store/SqlitePrefs.h"
+#include "tests/support/AllRoomsSave.h"
 
 namespace {
 
@@ -98,6 +102,18 @@ TEST_F(AutoplayRun, TwoHoursFromAFreshInstallBuildRoomsOpenWindowsAndEarnMoreAnd
 
   // One line per action, each field one word.
   const auto log = Lines(dir_ / "first.log");
+
+  // The first step of the tutorial, followed to its main quest part, is over; no step holds the game at the end.
+  const auto followed = [&](const std::string& where) {
+    return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+      return line.find(" what=guide where=" + where) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(followed("MenuPanel/BottomMenu/TaskBtn"));
+  EXPECT_TRUE(followed("WindowLists/MainTaskWindow/"));
+  const auto out = Lines(dir_ / "first.out");
+  ASSERT_FALSE(out.empty());
+  EXPECT_NE(out.back().find(" guide=none"), std::string::npos) << out.back();
   ASSERT_FALSE(log.empty());
   const std::regex form(R"(t=[0-9.]+ what=[a-zA-Z0-9_-]+ where=\S+ cost=[0-9.e+]+)");
   std::set<std::string> windows;
@@ -167,6 +183,44 @@ TEST_F(AutoplayRun, APlayerBackAfterAnAbsenceIsPaidOfflineIncomeAndGoesOnWithThe
   EXPECT_GE(back.front().rooms, before.back().rooms);
   EXPECT_GE(back.front().levels, before.back().levels);
   EXPECT_GE(back.back().levels, back.front().levels);
+}
+
+// A player with every room built and the second soldier type: the battle step, then the teachers' step, each
+// followed to its end by the scripted player's taps, and the game not held by either.
+TEST_F(AutoplayRun, TheBattleAndTeacherStepsAreFollowedToTheirEnds) {
+  const fs::path save = dir_ / "all-rooms.sqlite";
+  {
+    auto* store = new engine::SqlitePrefs(save.string());
+    engine::Prefs::install(std::unique_ptr<engine::Prefs>(store));
+    AllRoomsSave::Options options;
+    options.soldierTypes = 2;
+    options.assets = ACADEMY_SOURCE_ASSETS;
+    AllRoomsSave::Write(*store, options);
+    engine::Prefs::useMemory();
+  }
+  ASSERT_EQ(Play("steps", 1800, save), 0) << Lines(dir_ / "steps.err").size() << " error lines";
+  std::vector<std::string> guided;
+  for (const auto& line : Lines(dir_ / "steps.log"))
+    if (line.find(" what=guide ") != std::string::npos) guided.push_back(line.substr(line.find("where=")));
+  // In this order (a tap that came too early is repeated).
+  const std::vector<std::string> path = {"Room_10/Battlefield/btAssault",
+                                         "SoliderItem_1/SelfBtn",
+                                         "SoliderItem_2/SelfBtn",
+                                         "Room_10/btRewardeBox",
+                                         "WarRewardWindow/Panel/viewButton/Confirm",
+                                         "BattleMenu/GoHome",
+                                         "Rooms/Room_17",
+                                         "TeacherListWindow/Panel/Header/OfficeBtn",
+                                         "OfficeWindow/"};
+  auto at = guided.begin();
+  for (const auto& place : path) {
+    at = std::find_if(at, guided.end(), [&](const std::string& g) { return g.find(place) != std::string::npos; });
+    ASSERT_NE(at, guided.end()) << place << " not tapped in order";
+    ++at;
+  }
+  const auto out = Lines(dir_ / "steps.out");
+  ASSERT_FALSE(out.empty());
+  EXPECT_NE(out.back().find(" guide=none"), std::string::npos) << out.back();
 }
 
 }  // namespace
