@@ -209,7 +209,9 @@ TEST_F(GuideMgrTest, TheDailySignInOpensAtTheFirstStepsFinishOnlyWhenRevealedAnd
     runtime->step(Frame);
     ASSERT_TRUE(Running());
     if (c.reveal) HudServices::MenuIconManager()->ShowSignIn();
-    if (c.claimed) ASSERT_TRUE(DailySignIn::Claim(false));
+    if (c.claimed) {
+      ASSERT_TRUE(DailySignIn::Claim(false));
+    }
     auto* signIn = WindowRegistry::Find(WindowNames::SignInWindow);
     ASSERT_NE(signIn, nullptr);
     Run(1);
