@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -16,6 +19,8 @@
 
 #include "app/Autoplay.h"
 #include "app/Pacing.h"
+#include "engine/store/SqlitePrefs.h"
+#include "tests/support/AllRoomsSave.h"
 
 namespace {
 
@@ -72,12 +77,13 @@ class AutoplayRun : public ::testing::Test {
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
 
-  // Runs the runner with the player on `save`; its exit code.
-  static int Play(const std::string& name, double seconds, const fs::path& save) {
+  // Runs the runner with the player on `save` (and `extra` options); its exit code.
+  static int Play(const std::string& name, double seconds, const fs::path& save, const std::string& extra = "") {
     const std::string cmd = std::string(ACADEMY_EXE) + " --autoplay --seed 1 --seconds " + std::to_string(seconds) +
-                            " --save " + save.string() + " --data " + ACADEMY_SOURCE_ASSETS + " --autoplay-log " +
-                            (dir_ / (name + ".log")).string() + " --pacing " + (dir_ / (name + ".csv")).string() +
-                            " >" + (dir_ / (name + ".out")).string() + " 2>" + (dir_ / (name + ".err")).string();
+                            " --save " + save.string() + " --data " + ACADEMY_SOURCE_ASSETS + extra +
+                            " --autoplay-log " + (dir_ / (name + ".log")).string() + " --pacing " +
+                            (dir_ / (name + ".csv")).string() + " >" + (dir_ / (name + ".out")).string() + " 2>" +
+                            (dir_ / (name + ".err")).string();
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -96,6 +102,18 @@ TEST_F(AutoplayRun, TwoHoursFromAFreshInstallBuildRoomsOpenWindowsAndEarnMoreAnd
 
   // One line per action, each field one word.
   const auto log = Lines(dir_ / "first.log");
+
+  // The first step of the tutorial, followed to its main quest part, is over; no step holds the game at the end.
+  const auto followed = [&](const std::string& where) {
+    return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+      return line.find(" what=guide where=" + where) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(followed("MenuPanel/BottomMenu/TaskBtn"));
+  EXPECT_TRUE(followed("WindowLists/MainTaskWindow/"));
+  const auto out = Lines(dir_ / "first.out");
+  ASSERT_FALSE(out.empty());
+  EXPECT_NE(out.back().find(" guide=none"), std::string::npos) << out.back();
   ASSERT_FALSE(log.empty());
   const std::regex form(R"(t=[0-9.]+ what=[a-zA-Z0-9_-]+ where=\S+ cost=[0-9.e+]+)");
   std::set<std::string> windows;
@@ -142,6 +160,83 @@ TEST_F(AutoplayRun, TwoHoursFromAFreshInstallBuildRoomsOpenWindowsAndEarnMoreAnd
   EXPECT_GE(next.front().levels, rows.back().levels);
   EXPECT_GE(next.back().levels, next.front().levels);
   EXPECT_GT(MeanEarned(next, 0, 10), MeanEarned(rows, 0, 10));
+}
+
+// A status line's value for `key` as a number (NaN when the line has no such key).
+double Field(const std::string& line, const std::string& key) {
+  const std::regex pattern("(^| )" + key + "=([0-9.e+-]+)");
+  std::smatch m;
+  return std::regex_search(line, m, pattern) ? std::stod(m[2].str()) : std::nan("");
+}
+
+TEST_F(AutoplayRun, APlayerBackAfterAnAbsenceIsPaidOfflineIncomeAndGoesOnWithTheSameAcademy) {
+  const fs::path save = dir_ / "away.sqlite";
+  // Long enough for the tutorial's first part (a game whose tutorial has not got that far starts over).
+  ASSERT_EQ(Play("before", 420, save), 0);
+  const auto before = ReadPacing(dir_ / "before.csv");
+  const auto beforeOut = Lines(dir_ / "before.out");
+  ASSERT_FALSE(before.empty());
+  ASSERT_FALSE(beforeOut.empty());
+  const double goldLeft = Field(beforeOut.back(), "gold");
+  ASSERT_FALSE(std::isnan(goldLeft)) << beforeOut.back();
+
+  ASSERT_EQ(Play("back", 180, save, " --away 120 --status-every 5"), 0);
+  const auto out = Lines(dir_ / "back.out");
+  ASSERT_FALSE(out.empty());
+  const double offline = Field(out.front(), "offline");
+  EXPECT_GT(offline, 0) << out.front();
+  // The gold left plus the offline income, less what the player bought before the line: nothing was reset.
+  double spent = 0;
+  const std::regex buy(R"(t=([0-9.]+) what=(buy|build-[0-9]+) where=\S+ cost=([0-9.e+]+))");
+  for (const auto& line : Lines(dir_ / "back.log")) {
+    std::smatch m;
+    if (std::regex_match(line, m, buy) && std::stod(m[1].str()) <= Field(out.front(), "t")) spent += std::stod(m[3]);
+  }
+  EXPECT_GE(Field(out.front(), "gold") + spent, goldLeft + offline - 0.01) << out.front();
+
+  const auto back = ReadPacing(dir_ / "back.csv");
+  ASSERT_FALSE(back.empty());
+  EXPECT_GE(back.front().rooms, before.back().rooms);
+  EXPECT_GE(back.front().levels, before.back().levels);
+  EXPECT_GE(back.back().levels, back.front().levels);
+}
+
+// A player with every room built and the second soldier type: the battle step, then the teachers' step, each
+// followed to its end by the scripted player's taps, and the game not held by either.
+TEST_F(AutoplayRun, TheBattleAndTeacherStepsAreFollowedToTheirEnds) {
+  const fs::path save = dir_ / "all-rooms.sqlite";
+  {
+    auto* store = new engine::SqlitePrefs(save.string());
+    engine::Prefs::install(std::unique_ptr<engine::Prefs>(store));
+    AllRoomsSave::Options options;
+    options.soldierTypes = 2;
+    options.assets = ACADEMY_SOURCE_ASSETS;
+    AllRoomsSave::Write(*store, options);
+    engine::Prefs::useMemory();
+  }
+  ASSERT_EQ(Play("steps", 1800, save), 0) << Lines(dir_ / "steps.err").size() << " error lines";
+  std::vector<std::string> guided;
+  for (const auto& line : Lines(dir_ / "steps.log"))
+    if (line.find(" what=guide ") != std::string::npos) guided.push_back(line.substr(line.find("where=")));
+  // In this order (a tap that came too early is repeated).
+  const std::vector<std::string> path = {"Room_10/Battlefield/btAssault",
+                                         "SoliderItem_1/SelfBtn",
+                                         "SoliderItem_2/SelfBtn",
+                                         "Room_10/btRewardeBox",
+                                         "WarRewardWindow/Panel/viewButton/Confirm",
+                                         "BattleMenu/GoHome",
+                                         "Rooms/Room_17",
+                                         "TeacherListWindow/Panel/Header/OfficeBtn",
+                                         "OfficeWindow/"};
+  auto at = guided.begin();
+  for (const auto& place : path) {
+    at = std::find_if(at, guided.end(), [&](const std::string& g) { return g.find(place) != std::string::npos; });
+    ASSERT_NE(at, guided.end()) << place << " not tapped in order";
+    ++at;
+  }
+  const auto out = Lines(dir_ / "steps.out");
+  ASSERT_FALSE(out.empty());
+  EXPECT_NE(out.back().find(" guide=none"), std::string::npos) << out.back();
 }
 
 }  // namespace
