@@ -477,8 +477,8 @@ void RuntimeAccess::syncTree(GameObject* o) {
 }
 
 void RuntimeAccess::flushBatch(Runtime::Impl& im) {
-  std::vector<Component*> pending = std::move(im.deferred);
-  im.deferred.clear();
+  std::vector<Component*> pending;
+  pending.swap(im.deferred);
   // New objects of the batch go into the update order in pre-order of their trees.
   const std::size_t start = std::min(im.batchStart, im.order.size());
   for (std::size_t i = start; i < im.order.size(); ++i) im.order[i]->batchFresh_ = true;
@@ -521,6 +521,11 @@ void RuntimeAccess::flushBatch(Runtime::Impl& im) {
   // Created (and enabled) hooks of the whole batch, in that order.
   for (auto* c : pending) syncComponent(c);
   for (auto* c : pending) c->owner_->cachedActive_ = c->owner_->activeInHierarchy();
+  // The next batch (the next soldier) reuses the list's storage.
+  if (im.deferred.empty() && im.deferred.capacity() < pending.capacity()) {
+    pending.clear();
+    im.deferred.swap(pending);
+  }
 }
 
 // ---- routines ----
