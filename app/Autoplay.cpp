@@ -113,6 +113,20 @@ std::string Shows(engine::GameObject* node) {
   return out;
 }
 
+// Whether a "+N" label shows at least one whole unit to take; without a label, whatever is ready.
+bool ShowsSome(const engine::Text* label) {
+  if (!label) return true;
+  const std::string t = Plain(label->text);
+  return t.size() > 1 && t[0] == '+' && Autoplay::ParseAmount(t.substr(1)) >= 1;
+}
+
+// What is tapped to collect: the ready marker where it takes taps of its own, else the facility.
+engine::GameObject* CollectTarget(engine::GameObject* facility, engine::GameObject* ready) {
+  for (auto* collider : ready->getComponentsInChildren<engine::TapCollider2D>())
+    if (collider->gameObject()->activeInHierarchy()) return collider->gameObject();
+  return facility;
+}
+
 bool IsClose(const engine::GameObject* node) { return Contains(node->name(), "close"); }
 
 bool OnScreen(engine::Vec2 p) {
@@ -363,9 +377,10 @@ void Autoplay::Look() {
   if (seen_.manager == BuildMgr::Instance) return;
   seen_ = {};
   seen_.manager = BuildMgr::Instance;
-  if (auto* scene = BuildMgr::Instance->gameScene.get()) {
-    for (auto* flag : scene->getComponentsInChildren<BuildLockCtr>(true)) seen_.flags.emplace_back(flag);
-    for (auto* reward : scene->getComponentsInChildren<RewardCountdown>(true)) seen_.rewards.emplace_back(reward);
+  // The whole campus the build manager stands in: the rooms, and beside them the tavern, tree, fountain and carriage.
+  if (auto* campus = BuildMgr::Instance->gameObject()->parent()) {
+    for (auto* flag : campus->getComponentsInChildren<BuildLockCtr>(true)) seen_.flags.emplace_back(flag);
+    for (auto* reward : campus->getComponentsInChildren<RewardCountdown>(true)) seen_.rewards.emplace_back(reward);
   }
   if (auto* canvas = Canvas()) {
     for (auto* dot : canvas->getComponentsInChildren<RedDot>(true)) seen_.dots.emplace_back(dot);
@@ -408,17 +423,26 @@ void Autoplay::fight(double now) {
 }
 
 bool Autoplay::collect(double now) {
+  // A collect tap is not repeated for RetrySeconds: one that takes nothing cannot hold up the other rules.
+  auto take = [&](engine::GameObject* facility, engine::GameObject* ready, const std::string& what) {
+    auto* target = CollectTarget(facility, ready);
+    const std::string path = PathOf(target);
+    if (coolingDown(path, now)) return false;
+    const bool acted = tapWorld(target, what, 0, now);
+    if (acted && dragTarget_.empty()) cooldown_[path] = now + RetrySeconds;
+    return acted;
+  };
   if (auto* tavern = DrinkMgr::Instance)
     if (auto* coins = tavern->iGetGold.get(); coins && coins->activeInHierarchy())
-      return tapWorld(tavern->gameObject(), "collect-tavern", 0, now);
+      if (take(tavern->gameObject(), coins, "collect-tavern")) return true;
   if (auto* fountain = HolyWaterMgr::Instance())
-    if (auto* ready = fountain->iGetRewarde.get(); ready && ready->activeInHierarchy())
-      return tapWorld(fountain->gameObject(), "collect-fountain", 0, now);
+    if (auto* ready = fountain->iGetRewarde.get();
+        ready && ready->activeInHierarchy() && ShowsSome(fountain->tValue.get()))
+      if (take(fountain->gameObject(), ready, "collect-fountain")) return true;
   for (const auto& h : seen_.rewards)
     if (auto* reward = h.get(); reward && reward->gameObject()->activeInHierarchy())
       if (auto* ready = reward->viewRewarde.get(); ready && ready->activeInHierarchy())
-        if (!coolingDown(PathOf(reward->gameObject()), now))
-          return tapWorld(reward->gameObject(), "collect-" + reward->gameObject()->name(), 0, now);
+        if (take(reward->gameObject(), ready, "collect-" + reward->gameObject()->name())) return true;
   // An adventure spot whose flag says the player is strong enough; its window's fight button is then explored.
   if (auto* adventures = AdventureMgr::Instance)
     for (auto& h : adventures->itemList)

@@ -11,9 +11,12 @@
 //     b. else look around: tap the next button not yet tried in this visit (items, tabs, collect and advert
 //        buttons), at most ExploreTaps a visit;
 //     c. else close it (its backdrop, then its close button).
-//  2. Collect what is ready on the map: the tavern's coins, the fountain's runes, the magic tree's and the
-//     carriage's rewards, and the adventure spots whose flag shows.
-//  3. Press the cheapest affordable build flag (honor enough, gold at least its cost).
+//  2. Collect what is ready on the map: the tavern's coins, the fountain's runes once it shows +1 or more, the
+//     magic tree's and the carriage's rewards, and the adventure spots whose flag shows. The tap goes to the ready
+//     marker where that takes taps of its own (the fountain's and the tree's collect buttons), else to the
+//     facility; the same marker is not tapped again for RetrySeconds.
+//  3. Press the cheapest affordable build flag (honor enough, gold at least its cost): the rooms' flags and those of
+//     the tavern, the magic tree and the fountain.
 //  4. Open a HUD button whose red dot shows (finished quests, sign-in, offers).
 //  5. Look at a management button of the HUD (build list, galleries, runes, quests, sign-in) once every
 //     HudSeconds each; never the shop, the offers, the map, the settings or the debug buttons.

@@ -1,5 +1,6 @@
 // The scripted player through the runner: a new game played for two simulated hours through the game's input, and a
-// second run on its save; and how it reads the amounts the interface shows.
+// second run on its save; the tavern, fountain and magic tree built and collected in the runner's own game; and how
+// it reads the amounts the interface shows.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -18,9 +21,17 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/GameSession.h"
 #include "app/Pacing.h"
 #include "engine/store/SqlitePrefs.h"
 #include "tests/support/AllRoomsSave.h"
+#include "core/services/GuideServices.h"
+#include "data/buildings/DataBuilder.h"
+#include "data/economy/ChangeNotify.h"
+#include "data/economy/DatasManager.h"
+#include "data/records/BeanChapter.h"
+#include "engine/store/Prefs.h"
+#include "engine/values/Json.h"
 
 namespace {
 
@@ -237,6 +248,98 @@ TEST_F(AutoplayRun, TheBattleAndTeacherStepsAreFollowedToTheirEnds) {
   const auto out = Lines(dir_ / "steps.out");
   ASSERT_FALSE(out.empty());
   EXPECT_NE(out.back().find(" guide=none"), std::string::npos) << out.back();
+}
+
+// The runner's game with the player, past the tutorial's first part, given the honor the tavern, the tree and the
+// fountain ask and gold for every flag that honor opens: it builds all three from their flags, follows the tavern's
+// and the fountain's tutorial steps to their end, and then collects from each of them on the map.
+TEST(AutoplayFacilities, TheTavernFountainAndTreeAreBuiltWhenAffordableAndCollected) {
+  const fs::path dir = fs::temp_directory_path() / ("academy-autoplay-facilities-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  struct RemoveAtEnd {
+    fs::path dir;
+    ~RemoveAtEnd() { fs::remove_all(dir); }
+  } removeAtEnd{dir};
+  RunnerOptions options;
+  options.save = dir / "game.sqlite";
+  options.data = ACADEMY_SOURCE_ASSETS;
+  options.seed = 1;
+  options.autoplay = true;
+  options.autoplayLog = dir / "player.log";
+  auto game = std::make_unique<GameSession>(options);
+  ASSERT_TRUE(game->start());
+  auto play = [&](double seconds, const std::function<bool()>& until) {
+    for (int f = 0; f < int(seconds / GameSession::Frame); ++f) {
+      game->step();
+      game->afterFrame(0);  // no status lines
+      if (until && until()) return true;
+    }
+    return false;
+  };
+  auto& prefs = engine::Prefs::current();
+  ASSERT_TRUE(play(600, [&] { return prefs.getInt("Guide1", 0) == 1 && !GuideServices::IsRunGuide(); }));
+
+  const auto& builder = *DatasManager::GetUserData<DataBuilder>();
+  auto& chapter = *DatasManager::GetUserData<BeanChapter>();
+  int honor = 0;
+  for (int g : {13, 27, 28}) {
+    ASSERT_FALSE(chapter.GetBuilderHasBuilded(g)) << g;
+    honor = std::max(honor, builder.BuilderNeedHonor(g));
+  }
+  // Each building's honor award may open further flags, which the player builds too when it can pay.
+  double gold = 0;
+  for (int reach = honor, before = -1; reach != before;) {
+    before = reach;
+    gold = 0;
+    reach = honor;
+    for (const auto& row : builder.GetAllBuilder())
+      if (!chapter.GetBuilderHasBuilded(row.Group) && builder.BuilderNeedHonor(row.Group) <= before) {
+        gold += builder.BuilderBuildCost(row.Group);
+        reach += int(builder.BuilderHonorAward(row.Group));
+      }
+  }
+  DatasManager::SetPlayerHonor(honor);
+  DatasManager::SetPlayerGold(gold);
+  play(900, nullptr);
+
+  for (int g : {13, 27, 28}) EXPECT_TRUE(chapter.GetBuilderHasBuilded(g)) << g;
+  EXPECT_EQ(prefs.getInt("GuideBar", 0), 1);
+  EXPECT_EQ(prefs.getInt("GuideHolywater", 0), 1);
+  EXPECT_FALSE(GuideServices::IsRunGuide());
+  game->finish();
+  game.reset();
+  engine::Prefs::useMemory();
+  ChangeNotify::Reset();
+
+  // What the game paid for each collection, as its analytics report it: gold from the tavern (whose tutorial step
+  // takes its first, empty bubble), runes from the fountain (the tutorial's, then never an empty one), soldier soul
+  // from the tree.
+  std::map<std::string, std::vector<double>> paid;
+  const std::regex gain(
+      R"re("method":"Event_(coin|rune|essence)_get","args":\[[^\]]*"(tavern|fountain|rune_tree)",([0-9.e+-]+))re");
+  std::ifstream analytics(options.save.string() + ".analytics.jsonl");
+  for (std::string line; std::getline(analytics, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, gain)) paid[m[2].str()].push_back(std::stod(m[3].str()));
+  }
+  ASSERT_GE(paid["tavern"].size(), 2u);
+  EXPECT_GE(paid["tavern"].back(), 1);
+  ASSERT_GE(paid["fountain"].size(), 2u);
+  for (double runes : paid["fountain"]) EXPECT_GE(runes, 1);
+  ASSERT_FALSE(paid["rune_tree"].empty());
+  EXPECT_GE(paid["rune_tree"].front(), 1);
+
+  // The player's own taps did it: the flags, then the collect taps on the map.
+  std::map<std::string, int> taps;
+  std::ifstream log(options.autoplayLog);
+  for (std::string line; std::getline(log, line);) {
+    const auto at = line.find(" what=");
+    if (at != std::string::npos) ++taps[line.substr(at + 6, line.find(' ', at + 6) - at - 6)];
+  }
+  for (const char* what :
+       {"build-13", "build-27", "build-28", "collect-tavern", "collect-fountain", "collect-MagicTree"})
+    EXPECT_GE(taps[what], 1) << what;
 }
 
 }  // namespace
