@@ -14,6 +14,7 @@
 #include "academy/rooms/RoomBase.h"
 #include "battle/AdventureMgr.h"
 #include "battle/BattleMenu.h"
+#include "battle/BattlefieldManager.h"
 #include "core/services/GuideServices.h"
 #include "core/startup/GameScenes.h"
 #include "core/windows/WindowRegistry.h"
@@ -443,6 +444,10 @@ bool Autoplay::collect(double now) {
     if (auto* reward = h.get(); reward && reward->gameObject()->activeInHierarchy())
       if (auto* ready = reward->viewRewarde.get(); ready && ready->activeInHierarchy())
         if (take(reward->gameObject(), ready, "collect-" + reward->gameObject()->name())) return true;
+  // A won battle's chest on the map; its window's take button is then explored.
+  if (auto* field = BattlefieldManager::Instance)
+    if (auto* box = field->btRewardeBox.get(); box && box->activeInHierarchy())
+      if (take(box, box, "collect-war-chest")) return true;
   // An adventure spot whose flag says the player is strong enough; its window's fight button is then explored.
   if (auto* adventures = AdventureMgr::Instance)
     for (auto& h : adventures->itemList)

@@ -12,9 +12,9 @@
 //        buttons), at most ExploreTaps a visit;
 //     c. else close it (its backdrop, then its close button).
 //  2. Collect what is ready on the map: the tavern's coins, the fountain's runes once it shows +1 or more, the
-//     magic tree's and the carriage's rewards, and the adventure spots whose flag shows. The tap goes to the ready
-//     marker where that takes taps of its own (the fountain's and the tree's collect buttons), else to the
-//     facility; the same marker is not tapped again for RetrySeconds.
+//     magic tree's and the carriage's rewards, a won battle's chest, and the adventure spots whose flag shows. The tap
+//     goes to the ready marker where that takes taps of its own (the fountain's and the tree's collect buttons), else
+//     to the facility; the same marker is not tapped again for RetrySeconds.
 //  3. Press the cheapest affordable build flag (honor enough, gold at least its cost): the rooms' flags and those of
 //     the tavern, the magic tree and the fountain.
 //  4. Open a HUD button whose red dot shows (finished quests, sign-in, offers).
