@@ -20,6 +20,7 @@ using ShopItem::ShopRow;
 
 namespace {
 
+constexpr engine::Color kTabOnColor{0.83f, 0.6f, 0.1f, 1};
 constexpr float kListWidth = 1000, kRowWidth = 960, kHeaderHeight = 60, kRowHeight = 180, kGap = 8;
 
 // The list's rows by section, in tab order. Packs whose contents are amounts are listed by those amounts; the
@@ -196,7 +197,10 @@ ShopWindow* ShopWindow::Build(engine::GameObject& lists) {
   const auto& sections = Sections();
   for (int tab = 0; tab < TabCount; ++tab) {
     auto* button = WidgetTree::Button("Tab" + std::to_string(tab), tabs, {190, 90});
-    auto* on = WidgetTree::Node("On", button->gameObject(), {190, 10});
+    // The selected tab is filled, under its label.
+    auto* onMark = WidgetTree::Picture("On", button->gameObject(), {190, 90});
+    onMark->color = kTabOnColor;
+    auto* on = onMark->gameObject();
     on->setActive(false);
     w->labels.emplace_back(WidgetTree::Label("Label", button->gameObject(), {180, 80}));
     w->toggles.emplace_back(button);
