@@ -101,6 +101,25 @@ bool ShowsContent(const engine::GameObject& obj, int depth = 0) {
   return false;
 }
 
+// Whether a text of the node's own children lies over its middle, where its label would go (a close button that
+// reads "Collect" instead of its cross).
+bool TextOverMiddle(const engine::GameObject& obj) {
+  auto* rt = obj.getComponent<engine::RectTransform>();
+  if (!rt) return false;
+  const engine::Rect r = rt->worldRect();
+  const float x = r.centerX(), y = r.centerY();
+  for (int i = 0; i < obj.childCount(); ++i) {
+    const auto* child = obj.child(i);
+    if (!child->activeSelf()) continue;
+    auto* t = child->getComponent<engine::Text>();
+    auto* crt = child->getComponent<engine::RectTransform>();
+    if (!t || t->text.empty() || !crt) continue;
+    const engine::Rect cr = crt->worldRect();
+    if (x >= cr.xMin() && x <= cr.xMax() && y >= cr.yMin() && y <= cr.yMax()) return true;
+  }
+  return false;
+}
+
 std::string LabelOf(const Look& look, std::string_view name) {
   return look.label == "*" ? std::string(name) : look.label;
 }
@@ -447,7 +466,7 @@ void Composer::node(Context& c, GameObject* obj, float alpha, PixelRect clip) {
         add(OutlineItem(look.shape, rect,
                         look.outline ? Tint(*look.outline, Color::white(), alpha) : Color{0, 0, 0, 0.5f * alpha}));
       if (look.label != "*") {
-        label(look.label, rect);
+        if (!TextOverMiddle(*obj)) label(look.label, rect);
       } else if (!ShowsContent(*obj)) {
         // A name stands in for art only on a node that shows nothing else, and only where it fits.
         label(name, rect, true);

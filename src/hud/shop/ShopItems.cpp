@@ -64,7 +64,7 @@ const std::vector<Layout::Entry<ShopGemItem>>& ShopGemItem::Table() {
   using W = ShopGemItem;
   static const std::vector<Layout::Entry<W>> table = {
       {Path::GemsNum, Label, {300, 80}, 8, &To<&W::GemsNum>},
-      {Path::GemsBuyBtn, Button, {260, 100}, 8, &To<&W::GemsBuyBtn>},
+      {Path::GemsBuyBtn, Button, {260, 100}, 8, &To<&W::GemsBuyBtn>, Layout::Loose},
       {Path::GemsBuyNum, Label, {240, 80}, 8, &To<&W::GemsBuyNum>},
       {Path::SelfRedDot, Picture, {30, 30}, 8, &To<&W::SelfRedDot>, Layout::Loose | Layout::Hidden},
   };
@@ -96,7 +96,7 @@ const std::vector<Layout::Entry<ShopOnLimeTime>>& ShopOnLimeTime::Table() {
   static const std::vector<Layout::Entry<W>> table = {
       {Path::OnLineTime, Label, {200, 80}, 8, &To<&W::OnLineTime>},
       {Path::OnLineInCome, Label, {300, 80}, 8, &To<&W::OnLineInCome>},
-      {Path::GemsBuyBtn, Button, {260, 100}, 8, &To<&W::GemsBuyBtn>},
+      {Path::GemsBuyBtn, Button, {260, 100}, 8, &To<&W::GemsBuyBtn>, Layout::Loose},
       {Path::GemsBuyNum, Label, {240, 80}, 8, &To<&W::GemsBuyNum>},
   };
   return table;
@@ -163,7 +163,7 @@ const std::vector<Layout::Entry<OfflineMrg>>& OfflineMrg::Table() {
       {Path::OtherNumber, Label, {120, 60}, 8, &To<&W::OtherNumber>},
       {Path::DiscountBg, Node, {80, 60}, 8, &To<&W::DiscountBg>, Layout::Loose},
       {Path::DiscountNumber, Label, {80, 60}, 8, &To<&W::DiscountNumber>},
-      {Path::BuyBtn, Button, {180, 90}, 8, &To<&W::BuyBtn>},
+      {Path::BuyBtn, Button, {180, 90}, 8, &To<&W::BuyBtn>, Layout::Loose},
       {Path::BuyNumber, Label, {170, 80}, 8, &To<&W::BuyNumber>},
   };
   return table;
@@ -206,7 +206,7 @@ const std::vector<Layout::Entry<ShopPackageItem>>& ShopPackageItem::Table() {
       {Path::RewardNum[1], Label, {110, 60}, 8, &To<&W::RewardNum1>},
       {Path::RewardNum[2], Label, {110, 60}, 8, &To<&W::RewardNum2>},
       {Path::RewardNum[3], Label, {110, 60}, 8, &To<&W::RewardNum3>},
-      {Path::BuyBtn, Button, {200, 100}, 8, &To<&W::BuyBtn>},
+      {Path::BuyBtn, Button, {200, 100}, 8, &To<&W::BuyBtn>, Layout::Loose},
       {Path::BuyNumber, Label, {190, 80}, 8, &To<&W::BuyNumber>},
   };
   return table;

@@ -76,7 +76,15 @@ template <class Item>
 Item* MakeRow(engine::GameObject& content, const RowPlan& plan) {
   auto* obj = WidgetTree::Row(std::string(ClassOf(plan.kind)) + "_" + std::to_string(plan.group), &content,
                               {kRowWidth, kRowHeight});
-  return Layout::Build(*obj, Item::Table());
+  Item* item = Layout::Build(*obj, Item::Table());
+  // The buy button at the row's right end, level with the row's texts.
+  for (const char* name : {"BuyBtn", "GemsBuyBtn"})
+    if (auto* buy = obj->find(name)) {
+      auto* rt = buy->getComponent<engine::RectTransform>();
+      rt->anchorMin = rt->anchorMax = rt->pivot = {1, 1};
+      rt->anchoredPosition = {-kGap, 0};
+    }
+  return item;
 }
 
 }  // namespace
