@@ -82,15 +82,21 @@ void BuildBar(engine::GameObject& uiRoot) {
   obj->addComponent<engine::Image>()->sprite = "hud_SpecialEventBar";
   auto* mgr = obj->addComponent<SpecialEventMgr>();
   mgr->bar = obj;
+  // The event's icon at the left, its name above its countdown beside it.
   for (const char* n : {"Event1", "Event2"}) {
-    auto* icon = WidgetTree::Rect(n, obj, {100, 100});
+    auto* icon = WidgetTree::Rect(n, obj, {80, 80});
+    icon->anchoredPosition = {-130, 0};
     auto* image = icon->gameObject()->addComponent<engine::Image>();
     image->sprite = std::string("hud_SpecialEvent") + n;
     image->raycastTarget = false;
     mgr->viewEvent.emplace_back(icon->gameObject());
   }
-  mgr->tEventNameState = WidgetTree::Label("tEventNameState", obj, {240, 50});
-  mgr->tTimer = WidgetTree::Label("tTimer", obj, {240, 50});
+  auto* name = WidgetTree::Label("tEventNameState", obj, {250, 45});
+  name->getComponent<engine::RectTransform>()->anchoredPosition = {45, 24};
+  mgr->tEventNameState = name;
+  auto* timer = WidgetTree::Label("tTimer", obj, {250, 45});
+  timer->getComponent<engine::RectTransform>()->anchoredPosition = {45, -24};
+  mgr->tTimer = timer;
   obj->addComponent<engine::Button>()->onClick.addListener([h = engine::Handle<SpecialEventMgr>(mgr)] {
     if (auto* m = h.get()) m->ClickEventBt();
   });

@@ -231,7 +231,7 @@ const std::vector<Layout::Entry<RallyWindow>>& RallyWindow::Table() {
       {"Panel/Header", Row, {968, 90}},
       {Path::Title, Label, {500, 90}, 8, &To<&W::Title>},
       {Path::Close, Button, {90, 90}, 8, &To<&W::Close>},
-      {"Panel/Card", Column, {968, 500}},
+      {"Panel/Card", Column, {968, 610}},
       {Path::Title2, Label, {500, 60}, 8, &To<&W::Title2>},
       {Path::Icon, Picture, {300, 300}, 8, &To<&W::Icon>},
       {Path::Desc, Label, {800, 60}, 8, &To<&W::Desc>},

@@ -90,6 +90,36 @@ DrawItem TextItem(PixelRect rect, Color color, std::string text, int pixels, std
   return d;
 }
 
+// Whether a node shows something of its own under it: a text on it or below it, or an image below it. Looked for
+// a few levels down: a card's button holds its texts and icons close under it.
+bool ShowsContent(const engine::GameObject& obj, int depth = 0) {
+  if (depth > 0 && obj.getComponent<engine::Image>() && obj.activeSelf()) return true;
+  if (auto* t = obj.getComponent<engine::Text>(); t && !t->text.empty()) return true;
+  if (depth >= 3) return false;
+  for (int i = 0; i < obj.childCount(); ++i)
+    if (const auto* child = obj.child(i); child->activeSelf() && ShowsContent(*child, depth + 1)) return true;
+  return false;
+}
+
+// Whether a text of the node's own children lies over its middle, where its label would go (a close button that
+// reads "Collect" instead of its cross).
+bool TextOverMiddle(const engine::GameObject& obj) {
+  auto* rt = obj.getComponent<engine::RectTransform>();
+  if (!rt) return false;
+  const engine::Rect r = rt->worldRect();
+  const float x = r.centerX(), y = r.centerY();
+  for (int i = 0; i < obj.childCount(); ++i) {
+    const auto* child = obj.child(i);
+    if (!child->activeSelf()) continue;
+    auto* t = child->getComponent<engine::Text>();
+    auto* crt = child->getComponent<engine::RectTransform>();
+    if (!t || t->text.empty() || !crt) continue;
+    const engine::Rect cr = crt->worldRect();
+    if (x >= cr.xMin() && x <= cr.xMax() && y >= cr.yMin() && y <= cr.yMax()) return true;
+  }
+  return false;
+}
+
 std::string LabelOf(const Look& look, std::string_view name) {
   return look.label == "*" ? std::string(name) : look.label;
 }
@@ -386,10 +416,12 @@ void Composer::node(Context& c, GameObject* obj, float alpha, PixelRect clip) {
     if (d.source.empty()) d.source = obj->name();
     c.frame.items.push_back(std::move(d));
   };
-  auto label = [&](const std::string& text, const PixelRect& r) {
+  auto label = [&](const std::string& text, const PixelRect& r, bool onlyIfFits = false) {
     if (text.empty() || r.w < 24 || r.h < 12) return;
     const int px = std::clamp(int(r.h * 0.3f), Composer::kMinFontPixels, 16);
-    add(TextItem(r, Color::white().withAlpha(alpha), text, px));
+    DrawItem d = TextItem(r, Color::white().withAlpha(alpha), text, px);
+    d.onlyIfFits = onlyIfFits;
+    add(std::move(d));
   };
   auto shape = [&](const Look& look, const PixelRect& r, Color color) {
     if (look.shape == Shape::None) return;
@@ -433,7 +465,12 @@ void Composer::node(Context& c, GameObject* obj, float alpha, PixelRect clip) {
       if (look.outline || image->type == engine::ImageType::Sliced)
         add(OutlineItem(look.shape, rect,
                         look.outline ? Tint(*look.outline, Color::white(), alpha) : Color{0, 0, 0, 0.5f * alpha}));
-      label(LabelOf(look, name), rect);
+      if (look.label != "*") {
+        if (!TextOverMiddle(*obj)) label(look.label, rect);
+      } else if (!ShowsContent(*obj)) {
+        // A name stands in for art only on a node that shows nothing else, and only where it fits.
+        label(name, rect, true);
+      }
     } else if (part == Part::Text) {
       auto* text = static_cast<engine::Text*>(comp);
       std::string s = plainText(text->text);

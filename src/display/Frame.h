@@ -32,6 +32,8 @@ struct DrawItem {
   bool flip = false;  // figures face left
   std::string text;   // markup removed
   int fontPixels = 0;
+  // A name shown on a shape for want of art: painted only when it fits the shape's width.
+  bool onlyIfFits = false;
   // What the item was made for (a node's or object's name), for tests and for finding things on screen.
   std::string source;
 };

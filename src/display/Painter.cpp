@@ -384,14 +384,27 @@ void BlendMask(const std::uint8_t* mask, int w, int h, int left, int top, Rgba c
 
 }  // namespace
 
-void Painter::text(const DrawItem& d, engine::Color color, engine::Color shadowColor, SDL_Surface* target,
-                   const SDL_Rect& clip) {
-  if (fonts_.empty() || d.text.empty()) return;
+const Painter::Cached* Painter::textFor(const DrawItem& d) {
+  if (fonts_.empty() || d.text.empty()) return nullptr;
   const Cached* t = textMask(d.text, d.fontPixels, 0);
   // Too wide for a box of two lines or more: wrapped to the box.
   if (t && float(t->w) > d.rect.w * 1.05f && d.rect.h >= 2.2f * float(d.fontPixels) &&
       d.rect.w >= 4 * float(d.fontPixels))
     t = textMask(d.text, d.fontPixels, int(d.rect.w));
+  if (t && d.onlyIfFits && float(t->w) > d.rect.w) return nullptr;
+  return t;
+}
+
+PixelRect Painter::textBox(const DrawItem& d) {
+  const Cached* t = textFor(d);
+  if (!t) return {};
+  return {float(std::lround(d.rect.x + (d.rect.w - float(t->w)) / 2)),
+          float(std::lround(d.rect.y + (d.rect.h - float(t->h)) / 2)), float(t->w), float(t->h)};
+}
+
+void Painter::text(const DrawItem& d, engine::Color color, engine::Color shadowColor, SDL_Surface* target,
+                   const SDL_Rect& clip) {
+  const Cached* t = textFor(d);
   if (!t) return;
   const int x = int(std::lround(d.rect.x + (d.rect.w - float(t->w)) / 2));
   const int y = int(std::lround(d.rect.y + (d.rect.h - float(t->h)) / 2));

@@ -64,6 +64,9 @@ class Painter {
   // Texts kept rendered (tests watch it stay bounded).
   std::size_t cachedTexts() const { return texts_.size(); }
 
+  // Where a text item's glyphs land in window pixels, before its clip (wrapped as painted); empty without fonts.
+  PixelRect textBox(const DrawItem& d);
+
   // DejaVu Sans, then WenQuanYi Micro Hei and Noto Sans CJK, at their Debian paths.
   static std::vector<std::string> defaultFonts();
 
@@ -82,6 +85,8 @@ class Painter {
   TTF_Font* font(std::size_t index, int pixels);
   std::size_t fontFor(const std::string& text, int pixels);
   const Cached* textMask(const std::string& text, int pixels, int wrap);
+  // The mask a text item is painted with.
+  const Cached* textFor(const DrawItem& d);
   void text(const DrawItem& d, engine::Color color, engine::Color shadow, SDL_Surface* target, const SDL_Rect& clip);
 
   std::vector<Font> fonts_;

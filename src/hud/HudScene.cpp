@@ -178,7 +178,14 @@ void Build(engine::GameObject& uiRoot) {
   // Left: the offers.
   auto* left = Edge("LeftMenu", panelObj, {0, 0.5f}, {150, 700}, false);
   Built noAd = Button(left->gameObject(), "NoAdBtn", ButtonTypes::NoAd, true);
-  noAd.record.RedDot->tTime = Label(noAd.object, "tTime");
+  {
+    // The offer's countdown along the button's foot, under its label.
+    auto* time = Label(noAd.object, "tTime");
+    auto* rt = time->getComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0};
+    rt->sizeDelta = {kButton + 40, 40};
+    noAd.record.RedDot->tTime = time;
+  }
   Built doubleIncome = Button(left->gameObject(), "DoubleIncome", ButtonTypes::DoubleIncome, false);
   Built newbie = Button(left->gameObject(), "NewbiePack", ButtonTypes::Newbie, true);
   Built signIn = Button(left->gameObject(), "SignIn", ButtonTypes::SignIn, true);

@@ -1,6 +1,7 @@
 #include "kit/WidgetTree.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace WidgetTree {
 
@@ -67,6 +68,21 @@ engine::ScrollView* ScrollList(const std::string& name, engine::GameObject* pare
   content->addComponent<engine::VerticalLayoutGroup>()->spacing = spacing;
   content->addComponent<engine::ContentSizeFitter>();
   return view;
+}
+
+void Stack(std::initializer_list<engine::Component*> parts, float gap) {
+  std::vector<engine::RectTransform*> rects;
+  float total = 0;
+  for (auto* c : parts)
+    if (auto* rt = c ? c->getComponent<engine::RectTransform>() : nullptr) {
+      total += rt->sizeDelta.y + (rects.empty() ? 0 : gap);
+      rects.push_back(rt);
+    }
+  float top = total / 2;
+  for (auto* rt : rects) {
+    rt->anchoredPosition = {0, top - rt->sizeDelta.y / 2};
+    top -= rt->sizeDelta.y + gap;
+  }
 }
 
 engine::GameObject* Grid(const std::string& name, engine::GameObject* parent, float width, engine::Vec2 cell,

@@ -2,6 +2,8 @@
 // layout groups that place them.
 #pragma once
 
+#include <initializer_list>
+
 #include <string>
 
 #include "core/texts/NewTextEx.h"
@@ -26,6 +28,9 @@ engine::Image* Picture(const std::string& name, engine::GameObject* parent, engi
 // bottom with `spacing` between them and grows to hold them.
 engine::ScrollView* ScrollList(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
                                float spacing = 8);
+// Nodes of one parent that is no layout (a button holding its title and cost), one under the other, the stack
+// centred on the parent's middle. Empty handles are skipped.
+void Stack(std::initializer_list<engine::Component*> parts, float gap = 4);
 // Cards of one size, `columns` to a row and centred in `width`, under a node that grows to hold them (a scroll
 // list's content takes it as its one row).
 engine::GameObject* Grid(const std::string& name, engine::GameObject* parent, float width, engine::Vec2 cell,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "display/Events.h"
 #include "engine/kernel/GameObject.h"
@@ -152,6 +153,45 @@ TEST(Composer, ANodeLookDrawsABackdropUnderTheNodesOwnGraphics) {
   EXPECT_NEAR(s.only("Panel").color.b, 0x56 / 255.0f, 1e-6);
   EXPECT_LT(s.indexOf("Panel"), s.indexOf("Title"));
   EXPECT_EQ(s.indexOf("Mask"), -1);
+}
+
+// A shape's label stands in for art: a name label only on a node that shows nothing else (and marked to be painted
+// only where it fits), an authored label only where no text of the node's own lies over its middle.
+TEST(Composer, AShapesLabelGivesWayToTheNodesOwnTexts) {
+  display::Looks looks;
+  looks.loadLooks(R"({"sprites": {"Close": {"shape": "ellipse", "color": "#C0392B", "label": "X"}}})", "t");
+  ScreenScene s;
+  s.composer = Composer(looks);
+  auto picture = [&](const std::string& name, Vec2 at, const std::string& sprite) {
+    auto* obj = s.node(name, s.canvas, at, {200, 120})->gameObject();
+    obj->addComponent<Image>()->sprite = sprite;
+    return obj;
+  };
+  auto text = [&](const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& words) {
+    s.node(name, parent, at, size)->gameObject()->addComponent<Text>()->text = words;
+  };
+  picture("Icon", {-300, 600}, "facility_1");
+  text("Price", picture("Buy", {0, 600}, "buy_button"), {}, {180, 60}, "$1.99");
+  auto* card = picture("Card", {300, 600}, "card_bg");
+  picture("Pic", {300, 200}, "inner")->setParent(card);
+  text("CloseTxt", picture("Collect", {-300, 200}, "Close"), {}, {180, 80}, "Collect");
+  text("Timer", picture("Offer", {0, 200}, "Close"), {0, -45}, {180, 30}, "01:00");
+  s.rt.step(1.0 / 60);
+  s.compose();
+  auto labels = [&](const std::string& source) {
+    std::vector<std::string> out;
+    for (auto* d : s.frame.from(source))
+      if (d->kind == DrawItem::Kind::Text) out.push_back(d->text + (d->onlyIfFits ? " (if it fits)" : ""));
+    return out;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(labels("Icon"), V{"facility_1 (if it fits)"});
+  EXPECT_EQ(labels("Buy"), V{});
+  EXPECT_EQ(labels("Price"), V{"$1.99"});
+  EXPECT_EQ(labels("Card"), V{});
+  EXPECT_EQ(labels("Collect"), V{});
+  EXPECT_EQ(labels("CloseTxt"), V{"Collect"});
+  EXPECT_EQ(labels("Offer"), V{"X"});
 }
 
 struct World {

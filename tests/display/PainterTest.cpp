@@ -287,6 +287,29 @@ TEST(Painter, TextsBlendByTheirAlphaInsideTheirClip) {
   EXPECT_NEAR(brightest(target, {0, 50, 200, 50}), 128, 6);  // half white, over a little of its shadow
 }
 
+// A name standing in for art shows only where it fits its shape; a text box reports where the glyphs land, the
+// same place painting puts them.
+TEST(Painter, ANameThatDoesNotFitItsShapeIsNotPainted) {
+  Painter painter(Painter::defaultFonts());
+  if (!painter.hasFonts()) GTEST_SKIP() << "no font installed";
+  OffscreenTarget target(300, 100);
+  Frame f;
+  DrawItem wide = Words("facility_1201", {0, 0, 300, 50});
+  DrawItem narrow = Words("facility_1201", {0, 50, 30, 50});
+  wide.onlyIfFits = narrow.onlyIfFits = true;
+  DrawItem text = Words("facility_1201", {0, 50, 30, 50});  // a text of its own runs past its box
+  const PixelRect box = painter.textBox(wide);
+  EXPECT_GT(box.w, 30);
+  EXPECT_LT(box.w, 300);
+  EXPECT_NEAR(box.x + box.w / 2, 150, 1);
+  EXPECT_TRUE(painter.textBox(narrow).empty());
+  EXPECT_GT(painter.textBox(text).w, 30);
+  f.items = {wide, narrow};
+  painter.paint(f, kBlack, target);
+  EXPECT_GT(Lit(target, {0, 0, 300, 50}), 20);
+  EXPECT_EQ(Lit(target, {0, 50, 300, 50}), 0);
+}
+
 TEST(Painter, TextsNoLongerDrawnLeaveTheCache) {
   OffscreenTarget target(200, 100);
   Painter painter(Painter::defaultFonts());

@@ -18,6 +18,8 @@ std::string Short(double v) { return Utils::BigNumberToString(engine::truncateTo
 void Enable(const engine::Handle<ButtonEx>& b, bool on) {
   if (auto* btn = b.get()) btn->interactable = on;
 }
+// The width of an offer's effect line: a manager's, or a pack's beside its amounts.
+constexpr float kManagerLineWidth = 340, kPackLineWidth = 220;
 int Language() {
   auto* system = DatasManager::GetUserData<BeanSystemInfo>();
   return system ? int(system->Language()) : 0;
@@ -62,7 +64,7 @@ const std::vector<Layout::Entry<ShopGemItem>>& ShopGemItem::Table() {
   using W = ShopGemItem;
   static const std::vector<Layout::Entry<W>> table = {
       {Path::GemsNum, Label, {300, 80}, 8, &To<&W::GemsNum>},
-      {Path::GemsBuyBtn, Button, {260, 100}, 8, &To<&W::GemsBuyBtn>},
+      {Path::GemsBuyBtn, Button, {260, 100}, 8, &To<&W::GemsBuyBtn>, Layout::Loose},
       {Path::GemsBuyNum, Label, {240, 80}, 8, &To<&W::GemsBuyNum>},
       {Path::SelfRedDot, Picture, {30, 30}, 8, &To<&W::SelfRedDot>, Layout::Loose | Layout::Hidden},
   };
@@ -94,7 +96,7 @@ const std::vector<Layout::Entry<ShopOnLimeTime>>& ShopOnLimeTime::Table() {
   static const std::vector<Layout::Entry<W>> table = {
       {Path::OnLineTime, Label, {200, 80}, 8, &To<&W::OnLineTime>},
       {Path::OnLineInCome, Label, {300, 80}, 8, &To<&W::OnLineInCome>},
-      {Path::GemsBuyBtn, Button, {260, 100}, 8, &To<&W::GemsBuyBtn>},
+      {Path::GemsBuyBtn, Button, {260, 100}, 8, &To<&W::GemsBuyBtn>, Layout::Loose},
       {Path::GemsBuyNum, Label, {240, 80}, 8, &To<&W::GemsBuyNum>},
   };
   return table;
@@ -105,8 +107,12 @@ const std::vector<Layout::Entry<ShopOnLimeTime>>& ShopOnLimeTime::Table() {
 void OfflineMrg::Refresh() {
   const DataShop& shop = ShopTable();
   const int g = PackageGroup;
-  SetText(Title, shop.ShopItemName(g, [](const std::string& key) { return Text(key); }));
-  SetText(Desc, Text(shop.ShopItemDescription(g)));
+  const std::string name = shop.ShopItemName(g, [](const std::string& key) { return Text(key); });
+  SetText(Title, name);
+  // A description that only repeats the name is not shown twice.
+  const std::string desc = Text(shop.ShopItemDescription(g));
+  SetText(Desc, desc);
+  SetActive(Desc, !desc.empty() && desc != name);
   const double d = shop.ShopItemDiscount(g);
   SetText(DiscountNumber, ShopDiscountText(d, Language()));
   SetActive(DiscountBg, d > 0);
@@ -131,6 +137,10 @@ void OfflineMrg::Refresh() {
   }
   if (ShopItemType == ::ShopItemType::OnLineManager || ShopItemType == ::ShopItemType::OffLineManager)
     SetActive(MrgInfo, true);
+  // A pack's offline hours leave room for its amounts; a manager's line is its whole effect.
+  if (auto* t = OffLineTime.get())
+    t->gameObject()->getComponent<engine::RectTransform>()->sizeDelta.x =
+        ShopItemType == ::ShopItemType::Package ? kPackLineWidth : kManagerLineWidth;
   const bool bought = ShopPurchases::IsBought(g);
   Enable(BuyBtn, !bought);
   SetText(BuyNumber, bought ? Text("key_yigoumai") : PriceText(g));
@@ -143,18 +153,18 @@ const std::vector<Layout::Entry<OfflineMrg>>& OfflineMrg::Table() {
   using Layout::To;
   using W = OfflineMrg;
   static const std::vector<Layout::Entry<W>> table = {
-      {Path::Title, Label, {190, 60}, 8, &To<&W::Title>},
-      {Path::Desc, Label, {150, 60}, 8, &To<&W::Desc>},
-      {Path::OffLineTime, Label, {160, 60}, 8, &To<&W::OffLineTime>},
+      {Path::Title, Label, {280, 60}, 8, &To<&W::Title>},
+      {Path::Desc, Label, {200, 60}, 8, &To<&W::Desc>},
+      {Path::OffLineTime, Label, {kManagerLineWidth, 60}, 8, &To<&W::OffLineTime>},
       {Path::MrgInfo, Picture, {40, 40}, 8, &To<&W::MrgInfo>},
-      {Path::GemsInfo, Row, {100, 60}, 8, &To<&W::GemsInfo>},
-      {Path::GemsNumber, Label, {100, 60}, 8, &To<&W::GemsNumber>},
-      {Path::OtherInfo, Row, {100, 60}, 8, &To<&W::OtherInfo>},
-      {Path::OtherNumber, Label, {100, 60}, 8, &To<&W::OtherNumber>},
+      {Path::GemsInfo, Row, {110, 60}, 8, &To<&W::GemsInfo>},
+      {Path::GemsNumber, Label, {110, 60}, 8, &To<&W::GemsNumber>},
+      {Path::OtherInfo, Row, {120, 60}, 8, &To<&W::OtherInfo>},
+      {Path::OtherNumber, Label, {120, 60}, 8, &To<&W::OtherNumber>},
       {Path::DiscountBg, Node, {80, 60}, 8, &To<&W::DiscountBg>, Layout::Loose},
       {Path::DiscountNumber, Label, {80, 60}, 8, &To<&W::DiscountNumber>},
-      {Path::BuyBtn, Button, {150, 90}, 8, &To<&W::BuyBtn>},
-      {Path::BuyNumber, Label, {140, 80}, 8, &To<&W::BuyNumber>},
+      {Path::BuyBtn, Button, {180, 90}, 8, &To<&W::BuyBtn>, Layout::Loose},
+      {Path::BuyNumber, Label, {170, 80}, 8, &To<&W::BuyNumber>},
   };
   return table;
 }
@@ -189,14 +199,14 @@ const std::vector<Layout::Entry<ShopPackageItem>>& ShopPackageItem::Table() {
   using Layout::To;
   using W = ShopPackageItem;
   static const std::vector<Layout::Entry<W>> table = {
-      {Path::Title, Label, {260, 60}, 8, &To<&W::Title>},
+      {Path::Title, Label, {240, 60}, 8, &To<&W::Title>},
       {Path::DiscountGo, Picture, {60, 60}, 8, &To<&W::DiscountGo>, Layout::Loose},
-      {Path::Rewards, Row, {440, 60}, 8},
-      {Path::RewardNum[0], Label, {100, 60}, 8, &To<&W::RewardNum0>},
-      {Path::RewardNum[1], Label, {100, 60}, 8, &To<&W::RewardNum1>},
-      {Path::RewardNum[2], Label, {100, 60}, 8, &To<&W::RewardNum2>},
-      {Path::RewardNum[3], Label, {100, 60}, 8, &To<&W::RewardNum3>},
-      {Path::BuyBtn, Button, {200, 100}, 8, &To<&W::BuyBtn>},
+      {Path::Rewards, Row, {464, 60}, 8},
+      {Path::RewardNum[0], Label, {110, 60}, 8, &To<&W::RewardNum0>},
+      {Path::RewardNum[1], Label, {110, 60}, 8, &To<&W::RewardNum1>},
+      {Path::RewardNum[2], Label, {110, 60}, 8, &To<&W::RewardNum2>},
+      {Path::RewardNum[3], Label, {110, 60}, 8, &To<&W::RewardNum3>},
+      {Path::BuyBtn, Button, {200, 100}, 8, &To<&W::BuyBtn>, Layout::Loose},
       {Path::BuyNumber, Label, {190, 80}, 8, &To<&W::BuyNumber>},
   };
   return table;

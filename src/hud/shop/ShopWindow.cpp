@@ -20,6 +20,7 @@ using ShopItem::ShopRow;
 
 namespace {
 
+constexpr engine::Color kTabOnColor{0.83f, 0.6f, 0.1f, 1};
 constexpr float kListWidth = 1000, kRowWidth = 960, kHeaderHeight = 60, kRowHeight = 180, kGap = 8;
 
 // The list's rows by section, in tab order. Packs whose contents are amounts are listed by those amounts; the
@@ -75,7 +76,15 @@ template <class Item>
 Item* MakeRow(engine::GameObject& content, const RowPlan& plan) {
   auto* obj = WidgetTree::Row(std::string(ClassOf(plan.kind)) + "_" + std::to_string(plan.group), &content,
                               {kRowWidth, kRowHeight});
-  return Layout::Build(*obj, Item::Table());
+  Item* item = Layout::Build(*obj, Item::Table());
+  // The buy button at the row's right end, level with the row's texts.
+  for (const char* name : {"BuyBtn", "GemsBuyBtn"})
+    if (auto* buy = obj->find(name)) {
+      auto* rt = buy->getComponent<engine::RectTransform>();
+      rt->anchorMin = rt->anchorMax = rt->pivot = {1, 1};
+      rt->anchoredPosition = {-kGap, 0};
+    }
+  return item;
 }
 
 }  // namespace
@@ -196,7 +205,10 @@ ShopWindow* ShopWindow::Build(engine::GameObject& lists) {
   const auto& sections = Sections();
   for (int tab = 0; tab < TabCount; ++tab) {
     auto* button = WidgetTree::Button("Tab" + std::to_string(tab), tabs, {190, 90});
-    auto* on = WidgetTree::Node("On", button->gameObject(), {190, 10});
+    // The selected tab is filled, under its label.
+    auto* onMark = WidgetTree::Picture("On", button->gameObject(), {190, 90});
+    onMark->color = kTabOnColor;
+    auto* on = onMark->gameObject();
     on->setActive(false);
     w->labels.emplace_back(WidgetTree::Label("Label", button->gameObject(), {180, 80}));
     w->toggles.emplace_back(button);

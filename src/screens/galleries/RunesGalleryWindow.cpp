@@ -144,7 +144,8 @@ const std::vector<Layout::Entry<RunesItem>>& RunesItem::Table() {
       {"Icon", Picture, {120, 120}, 8, &To<&I::Icon>},
       {Path::LevelTxt, Label, {150, 40}, 8, &To<&I::LevelTxt>},
       {Path::AttrTxt, Label, {150, 40}, 8, &To<&I::AttrTxt>},
-      {"AttrDescTxt", Label, {250, 40}, 8, &To<&I::AttrDescTxt>},
+      // Two lines: an effect wraps within its card.
+      {"AttrDescTxt", Label, {280, 80}, 8, &To<&I::AttrDescTxt>},
       {"Progress", Picture, {250, 20}, 8, &To<&I::Progress>},
       {Path::LvUpBtn, Button, {200, 90}, 8, &To<&I::LvUpBtn>},
       {Path::LvUpCost, Label, {150, 40}, 8, &To<&I::LvUpCost>},

@@ -234,10 +234,11 @@ const std::vector<Layout::Entry<AdvancedItem>>& AdvancedItem::Table() {
   using Layout::To;
   using I = AdvancedItem;
   static const std::vector<Layout::Entry<I>> table = {
-      {"Icon", Picture, {120, 120}, 8, &To<&I::Icon>},
-      {"TitleTxt", Label, {180, 40}, 8, &To<&I::TitleTxt>},
-      {"DescTxt", Label, {180, 40}, 8, &To<&I::DescTxt>},
-      {Path::FuncTxt, Label, {160, 40}, 8, &To<&I::FuncTxt>},
+      {"Icon", Picture, {100, 100}, 8, &To<&I::Icon>},
+      // Tall enough for a title or a description to wrap within its column.
+      {"TitleTxt", Label, {180, 80}, 8, &To<&I::TitleTxt>},
+      {"DescTxt", Label, {260, 160}, 8, &To<&I::DescTxt>},
+      {Path::FuncTxt, Label, {110, 40}, 8, &To<&I::FuncTxt>},
       {Path::LvUpBtn, Button, {200, 90}, 8, &To<&I::LvUpBtn>},
       {Path::NeedCoin, Label, {150, 40}, 8, &To<&I::NeedCoin>},
       {Path::Finish, Picture, {120, 90}, 8, &To<&I::Finish>},

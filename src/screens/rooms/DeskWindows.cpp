@@ -88,20 +88,21 @@ const std::vector<Layout::Entry<RegistrationLockerRoomItem>>& RegistrationLocker
   using Layout::To;
   using I = RegistrationLockerRoomItem;
   static const std::vector<Layout::Entry<I>> table = {
-      {"Icon", Picture, {100, 100}, 8, &To<&I::Icon>},
-      {Path::Name, Label, {150, 40}, 8, &To<&I::Name>},
-      {Path::ServerPeopleNum, Label, {130, 40}, 8, &To<&I::ServerPeopleNum>},
-      {Path::QueueBg, Picture, {100, 40}, 8, &To<&I::QueuePeopleNumBg>},
+      {"Icon", Picture, {90, 90}, 8, &To<&I::Icon>},
+      // Two lines each: a long name or service time wraps instead of running into the next column.
+      {Path::Name, Label, {190, 80}, 8, &To<&I::Name>},
+      {Path::ServerPeopleNum, Label, {170, 80}, 8, &To<&I::ServerPeopleNum>},
+      {Path::QueueBg, Picture, {90, 40}, 8, &To<&I::QueuePeopleNumBg>},
       {Path::QueuePeopleNum, Label, {80, 40}, 8, &To<&I::QueuePeopleNum>},
-      {Path::RongYaoInfo, Row, {120, 40}, 8, &To<&I::RongYaoInfo>},
+      {Path::RongYaoInfo, Row, {110, 40}, 8, &To<&I::RongYaoInfo>},
       {Path::RongYaoNum, Label, {80, 40}, 8, &To<&I::RongYaoNum>},
-      {Path::viewUnlock, Column, {300, 200}, 8, &To<&I::viewUnlock>},
+      {Path::viewUnlock, Column, {260, 200}, 8, &To<&I::viewUnlock>},
       {Path::Lv, Label, {120, 40}, 8, &To<&I::Lv>},
       {"viewUnlock/Name2", Label, {240, 40}, 8, &To<&I::Name2>},
       {Path::LvUpBtn, Button, {240, 80}, 8, &To<&I::LvUpBtn>},
       {Path::LvUpCost, Label, {200, 40}, 8, &To<&I::LvUpCost>},
       {Path::LvUpMax, Picture, {120, 60}, 8, &To<&I::LvUpMax>},
-      {Path::viewLock, Column, {300, 200}, 8, &To<&I::viewLock>},
+      {Path::viewLock, Column, {260, 200}, 8, &To<&I::viewLock>},
       {Path::AddNewBtn, Button, {240, 80}, 8, &To<&I::AddNewBtn>},
       {Path::AddNewCost, Label, {200, 40}, 8, &To<&I::AddNewCost>},
       {Path::taskFinger, Picture, {80, 80}, 8, &To<&I::taskFinger>, Layout::Loose | Layout::Hidden},

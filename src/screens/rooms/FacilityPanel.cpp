@@ -44,6 +44,7 @@ FacilityPanel* FacilityPanel::Create(engine::GameObject& parent, std::string_vie
   panel->Kind = kind;
   panel->FloatInComeTemplate = FloatInCome::BuildTemplate(*root);
   View::Bind(panel->ItemLvUpBtn, panel, &FacilityPanel::OnItemLvUp);
+  WidgetTree::Stack({panel->ButtonTitle.get(), panel->CostNumTxt.get()});
   return panel;
 }
 
@@ -126,7 +127,10 @@ void FacilityPanel::DrawCard() {
   const double need = buy.NextHonorNeed(), cost = buy.NextPrice().amount;
   if (auto* icon = ItemIcon.get()) icon->sprite = IconOf(f);
   SetText(ItemTitleTxt, Text(Facilities().GetFacilityName(f)));
-  SetText(ItemDescTxt, Text(Facilities().GetFacilityDesc(f)));
+  const std::string title = Text(Facilities().GetFacilityName(f)), desc = Text(Facilities().GetFacilityDesc(f));
+  SetText(ItemDescTxt, desc);
+  // A description that only repeats the name is not shown twice.
+  SetActive(ItemDescTxt, !desc.empty() && desc != title);
   SetText(CostNumTxt, Short(cost));
   SetText(NeedHonor, engine::format("{0}", need));
   SetActive(NeedHonorGo, level < top);
@@ -193,7 +197,7 @@ const std::vector<Layout::Entry<FacilityPanel>>& FacilityPanel::Table() {
   using P = FacilityPanel;
   static const std::vector<Layout::Entry<P>> table = {
       {Path::Content, Node, {968, 240}, 8, &To<&P::Content>},
-      {"Card", Column, {968, 220}, 4},
+      {"Card", Column, {968, 370}, 4},
       {Path::ItemIcon, Picture, {96, 96}, 8, &To<&P::ItemIcon>},
       {Path::ItemTitleTxt, Label, {400, 40}, 8, &To<&P::ItemTitleTxt>},
       {Path::ItemDescTxt, Label, {600, 40}, 8, &To<&P::ItemDescTxt>},

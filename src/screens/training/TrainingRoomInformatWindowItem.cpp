@@ -5,6 +5,7 @@
 #include "engine/values/Format.h"
 #include "kit/PaidUpgrade.h"
 #include "kit/View.h"
+#include "kit/WidgetTree.h"
 #include "screens/training/TrainingRoomData.h"
 #include "screens/training/TrainingRoomWindow.h"
 
@@ -75,6 +76,7 @@ TrainingRoomInformatWindowItem* TrainingRoomInformatWindowItem::Create(engine::G
   item->sProgress = root.find(std::string(Path::sProgress))->addComponent<engine::Slider>();
   item->FloatInComeTemplate = FloatTemplate(root);
   View::Bind(item->LvUpBtn, item, &TrainingRoomInformatWindowItem::OnLvUpClick);
+  WidgetTree::Stack({item->LvUpBtnTxt.get(), item->LvUpCostTxt.get()});
   return item;
 }
 
@@ -89,11 +91,12 @@ const std::vector<Layout::Entry<TrainingRoomInformatWindowItem>>& TrainingRoomIn
       {Path::InfoBtn, Button, {60, 60}, 8, &To<&I::InfoBtn>},
       {"Icon", Picture, {100, 100}, 8, &To<&I::Icon>},
       {Path::Texts, Column, {400, 400}, 4},
-      {"Texts/Title", Label, {200, 40}, 8, &To<&I::Title>},
-      {"Texts/Desc", Label, {200, 40}, 8, &To<&I::Desc>},
-      {"Texts/XueFei", Label, {200, 40}, 8, &To<&I::XueFei>},
-      {"Texts/LvUpTxt", Label, {200, 40}, 8, &To<&I::LvUpTxt>},
-      {"Texts/ProgressTxt", Label, {200, 40}, 8, &To<&I::ProgressTxt>},
+      {"Texts/Title", Label, {400, 40}, 8, &To<&I::Title>},
+      // Room for the description to wrap to three lines.
+      {"Texts/Desc", Label, {400, 110}, 8, &To<&I::Desc>},
+      {"Texts/XueFei", Label, {400, 40}, 8, &To<&I::XueFei>},
+      {"Texts/LvUpTxt", Label, {400, 40}, 8, &To<&I::LvUpTxt>},
+      {"Texts/ProgressTxt", Label, {400, 40}, 8, &To<&I::ProgressTxt>},
       {Path::sProgress, Node, {300, 20}},
       {"Texts/HonorGo", Node, {300, 40}, 8, &To<&I::HonorGo>},
       {"Texts/HonorGo/NeedHonorTxt", Label, {200, 40}, 8, &To<&I::NeedHonorTxt>},

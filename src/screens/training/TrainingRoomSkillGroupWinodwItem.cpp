@@ -134,7 +134,8 @@ const std::vector<Layout::Entry<TrainingRoomSkillGroupWinodwItem>>& TrainingRoom
       {"SpecialSkillItem/Locked", Picture, {120, 120}},
       {"SpecialSkillItem/UnLocked", Picture, {120, 120}},
       {Path::PlugBtn, Button, {90, 90}, 8, &To<&I::PlugBtn>},
-      {"tRate", Label, {200, 40}, 8, &To<&I::tRate>},
+      // Two lines: the rate wraps beside the plug button.
+      {"tRate", Label, {220, 80}, 8, &To<&I::tRate>},
       // The popups over the row.
       {Path::SpeicalPanel, Column, {600, 400}, 8, &To<&I::SpeicalPanel>, Layout::Loose},
       {Path::BuyBtn, Button, {200, 90}, 8, &To<&I::BuyBtn>},
