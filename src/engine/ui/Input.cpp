@@ -101,7 +101,7 @@ void collect(GameObject* obj, Raycast& ray, bool blocked, bool onScreen = true) 
 GameObject* handlerFor(GameObject* hit) {
   for (GameObject* o = hit; o; o = o->parent()) {
     for (int i = 0; i < o->componentCount(); ++i)
-      if (dynamic_cast<PointerHandler*>(o->component(i))) return o;
+      if (detail::componentCast<PointerHandler>(o->component(i))) return o;
   }
   return nullptr;
 }
@@ -109,7 +109,7 @@ GameObject* handlerFor(GameObject* hit) {
 GameObject* dragHandlerFor(GameObject* hit) {
   for (GameObject* o = hit; o; o = o->parent()) {
     for (int i = 0; i < o->componentCount(); ++i)
-      if (dynamic_cast<DragHandler*>(o->component(i)) && o->component(i)->isActiveAndEnabled()) return o;
+      if (detail::componentCast<DragHandler>(o->component(i)) && o->component(i)->isActiveAndEnabled()) return o;
   }
   return nullptr;
 }
