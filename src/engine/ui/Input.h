@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/kernel/Component.h"
+#include "engine/kernel/LiveSet.h"
 #include "engine/kernel/Signal.h"
-#include "engine/ui/LiveSet.h"
 #include "engine/values/Vector.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/kernel/Component.h"
-#include "engine/ui/LiveSet.h"
+#include "engine/kernel/LiveSet.h"
 #include "engine/ui/Screen.h"
 #include "engine/values/Color.h"
 #include "engine/values/Vector.h"
