@@ -14,6 +14,7 @@
 #include "academy/rooms/RoomBase.h"
 #include "battle/AdventureMgr.h"
 #include "battle/BattleMenu.h"
+#include "battle/BattlefieldManager.h"
 #include "core/services/GuideServices.h"
 #include "core/startup/GameScenes.h"
 #include "core/windows/WindowRegistry.h"
@@ -113,12 +114,46 @@ std::string Shows(engine::GameObject* node) {
   return out;
 }
 
+// Whether a "+N" label shows at least one whole unit to take; without a label, whatever is ready.
+bool ShowsSome(const engine::Text* label) {
+  if (!label) return true;
+  const std::string t = Plain(label->text);
+  return t.size() > 1 && t[0] == '+' && Autoplay::ParseAmount(t.substr(1)) >= 1;
+}
+
+// What is tapped to collect: the ready marker where it takes taps of its own, else the facility.
+engine::GameObject* CollectTarget(engine::GameObject* facility, engine::GameObject* ready) {
+  for (auto* collider : ready->getComponentsInChildren<engine::TapCollider2D>())
+    if (collider->gameObject()->activeInHierarchy()) return collider->gameObject();
+  return facility;
+}
+
 bool IsClose(const engine::GameObject* node) { return Contains(node->name(), "close"); }
 
 bool OnScreen(engine::Vec2 p) {
   constexpr float margin = 40;
   return p.x >= margin && p.y >= margin && p.x <= float(engine::Screen::width()) - margin &&
          p.y <= float(engine::Screen::height()) - margin;
+}
+
+// Whether the node's centre lies inside every mask above it: a row scrolled out of a list's view is not there to
+// tap. The interface is laid out first, as input lays it out.
+bool InView(engine::GameObject* node) {
+  auto* rt = node->getComponent<engine::RectTransform>();
+  if (!rt) return false;
+  const engine::Rect r = rt->worldRect();
+  for (auto* o = node->parent(); o; o = o->parent())
+    if (auto* mask = o->getComponent<engine::RectMask2D>(); mask && mask->enabled())
+      if (auto* m = o->getComponent<engine::RectTransform>(); m && !m->worldRect().contains(r.centerX(), r.centerY()))
+        return false;
+  return true;
+}
+
+// The scroll view a node lies in, or null.
+engine::ScrollView* ListOf(engine::GameObject* node) {
+  for (auto* o = node->parent(); o; o = o->parent())
+    if (auto* view = o->getComponent<engine::ScrollView>(); view && view->isActiveAndEnabled()) return view;
+  return nullptr;
 }
 
 }  // namespace
@@ -243,9 +278,19 @@ bool Autoplay::inWindow(const std::string& window, double now) {
   if (!root) return false;
 
   const double gold = DatasManager::PlayerGold();
+  const double saving = SavingFor();
+  // An offer it would take now: paid in gold, within the gold, and not eating into a saving for something larger.
+  auto takes = [&](const Offer& o) {
+    if (o.gems || o.price > gold) return false;
+    return !(saving > 0 && o.price > gold - saving && o.price > saving * SpendWhileSaving);
+  };
   std::vector<Offer> offers, looks;
   engine::GameObject* close = nullptr;
   engine::GameObject* backdrop = nullptr;
+  // A button it wants outside its list's view, which a drag would bring in.
+  engine::ScrollView* more = nullptr;
+  engine::GameObject* hidden = nullptr;
+  engine::Layout::rebuildAll();
   for (auto* button : root->getComponentsInChildren<engine::Button>()) {
     auto* node = button->gameObject();
     if (!button->isInteractable()) continue;
@@ -260,6 +305,15 @@ bool Autoplay::inWindow(const std::string& window, double now) {
     if (coolingDown(PathOf(node), now)) continue;
     Offer o = Read(*button);
     if (o.money) continue;
+    if (!InView(node)) {
+      const bool wanted = (o.price > 0 && takes(o)) ||
+                          (o.price < 0 && !o.gems && state.explored < ExploreTaps && !state.tried.count(PathOf(node)));
+      if (auto* list = ListOf(node); wanted && list && !more) {
+        more = list;
+        hidden = node;
+      }
+      continue;
+    }
     if (o.price > 0)
       offers.push_back(o);
     else if (o.price < 0 && !o.gems)
@@ -268,12 +322,10 @@ bool Autoplay::inWindow(const std::string& window, double now) {
 
   double cheapest = -1;
   const Offer* best = nullptr;
-  const double saving = SavingFor();
   for (const auto& o : offers) {
     if (o.gems) continue;
     if (cheapest < 0 || o.price < cheapest) cheapest = o.price;
-    if (o.price > gold) continue;
-    if (saving > 0 && o.price > gold - saving && o.price > saving * SpendWhileSaving) continue;
+    if (!takes(o)) continue;
     auto better = [](const Offer& a, const Offer& b) {
       if ((a.gain > 0) != (b.gain > 0)) return a.gain > 0;
       if (a.gain > 0 && a.gain / a.price != b.gain / b.price) return a.gain / a.price > b.gain / b.price;
@@ -295,10 +347,29 @@ bool Autoplay::inWindow(const std::string& window, double now) {
       tapUi(o.node, "look", 0, now);
       return true;
     }
+  // Nothing left in view: a drag of the list towards the button it wants, within the list's view, a few times a visit.
+  if (more && state.scrolls < MaxScrolls) {
+    ++state.scrolls;
+    const engine::Rect view = more->viewport->worldRect();
+    const engine::Rect at = hidden->getComponent<engine::RectTransform>()->worldRect();
+    const float dy = std::clamp(view.centerY() - at.centerY(), -view.height * 0.9f, view.height * 0.9f);
+    const engine::Vec2 from{view.centerX(), view.centerY() - dy / 2};
+    engine::Input::drag(from, from + engine::Vec2{0, dy}, 0, 8);
+    ++actions_;
+    log(now, "scroll", PathOf(hidden), 0);
+    return true;
+  }
   // Done here: the close button, or the backdrop where there is none or it did not close.
   engine::GameObject* out = state.closeTries % 2 == 0 && close ? close : (backdrop ? backdrop : close);
   ++state.closeTries;
   if (!out) return false;
+  if (out == backdrop) {
+    // Beside the panel, which takes the taps on it: near the screen's bottom edge.
+    engine::Input::tap({float(engine::Screen::width()) / 2, 30});
+    ++actions_;
+    log(now, "close", PathOf(out), 0);
+    return true;
+  }
   tapUi(out, "close", 0, now);
   return true;
 }
@@ -307,9 +378,10 @@ void Autoplay::Look() {
   if (seen_.manager == BuildMgr::Instance) return;
   seen_ = {};
   seen_.manager = BuildMgr::Instance;
-  if (auto* scene = BuildMgr::Instance->gameScene.get()) {
-    for (auto* flag : scene->getComponentsInChildren<BuildLockCtr>(true)) seen_.flags.emplace_back(flag);
-    for (auto* reward : scene->getComponentsInChildren<RewardCountdown>(true)) seen_.rewards.emplace_back(reward);
+  // The whole campus the build manager stands in: the rooms, and beside them the tavern, tree, fountain and carriage.
+  if (auto* campus = BuildMgr::Instance->gameObject()->parent()) {
+    for (auto* flag : campus->getComponentsInChildren<BuildLockCtr>(true)) seen_.flags.emplace_back(flag);
+    for (auto* reward : campus->getComponentsInChildren<RewardCountdown>(true)) seen_.rewards.emplace_back(reward);
   }
   if (auto* canvas = Canvas()) {
     for (auto* dot : canvas->getComponentsInChildren<RedDot>(true)) seen_.dots.emplace_back(dot);
@@ -352,17 +424,30 @@ void Autoplay::fight(double now) {
 }
 
 bool Autoplay::collect(double now) {
+  // A collect tap is not repeated for RetrySeconds: one that takes nothing cannot hold up the other rules.
+  auto take = [&](engine::GameObject* facility, engine::GameObject* ready, const std::string& what) {
+    auto* target = CollectTarget(facility, ready);
+    const std::string path = PathOf(target);
+    if (coolingDown(path, now)) return false;
+    const bool acted = tapWorld(target, what, 0, now);
+    if (acted && dragTarget_.empty()) cooldown_[path] = now + RetrySeconds;
+    return acted;
+  };
   if (auto* tavern = DrinkMgr::Instance)
     if (auto* coins = tavern->iGetGold.get(); coins && coins->activeInHierarchy())
-      return tapWorld(tavern->gameObject(), "collect-tavern", 0, now);
+      if (take(tavern->gameObject(), coins, "collect-tavern")) return true;
   if (auto* fountain = HolyWaterMgr::Instance())
-    if (auto* ready = fountain->iGetRewarde.get(); ready && ready->activeInHierarchy())
-      return tapWorld(fountain->gameObject(), "collect-fountain", 0, now);
+    if (auto* ready = fountain->iGetRewarde.get();
+        ready && ready->activeInHierarchy() && ShowsSome(fountain->tValue.get()))
+      if (take(fountain->gameObject(), ready, "collect-fountain")) return true;
   for (const auto& h : seen_.rewards)
     if (auto* reward = h.get(); reward && reward->gameObject()->activeInHierarchy())
       if (auto* ready = reward->viewRewarde.get(); ready && ready->activeInHierarchy())
-        if (!coolingDown(PathOf(reward->gameObject()), now))
-          return tapWorld(reward->gameObject(), "collect-" + reward->gameObject()->name(), 0, now);
+        if (take(reward->gameObject(), ready, "collect-" + reward->gameObject()->name())) return true;
+  // A won battle's chest on the map; its window's take button is then explored.
+  if (auto* field = BattlefieldManager::Instance)
+    if (auto* box = field->btRewardeBox.get(); box && box->activeInHierarchy())
+      if (take(box, box, "collect-war-chest")) return true;
   // An adventure spot whose flag says the player is strong enough; its window's fight button is then explored.
   if (auto* adventures = AdventureMgr::Instance)
     for (auto& h : adventures->itemList)

@@ -11,9 +11,12 @@
 //     b. else look around: tap the next button not yet tried in this visit (items, tabs, collect and advert
 //        buttons), at most ExploreTaps a visit;
 //     c. else close it (its backdrop, then its close button).
-//  2. Collect what is ready on the map: the tavern's coins, the fountain's runes, the magic tree's and the
-//     carriage's rewards, and the adventure spots whose flag shows.
-//  3. Press the cheapest affordable build flag (honor enough, gold at least its cost).
+//  2. Collect what is ready on the map: the tavern's coins, the fountain's runes once it shows +1 or more, the
+//     magic tree's and the carriage's rewards, a won battle's chest, and the adventure spots whose flag shows. The tap
+//     goes to the ready marker where that takes taps of its own (the fountain's and the tree's collect buttons), else
+//     to the facility; the same marker is not tapped again for RetrySeconds.
+//  3. Press the cheapest affordable build flag (honor enough, gold at least its cost): the rooms' flags and those of
+//     the tavern, the magic tree and the fountain.
 //  4. Open a HUD button whose red dot shows (finished quests, sign-in, offers).
 //  5. Look at a management button of the HUD (build list, galleries, runes, quests, sign-in) once every
 //     HudSeconds each; never the shop, the offers, the map, the settings or the debug buttons.
@@ -52,6 +55,8 @@ class Autoplay {
   static constexpr double ThinkSeconds = 2;   // a tap every two seconds, a calm player's pace
   static constexpr double OpenSeconds = 0.5;  // a window's opening, before it is read
   static constexpr int ExploreTaps = 6;
+  // Drags of a window's list in one visit, to bring in what lies outside its view.
+  static constexpr int MaxScrolls = 6;
   static constexpr double VisitSeconds = 300;
   static constexpr double RetrySeconds = 120;
   static constexpr int MaxDrags = 4;
@@ -79,6 +84,7 @@ class Autoplay {
     std::set<std::string> tried;
     int explored = 0;
     int closeTries = 0;
+    int scrolls = 0;
   };
   // The last tap that should have bought something, judged at the next think: when the same windows are open and
   // the node still shows what it showed, it did nothing.

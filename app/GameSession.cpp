@@ -35,6 +35,7 @@
 #include "engine/kernel/Scenes.h"
 #include "engine/kernel/Time.h"
 #include "engine/kernel/Trace.h"
+#include "engine/presentation/Device.h"
 #include "engine/presentation/Tween.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Resources.h"
@@ -140,6 +141,8 @@ bool GameSession::start() {
     }
   }
   engine::Resources::setRoot(opt.data);
+  // Before the save loads: a new profile takes the device's language.
+  if (opt.language) engine::Device::setSystemLanguage(*opt.language);
   if (opt.seed) seedAll(*opt.seed);
   UIManager::AutoSaveSeconds = opt.autosaveEvery;
   if (opt.reportSaves) reportSaves();

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "app/SystemLanguage.h"
+
 namespace {
 
 bool parseSeconds(const std::string& text, double& out) {
@@ -18,6 +20,19 @@ bool parseSeed(const std::string& text, std::uint64_t& out) {
   const char* end = text.data() + text.size();
   auto r = std::from_chars(text.data(), end, out);
   return !text.empty() && r.ec == std::errc() && r.ptr == end;
+}
+
+// A platform code the texts are written for ("15"), or a locale name ("de_DE.UTF-8").
+std::optional<int> parseLanguage(const std::string& text) {
+  int code = 0;
+  const char* end = text.data() + text.size();
+  auto r = std::from_chars(text.data(), end, code);
+  if (r.ec == std::errc() && r.ptr == end) {
+    for (int known : {6, 10, 14, 15, 21, 22, 23, 28, 34, 40, 41})
+      if (code == known) return code;
+    return std::nullopt;
+  }
+  return text.empty() ? std::nullopt : KnownLanguageOfLocale(text);
 }
 
 std::string number(double v) {
@@ -80,6 +95,9 @@ std::string runnerUsage() {
          "  --pacing FILE     one CSV row per simulated minute (time, gold, gems, honor, gold earned in that\n"
          "                    minute, income per minute, soldiers, rooms built, sum of room levels, guide step);\n"
          "                    scripts/plot.sh FILE draws it\n"
+         "  --language L      the device's language a new game starts in: a locale name (de, zh_TW, pt_BR.UTF-8)\n"
+         "                    or the platform's code (10 English, 15 German, 40 simplified Chinese, ...);\n"
+         "                    a saved game keeps its own (default English; the window: the desktop's)\n"
          "  --skip-guide      start with the tutorial marked as done (the host's skip switch), as a player who\n"
          "                    has played it; by default a fresh game waits at the tutorial's first step\n"
          "  --help            show this text\n"
@@ -168,6 +186,13 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
       if (!end || *end != '\0' || !(m >= 0 && m <= RunnerOptions::MaxAwayMinutes))
         return {std::nullopt, "--away: '" + v + "' is not a number of minutes from 0 to 1e7"};
       o.awayMinutes = m;
+    } else if (a == "--language") {
+      if (!value(v)) return {std::nullopt, "--language needs a language"};
+      o.language = parseLanguage(v);
+      if (!o.language)
+        return {std::nullopt, "--language: '" + v +
+                                  "' is no language the texts are written in (en, fr, de, it, "
+                                  "ja, ko, pt, es, zh, zh_TW, or their codes)"};
     } else if (a == "--data") {
       if (!value(v) || v.empty()) return {std::nullopt, "--data needs a folder"};
       o.data = v;

@@ -37,6 +37,9 @@ struct RunnerOptions {
   static constexpr double MaxAwayMinutes = 1e7;
   // The headless player takes the offline income the start offers (x1); the window leaves it to its player.
   bool takeOfflineIncome = true;
+  // The device's language (the platform's code) a new profile starts in; none: the engine's English, or in the
+  // window the desktop's.
+  std::optional<int> language;
   bool help = false;
 };
 

@@ -55,6 +55,7 @@ std::string windowUsage() {
          "  --seconds N       close the window after N simulated seconds (default: when the window closes)\n"
          "\n"
          "The runner's options apply as well (--save, --data, --seed, --adverts, --status-every, --autosave-every,\n"
-         "--report-saves, and --autoplay to watch the scripted player); its text follows.\n\n" +
+         "--report-saves, --language, and --autoplay to watch the scripted player); its text follows. A new game\n"
+         "starts in the desktop's language (LC_ALL, LC_MESSAGES or LANG) unless --language names another.\n\n" +
          runnerUsage();
 }

@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/SystemLanguage.h"
 #include "app/WindowOptions.h"
 #include "core/windows/WindowRegistry.h"
 #include "display/Events.h"
@@ -77,6 +79,8 @@ int run(const WindowOptions& wopt) {
   RunnerOptions opt = wopt.runner;
   // The player at the window collects the offline income with the window's own buttons.
   opt.takeOfflineIncome = false;
+  // A new profile starts in the desktop's language, as on a phone.
+  if (!opt.language) opt.language = DesktopLanguage(std::getenv);
   Sdl sdl;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "academy-window: no display to open a window on (" << SDL_GetError() << ")\n";

@@ -38,17 +38,26 @@
 
 namespace {
 
-// The assault flag stands on the map: a tap on it presses its button, like a room's tap (ignored while the map
-// cannot be clicked).
-constexpr engine::Vec2 AssaultTapSize{2, 2};
+// The assault flag and the reward box stand on the map: a tap on one presses its button, like a room's tap
+// (ignored while the map cannot be clicked). The box is also tapped in the fight: a guided victory leaves the
+// fight open with the box waiting.
+constexpr engine::Vec2 MapButtonTapSize{2, 2};
 
-class AssaultTap : public engine::Component, public engine::TapHandler {
+class MapButtonTap : public engine::Component, public engine::TapHandler {
  public:
+  bool inFight = false;
+
   void onTap() override {
-    if (BuildMgr::IsCantClick()) return;
+    const bool blocked = inFight && BuildMgr::IsFighting ? engine::Input::pointerOverUI() : BuildMgr::IsCantClick();
+    if (blocked) return;
     if (auto* b = getComponent<engine::Button>(); b && b->isInteractable()) b->onClick.invoke();
   }
 };
+
+void AddMapTap(engine::GameObject* obj, bool inFight) {
+  obj->addComponent<engine::TapCollider2D>()->size = MapButtonTapSize;
+  obj->addComponent<MapButtonTap>()->inFight = inFight;
+}
 
 engine::GameObject* Place(const LayoutNode& node, engine::GameObject* parent) {
   node.read = true;
@@ -251,6 +260,7 @@ void WireField(RoomBase& room, AcademyLayout& /*campus*/, const LayoutNode& /*no
   if (auto* box = layout.Require("btRewardeBox")) {
     auto* boxObj = Place(*box, obj);
     boxObj->addComponent<engine::Button>()->onClick.addListener([&field] { field.ClickGetRewardeBox(); });
+    AddMapTap(boxObj, true);
     field.btRewardeBox = boxObj;
   }
   const LayoutNode* fieldNode = layout.Require("Battlefield");
@@ -272,8 +282,7 @@ void WireField(RoomBase& room, AcademyLayout& /*campus*/, const LayoutNode& /*no
   if (auto* assault = Point(layout, *fieldNode, "btAssault", fieldObj)) {
     auto* button = assault->addComponent<engine::Button>();
     button->onClick.addListener([&field] { field.Fighting(); });
-    assault->addComponent<engine::TapCollider2D>()->size = AssaultTapSize;
-    assault->addComponent<AssaultTap>();
+    AddMapTap(assault, false);
     field.btAssault = button;
     field.cdFightProgress = Ui<engine::Image>(assault, "cdFightProgress");
     field.cdFightProgress->setFillAmount(0);

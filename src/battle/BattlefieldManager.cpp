@@ -277,7 +277,8 @@ void BattlefieldManager::EndFight() {
 }
 
 void BattlefieldManager::Fighting() {
-  if (BuildMgr::IsFighting) return;
+  // The flag stands on the map before the rally ground is built; a fight needs the ground's quota.
+  if (BuildMgr::IsFighting || !IsBuild()) return;
   GuideServices::SendEvent("Click");
   StartFight();
   if (auto* menu = BattleMenu::Instance) menu->ShowOrHolden(true);

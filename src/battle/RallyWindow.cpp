@@ -90,6 +90,9 @@ void SoliderItem::SetDate(int group, bool isBattleField) {
   SetActive(SoliderNumGo, isBattleField);
   SetActive(SoliderLvGo, unlocked);
   if (auto* icon = HeadIcon.get()) icon->sprite = DatasManager::GetUserData<DataSolider>()->SoliderHeadIcon(group);
+  // The battle step points at the heads of types 1 and 2 (the guide keeps only those).
+  if (isBattleField)
+    if (auto* b = SelfBtn.get()) GuideServices::SetFightSoldierUI(group, b->gameObject());
   if (isBattleField && !subscribed_) {
     subscribed_ = true;
     BattlefieldManager::RefreshSoldierItem.emplace_back([h = engine::Handle<SoliderItem>(this)] {
@@ -109,7 +112,9 @@ void SoliderItem::RefreshData() {
   }
   SetText(SoliderLv, std::to_string(bean->GetSoliderLv(Group)));
   if (auto* icon = HeadIcon.get()) icon->material.clear();
-  const std::string count = std::to_string(BattlefieldManager::GetForcesCountForRank(Group));
+  const int n = IsBattleField && GuideServices::IsRunGuide() ? std::max(_guideCount, 0)
+                                                             : BattlefieldManager::GetForcesCountForRank(Group);
+  const std::string count = std::to_string(n);
   SetText(OtherNumTxt, count);
   SetText(SoliderNum, count);
 }
@@ -123,6 +128,7 @@ void SoliderItem::SetCDMark(bool canClick) {
 void SoliderItem::OnClickSolider() {
   if (!IsBattleField || BattlefieldManager::GetForcesCountForRank(Group) <= 0) return;
   GuideServices::SendEvent("Click");
+  if (GuideServices::IsRunGuide()) --_guideCount;
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::SoliderToFight, Group);
   if (AfterDispatch) SetCDMark(AfterDispatch());
 }

@@ -61,6 +61,8 @@ class SoliderItem : public engine::Component {
 
  private:
   bool subscribed_ = false;
+  // What the head shows while a tutorial step runs: 2, one less a press (no soldier leaves then).
+  int _guideCount = 2;
 };
 
 class RallyWindow : public BuildingWindow<RallyWindow> {

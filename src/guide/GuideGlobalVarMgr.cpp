@@ -70,6 +70,8 @@ const std::vector<GuideGlobalVarMgr::Published>& GuideGlobalVarMgr::PublishedAtC
       {&M::rewardeBox, "rewardeBox"},
       {&M::getRewardeBox, "getRewardeBox"},
       {&M::fightOut, "fightOut"},
+      // The teachers' list's way into the office, where teacher 1 is hired.
+      {&M::teacherOfficeBt, "teacherOfficeBt"},
   };
   return list;
 }

@@ -22,7 +22,7 @@ class GuideGlobalVarMgr : public engine::Component {
       room1Close, room1TeacherToggle, room1TeacherUnlockBt, taskButton, taskInfo, taskGet, taskGo, taskClose, room2Lock,
       recruit, recruitUpgrade, recruitClose, holywater, holywaterBt, holywaterUnlockBt, holywaterClose, advanced,
       advancedUpgrade, advancedClose, dorm, bar, barUpgrade, barClose, teacherRoomUnlock, teacherRoom, fightBt,
-      rewardeBox, getRewardeBox, fightOut;
+      rewardeBox, getRewardeBox, fightOut, teacherOfficeBt;
   // Published later by the windows that make them.
   Target teacherUnlock, fightSoldierUI1, fightSoldierUI2;
   // Binds the scene values once the scene's objects exist (they are found, not placed), before the start

@@ -6,6 +6,7 @@
 #include "academy/facilities/HolyWaterMgr.h"
 #include "academy/scene/AcademyServices.h"
 #include "academy/soldiers/SoldierManager.h"
+#include "academy/soldiers/SoldierServices.h"
 #include "core/audio/SoundManager.h"
 #include "core/services/HudServices.h"
 #include "core/startup/GameManager.h"
@@ -191,10 +192,12 @@ void GuideMgr::DoStartGuide(GuideStep step) {
     case GuideStep::GuideAdvanced:
       break;
     case GuideStep::GuideBattlefield:
-      // Its click regions point at the battle menu's soldier heads, the reward box and the way home, which the
-      // battle does not publish yet: started, the step would hold every tap for good. It stays unstarted (and
-      // unrecorded) until they are.
-      return;
+      // The lesson is a fight from the rally ground, begun at its assault flag and ended by the fall of the
+      // enemy base: without the ground there is no battle menu to send the fighters from, in a fight already on
+      // the flag takes no tap, and a base that lies fallen (its chest waiting, or rebuilding) cannot fall again;
+      // each would hold every tap for good. It waits, unrecorded, as it does for classroom 4.
+      if (!Built(8) || !Built(10) || BuildMgr::IsFighting) return;
+      if (auto* battle = SoldierServices::Battle(); battle && battle->IsEnemyBaseDown()) return;
       if (auto* build = BuildMgr::Instance) build->SetCameraBound();
       break;
     case GuideStep::GuideBar:

@@ -193,6 +193,7 @@ const std::vector<TargetPlace>& Targets() {
   static const std::vector<TargetPlace> places = [] {
     const std::string training = "WindowLists/TrainingRoomWindow/";
     const std::string lobby = "WindowLists/RegistrationWindow/";
+    const std::string task = "WindowLists/MainTaskWindow/";
     return std::vector<TargetPlace>{
         {"Pos1-LobbyDoor", "room:1"},
         {"Lobby", "room:1"},
@@ -206,6 +207,10 @@ const std::vector<TargetPlace>& Targets() {
         {"room1TeacherToggle", training + "Panel/Tabs/toggleTeacher"},
         {"room1TeacherUnlockBt", training + "Panel/viewTeacher/btUpgrade"},
         {"taskButton", "MenuPanel/BottomMenu/TaskBtn"},
+        {"taskInfo", task + "Panel/viewTaskInfo/MainTaskInfo"},
+        {"taskGet", task + "Panel/viewTaskInfo/Buttons/GetReward"},
+        {"taskGo", task + "Panel/viewTaskInfo/Buttons/Goto"},
+        {"taskClose", task + "Panel/Header/Close"},
         {"room2Lock", "flag:6"},
         {"recruit", "campus:RecruitMgr"},
         {"recruitUpgrade", "WindowLists/GeneralInformationWindow/Panel/RecruitGo/LvUpBtn"},
@@ -221,8 +226,11 @@ const std::vector<TargetPlace>& Targets() {
         {"barClose", "WindowLists/TavernWindow/Panel/Header/Close"},
         {"teacherRoomUnlock", "flag:17"},
         {"teacherRoom", "room:17"},
+        {"teacherOfficeBt", "WindowLists/TeacherListWindow/Panel/Header/OfficeBtn"},
         {"fightBt", "room:10/Battlefield/btAssault"},
         {"rewardeBox", "room:10/btRewardeBox"},
+        {"getRewardeBox", "WindowLists/WarRewardWindow/Panel/viewButton/Confirm"},
+        {"fightOut", "BattleMenu/GoHome"},
     };
   }();
   return places;

@@ -123,7 +123,10 @@ void SetClickRegion::Place() {
 TaskStatus SetClickRegion::onUpdate() {
   const double t = now();
   if (_clock.Passed(t, _waitDuration)) {
-    if (!_isInit) {
+    // A target that is there but hidden (a window's button before its opening shows it) is waited for: a region
+    // placed now would stand where the button is not.
+    auto* target = Target->get();
+    if (!_isInit && (!target || target->activeInHierarchy())) {
       _isInit = true;
       Place();
     }
@@ -310,6 +313,11 @@ void GuideAddBarEarning::onStart() {
   if (auto* bar = DrinkMgr::Instance) bar->AddEarning();
 }
 
+TaskStatus GuideTargetShown::onUpdate() {
+  auto* target = Target->get();
+  return target && target->activeInHierarchy() && !target->isDestroying() ? TaskStatus::Success : TaskStatus::Failure;
+}
+
 void HasUnlockTeacher::onStart() {
   auto* chapter = DatasManager::GetUserData<BeanChapter>();
   _isUnlock = chapter && chapter->GetTeacherUnLock(1);
@@ -363,6 +371,7 @@ void Register() {
   engine::TaskRegistry::add<GuideAddBarEarning>("GuideAddBarEarning");
   engine::TaskRegistry::add<SetProgressPause>("SetProgressPause", {field("IsPause", &SetProgressPause::IsPause)});
   engine::TaskRegistry::add<HasUnlockTeacher>("HasUnlockTeacher");
+  engine::TaskRegistry::add<GuideTargetShown>("GuideTargetShown", {field("Target", &GuideTargetShown::Target)});
 }
 
 }  // namespace GuideTasks

@@ -223,6 +223,14 @@ class SetProgressPause : public engine::Task {
   void onStart() override { GuideMgr::IsPauseProgress = IsPause; }
 };
 
+// Whether the target stands on screen now (its object active in the hierarchy): lets a tree point at whichever of
+// two buttons a window shows.
+class GuideTargetShown : public engine::Task {
+ public:
+  engine::Shared<engine::Handle<engine::GameObject>> Target;
+  engine::TaskStatus onUpdate() override;
+};
+
 class HasUnlockTeacher : public engine::Task {
  public:
   void onStart() override;

@@ -41,6 +41,9 @@ engine::GameObject* Make(engine::GameObject& root, std::string_view path, Kind k
     case Kind::Button:
       node = WidgetTree::Button(name, parent, size)->gameObject();
       break;
+    case Kind::Scroll:
+      node = WidgetTree::ScrollList(name, parent, size, spacing)->gameObject();
+      break;
   }
   if (flags & Loose) node->addComponent<engine::LayoutElement>()->ignoreLayout = true;
   if (flags & Hidden) node->setActive(false);

@@ -25,6 +25,7 @@ enum class Kind {
   Label,    // a text that takes no taps
   Picture,  // an image that takes no taps
   Button,   // a ButtonEx with its image (sprite named after the node)
+  Scroll,   // a vertical scroll view; its rows go under "<path>/Viewport/Content", laid out top to bottom
 };
 
 // Row flags.

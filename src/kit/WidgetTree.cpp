@@ -1,5 +1,7 @@
 #include "kit/WidgetTree.h"
 
+#include <algorithm>
+
 namespace WidgetTree {
 
 engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent, engine::Vec2 size) {
@@ -58,6 +60,28 @@ engine::Image* Picture(const std::string& name, engine::GameObject* parent, engi
   return i;
 }
 
+engine::ScrollView* ScrollList(const std::string& name, engine::GameObject* parent, engine::Vec2 size, float spacing) {
+  auto* view = engine::ScrollView::create(name, parent);
+  view->getComponent<engine::RectTransform>()->sizeDelta = size;
+  auto* content = view->content->gameObject();
+  content->addComponent<engine::VerticalLayoutGroup>()->spacing = spacing;
+  content->addComponent<engine::ContentSizeFitter>();
+  return view;
+}
+
+engine::GameObject* Grid(const std::string& name, engine::GameObject* parent, float width, engine::Vec2 cell,
+                         float spacing, int columns) {
+  auto* obj = Node(name, parent, {width, 0});
+  auto* grid = obj->addComponent<engine::GridLayoutGroup>();
+  grid->cellSize = cell;
+  grid->spacing = {spacing, spacing};
+  grid->constraintCount = columns;
+  const float side = std::max(0.0f, (width - float(columns) * cell.x - float(columns - 1) * spacing) / 2);
+  grid->padding = {side, side, 0, 0};
+  obj->addComponent<engine::ContentSizeFitter>();
+  return obj;
+}
+
 ButtonEx* Button(const std::string& name, engine::GameObject* parent, engine::Vec2 size) {
   auto* obj = Node(name, parent, size);
   obj->addComponent<engine::Image>()->sprite = name;
@@ -74,6 +98,8 @@ engine::GameObject* WindowRoot(const std::string& name, engine::GameObject& list
   shield->gameObject()->addComponent<engine::Button>();
   auto* panel = Column("Panel", root, panelSize);
   panel->getComponent<engine::VerticalLayoutGroup>()->padding = {16, 16, 16, 16};
+  // The panel takes the taps between its widgets, so that only a tap beside it reaches the backdrop.
+  panel->addComponent<engine::Image>()->color.a = 0;
   return root;
 }
 

@@ -22,12 +22,21 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, engine:
 NewTextEx* TextEx(const std::string& name, engine::GameObject* parent, engine::Vec2 size);
 // An image that takes no taps.
 engine::Image* Picture(const std::string& name, engine::GameObject* parent, engine::Vec2 size = {60, 60});
+// A vertical scroll view of that size: its "Viewport" clips, and its "Content" lays the children out top to
+// bottom with `spacing` between them and grows to hold them.
+engine::ScrollView* ScrollList(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
+                               float spacing = 8);
+// Cards of one size, `columns` to a row and centred in `width`, under a node that grows to hold them (a scroll
+// list's content takes it as its one row).
+engine::GameObject* Grid(const std::string& name, engine::GameObject* parent, float width, engine::Vec2 cell,
+                         float spacing, int columns);
 // A button with its image; its label (if named) sits inside it.
 ButtonEx* Button(const std::string& name, engine::GameObject* parent, engine::Vec2 size = {200, 80});
 // A panel anchored at one edge of its parent (anchor, pivot and both anchors at `anchor`), its children in a row
 // or a column with `gap` between them and around them.
 engine::RectTransform* Edge(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 size,
                             bool row, float gap);
-// The window's root under the list: a dimming backdrop "ShieldBg" and the "Panel" in a column.
+// The window's root under the list: a dimming backdrop "ShieldBg" and the "Panel" in a column, which takes the
+// taps on it.
 engine::GameObject* WindowRoot(const std::string& name, engine::GameObject& lists, engine::Vec2 panelSize);
 }  // namespace WidgetTree

@@ -58,9 +58,10 @@ std::string ReadFile(const fs::path& p) {
 void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 // Files a start need not stop for: the host's optional configuration (a missing file leaves it empty, with a
-// warning), and the look table that only the window reads. Every chapter's tables are checked at start, not only
-// the chapter being played.
+// warning), the look table that only the window reads, and the notes for authors. Every chapter's tables are checked
+// at start, not only the chapter being played.
 bool NotLoaded(const std::string& rel) {
+  if (rel.ends_with(".md")) return true;
   for (const char* prefix : {"bridge/", "catalog/looks.json"})
     if (rel.rfind(prefix, 0) == 0) return true;
   return false;

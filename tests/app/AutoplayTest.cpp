@@ -1,13 +1,19 @@
 // The scripted player through the runner: a new game played for two simulated hours through the game's input, and a
-// second run on its save; and how it reads the amounts the interface shows.
+// second run on its save; the tavern, fountain and magic tree built and collected in the runner's own game; and how
+// it reads the amounts the interface shows.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -15,7 +21,17 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/GameSession.h"
 #include "app/Pacing.h"
+#include "engine/store/SqlitePrefs.h"
+#include "tests/support/AllRoomsSave.h"
+#include "core/services/GuideServices.h"
+#include "data/buildings/DataBuilder.h"
+#include "data/economy/ChangeNotify.h"
+#include "data/economy/DatasManager.h"
+#include "data/records/BeanChapter.h"
+#include "engine/store/Prefs.h"
+#include "engine/values/Json.h"
 
 namespace {
 
@@ -72,12 +88,13 @@ class AutoplayRun : public ::testing::Test {
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
 
-  // Runs the runner with the player on `save`; its exit code.
-  static int Play(const std::string& name, double seconds, const fs::path& save) {
+  // Runs the runner with the player on `save` (and `extra` options); its exit code.
+  static int Play(const std::string& name, double seconds, const fs::path& save, const std::string& extra = "") {
     const std::string cmd = std::string(ACADEMY_EXE) + " --autoplay --seed 1 --seconds " + std::to_string(seconds) +
-                            " --save " + save.string() + " --data " + ACADEMY_SOURCE_ASSETS + " --autoplay-log " +
-                            (dir_ / (name + ".log")).string() + " --pacing " + (dir_ / (name + ".csv")).string() +
-                            " >" + (dir_ / (name + ".out")).string() + " 2>" + (dir_ / (name + ".err")).string();
+                            " --save " + save.string() + " --data " + ACADEMY_SOURCE_ASSETS + extra +
+                            " --autoplay-log " + (dir_ / (name + ".log")).string() + " --pacing " +
+                            (dir_ / (name + ".csv")).string() + " >" + (dir_ / (name + ".out")).string() + " 2>" +
+                            (dir_ / (name + ".err")).string();
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -96,6 +113,18 @@ TEST_F(AutoplayRun, TwoHoursFromAFreshInstallBuildRoomsOpenWindowsAndEarnMoreAnd
 
   // One line per action, each field one word.
   const auto log = Lines(dir_ / "first.log");
+
+  // The first step of the tutorial, followed to its main quest part, is over; no step holds the game at the end.
+  const auto followed = [&](const std::string& where) {
+    return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+      return line.find(" what=guide where=" + where) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(followed("MenuPanel/BottomMenu/TaskBtn"));
+  EXPECT_TRUE(followed("WindowLists/MainTaskWindow/"));
+  const auto out = Lines(dir_ / "first.out");
+  ASSERT_FALSE(out.empty());
+  EXPECT_NE(out.back().find(" guide=none"), std::string::npos) << out.back();
   ASSERT_FALSE(log.empty());
   const std::regex form(R"(t=[0-9.]+ what=[a-zA-Z0-9_-]+ where=\S+ cost=[0-9.e+]+)");
   std::set<std::string> windows;
@@ -108,6 +137,22 @@ TEST_F(AutoplayRun, TwoHoursFromAFreshInstallBuildRoomsOpenWindowsAndEarnMoreAnd
   }
   EXPECT_GE(windows.size(), 5u);
   EXPECT_GE(builds, 3);
+  // A button outside a list's view is dragged into it before it is tapped: each drag is followed by a tap in that
+  // list.
+  int scrolls = 0;
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    if (log[i].find(" what=scroll ") == std::string::npos) continue;
+    ++scrolls;
+    const auto where = log[i].find("where=");
+    const std::string list = log[i].substr(where, log[i].find("/Viewport/", where) - where);
+    ASSERT_LT(i + 1, log.size());
+    const std::string& next = log[i + 1];
+    EXPECT_TRUE(next.find(" what=buy ") != std::string::npos || next.find(" what=look ") != std::string::npos)
+        << log[i] << "\n"
+        << next;
+    EXPECT_NE(next.find(list + "/Viewport/"), std::string::npos) << log[i] << "\n" << next;
+  }
+  EXPECT_GT(scrolls, 0) << "the player reaches into the lists";
 
   // A row a minute; three rooms more than at the start, and the gold earned a minute rises.
   const auto rows = ReadPacing(dir_ / "first.csv");
@@ -126,6 +171,175 @@ TEST_F(AutoplayRun, TwoHoursFromAFreshInstallBuildRoomsOpenWindowsAndEarnMoreAnd
   EXPECT_GE(next.front().levels, rows.back().levels);
   EXPECT_GE(next.back().levels, next.front().levels);
   EXPECT_GT(MeanEarned(next, 0, 10), MeanEarned(rows, 0, 10));
+}
+
+// A status line's value for `key` as a number (NaN when the line has no such key).
+double Field(const std::string& line, const std::string& key) {
+  const std::regex pattern("(^| )" + key + "=([0-9.e+-]+)");
+  std::smatch m;
+  return std::regex_search(line, m, pattern) ? std::stod(m[2].str()) : std::nan("");
+}
+
+TEST_F(AutoplayRun, APlayerBackAfterAnAbsenceIsPaidOfflineIncomeAndGoesOnWithTheSameAcademy) {
+  const fs::path save = dir_ / "away.sqlite";
+  // Long enough for the tutorial's first part (a game whose tutorial has not got that far starts over).
+  ASSERT_EQ(Play("before", 420, save), 0);
+  const auto before = ReadPacing(dir_ / "before.csv");
+  const auto beforeOut = Lines(dir_ / "before.out");
+  ASSERT_FALSE(before.empty());
+  ASSERT_FALSE(beforeOut.empty());
+  const double goldLeft = Field(beforeOut.back(), "gold");
+  ASSERT_FALSE(std::isnan(goldLeft)) << beforeOut.back();
+
+  ASSERT_EQ(Play("back", 180, save, " --away 120 --status-every 5"), 0);
+  const auto out = Lines(dir_ / "back.out");
+  ASSERT_FALSE(out.empty());
+  const double offline = Field(out.front(), "offline");
+  EXPECT_GT(offline, 0) << out.front();
+  // The gold left plus the offline income, less what the player bought before the line: nothing was reset.
+  double spent = 0;
+  const std::regex buy(R"(t=([0-9.]+) what=(buy|build-[0-9]+) where=\S+ cost=([0-9.e+]+))");
+  for (const auto& line : Lines(dir_ / "back.log")) {
+    std::smatch m;
+    if (std::regex_match(line, m, buy) && std::stod(m[1].str()) <= Field(out.front(), "t")) spent += std::stod(m[3]);
+  }
+  EXPECT_GE(Field(out.front(), "gold") + spent, goldLeft + offline - 0.01) << out.front();
+
+  const auto back = ReadPacing(dir_ / "back.csv");
+  ASSERT_FALSE(back.empty());
+  EXPECT_GE(back.front().rooms, before.back().rooms);
+  EXPECT_GE(back.front().levels, before.back().levels);
+  EXPECT_GE(back.back().levels, back.front().levels);
+}
+
+// A player with every room built and the second soldier type: the battle step, then the teachers' step, each
+// followed to its end by the scripted player's taps, and the game not held by either.
+TEST_F(AutoplayRun, TheBattleAndTeacherStepsAreFollowedToTheirEnds) {
+  const fs::path save = dir_ / "all-rooms.sqlite";
+  {
+    auto* store = new engine::SqlitePrefs(save.string());
+    engine::Prefs::install(std::unique_ptr<engine::Prefs>(store));
+    AllRoomsSave::Options options;
+    options.soldierTypes = 2;
+    options.assets = ACADEMY_SOURCE_ASSETS;
+    AllRoomsSave::Write(*store, options);
+    engine::Prefs::useMemory();
+  }
+  ASSERT_EQ(Play("steps", 1800, save), 0) << Lines(dir_ / "steps.err").size() << " error lines";
+  std::vector<std::string> guided;
+  for (const auto& line : Lines(dir_ / "steps.log"))
+    if (line.find(" what=guide ") != std::string::npos) guided.push_back(line.substr(line.find("where=")));
+  // In this order (a tap that came too early is repeated).
+  const std::vector<std::string> path = {"Room_10/Battlefield/btAssault",
+                                         "SoliderItem_1/SelfBtn",
+                                         "SoliderItem_2/SelfBtn",
+                                         "Room_10/btRewardeBox",
+                                         "WarRewardWindow/Panel/viewButton/Confirm",
+                                         "BattleMenu/GoHome",
+                                         "Rooms/Room_17",
+                                         "TeacherListWindow/Panel/Header/OfficeBtn",
+                                         "OfficeWindow/"};
+  auto at = guided.begin();
+  for (const auto& place : path) {
+    at = std::find_if(at, guided.end(), [&](const std::string& g) { return g.find(place) != std::string::npos; });
+    ASSERT_NE(at, guided.end()) << place << " not tapped in order";
+    ++at;
+  }
+  const auto out = Lines(dir_ / "steps.out");
+  ASSERT_FALSE(out.empty());
+  EXPECT_NE(out.back().find(" guide=none"), std::string::npos) << out.back();
+}
+
+// The runner's game with the player, past the tutorial's first part, given the honor the tavern, the tree and the
+// fountain ask and gold for every flag that honor opens: it builds all three from their flags, follows the tavern's
+// and the fountain's tutorial steps to their end, and then collects from each of them on the map.
+TEST(AutoplayFacilities, TheTavernFountainAndTreeAreBuiltWhenAffordableAndCollected) {
+  const fs::path dir = fs::temp_directory_path() / ("academy-autoplay-facilities-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  struct RemoveAtEnd {
+    fs::path dir;
+    ~RemoveAtEnd() { fs::remove_all(dir); }
+  } removeAtEnd{dir};
+  RunnerOptions options;
+  options.save = dir / "game.sqlite";
+  options.data = ACADEMY_SOURCE_ASSETS;
+  options.seed = 1;
+  options.autoplay = true;
+  options.autoplayLog = dir / "player.log";
+  auto game = std::make_unique<GameSession>(options);
+  ASSERT_TRUE(game->start());
+  auto play = [&](double seconds, const std::function<bool()>& until) {
+    for (int f = 0; f < int(seconds / GameSession::Frame); ++f) {
+      game->step();
+      game->afterFrame(0);  // no status lines
+      if (until && until()) return true;
+    }
+    return false;
+  };
+  auto& prefs = engine::Prefs::current();
+  ASSERT_TRUE(play(600, [&] { return prefs.getInt("Guide1", 0) == 1 && !GuideServices::IsRunGuide(); }));
+
+  const auto& builder = *DatasManager::GetUserData<DataBuilder>();
+  auto& chapter = *DatasManager::GetUserData<BeanChapter>();
+  int honor = 0;
+  for (int g : {13, 27, 28}) {
+    ASSERT_FALSE(chapter.GetBuilderHasBuilded(g)) << g;
+    honor = std::max(honor, builder.BuilderNeedHonor(g));
+  }
+  // Each building's honor award may open further flags, which the player builds too when it can pay.
+  double gold = 0;
+  for (int reach = honor, before = -1; reach != before;) {
+    before = reach;
+    gold = 0;
+    reach = honor;
+    for (const auto& row : builder.GetAllBuilder())
+      if (!chapter.GetBuilderHasBuilded(row.Group) && builder.BuilderNeedHonor(row.Group) <= before) {
+        gold += builder.BuilderBuildCost(row.Group);
+        reach += int(builder.BuilderHonorAward(row.Group));
+      }
+  }
+  DatasManager::SetPlayerHonor(honor);
+  DatasManager::SetPlayerGold(gold);
+  play(900, nullptr);
+
+  for (int g : {13, 27, 28}) EXPECT_TRUE(chapter.GetBuilderHasBuilded(g)) << g;
+  EXPECT_EQ(prefs.getInt("GuideBar", 0), 1);
+  EXPECT_EQ(prefs.getInt("GuideHolywater", 0), 1);
+  EXPECT_FALSE(GuideServices::IsRunGuide());
+  game->finish();
+  game.reset();
+  engine::Prefs::useMemory();
+  ChangeNotify::Reset();
+
+  // What the game paid for each collection, as its analytics report it: gold from the tavern (whose tutorial step
+  // takes its first, empty bubble), runes from the fountain (the tutorial's, then never an empty one), soldier soul
+  // from the tree.
+  std::map<std::string, std::vector<double>> paid;
+  const std::regex gain(
+      R"re("method":"Event_(coin|rune|essence)_get","args":\[[^\]]*"(tavern|fountain|rune_tree)",([0-9.e+-]+))re");
+  std::ifstream analytics(options.save.string() + ".analytics.jsonl");
+  for (std::string line; std::getline(analytics, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, gain)) paid[m[2].str()].push_back(std::stod(m[3].str()));
+  }
+  ASSERT_GE(paid["tavern"].size(), 2u);
+  EXPECT_GE(paid["tavern"].back(), 1);
+  ASSERT_GE(paid["fountain"].size(), 2u);
+  for (double runes : paid["fountain"]) EXPECT_GE(runes, 1);
+  ASSERT_FALSE(paid["rune_tree"].empty());
+  EXPECT_GE(paid["rune_tree"].front(), 1);
+
+  // The player's own taps did it: the flags, then the collect taps on the map.
+  std::map<std::string, int> taps;
+  std::ifstream log(options.autoplayLog);
+  for (std::string line; std::getline(log, line);) {
+    const auto at = line.find(" what=");
+    if (at != std::string::npos) ++taps[line.substr(at + 6, line.find(' ', at + 6) - at - 6)];
+  }
+  for (const char* what :
+       {"build-13", "build-27", "build-28", "collect-tavern", "collect-fountain", "collect-MagicTree"})
+    EXPECT_GE(taps[what], 1) << what;
 }
 
 }  // namespace

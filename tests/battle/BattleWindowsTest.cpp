@@ -1,6 +1,7 @@
 // The battle's windows in the running game with the HUD's host: the rally window (level-up in gems, the way to the
 // battlefield), the battle menu (dispatch quota and cooldown) and the war chest (once, twice after an advert, and
 // kept when its window closes without taking it).
+#include <map>
 #include <string>
 
 #include "academy/build/BuildMgr.h"
@@ -15,6 +16,8 @@
 #include "battle/RallyWindow.h"
 #include "battle/WarRewardWindow.h"
 #include "bridge/NativeBridge.h"
+#include "core/effects/ZoomInOut.h"
+#include "core/services/GuideServices.h"
 #include "core/texts/ResourcesManager.h"
 #include "core/util/Utils.h"
 #include "core/windows/WindowNames.h"
@@ -26,6 +29,7 @@
 #include "data/records/BeanSolider.h"
 #include "data/tables/DataMonster.h"
 #include "engine/kernel/HostChannel.h"
+#include "engine/ui/Input.h"
 #include "engine/values/Format.h"
 #include "kit/WindowKit.h"
 #include "tests/support/AllRoomsSave.h"
@@ -205,6 +209,24 @@ TEST_F(BattleWindowsTest, TheFightButtonClosesTheWindowShowsTheBattleMenuAndEnte
   EXPECT_FALSE(Menu("")->activeSelf());
 }
 
+TEST_F(BattleWindowsTest, TheAssaultFlagOfAnUnbuiltRallyGroundTakesNoTap) {
+  ASSERT_TRUE(StartGame());
+  Chapter().SetBuilderHasBuilded(Rally, false);
+  Chapter().SetBuilderLevel(Rally, 0);
+  auto* flag = Field().btAssault->gameObject();
+  ASSERT_TRUE(flag->activeInHierarchy());
+  ZoomInOut::Instance->FocusTargetWithScale(flag->transform(), 8);
+  Run(1);
+  engine::Input::tap(flag);
+  Run(0.5);
+  EXPECT_FALSE(BuildMgr::IsFighting);
+  EXPECT_FALSE(Menu("")->activeSelf());
+  Chapter().SetBuilderHasBuilded(Rally, true);
+  engine::Input::tap(flag);
+  Run(0.5);
+  EXPECT_TRUE(BuildMgr::IsFighting) << "built, the same tap starts the fight";
+}
+
 // ---- Battle menu ----
 
 TEST_F(BattleWindowsTest, TheQuotaRunsOutAtItsLastDispatchAndComesBackAfterTheCooldown) {
@@ -258,6 +280,57 @@ TEST_F(BattleWindowsTest, APressOnATypeWithoutStandbySoldiersDoesNothing) {
   TapNode(Menu(Layout::Under(BattleMenu::RowPath(1), SoliderItem::Path::SelfBtn)), "row 1");
   EXPECT_EQ(menu.HasSolider, left);
   EXPECT_TRUE(BattlefieldManager::soldiers.empty());
+}
+
+// The guide as the battle menu sees it: whether a step runs, and the heads handed to it by index.
+struct HeadsGuide : IGuide {
+  bool running = false;
+  std::map<int, engine::GameObject*> heads;
+  int events = 0;
+  HeadsGuide() { GuideServices::Install(this); }
+  ~HeadsGuide() override { GuideServices::Install(nullptr); }
+  bool IsRunGuide() const override { return running; }
+  void SendEvent(std::string_view e) override { events += e == "Click" ? 1 : 0; }
+  void SetFightSoldierUI(int index, engine::GameObject* head) override { heads[index] = head; }
+};
+
+TEST_F(BattleWindowsTest, TheBattleMenuHandsTheGuideTheHeadOfEachTypeAndTheRallyWindowNone) {
+  ASSERT_TRUE(StartGame());
+  HeadsGuide guide;
+  OpenRally();
+  EXPECT_TRUE(guide.heads.empty()) << "the rally window's rows cannot be pressed";
+  TapNode(Rw(RallyWindow::Path::FightingBtn), "FightingBtn");
+  Run(0.5);
+  ASSERT_TRUE(BuildMgr::IsFighting);
+  for (int group : {1, 2}) {
+    SCOPED_TRACE(group);
+    ASSERT_EQ(guide.heads.count(group), 1u);
+    EXPECT_EQ(guide.heads[group], Menu(Layout::Under(BattleMenu::RowPath(group), SoliderItem::Path::SelfBtn)));
+  }
+}
+
+TEST_F(BattleWindowsTest, DuringATutorialStepAHeadCountsDownFromTwoAndSendsNobody) {
+  ASSERT_TRUE(StartGame());
+  HeadsGuide guide;
+  guide.running = true;
+  Chapter().SetBuilderLevel(Rally, 3);
+  StandBy(1, 1);
+  auto& menu = *BattleMenu::Instance;
+  menu.ShowOrHolden(true);
+  Run(0.1);
+  ASSERT_GT(menu.HasSoliderConst, 2) << "the quota lets both presses through";
+  const auto row = BattleMenu::RowPath(1);
+  auto shown = [&] {
+    return Menu(Layout::Under(row, SoliderItem::Path::SoliderNum))->getComponent<engine::Text>()->text;
+  };
+  EXPECT_EQ(shown(), "2");
+  for (const char* next : {"1", "0"}) {
+    TapNode(Menu(Layout::Under(row, SoliderItem::Path::SelfBtn)), "row 1");
+    EXPECT_EQ(shown(), next);
+  }
+  EXPECT_EQ(guide.events, 2);
+  EXPECT_TRUE(BattlefieldManager::soldiers.empty()) << "the guide puts its own fighters on the field";
+  EXPECT_EQ(BattlefieldManager::GetRankForcesCount(SoldierRank(1)), 1);
 }
 
 // ---- War chest ----
@@ -327,9 +400,14 @@ TEST_F(WarChestTest, AChestClosedWithoutTakingWaitsOnTheMapAgainAndSurvivesARest
   EXPECT_TRUE(Enemy().IsBoxWaiting());
   EXPECT_EQ(Enemy().EnemyHqState(), 0) << "no rebuild while the chest waits";
   ASSERT_TRUE(Restart());
-  EXPECT_TRUE(Field().btRewardeBox->activeSelf());
-  Field().ClickGetRewardeBox();
+  auto* box = Field().btRewardeBox.get();
+  ASSERT_TRUE(box->activeSelf());
+  // Tapped where it stands on the map.
+  ZoomInOut::Instance->FocusTargetWithScale(box->transform(), 8);
+  Run(1);
+  engine::Input::tap(box);
   Run(1.5);
+  ASSERT_TRUE(WarRewardWindow::Instance->IsWindowShowed);
   TapNode(Chest(WarRewardWindow::Path::Confirm), "Confirm");
   EXPECT_GT(DatasManager::PlayerGold(), gold) << "the kept chest pays once taken";
 }

@@ -6,6 +6,7 @@
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Templates.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 
@@ -131,6 +132,30 @@ TEST(TouchCamera, TheGuideSwitchEndsADragAndIgnoresTouchesUntilCleared) {
   Input::moveTo(Vec2{692, 500});
   rt.step(1.0 / 60);
   EXPECT_TRUE(input->isDragging()) << "touches count again once the switch is cleared";
+}
+
+// A drag that begins on an interface list scrolls the list and leaves the campus where it is; one beside it pans.
+TEST(TouchCamera, ADragBegunOnAScrollViewScrollsItAndNotTheCamera) {
+  DragCamera cam;
+  auto* canvas = RectTransform::create("Canvas")->gameObject();
+  canvas->addComponent<Canvas>();
+  auto* list = ScrollView::create("List", canvas);
+  auto* rt = list->getComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = {0, 0};
+  rt->pivot = {0, 0};
+  rt->sizeDelta = {400, 400};
+  list->content->sizeDelta = {0, 2000};
+  cam.tc->cantSmoothMove = true;  // no glide after the release
+  cam.rt.step(1.0 / 60);
+  Input::drag({200, 200}, {200, 392}, 0, 4);
+  cam.rt.step(1.0 / 60);
+  EXPECT_NEAR(list->content->anchoredPosition.y, 192, 1e-3);
+  EXPECT_FALSE(cam.input->isDragging());
+  EXPECT_FLOAT_EQ(cam.tc->center().y, 0);
+  Input::drag({700, 700}, {700, 892}, 0, 4);
+  cam.rt.step(1.0 / 60);
+  EXPECT_NEAR(cam.tc->center().y, -1, 1e-3) << "a drag beside the list pans";
+  EXPECT_NEAR(list->content->anchoredPosition.y, 192, 1e-3);
 }
 
 TEST(Camera, WorldAndScreenPointsRoundTrip) {

@@ -2,8 +2,11 @@
 // step from a fresh install; quitting in the middle starts it over with what a start-over keeps.
 #include <algorithm>
 
+#include "academy/rewards/MainQuest.h"
 #include "academy/soldiers/SoldierManager.h"
 #include "core/audio/SoundManager.h"
+#include "core/windows/WindowNames.h"
+#include "core/windows/WindowRegistry.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanShop.h"
 #include "data/records/BeanSystemInfo.h"
@@ -23,7 +26,16 @@ TEST_F(GuideAcceptanceTest, APlayerTappingOnlyWhatTheGuidePointsAtFinishesTheFir
   ASSERT_TRUE(Running());
   EXPECT_EQ(GuideServices::CurrGuideStep(), GuideStep::Guide1);
 
-  const auto taps = PlayStep(900);
+  // The daily sign-in is refused while the step runs, and opens on its own once it ends.
+  auto* signIn = WindowRegistry::Find(WindowNames::SignInWindow);
+  ASSERT_NE(signIn, nullptr);
+  bool signInDuringTheStep = false;
+  const auto taps = PlayUntil(
+      [&] {
+        signInDuringTheStep = signInDuringTheStep || signIn->IsWindowShowed;
+        return false;
+      },
+      900);
   EXPECT_FALSE(Running()) << "stuck at task " << StuckAt() << " after " << taps.size() << " taps";
   EXPECT_TRUE(Done(GuideStep::Guide1));
   EXPECT_EQ(prefs->saved().count("Guide1"), 1u) << "the flag reaches the disk at once";
@@ -33,6 +45,19 @@ TEST_F(GuideAcceptanceTest, APlayerTappingOnlyWhatTheGuidePointsAtFinishesTheFir
   EXPECT_TRUE(Contains(taps, "Room_5"));
   EXPECT_TRUE(Contains(taps, "LvUpBtn"));
   EXPECT_TRUE(Contains(taps, "Close"));
+  // The main quest: its button, the task's text, then its reward and close, or its go button.
+  const auto quest = std::find(taps.begin(), taps.end(), "TaskBtn");
+  ASSERT_NE(quest, taps.end());
+  const auto info = std::find(quest, taps.end(), "MainTaskInfo");
+  ASSERT_NE(info, taps.end());
+  const auto get = std::find(info, taps.end(), "GetReward");
+  EXPECT_TRUE(get != taps.end() ? std::find(get, taps.end(), "Close") != taps.end()
+                                : std::find(info, taps.end(), "Goto") != taps.end());
+  EXPECT_FALSE(WindowRegistry::Find(WindowNames::MainTaskWindow)->IsWindowShowed);
+
+  EXPECT_FALSE(signInDuringTheStep);
+  Run(0.5);
+  EXPECT_TRUE(signIn->IsWindowShowed) << "the sign-in opens once the first step is over";
 
   // The game goes on from here: a restart keeps the academy and starts no step.
   const double gold = DatasManager::PlayerGold();
@@ -42,6 +67,33 @@ TEST_F(GuideAcceptanceTest, APlayerTappingOnlyWhatTheGuidePointsAtFinishesTheFir
   runtime->step(Frame);
   EXPECT_FALSE(Running());
   EXPECT_DOUBLE_EQ(DatasManager::PlayerGold(), gold);
+}
+
+// The first quest task already finished when the step reaches the quest window: the finger goes to the reward, then
+// to the window's close, not to the go button.
+TEST_F(GuideAcceptanceTest, AFinishedFirstQuestTaskIsTakenAndTheWindowClosedInTheFirstStep) {
+  ASSERT_TRUE(StartGame());
+  runtime->step(Frame);
+  ASSERT_TRUE(Running());
+  auto pointsAt = [](const char* name) {
+    auto* t = Pointing();
+    auto* target = t ? t->Target->get() : nullptr;
+    return target && target->name() == name;
+  };
+  PlayUntil([&] { return pointsAt("TaskBtn"); }, 900);
+  ASSERT_TRUE(pointsAt("TaskBtn")) << "stuck at task " << StuckAt();
+  ASSERT_EQ(MainQuest::Position(), 0);
+  Chapter().SetMainTaskFinish(MainQuest::Current()->Group, true);
+  const double gold = DatasManager::PlayerGold();
+  const auto taps = PlayStep(120);
+  EXPECT_FALSE(Running()) << "stuck at task " << StuckAt();
+  EXPECT_TRUE(Done(GuideStep::Guide1));
+  EXPECT_TRUE(Contains(taps, "GetReward"));
+  EXPECT_TRUE(Contains(taps, "Close"));
+  EXPECT_FALSE(Contains(taps, "Goto"));
+  EXPECT_EQ(MainQuest::Position(), 1) << "the reward moved the chain on";
+  EXPECT_GT(DatasManager::PlayerGold(), gold);
+  EXPECT_FALSE(WindowRegistry::Find(WindowNames::MainTaskWindow)->IsWindowShowed);
 }
 
 TEST_F(GuideAcceptanceTest, QuittingDuringTheFirstStepStartsItOverAndKeepsPurchasesLifetimeValueAndSettings) {

@@ -28,6 +28,7 @@
 #include "guide/GuideTasks.h"
 #include "hud/HudScene.h"
 #include "hud/MenuPanel.h"
+#include "hud/rewards/SignInWindow.h"
 #include "screens/ScreensScene.h"
 #include "tests/support/GameHarness.h"
 
@@ -51,6 +52,7 @@ class GuideFixture : public GameHarness {
     GuideMgr::IsSpawnSoldier = true;
     GuideMgr::IsPauseProgress = false;
     engine::GlobalVariables::clear();
+    SignInWindow::ResetStatics();  // its one opening a game
   }
 
   // From the first frame to the game scene with the guide manager started (its first step one frame later).
@@ -136,9 +138,13 @@ class GuideFixture : public GameHarness {
 
   // Plays until the running step ends (or `maxSeconds` pass), one move every `every` seconds; the taps made.
   std::vector<std::string> PlayStep(double maxSeconds, double every = 0.3) {
+    return PlayUntil([] { return false; }, maxSeconds, every);
+  }
+  // The same, stopping early once `done` holds.
+  std::vector<std::string> PlayUntil(const std::function<bool()>& done, double maxSeconds, double every = 0.3) {
     std::vector<std::string> taps;
     double next = 0;
-    for (double t = 0; t < maxSeconds && Running(); t += Frame) {
+    for (double t = 0; t < maxSeconds && Running() && !done(); t += Frame) {
       if (t >= next) {
         next = t + every;
         if (auto tapped = PlayOnce(); !tapped.empty()) taps.push_back(tapped);

@@ -4,8 +4,11 @@
 
 #include "academy/debug/DebugTools.h"
 #include "academy/facilities/HolyWaterMgr.h"
+#include "academy/rewards/DailySignIn.h"
 #include "core/audio/SoundManager.h"
+#include "core/services/HudServices.h"
 #include "core/windows/UIManager.h"
+#include "core/windows/WindowNames.h"
 #include "core/windows/WindowRegistry.h"
 #include "data/records/BeanSolider.h"
 #include "data/tables/DataAdvert.h"
@@ -32,8 +35,9 @@ TEST_F(GuideMgrTest, EachStepStartsOnlyWhenItsPreCheckAllowsAndSomeWriteTheirFla
       {"recruitment office at level 1", GuideStep::GuideRecruit, [] {}, true, false},
       {"recruitment office at level 2", GuideStep::GuideRecruit, [] { Chapter().SetPublicityLv(2); }, false, true},
       {"battle without building 8", GuideStep::GuideBattlefield, [] {}, false, false},
-      // Not started until the battle publishes the step's targets (it would hold the game).
-      {"battle with building 8", GuideStep::GuideBattlefield, [] { Build(8); }, false, false},
+      {"battle with building 8 but no rally ground", GuideStep::GuideBattlefield, [] { Build(8); }, false, false},
+      {"battle with building 8 and the rally ground", GuideStep::GuideBattlefield, [] { Build(8), Build(10); }, true,
+       false},
       {"teachers without building 8", GuideStep::GuideTeacher, [] {}, false, false},
       {"teachers with building 8", GuideStep::GuideTeacher, [] { Build(8); }, true, false},
       {"tavern: flagged as it starts", GuideStep::GuideBar, [] {}, true, true},
@@ -182,6 +186,40 @@ TEST_F(GuideMgrTest, FinishingTheFirstStepShowsTheAdvertIconsOnTheirDelaysAndEnd
   EXPECT_FALSE(offer("SpeedAd"));
   Run(adverts->GetAdvertFirstTime(3) - adverts->GetAdvertFirstTime(2));
   EXPECT_TRUE(offer("SpeedAd"));
+}
+
+TEST_F(GuideMgrTest, TheDailySignInOpensAtTheFirstStepsFinishOnlyWhenRevealedAndDue) {
+  struct Case {
+    const char* name;
+    bool reveal;   // the first step's icon reveal has run
+    bool claimed;  // today's day already taken
+    bool opens;
+  };
+  const Case cases[] = {
+      {"not revealed", false, false, false},
+      {"claimed today", true, true, false},
+      {"revealed and due", true, false, true},
+  };
+  bool first = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!first) NewInstall();
+    first = false;
+    ASSERT_TRUE(StartGame());
+    runtime->step(Frame);
+    ASSERT_TRUE(Running());
+    if (c.reveal) HudServices::MenuIconManager()->ShowSignIn();
+    if (c.claimed) {
+      ASSERT_TRUE(DailySignIn::Claim(false));
+    }
+    auto* signIn = WindowRegistry::Find(WindowNames::SignInWindow);
+    ASSERT_NE(signIn, nullptr);
+    Run(1);
+    EXPECT_FALSE(signIn->IsWindowShowed) << "refused while the step runs";
+    Mgr().FinishGuide(GuideStep::Guide1);
+    Run(0.5);
+    EXPECT_EQ(signIn->IsWindowShowed, c.opens);
+  }
 }
 
 TEST_F(GuideMgrTest, SkippingAllMarksEveryStepAndRevealsTheIcons) {

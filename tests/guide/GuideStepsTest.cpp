@@ -1,11 +1,19 @@
 // The later steps, each started by its own trigger in the running game and played by the test player: it ends
-// with its flag saved and no step running. Also the triggers that the guide added (the teachers' office).
+// with its flag saved and no step running. Also the triggers that the guide added (the teachers' office), and the
+// guided battle, lost or won.
+#include <algorithm>
 #include <functional>
 
 #include "academy/build/BuildLockCtr.h"
 #include "academy/rooms/RoomBase.h"
+#include "academy/soldiers/SoldierControl.h"
+#include "battle/BattleMenu.h"
+#include "battle/BattlefieldManager.h"
+#include "battle/EnemyBuildMgr.h"
+#include "battle/RallyWindow.h"
 #include "core/windows/WindowRegistry.h"
 #include "data/records/BeanSolider.h"
+#include "engine/ui/Input.h"
 #include "tests/guide/GuideFixture.h"
 
 namespace {
@@ -27,6 +35,15 @@ class GuideStepsTest : public GuideFixture {
     DatasManager::SetPlayerGold(1e7);
     DatasManager::SetPlayerGems(1e4);
     return !Running();
+  }
+  // The second soldier type unlocked, building 8 and the rally ground built, then a window closed: the battle
+  // step's trigger (the second classroom stands, so its own offer at the close is passed over).
+  void OfferTheBattleStep() {
+    Build(6);
+    Build(8);
+    Build(10);
+    DatasManager::GetUserData<BeanSolider>()->SetSoliderIsUnlock(2, true);
+    ShowAndClose("GeneralInformationWindow");
   }
   // A window shown and closed, as the player would: the close tries the steps that wait for one.
   void ShowAndClose(std::string_view name, const WindowArgs& args = {}) {
@@ -74,6 +91,14 @@ TEST_F(GuideStepsTest, EachLaterStepComesWithItsTriggerAndThePlayerFinishesIt) {
          Build(13);
          GuideServices::DoStartGuide(GuideStep::GuideBar);  // as building 13's flag does once paid
        }},
+      {GuideStep::GuideBattlefield, [](GuideStepsTest& t) { t.OfferTheBattleStep(); }},
+      {GuideStep::GuideTeacher,
+       [](GuideStepsTest& t) {
+         Build(6);
+         Build(8);
+         Build(17);
+         t.ShowAndClose("GeneralInformationWindow");
+       }},
   };
   bool first = true;
   for (const auto& c : cases) {
@@ -85,7 +110,7 @@ TEST_F(GuideStepsTest, EachLaterStepComesWithItsTriggerAndThePlayerFinishesIt) {
     Run(3);
     ASSERT_TRUE(Running());
     ASSERT_EQ(GuideServices::CurrGuideStep(), c.step);
-    const auto taps = PlayStep(300);
+    const auto taps = PlayStep(600);
     EXPECT_FALSE(Running()) << "stuck at " << StuckAt() << " after " << taps.size() << " taps, the last "
                             << (taps.empty() ? "" : taps.back());
     EXPECT_TRUE(Done(c.step));
@@ -139,19 +164,111 @@ TEST_F(GuideStepsTest, TheTeachersStepPassesOverAHiredTeacher) {
   EXPECT_TRUE(Done(GuideStep::GuideTeacher));
 }
 
-// The battle step's targets (the battle menu's soldier heads, the reward box, the way home) are not published by the
-// battle yet, so the step never starts: started, it would hold every tap of the game.
-TEST_F(GuideStepsTest, TheBattleStepStaysUnstartedEvenWithTheSecondSoldierTypeAndBuildingEight) {
+TEST_F(GuideStepsTest, TheBattleStepWaitsForBuildingEightTheRallyGroundTheCampusAndAStandingBaseWritingNothing) {
   ASSERT_TRUE(StartRich());
-  DatasManager::SetPlayerGold(100);  // below the second classroom's offer
+  Build(6);
   DatasManager::GetUserData<BeanSolider>()->SetSoliderIsUnlock(2, true);
+  for (int group : {8, 10}) {
+    ShowAndClose("GeneralInformationWindow");
+    EXPECT_FALSE(Running()) << "before " << group;
+    EXPECT_FALSE(Done(GuideStep::GuideBattlefield));
+    Build(group);
+  }
+  // A window closed in a fight: the lesson starts at the assault flag, which takes no tap then.
+  BattlefieldManager::Instance->Fighting();
+  ASSERT_TRUE(BuildMgr::IsFighting);
   ShowAndClose("GeneralInformationWindow");
-  EXPECT_FALSE(Running()) << "building 8 is not built";
+  EXPECT_FALSE(Running()) << "in a fight";
   EXPECT_FALSE(Done(GuideStep::GuideBattlefield));
-  Build(8);
+  BattleMenu::Instance->OnGoHome();
+  ASSERT_FALSE(BuildMgr::IsFighting);
+  // A base that lies fallen from an earlier win, its chest waiting and then rebuilding, cannot fall for the lesson.
+  auto& enemy = *EnemyBuildMgr::Instance;
+  for (auto& b : enemy.ActiveSet()->builds)
+    for (int n = 0; n < 100000 && !b->IsDestroy(); ++n) b->BeHit("attack", 4, 10);
+  ASSERT_TRUE(enemy.IsBoxWaiting());
   ShowAndClose("GeneralInformationWindow");
-  EXPECT_FALSE(Running());
-  EXPECT_FALSE(Done(GuideStep::GuideBattlefield));
+  EXPECT_FALSE(Running()) << "the chest waits";
+  BattlefieldManager::Instance->ClickGetRewardeBox();
+  Run(1.5);
+  engine::Input::tap(WindowNode("WarRewardWindow", "Panel/viewButton/Confirm"));
+  Run(1);
+  ASSERT_FALSE(enemy.IsBoxWaiting()) << "the chest taken";
+  EXPECT_FALSE(Running()) << "its window's close, the base rebuilding";
+  ShowAndClose("GeneralInformationWindow");
+  EXPECT_FALSE(Running()) << "rebuilding";
+  Run(EnemyBuildMgr::FixWait + enemy.enemyHqFixTimeMax + 1);
+  ASSERT_FALSE(BattlefieldManager::Instance->IsEnemyBaseDown());
+  ShowAndClose("GeneralInformationWindow");
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(GuideServices::CurrGuideStep(), GuideStep::GuideBattlefield);
+}
+
+// The guided battle as the player meets it: the assault flag, the two heads of the battle menu, a won fight that
+// stays open for the chest, the chest's window, and the way home.
+TEST_F(GuideStepsTest, TheBattleStepLeadsFromTheAssaultThroughBothHeadsAndTheChestToTheWayHome) {
+  ASSERT_TRUE(StartRich());
+  OfferTheBattleStep();
+  ASSERT_TRUE(Running());
+  const int standby = BattlefieldManager::GetForcesCount();
+  bool wonInTheFight = false;
+  const auto taps = PlayUntil(
+      [&] {
+        wonInTheFight = wonInTheFight || (EnemyBuildMgr::Instance->IsBoxWaiting() && BuildMgr::IsFighting);
+        return false;
+      },
+      600);
+  ASSERT_FALSE(Running()) << "stuck at " << StuckAt() << " after " << taps.size() << " taps";
+  EXPECT_TRUE(Done(GuideStep::GuideBattlefield));
+  // In this order (a tap on a region still settling is repeated).
+  const std::vector<std::string> path = {"btAssault", "SelfBtn", "SelfBtn", "btRewardeBox", "Confirm", "GoHome"};
+  auto at = taps.begin();
+  for (const auto& step : path) {
+    at = std::find(at, taps.end(), step);
+    ASSERT_NE(at, taps.end()) << step << " not tapped in order";
+    ++at;
+  }
+  EXPECT_TRUE(wonInTheFight) << "the guided win leaves the fight open for the chest";
+  EXPECT_FALSE(BuildMgr::IsFighting) << "home at the end";
+  EXPECT_EQ(BattlefieldManager::GetForcesCount(), standby) << "no standby soldier was sent";
+  auto* menu = BattleMenu::Instance;
+  ASSERT_NE(menu, nullptr);
+  for (int group : {1, 2}) {
+    const auto* head =
+        engine::GlobalVariables::get<engine::Handle<engine::GameObject>>("fightSoldierUI" + std::to_string(group));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->get(),
+              menu->gameObject()->find(Layout::Under(BattleMenu::RowPath(group), SoliderItem::Path::SelfBtn)));
+  }
+}
+
+// Fighters who all fall before the headquarters does: the fight starts again with four new ones, and the player who
+// follows the guide still wins and goes home.
+TEST_F(GuideStepsTest, AGuidedBattleLostStartsTheFightAgainAndThePlayerStillFinishesTheStep) {
+  ASSERT_TRUE(StartRich());
+  OfferTheBattleStep();
+  ASSERT_TRUE(Running());
+  PlayUntil([] { return ActiveTask<GuideWaitFightDone>() != nullptr; }, 120);
+  ASSERT_NE(ActiveTask<GuideWaitFightDone>(), nullptr) << "stuck at " << StuckAt();
+  const auto first = Mgr().GuideFighters;
+  ASSERT_EQ(first.size(), 4u);
+  for (const auto& h : first) {
+    auto* fighter = h.get() ? h->getComponent<SoldierControl>() : nullptr;
+    ASSERT_NE(fighter, nullptr);
+    // Struck down as the enemy strikes (a wave monster of the first headquarters).
+    fighter->SetPlayerHp(1);
+    for (int n = 0; n < 1000 && !fighter->IsDead(); ++n) fighter->SetPlayerBeHit("attack", 1, 1, {});
+    ASSERT_TRUE(fighter->IsDead());
+  }
+  const auto again =
+      PlayUntil([&] { return Mgr().GuideFighters.size() == 4 && Mgr().GuideFighters.front() != first.front(); }, 30);
+  ASSERT_EQ(Mgr().GuideFighters.size(), 4u) << "stuck at " << StuckAt();
+  EXPECT_TRUE(Mgr().GuideFighters.front() != first.front()) << "four new fighters";
+  EXPECT_FALSE(EnemyBuildMgr::Instance->IsBoxWaiting()) << "the headquarters still stands";
+  const auto taps = PlayStep(600);
+  EXPECT_FALSE(Running()) << "stuck at " << StuckAt() << " after " << taps.size() << " taps";
+  EXPECT_TRUE(Done(GuideStep::GuideBattlefield));
+  EXPECT_FALSE(BuildMgr::IsFighting);
 }
 
 }  // namespace

@@ -84,6 +84,33 @@ TEST_F(GuideTasksTest, AClickRegionOverTheInterfaceHoldsTheScrollViewsUntilItsEv
   EXPECT_FALSE(off->enabled()) << "a list that was off stays off";
 }
 
+// A window's button that its opening shows later: the region waits for it, then stands over it, and a tap there
+// presses it.
+TEST_F(GuideTasksTest, AClickRegionWaitsForAHiddenTargetToShowAndThenStandsOverIt) {
+  auto* button = UiNode("MenuPanel/BottomMenu/TaskBtn");
+  ASSERT_NE(button, nullptr);
+  button->setActive(false);
+  engine::GlobalVariables::set<engine::Handle<engine::GameObject>>("testButton", button);
+  UiNode("GuideMgr/viewGuide")->setActive(true);
+  auto* tree =
+      Tree("ClickLater", "SetClickRegion", R"({"Target":{"global":"testButton"},"IsUi":true,"EventName":"Go"})");
+  Run(2);
+  EXPECT_FALSE(Finger()->activeSelf()) << "nothing to point at yet";
+  EXPECT_EQ(Region()->sizeDelta, (engine::Vec2{0, 0}));
+  int presses = 0;
+  button->getComponent<engine::Button>()->onClick.addListener([&] { ++presses; });
+  button->setActive(true);
+  Run(0.5);
+  ASSERT_TRUE(Finger()->activeSelf());
+  EXPECT_EQ(Region()->position(), button->getComponent<engine::RectTransform>()->position());
+  engine::Input::tap(button);
+  runtime->step(Frame);
+  EXPECT_EQ(presses, 1) << "the tap on the button reaches it through the region";
+  tree->sendEvent("Go");
+  runtime->step(Frame);
+  EXPECT_FALSE(tree->isRunning());
+}
+
 TEST_F(GuideTasksTest, AnAutomaticClickRegionSucceedsOnItsOwnAndLeavesTheFingerUp) {
   engine::GlobalVariables::set<engine::Handle<engine::GameObject>>("testRoom",
                                                                    BuildMgr::Instance->GetBuild(5)->gameObject());

@@ -54,6 +54,14 @@ class ShopAndRewardsTest : public HudFixture {
     return root && root->activeSelf();
   }
   void Tap(std::string_view window, std::string_view path) { TapNode(Node(window, path), path); }
+  // Laid out, as input lays the interface out before it hits a node.
+  static engine::Rect WorldRect(std::string_view shopPath) {
+    engine::Layout::rebuildAll();
+    auto* node = Node(Shop, shopPath);
+    EXPECT_NE(node, nullptr) << shopPath;
+    return node ? node->getComponent<engine::RectTransform>()->worldRect() : engine::Rect{};
+  }
+  static engine::Rect ViewportRect() { return WorldRect(ShopWindow::Path::Viewport); }
   void TapHud(const std::string& path) {
     TapNode(Hud(path), path);
     Run(0.1);
@@ -91,28 +99,103 @@ TEST_F(ShopAndRewardsTest, TheShopButtonOpensTheFirstTabAndATabJumpsToItsSection
   EXPECT_EQ(shop->selectedTab, 0);
   EXPECT_FLOAT_EQ(shop->ScrollY(), shop->packY[0]);
   EXPECT_TRUE(Node(Shop, ShopWindow::TabOnPath(0))->activeSelf());
-  Tap(Shop, ShopWindow::TabPath(4));
-  EXPECT_EQ(shop->selectedTab, 4);
-  EXPECT_GT(shop->packY[4], shop->packY[3]);
-  EXPECT_FLOAT_EQ(shop->ScrollY(), shop->packY[4]);
+  // Each tab puts its section's heading at the top of the list, or, near the end, as far as the list goes.
+  Run(0.5);  // past the pop-in
+  const engine::Rect view = ViewportRect();
+  ASSERT_GT(shop->MaxScrollY(), 0);
+  for (int tab : {1, 3, 2, 4}) {
+    SCOPED_TRACE(tab);
+    Tap(Shop, ShopWindow::TabPath(tab));
+    EXPECT_EQ(shop->selectedTab, tab);
+    EXPECT_FLOAT_EQ(shop->ScrollY(), std::min(shop->packY[std::size_t(tab)], shop->MaxScrollY()));
+    const engine::Rect heading = WorldRect(Layout::Under(ShopWindow::Path::Content, "Section" + std::to_string(tab)));
+    EXPECT_GE(heading.yMin(), view.yMin());
+    EXPECT_LE(heading.yMax(), view.yMax() + 0.5f);
+    if (shop->packY[std::size_t(tab)] <= shop->MaxScrollY()) {
+      EXPECT_NEAR(heading.yMax(), view.yMax(), 0.5f);
+    }
+  }
+  EXPECT_GT(shop->packY[4], shop->MaxScrollY()) << "the last section is shorter than the list's view";
+  EXPECT_NEAR(WorldRect(ShopWindow::RowPath("ShopOnLimeTime", 105)).yMin(), view.yMin(), 0.5f)
+      << "the list ends at the view's bottom";
   EXPECT_FALSE(Node(Shop, ShopWindow::TabOnPath(0))->activeSelf());
   // The tab already on does not jump again.
-  shop->viewContent->setAnchoredY(shop->packY[4] + 40);
+  shop->viewContent->setAnchoredY(shop->packY[2]);
   Tap(Shop, ShopWindow::TabPath(4));
-  EXPECT_FLOAT_EQ(shop->ScrollY(), shop->packY[4] + 40);
-  shop->viewContent->setAnchoredY(shop->packY[4]);
-  // Opened again without arguments it shows the last section; a raw position leaves the tabs alone.
+  EXPECT_FLOAT_EQ(shop->ScrollY(), shop->packY[2]);
+  Tap(Shop, ShopWindow::TabPath(3));
+  // Opened again without arguments it shows the last section; a raw position leaves the tabs alone, and one past
+  // the end stops at the end.
   shop->CloseWindow();
   Run(1);
   shop->ShowWindow();
   Run(0.5);
-  EXPECT_FLOAT_EQ(shop->ScrollY(), shop->packY[4]);
+  EXPECT_FLOAT_EQ(shop->ScrollY(), shop->packY[3]);
   shop->CloseWindow();
   Run(1);
   shop->ShowWindow({1950});
   Run(0.5);
   EXPECT_FLOAT_EQ(shop->ScrollY(), 1950);
-  EXPECT_EQ(shop->selectedTab, 4);
+  EXPECT_EQ(shop->selectedTab, 3);
+  shop->CloseWindow();
+  Run(1);
+  shop->ShowWindow({100000});
+  Run(0.5);
+  EXPECT_FLOAT_EQ(shop->ScrollY(), shop->MaxScrollY());
+}
+
+// The list scrolls inside its panel: a row below the view is clipped and takes no tap until a drag brings it in,
+// and a drag stops at either end of the list.
+TEST_F(ShopAndRewardsTest, ARowScrolledOutOfViewTakesNoTapAndADragBringsItInWithinTheListsEnds) {
+  ASSERT_TRUE(StartGame());
+  const double price = DatasManager::GetUserData<DataShop>()->ShopItemSellingPriceOnGameCurrency(100);
+  DatasManager::SetPlayerGems(price * 3);
+  TapHud("BottomMenu/ShopBtn");
+  Run(0.5);  // past the pop-in
+  auto* shop = ShopWindow::Instance;
+  const auto button = ShopRow("ShopOnLimeTime", 100, ShopOnLimeTime::Path::GemsBuyBtn);
+  auto* buttonNode = Node(Shop, button);
+  const engine::Rect view = ViewportRect();
+  const float unit = view.height / shop->scrollRect->viewport->size().y;  // screen units per list unit
+  // The first coin row just below the view: its button lies on the panel, on the screen, under the list's mask.
+  auto rowBelowTheView = [&] {
+    shop->viewContent->setAnchoredY(shop->packY[4]);
+    const float top = view.yMax() - WorldRect(ShopWindow::RowPath("ShopOnLimeTime", 100)).yMax();
+    shop->viewContent->setAnchoredY(shop->packY[4] + top / unit - shop->scrollRect->viewport->size().y);
+    const engine::Rect at = WorldRect(button);
+    EXPECT_LT(at.centerY(), view.yMin());
+    EXPECT_GT(at.centerY(), WorldRect("Panel").yMin());
+    return engine::Vec2{at.centerX(), at.centerY()};
+  };
+  const engine::Vec2 hidden = rowBelowTheView();
+  EXPECT_NE(engine::Input::raycastUI(hidden), buttonNode) << "the clipped button is hit";
+
+  // A drag up by a row's height from the middle of the view: the list follows the finger, the press buys nothing.
+  const float before = shop->ScrollY();
+  const engine::Vec2 from{view.centerX(), view.centerY()};
+  engine::Input::drag(from, from + engine::Vec2{0, 300}, 0, 10);
+  Run(0.05);
+  EXPECT_NEAR(shop->ScrollY(), before + 300 / unit, 0.5f);
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerGems(), price * 3);
+  const engine::Rect shown = WorldRect(button);
+  ASSERT_GT(shown.yMin(), view.yMin());
+  EXPECT_EQ(engine::Input::raycastUI({shown.centerX(), shown.centerY()}), buttonNode);
+  Tap(Shop, button);
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerGems(), price * 2);
+  // The coins flying to their counter are only seen: the next drag reaches the list under them.
+
+  // Far past either end: the list stops with its end, then its top, in view.
+  engine::Input::drag(from, from + engine::Vec2{0, 20000}, 0, 10);
+  Run(0.05);
+  EXPECT_FLOAT_EQ(shop->ScrollY(), shop->MaxScrollY());
+  engine::Input::drag(from, from - engine::Vec2{0, 20000}, 0, 10);
+  Run(0.05);
+  EXPECT_FLOAT_EQ(shop->ScrollY(), 0);
+
+  // A real tap on the clipped button buys nothing; it falls to what lies under the list there.
+  engine::Input::tap(rowBelowTheView());
+  Run(0.05);
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerGems(), price * 2);
 }
 
 TEST_F(ShopAndRewardsTest, AGemShortageAnywhereOpensTheGemTab) {
@@ -129,6 +212,7 @@ TEST_F(ShopAndRewardsTest, AGemShortageAnywhereOpensTheGemTab) {
 TEST_F(ShopAndRewardsTest, TheFreeGemsAreClaimedOnceAndStayClaimedOverARestart) {
   ASSERT_TRUE(StartGame());
   TapHud("BottomMenu/ShopBtn");
+  Tap(Shop, ShopWindow::TabPath(ShopWindow::Gems));
   const auto button = ShopRow("ShopGemItem", 0, ShopGemItem::Path::GemsBuyBtn);
   const auto label = ShopRow("ShopGemItem", 0, ShopGemItem::Path::GemsBuyNum);
   EXPECT_EQ(Text(Shop, label), ResourcesManager::Text("key_free"));
@@ -152,6 +236,7 @@ TEST_F(ShopAndRewardsTest, ACoinPackPaysItsExactPriceAndOneGemLessBuysNothing) {
   const double price = DatasManager::GetUserData<DataShop>()->ShopItemSellingPriceOnGameCurrency(101);
   DatasManager::SetPlayerGems(price - 1);
   TapHud("BottomMenu/ShopBtn");
+  Tap(Shop, ShopWindow::TabPath(ShopWindow::Coins));
   const auto button = ShopRow("ShopOnLimeTime", 101, ShopOnLimeTime::Path::GemsBuyBtn);
   EXPECT_FALSE(Node(Shop, button)->getComponent<ButtonEx>()->interactable);
   DatasManager::SetPlayerGems(price);
@@ -180,11 +265,13 @@ TEST_F(ShopAndRewardsTest, ProductsBuyThroughThePaymentAndTheRowsShowTheirBought
   TapHud("BottomMenu/ShopBtn");
   // A gem pack: its gems, each time.
   const double gems = DatasManager::PlayerGems();
+  Tap(Shop, ShopWindow::TabPath(ShopWindow::Gems));
   Tap(Shop, ShopRow("ShopGemItem", 1, ShopGemItem::Path::GemsBuyBtn));
   EXPECT_TRUE(BillingManager::IsPending(ShopPurchases::SkuOf(1)));
   Post("PaySuccessCallBack", ShopPurchases::SkuOf(1));
   EXPECT_DOUBLE_EQ(DatasManager::PlayerGems(), gems + 80);
   // The pack of group 16: every offer row it includes shows bought.
+  Tap(Shop, ShopWindow::TabPath(ShopWindow::Packs));
   Tap(Shop, ShopRow("OfflineMrg", 16, OfflineMrg::Path::BuyBtn));
   Post("PaySuccessCallBack", ShopPurchases::SkuOf(16));
   for (int g : {14, 15, 16, 12, 9})

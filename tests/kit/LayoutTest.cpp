@@ -85,4 +85,40 @@ TEST_F(LayoutTest, ATableThatCannotBeBuiltAsDeclaredNamesThePath) {
   }
 }
 
+struct Lists : engine::Component {
+  engine::Handle<engine::ScrollView> List;
+};
+
+// A scroll row: rows declared under its content are laid out top to bottom, the content grows to hold them, and
+// the viewport is a mask; a grid under it centres its columns and grows by whole rows.
+TEST_F(LayoutTest, AScrollRowsContentGrowsWithItsRowsInsideAMaskedViewport) {
+  const std::vector<Layout::Entry<Lists>> table = {
+      {"List", Scroll, {500, 300}, 10, &To<&Lists::List>},
+      {"List/Viewport/Content/A", Node, {400, 100}},
+      {"List/Viewport/Content/B", Node, {400, 100}},
+      {"List/Viewport/Content/C", Node, {400, 100}},
+  };
+  auto& root = Root();
+  auto* lists = Layout::Build(root, table);
+  ASSERT_TRUE(lists->List);
+  auto* view = lists->List.get();
+  EXPECT_NE(view->viewport->gameObject()->getComponent<engine::RectMask2D>(), nullptr);
+  auto* grid = WidgetTree::Grid("Grid", view->content->gameObject(), 500, {100, 50}, 20, 3);
+  for (int i = 0; i < 7; ++i) WidgetTree::Node("Cell" + std::to_string(i), grid);
+  engine::Layout::rebuildNow(root.getComponent<engine::RectTransform>());
+  // Three rows of 100 and a grid of three rows of 50, 10 between each.
+  EXPECT_FLOAT_EQ(grid->getComponent<engine::RectTransform>()->size().y, 3 * 50 + 2 * 20);
+  EXPECT_FLOAT_EQ(view->content->size().y, 3 * 100 + 190 + 3 * 10);
+  const auto top = [&](const char* path) {
+    return root.find(std::string("List/Viewport/Content/") + path)->getComponent<engine::RectTransform>()->worldRect();
+  };
+  EXPECT_FLOAT_EQ(top("A").yMax() - top("B").yMax(), 110);
+  // 3 * 100 + 2 * 20 = 340 of 500: 80 on either side.
+  const engine::Rect cell0 = top("Grid/Cell0"), cell2 = top("Grid/Cell2"), cell3 = top("Grid/Cell3");
+  EXPECT_FLOAT_EQ(cell0.xMin() - top("Grid").xMin(), 80);
+  EXPECT_FLOAT_EQ(top("Grid").xMax() - cell2.xMax(), 80);
+  EXPECT_FLOAT_EQ(cell0.yMin() - cell3.yMax(), 20);
+  EXPECT_FLOAT_EQ(cell3.xMin(), cell0.xMin());
+}
+
 }  // namespace

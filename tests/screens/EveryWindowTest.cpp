@@ -101,4 +101,47 @@ TEST_F(EveryWindowTest, PathsResolveButtonsAnswerAndNoTextKeyIsMissing) {
   }
 }
 
+// What a window shows lies on its panel: a long list scrolls inside its own clipped viewport instead of running
+// past the panel's edge. A node's drawn part is its rectangle cut by the masks above it.
+TEST_F(EveryWindowTest, NothingShowsPastTheWindowsPanel) {
+  ASSERT_TRUE(started);
+  DatasManager::SetPlayerHonor(1e6);
+  GameManager::ShowDebug = true;
+  AfterTeardown([] { GameManager::ShowDebug = false; });
+  auto cut = [](engine::Rect a, const engine::Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return engine::Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  };
+  for (const auto& w : WindowKit::Windows()) {
+    auto* root = Root(w.name);
+    ASSERT_NE(root, nullptr) << w.name;
+    auto it = kOpenings.find(w.name);
+    ASSERT_TRUE(WindowRegistry::ShowWindow(w.name, it == kOpenings.end() ? WindowArgs{5} : it->second));
+    runtime->runUntil(1.0, [] { return false; });  // past the pop-in
+    engine::Layout::rebuildAll();
+    auto* panel = root->find("Panel");
+    ASSERT_NE(panel, nullptr);
+    const engine::Rect edge = panel->getComponent<engine::RectTransform>()->worldRect();
+    for (auto* g : panel->getComponentsInChildren<engine::Graphic>()) {
+      if (!g->isActiveAndEnabled() || g->color.a <= 0) continue;
+      if (auto* t = dynamic_cast<engine::Text*>(g); t && t->text.empty()) continue;
+      engine::Rect shown = g->getComponent<engine::RectTransform>()->worldRect();
+      for (auto* o = g->gameObject()->parent(); o && o != panel; o = o->parent())
+        if (auto* mask = o->getComponent<engine::RectMask2D>(); mask && mask->enabled())
+          shown = cut(shown, o->getComponent<engine::RectTransform>()->worldRect());
+      if (shown.width <= 0 || shown.height <= 0) continue;
+      constexpr float slack = 1;
+      EXPECT_TRUE(shown.xMin() >= edge.xMin() - slack && shown.xMax() <= edge.xMax() + slack &&
+                  shown.yMin() >= edge.yMin() - slack && shown.yMax() <= edge.yMax() + slack)
+          << w.name << ": " << g->gameObject()->name() << " under " << g->gameObject()->parent()->name()
+          << " shows at (" << shown.xMin() << ", " << shown.yMin() << ")-(" << shown.xMax() << ", " << shown.yMax()
+          << ") past the panel (" << edge.xMin() << ", " << edge.yMin() << ")-(" << edge.xMax() << ", " << edge.yMax()
+          << ")";
+    }
+    if (auto* window = root->getComponent<Window>()) window->CloseWindow();
+    runtime->runUntil(1.0, [] { return false; });
+  }
+}
+
 }  // namespace

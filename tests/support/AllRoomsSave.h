@@ -15,6 +15,7 @@
 //   one seat, every dormitory with its first facility and two beds, every dining hall with its first facility and
 //   one pair of places, the tavern with its first bar, so that each room serves from the start;
 // - "Guide1" = 1, so no tutorial runs and the soldiers are saved on focus loss;
+// - the first `soldierTypes` soldier types unlocked (none more than a new game's when 0);
 // - `soldiers` soldiers under "SoldierState", dealt in turn to the academy's trees in `Trees` order, each at the
 //   start of its tree (step 0) at `position`, with the rank its tree expects;
 // - gold `gold`.
@@ -33,6 +34,7 @@
 #include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
+#include "data/records/BeanSolider.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/store/Prefs.h"
@@ -60,6 +62,8 @@ struct Options {
   std::pair<float, float> position{-20, -30};
   // Asset folder with the chapter tables (the caller's resource root when empty).
   std::string assets;
+  // Soldier types unlocked, the first ones of the table (0: as a new game has them).
+  int soldierTypes = 0;
 };
 
 // The saved soldier records `Write` stores for `options`.
@@ -111,6 +115,11 @@ inline void Write(engine::Prefs& prefs, const Options& options = {}) {
         const int places = type == BuildType::Dormitory ? 2 : 1;
         if (chapter.GetHasSeatNumber(b.Group) < places) chapter.SetHasSeatNumber(b.Group, places);
       }
+    }
+    if (options.soldierTypes > 0) {
+      auto& soldiers = *DatasManager::GetUserData<BeanSolider>();
+      int n = 0;
+      for (auto& a : soldiers.SoliderAttrs) a.IsUnlock = a.IsUnlock || n++ < options.soldierTypes;
     }
     DatasManager::SetPlayerGold(options.gold);
     manager->SaveBeanEntity();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "academy/build/BuildMgr.h"
 #include "academy/scene/AcademyServices.h"
@@ -71,6 +72,10 @@ void HolyWaterMgr::onStarted() {
   if (auto* button = iGetRewarde.get()) button->setActive(GuideDone() && _earning > _currRunesValue);
   ChangeNotify::DataModifyHandleSingle().connect(this, [this](ChangeNotifys kind) {
     if (kind == ChangeNotifys::UpgradeWater) OnUpgrade();
+    if (kind == ChangeNotifys::BuilderBuild) OnBuilt();
+  });
+  ChangeNotify::DataModifyHandleByIntArray().connect(this, [this](ChangeNotifys kind, const std::vector<int>&) {
+    if (kind == ChangeNotifys::BuilderBuild) OnBuilt();
   });
   FullSave::AddWriter(this, [this] { WriteEarning(); });
   invokeRepeating("OnTimer", 0, 1);
@@ -85,6 +90,13 @@ void HolyWaterMgr::OnUpgrade() {
   } else {
     TweenBar();
   }
+}
+
+// A fountain built during play fills at its first level's rate at once, not from the next start on; its earning
+// is left as it is.
+void HolyWaterMgr::OnBuilt() {
+  ReadLevel();
+  TweenBar();
 }
 
 void HolyWaterMgr::ShowEarning() {
@@ -159,5 +171,6 @@ void HolyWaterMgr::onDestroyed() {
   FullSave::RemoveWriter(this);
   StoreEarning();
   ChangeNotify::DataModifyHandleSingle().disconnect(this);
+  ChangeNotify::DataModifyHandleByIntArray().disconnect(this);
   if (instance_ == this) instance_ = nullptr;
 }

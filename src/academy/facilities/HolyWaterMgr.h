@@ -1,6 +1,7 @@
 // The holy-water fountain: once its tutorial step is done it fills with runes every second of play, up to the cap
 // of its level; the collect button shows once a minute's production has gathered. The earning goes into every full
-// save, and when the scene ends, under "HolyWaterEarning"; an upgrade caps it at the new level's limit.
+// save, and when the scene ends, under "HolyWaterEarning"; an upgrade caps it at the new level's limit. Built during
+// play, it takes its first level's rate and cap at once.
 #pragma once
 
 #include "data/economy/ChangeNotify.h"
@@ -56,6 +57,7 @@ class HolyWaterMgr : public engine::Component, public engine::TapHandler {
   void StoreEarning();
   void WriteEarning() const;
   void OnUpgrade();
+  void OnBuilt();
   void ShowEarning();
 
   float _earning = 0;

@@ -72,11 +72,6 @@ constexpr engine::Vec2 CollectTapSize{1.2f, 1.2f};
 
 engine::Text* TextOn(engine::GameObject* obj) { return obj ? obj->addComponent<engine::Text>() : nullptr; }
 
-engine::Button* ButtonUnder(engine::GameObject* view, const char* name) {
-  if (!view) return nullptr;
-  return engine::RectTransform::create(name, view)->gameObject()->addComponent<engine::Button>();
-}
-
 // The facility's views go under its built look; its unbuilt look holds the build flag.
 engine::GameObject* BuiltLook(AcademyLayout& layout, const LayoutNode& node, engine::GameObject* obj, int buildId) {
   auto* look = obj->addComponent<FacilityBuildLook>();
@@ -114,10 +109,15 @@ void BuildFacilities(AcademyLayout& layout, engine::GameObject& academy) {
     tree->viewRewarde = Child(layout, *n, "viewRewarde", views);
     tree->tValue = TextOn(tree->viewRewarde.get());
     engine::Handle<MagicTreeMgr> h(tree);
-    if (auto* collect = ButtonUnder(tree->viewRewarde.get(), "collect"))
-      collect->onClick.addListener([h] {
+    // Tapped on the campus over the tree, as the fountain's collect button is.
+    if (auto* ready = tree->viewRewarde.get()) {
+      auto* collect = engine::GameObject::create("collect", ready);
+      collect->addComponent<engine::Button>()->onClick.addListener([h] {
         if (auto* t = h.get()) t->GetRewarde();
       });
+      collect->addComponent<engine::TapCollider2D>()->size = CollectTapSize;
+      collect->addComponent<WorldButtonTap>();
+    }
   }
   if (auto* n = Facility(layout, "Academy/Facilities/Tavern")) {
     auto* obj = Place(*n, root);

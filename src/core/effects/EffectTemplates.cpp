@@ -28,9 +28,12 @@ engine::GameObject* HiddenUi(const std::string& name, engine::GameObject* parent
   return obj;
 }
 
+// A flying icon is only seen: a tap under it reaches what it passes over.
 engine::GameObject* Icon(const std::string& name, const char* sprite, engine::GameObject* parent) {
   auto* obj = HiddenUi(name, parent);
-  obj->addComponent<engine::Image>()->sprite = sprite;
+  auto* image = obj->addComponent<engine::Image>();
+  image->sprite = sprite;
+  image->raycastTarget = false;
   return obj;
 }
 

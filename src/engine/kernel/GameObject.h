@@ -192,6 +192,11 @@ class GameObject {
   bool lasting_ = false;       // kept across scene loads (roots only)
   bool destroyQueued_ = false;
   bool tearing_ = false;
+  // Marks of the kernel's passes over many objects, set and cleared within one pass.
+  bool batchFresh_ = false;     // made in the build batch being closed
+  bool batchPlaced_ = false;    // given its place in the update order by that close
+  bool doomed_ = false;         // torn down by the destroy pass that is choosing the tops to free
+  bool freeing_ = false;        // freed by the destroy pass that runs
   std::string scene_;           // for roots
   std::uint64_t orderKey_ = 0;  // grows along the runtime's update order
   std::vector<std::unique_ptr<GameObject>> children_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "engine/kernel/Log.h"
 #include "engine/kernel/RuntimeInternal.h"
@@ -489,25 +488,28 @@ void RuntimeAccess::syncTree(GameObject* o) {
 }
 
 void RuntimeAccess::flushBatch(Runtime::Impl& im) {
-  std::vector<Component*> pending = std::move(im.deferred);
-  im.deferred.clear();
+  std::vector<Component*> pending;
+  pending.swap(im.deferred);
   // New objects of the batch go into the update order in pre-order of their trees.
   const std::size_t start = std::min(im.batchStart, im.order.size());
-  std::unordered_set<GameObject*> fresh(im.order.begin() + long(start), im.order.end());
+  for (std::size_t i = start; i < im.order.size(); ++i) im.order[i]->batchFresh_ = true;
   std::vector<GameObject*> tail;
-  tail.reserve(fresh.size());
-  std::unordered_set<GameObject*> placed;
-  std::function<void(GameObject*)> walk = [&](GameObject* o) {
-    if (fresh.count(o) && placed.insert(o).second) tail.push_back(o);
-    for (int i = 0; i < o->childCount(); ++i) walk(o->child(i));
+  tail.reserve(im.order.size() - start);
+  auto walk = [&tail](auto& self, GameObject* o) -> void {
+    if (o->batchFresh_ && !o->batchPlaced_) {
+      o->batchPlaced_ = true;
+      tail.push_back(o);
+    }
+    for (auto& child : o->children_) self(self, child.get());
   };
   for (std::size_t i = start; i < im.order.size(); ++i) {
     GameObject* o = im.order[i];
-    if (!o->parent() || !fresh.count(o->parent())) walk(o);
+    if (!o->parent() || !o->parent()->batchFresh_) walk(walk, o);
   }
   // Anything not reached (moved under an old object) keeps creation order.
   for (std::size_t i = start; i < im.order.size(); ++i)
-    if (!placed.count(im.order[i])) tail.push_back(im.order[i]);
+    if (!im.order[i]->batchPlaced_) tail.push_back(im.order[i]);
+  for (auto* o : tail) o->batchFresh_ = o->batchPlaced_ = false;
   im.order.resize(start);
   im.order.insert(im.order.end(), tail.begin(), tail.end());
   // The keys of the hook lists follow the new order. Components of the batch wait for their created hook and
@@ -530,6 +532,11 @@ void RuntimeAccess::flushBatch(Runtime::Impl& im) {
   // Created (and enabled) hooks of the whole batch, in that order.
   for (auto* c : pending) syncComponent(c);
   for (auto* c : pending) c->owner_->cachedActive_ = c->owner_->activeInHierarchy();
+  // The next batch (the next soldier) reuses the list's storage.
+  if (im.deferred.empty() && im.deferred.capacity() < pending.capacity()) {
+    pending.clear();
+    im.deferred.swap(pending);
+  }
 }
 
 // ---- routines ----
@@ -694,14 +701,18 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
   // Free: first single components, then the topmost doomed objects with everything now below them.
   // Routines and invokes stop component by component, as always; a component that owns none is skipped, found by
   // one pass over each list rather than one per component (a leaving soldier would scan them all twenty times).
-  std::unordered_set<const Component*> scheduled;
+  std::vector<const Component*> scheduled;
+  scheduled.reserve(im.routines.size() + im.invokes.size());
   for (const auto& r : im.routines)
-    if (!r->finished) scheduled.insert(r->owner);
-  for (const auto& i : im.invokes) scheduled.insert(i->owner);
+    if (!r->finished) scheduled.push_back(r->owner);
+  for (const auto& i : im.invokes) scheduled.push_back(i->owner);
+  std::sort(scheduled.begin(), scheduled.end());
   const std::size_t routinesSeen = im.routines.size(), invokesSeen = im.invokes.size();
   auto stopAll = [&](const Component* c) {
-    // A frame destroyed on the way that started a routine or an invoke: the set no longer tells.
-    if (scheduled.count(c) == 0 && im.routines.size() == routinesSeen && im.invokes.size() == invokesSeen) return;
+    // A frame destroyed on the way that started a routine or an invoke: the list no longer tells.
+    if (!std::binary_search(scheduled.begin(), scheduled.end(), c) && im.routines.size() == routinesSeen &&
+        im.invokes.size() == invokesSeen)
+      return;
     stopRoutinesOf(im, c);
     cancelInvokesOf(im, c);
   };
@@ -711,23 +722,29 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
     auto& list = c->owner_->components_;
     std::erase_if(list, [c](const auto& p) { return p.get() == c; });
   }
-  std::unordered_set<GameObject*> doomedSet(doomed.begin(), doomed.end());
   std::vector<GameObject*> tops;
+  for (auto* o : doomed) o->doomed_ = true;
   for (auto* o : doomed)
-    if (!o->parent_ || !doomedSet.count(o->parent_)) tops.push_back(o);
-  std::unordered_set<GameObject*> freed;
-  for (auto* t : tops) {
-    std::vector<GameObject*> sub;
-    preorder(t, sub);
-    for (auto* s : sub) {
-      freed.insert(s);
-      s->life_.end();
-      for (int j = 0; j < s->componentCount(); ++j) {
-        Component* c = s->component(j);
-        unlist(c);
-        c->life_.end();
-        stopAll(c);
-      }
+    if (!o->parent_ || !o->parent_->doomed_) tops.push_back(o);
+  for (auto* o : doomed) o->doomed_ = false;
+  // Everything below the tops goes, whatever came under them during the pass.
+  std::vector<GameObject*> freed;
+  freed.reserve(doomed.size());
+  for (auto* t : tops) preorder(t, freed);
+  std::size_t kept = 0;
+  for (auto* s : freed)
+    if (!s->freeing_) {
+      s->freeing_ = true;
+      freed[kept++] = s;
+    }
+  freed.resize(kept);
+  for (auto* s : freed) {
+    s->life_.end();
+    for (int j = 0; j < s->componentCount(); ++j) {
+      Component* c = s->component(j);
+      unlist(c);
+      c->life_.end();
+      stopAll(c);
     }
   }
   // `order` runs by orderKey_: each freed object is found by its key and the list closes up once from the first,
@@ -739,7 +756,7 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
                                [](const GameObject* a, std::uint64_t key) { return a->orderKey_ < key; });
     if (it == im.order.end() || *it != o) {  // not where its key says: look everywhere
       at.clear();
-      std::erase_if(im.order, [&](GameObject* x) { return freed.count(x) > 0; });
+      std::erase_if(im.order, [](GameObject* x) { return x->freeing_; });
       break;
     }
     at.push_back(std::size_t(it - im.order.begin()));
@@ -756,7 +773,7 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
     }
     im.order.resize(out);
   }
-  std::erase_if(im.deferred, [&](Component* c) { return freed.count(c->owner_) > 0; });
+  std::erase_if(im.deferred, [](Component* c) { return c->owner_->freeing_; });
   eraseEndedInvokes(im);
   for (auto* t : tops) detach(im, t).reset();
 }

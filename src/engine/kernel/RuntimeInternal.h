@@ -194,6 +194,7 @@ struct RuntimeAccess {
     root->scene_ = "DontDestroyOnLoad";
   }
   static void cloned(Component* c, const CloneMap& map) { c->onCloned(map); }
+  static void sortCloneMap(CloneMap& map) { map.sort(); }
 
   static std::unique_ptr<GameObject> detach(Runtime::Impl& im, GameObject* o);
   static GameObject* cloneTree(const GameObject& o, GameObject* parent, CloneMap& map, std::vector<Component*>& made,

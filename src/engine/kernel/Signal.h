@@ -64,12 +64,12 @@ class Signal {
   // Subscriptions belong to one signal: a copied signal starts empty.
   Signal(const Signal&) : Signal() {}
   Signal& operator=(const Signal&) {
-    state_ = std::make_shared<detail::SignalState>();
+    state_.reset();
     return *this;
   }
-  Signal(Signal&& o) : state_(std::exchange(o.state_, std::make_shared<detail::SignalState>())) {}
+  Signal(Signal&& o) : state_(std::exchange(o.state_, nullptr)) {}
   Signal& operator=(Signal&& o) {
-    state_ = std::exchange(o.state_, std::make_shared<detail::SignalState>());
+    state_ = std::exchange(o.state_, nullptr);
     return *this;
   }
 
@@ -85,20 +85,25 @@ class Signal {
   template <class Owner>
   requires requires(const Owner* o) { o->lifetime(); }
   void disconnect(const Owner* owner) {
+    if (!state_) return;
     auto token = owner->lifetime().token();
     std::erase_if(state_->slots, [&](const auto& s) { return s->owned && s->owner == token; });
   }
-  void disconnectAll() { state_->slots.clear(); }
+  void disconnectAll() {
+    if (state_) state_->slots.clear();
+  }
 
   // Live subscriptions (owners alive).
   std::size_t size() const {
     std::size_t n = 0;
+    if (!state_) return n;
     for (auto& s : state_->slots) n += s->ownerAlive() ? 1 : 0;
     return n;
   }
   bool empty() const { return size() == 0; }
 
   void raise(Args... args) const {
+    if (!state_) return;
     prune();
     auto& slots = state_->slots;
     if (slots.empty()) return;
@@ -127,14 +132,16 @@ class Signal {
     s->owner = std::move(owner);
     s->owned = owned;
     s->fn = std::move(fn);
+    if (!state_) state_ = std::make_shared<detail::SignalState>();
     state_->slots.push_back(s);
     return Connection(state_, s);
   }
   void prune() const {
-    std::erase_if(state_->slots, [](const auto& s) { return !s->ownerAlive(); });
+    if (state_) std::erase_if(state_->slots, [](const auto& s) { return !s->ownerAlive(); });
   }
 
-  std::shared_ptr<detail::SignalState> state_ = std::make_shared<detail::SignalState>();
+  // Made by the first connect: most signals of a crowd's characters are never listened to.
+  std::shared_ptr<detail::SignalState> state_;
 };
 
 // A signal that calls hook(arg) before each handler is added: an owner that skips work while nobody listens

@@ -42,6 +42,7 @@ GameObject* instantiate(const GameObject& original, GameObject* parent) {
   {
     BuildScope scope;
     copy = RuntimeAccess::cloneTree(original, parent, map, made, true);
+    RuntimeAccess::sortCloneMap(map);
     for (auto* c : made) RuntimeAccess::cloned(c, map);
   }
   return copy;
@@ -68,7 +69,9 @@ GameObject* RuntimeAccess::cloneTree(const GameObject& o, GameObject* parent, Cl
   n->transform_.localRotation_ = o.transform_.localRotation_;
   n->transform_.localScale_ = o.transform_.localScale_;
   n->transform_.invalidate();
-  map.objects_[&o] = n;
+  map.objects_.emplace_back(&o, n);
+  n->components_.reserve(o.components_.size());
+  n->children_.reserve(o.children_.size());
   for (auto& c : o.components_) {
     if (!c->cloner_) {
       Log::error("instantiate: a component of '" + o.name_ + "' cannot be copied and was left out");
@@ -77,7 +80,7 @@ GameObject* RuntimeAccess::cloneTree(const GameObject& o, GameObject* parent, Cl
     auto copy = c->cloner_(*c);
     Component* raw = copy.get();
     n->attach(std::move(copy), c->cloner_);
-    map.components_[c.get()] = raw;
+    map.components_.emplace_back(c.get(), raw);
     made.push_back(raw);
   }
   for (auto& ch : o.children_) cloneTree(*ch, n, map, made, false);

@@ -3,11 +3,14 @@
 // tree run at once, after the whole tree exists.
 #pragma once
 
+#include <algorithm>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -36,18 +39,29 @@ class CloneMap {
   template <class T>
   T* remap(T* p) const {
     if constexpr (std::is_base_of_v<GameObject, T>) {
-      auto it = objects_.find(p);
-      return it == objects_.end() ? p : static_cast<T*>(it->second);
+      GameObject* to = find(objects_, static_cast<const GameObject*>(p));
+      return to ? static_cast<T*>(to) : p;
     } else {
-      auto it = components_.find(p);
-      return it == components_.end() ? p : static_cast<T*>(it->second);
+      Component* to = find(components_, static_cast<const Component*>(p));
+      return to ? static_cast<T*>(to) : p;
     }
   }
 
  private:
   friend struct RuntimeAccess;
-  std::map<const GameObject*, GameObject*> objects_;
-  std::map<const Component*, Component*> components_;
+  // Filled in clone order, then sorted by the original once the tree is copied (before the first remap).
+  template <class K, class V>
+  static V* find(const std::vector<std::pair<const K*, V*>>& list, const K* key) {
+    auto it = std::lower_bound(list.begin(), list.end(), key, [](const auto& e, const K* k) { return e.first < k; });
+    return it != list.end() && it->first == key ? it->second : nullptr;
+  }
+  void sort() {
+    auto byOriginal = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::sort(objects_.begin(), objects_.end(), byOriginal);
+    std::sort(components_.begin(), components_.end(), byOriginal);
+  }
+  std::vector<std::pair<const GameObject*, GameObject*>> objects_;
+  std::vector<std::pair<const Component*, Component*>> components_;
 };
 
 // nullptr (and a logged error) for an unknown path.

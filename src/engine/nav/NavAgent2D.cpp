@@ -50,6 +50,8 @@ void NavAgent2D::setDestination(Vec2 pos, Done onDone) {
   total_ = along_.back();
   travelled_ = 0;
   stretch_ = {};
+  stretchIndex_ = 0;
+  stretchLast_ = false;
   done_ = std::move(onDone);
   moving_ = true;
   setFrameHooksPaused(false);
@@ -87,23 +89,27 @@ void NavAgent2D::onUpdate() {
   double at = arrived ? stopAt : travelled_;
   if (arrived && stoppingDistance <= 0) at = total;
   // The stretch holding `at` is the one ending at the first point at or past it (or the last point), found by a
-  // scan from the start unless the stretch of the last frame still is that one.
+  // scan from the start unless the stretch of the last frame still is that one. The facing changes only with the
+  // stretch: on the same stretch it already is that stretch's direction.
   Stretch& st = stretch_;
-  const std::size_t last = route_.size() - 1;
-  if (st.index == 0 || (st.index > 1 && !(st.from < at)) || (st.index < last && !(st.to >= at))) {
+  bool entered = false;
+  Vec2 heading{};
+  if (stretchIndex_ == 0 || (stretchIndex_ > 1 && !(st.from < at)) || (!stretchLast_ && !(st.to >= at))) {
     std::size_t i = 1;
     while (i + 1 < route_.size() && along_[i] < at) ++i;
-    st.index = i;
+    stretchIndex_ = std::uint32_t(i);
+    stretchLast_ = i + 1 == route_.size();
     st.from = along_[i - 1];
     st.to = along_[i];
     st.start = route_[i - 1];
     st.end = route_[i];
-    if (st.to - st.from > 0) st.direction = (st.end - st.start).normalized();
+    entered = st.to - st.from > 0;
+    if (entered) heading = (st.end - st.start).normalized();
   }
   double seg = st.to - st.from;
   double k = seg > 0 ? std::clamp((at - st.from) / seg, 0.0, 1.0) : 1.0;
   Vec2 p = arrived && stoppingDistance <= 0 ? route_.back() : Vec2::lerp(st.start, st.end, float(k));
-  if (seg > 0) setDirection(st.direction);
+  if (entered) setDirection(heading);
   transform().setPositionXY(p);
   if (!arrived) return;
   endMove(true);

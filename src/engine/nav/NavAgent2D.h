@@ -2,6 +2,7 @@
 // the walkable space's waypoints, and reports the end of every move exactly once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -11,7 +12,30 @@
 
 namespace engine {
 
-class NavAgent2D : public Component {
+// Aligned so that what a walking frame reads (the fields first declared below) fills the line after the
+// component's own.
+class alignas(64) NavAgent2D : public Component {
+ private:
+  // The stretch the agent is on, copied out of the route so that a frame on the same stretch reads only this.
+  struct Stretch {
+    double from = 0, to = 0;  // along_ at its ends
+    Vec2 start{}, end{};
+  };
+
+ public:
+  // With the private fields up to moving_: a walking frame's reads, in one cache line.
+  float maxSpeed = 3.5f;
+  float stoppingDistance = 0;
+
+ private:
+  double travelled_ = 0;
+  double total_ = 0;  // along_.back()
+  Stretch stretch_;
+  std::uint32_t stretchIndex_ = 0;  // of the stretch's end point in route_; 0: none yet
+  bool stretchLast_ = false;        // the stretch ends at the destination
+  bool moving_ = false;
+  bool ending_ = false;  // a false completion is being delivered
+
  public:
   using Done = std::function<void(bool completed)>;
 
@@ -40,8 +64,6 @@ class NavAgent2D : public Component {
   // The corners still ahead, ending at the destination.
   std::vector<Vec2> corners() const;
 
-  float maxSpeed = 3.5f;
-  float stoppingDistance = 0;
   Signal<> onDestinationReached;
   // Raised whenever movingDirection() takes another value: a move's first stretch, a new stretch that turns.
   Signal<> onTurned;
@@ -59,21 +81,9 @@ class NavAgent2D : public Component {
 
   std::vector<Vec2> route_;    // start point first, then the corners
   std::vector<double> along_;  // distance from the start to each route point
-  // The stretch the agent is on, copied out of the route so that a frame on the same stretch reads only this.
-  struct Stretch {
-    std::size_t index = 0;    // of its end point in route_; 0: none yet
-    double from = 0, to = 0;  // along_ at its ends
-    Vec2 start{}, end{};
-    Vec2 direction{};  // of end - start, normalised, when from < to
-  };
-  Stretch stretch_;
-  double total_ = 0;  // along_.back()
-  double travelled_ = 0;
   Vec2 destination_{};
   Vec2 direction_{};
   Done done_;
-  bool moving_ = false;
-  bool ending_ = false;  // a false completion is being delivered
 };
 
 }  // namespace engine

@@ -10,7 +10,8 @@ void Animator::addTriggerClip(std::string trigger, Clip clip) { clips_[std::move
 
 void Animator::setTrigger(std::string_view trigger) {
   triggers_[std::string(trigger)] = true;
-  Trace::record(TraceKind::TriggerSet, gameObject() ? gameObject()->name() : std::string(), trigger);
+  if (Trace::enabled())
+    Trace::record(TraceKind::TriggerSet, gameObject() ? gameObject()->name() : std::string(), trigger);
 }
 void Animator::resetTrigger(std::string_view trigger) { triggers_[std::string(trigger)] = false; }
 

@@ -26,7 +26,8 @@ void AudioSource::setVolume(float v) {
   float clamped = std::clamp(v, 0.0f, 1.0f);
   if (clamped == volume_) return;
   volume_ = clamped;
-  Trace::record(TraceKind::SoundVolume, ownerName(*this), clip_ ? clip_->name : "", {double(volume_)});
+  if (Trace::enabled())
+    Trace::record(TraceKind::SoundVolume, ownerName(*this), clip_ ? clip_->name : "", {double(volume_)});
 }
 
 void AudioSource::play() {
@@ -34,11 +35,11 @@ void AudioSource::play() {
   playing_ = true;
   startedAt_ = now();
   ++playCount_;
-  Trace::record(TraceKind::SoundPlayed, ownerName(*this), clip_->name);
+  if (Trace::enabled()) Trace::record(TraceKind::SoundPlayed, ownerName(*this), clip_->name);
 }
 
 void AudioSource::stop() {
-  if (playing_) Trace::record(TraceKind::SoundStopped, ownerName(*this), clip_ ? clip_->name : "");
+  if (playing_ && Trace::enabled()) Trace::record(TraceKind::SoundStopped, ownerName(*this), clip_ ? clip_->name : "");
   playing_ = false;
 }
 

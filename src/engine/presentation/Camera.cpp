@@ -67,6 +67,7 @@ void TouchInputController::onDisabled() { endGesture(); }
 void TouchInputController::endGesture() {
   dragging_ = pinching_ = false;
   fingers_ = 0;
+  uiFingers_.clear();
 }
 
 bool TouchInputController::guideHolds() const {
@@ -74,8 +75,12 @@ bool TouchInputController::guideHolds() const {
   return cam && cam->isGuideShowing;
 }
 
-void TouchInputController::handleDown(int, Vec2 p) {
+void TouchInputController::handleDown(int finger, Vec2 p) {
   if (guideHolds()) return;
+  if (Input::pressDragsUi(finger)) {
+    uiFingers_.insert(finger);
+    return;
+  }
   ++fingers_;
   if (fingers_ == 1) pressAt = p;
   if (fingers_ >= 2) {
@@ -89,7 +94,7 @@ void TouchInputController::handleMove(int finger, Vec2 p, Vec2 delta) {
     endGesture();
     return;
   }
-  if (fingers_ <= 0) return;
+  if (fingers_ <= 0 || uiFingers_.count(finger)) return;
   auto* cam = getComponent<TouchCamera>();
   if (pinching_) {
     // Zoom by the change of the two fingers' spread: finger 1 moves away from finger 0.
@@ -104,7 +109,8 @@ void TouchInputController::handleMove(int finger, Vec2 p, Vec2 delta) {
   if (dragging_ && cam && cam->isActiveAndEnabled()) cam->pan(delta);
 }
 
-void TouchInputController::handleUp(int, Vec2) {
+void TouchInputController::handleUp(int finger, Vec2) {
+  if (uiFingers_.erase(finger)) return;
   fingers_ = std::max(0, fingers_ - 1);
   if (fingers_ == 0) {
     dragging_ = false;

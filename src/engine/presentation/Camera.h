@@ -2,6 +2,8 @@
 // keep the view inside an area, stop, enable, and the smoothing hold that a scripted focus sets.
 #pragma once
 
+#include <set>
+
 #include "engine/kernel/Component.h"
 #include "engine/kernel/LiveSet.h"
 #include "engine/values/Vector.h"
@@ -44,6 +46,8 @@ class TouchInputController : public Component {
   bool dragging_ = false;
   bool pinching_ = false;
   int fingers_ = 0;
+  // Fingers pressed on an interface list: they scroll it, not the camera.
+  std::set<int> uiFingers_;
   Vec2 pressAt;
 };
 

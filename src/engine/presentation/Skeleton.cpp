@@ -186,14 +186,14 @@ std::shared_ptr<const TrackEntry> Skeleton::setAnimation(int track, std::string_
   rejoin();
   // Re-read the library: data loaded after the component was made still applies.
   if (!state_.data()) state_.setData(AnimationLibrary::find(skeletonName_));
-  Trace::record(TraceKind::AnimationSet, skeletonName_, name, {track, int(loop)});
+  if (Trace::enabled()) Trace::record(TraceKind::AnimationSet, skeletonName_, name, {track, int(loop)});
   return state_.setAnimation(track, name, loop);
 }
 
 std::shared_ptr<const TrackEntry> Skeleton::addAnimation(int track, std::string_view name, bool loop, double delay) {
   rejoin();
   if (!state_.data()) state_.setData(AnimationLibrary::find(skeletonName_));
-  Trace::record(TraceKind::AnimationAdded, skeletonName_, name, {track, int(loop)});
+  if (Trace::enabled()) Trace::record(TraceKind::AnimationAdded, skeletonName_, name, {track, int(loop)});
   return state_.addAnimation(track, name, loop, delay);
 }
 
@@ -207,7 +207,7 @@ void Skeleton::setSkin(std::string_view skin) {
   if (d && !d->skins.empty() && !d->hasSkin(skin))
     Log::warning("Skin not found: " + std::string(skin) + " (" + skeletonName_ + ")");
   skin_ = std::string(skin);
-  Trace::record(TraceKind::SkinSet, skeletonName_, skin);
+  if (Trace::enabled()) Trace::record(TraceKind::SkinSet, skeletonName_, skin);
 }
 
 Skeleton::~Skeleton() {

@@ -424,6 +424,12 @@ bool Input::pointerOverUI(int finger) {
   return raycastUI(it->second.touch.position) != nullptr;
 }
 
+bool Input::pressDragsUi(int finger) {
+  InputState& s = state();
+  auto it = s.fingers.find(finger);
+  return it != s.fingers.end() && it->second.touch.phase != TouchPhase::Ended && it->second.dragTarget.get();
+}
+
 Signal<int, Vec2>& Input::pointerPressed() { return state().pressed; }
 Signal<int, Vec2, Vec2>& Input::pointerMoved() { return state().moved; }
 Signal<int, Vec2>& Input::pointerReleased() { return state().released; }

@@ -69,6 +69,9 @@ class Input {
 
   // Over a UI raycast target: finger -1 is the pointer's last position; others only while that finger is down.
   static bool pointerOverUI(int finger = -1);
+  // Whether the finger, down now, was pressed on an interface node that takes drags (a scroll view): its drag
+  // belongs to the interface.
+  static bool pressDragsUi(int finger);
   // The topmost raycast target under a screen point, or null.
   static GameObject* raycastUI(Vec2 screen);
   // Every raycast target under the point, topmost first.

@@ -98,6 +98,19 @@ void appendQuoted(std::string& out, std::string_view text) {
 namespace detail {
 
 void fail(const std::string& where, std::string_view what) { throw Error(where + ": " + std::string(what)); }
+void fail(const Path& where, std::string_view what) { fail(where.text(), what); }
+
+std::string Path::text() const {
+  if (root_) return *root_;
+  std::string out = parent_->text();
+  if (field_)
+    out.append(".").append(field_);
+  else if (key_)
+    out.append(".").append(*key_);
+  else
+    out.append("[").append(std::to_string(index_)).append("]");
+  return out;
+}
 
 std::string describe(const nlohmann::json& j) {
   switch (j.type()) {

@@ -91,24 +91,43 @@ struct IsMap : std::false_type {};
 template <class K, class V, class C, class A>
 struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 
+// Where a value stands in what is read ("source[3].field"), spelt out only when a read fails. It refers to its
+// parent and names, which outlive it.
+class Path {
+ public:
+  Path(const std::string& root) : root_(&root) {}  // NOLINT: a source text is the root path
+  Path(const Path& parent, const char* field) : parent_(&parent), field_(field) {}
+  Path(const Path& parent, std::size_t index) : parent_(&parent), index_(index) {}
+  Path(const Path& parent, const std::string& key) : parent_(&parent), key_(&key) {}
+  std::string text() const;
+
+ private:
+  const Path* parent_ = nullptr;
+  const std::string* root_ = nullptr;
+  const char* field_ = nullptr;
+  const std::string* key_ = nullptr;
+  std::size_t index_ = 0;
+};
+
 [[noreturn]] void fail(const std::string& where, std::string_view what);
+[[noreturn]] void fail(const Path& where, std::string_view what);
 std::string describe(const nlohmann::json& j);
 
 template <class T>
-void read(const nlohmann::json& j, T& out, const std::string& where);
+void read(const nlohmann::json& j, T& out, const Path& where);
 
 template <class T>
-void readRecord(const nlohmann::json& j, T& out, const std::string& where) {
+void readRecord(const nlohmann::json& j, T& out, const Path& where) {
   if (!j.is_object()) fail(where, "expected an object, found " + describe(j));
   out.visitFields([&](const char* name, auto& field) {
     auto it = j.find(name);
     if (it == j.end()) return;  // a missing key leaves the default
-    read(*it, field, where + "." + name);
+    read(*it, field, Path(where, name));
   });
 }
 
 template <class T>
-void read(const nlohmann::json& j, T& out, const std::string& where) {
+void read(const nlohmann::json& j, T& out, const Path& where) {
   using nlohmann::json;
   if constexpr (std::is_same_v<T, bool>) {
     if (j.is_null()) return;
@@ -184,7 +203,7 @@ void read(const nlohmann::json& j, T& out, const std::string& where) {
     out.reserve(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
       out.emplace_back();
-      read(j[i], out.back(), where + "[" + std::to_string(i) + "]");
+      read(j[i], out.back(), Path(where, i));
     }
   } else if constexpr (IsMap<T>::value) {
     using K = typename T::key_type;
@@ -195,7 +214,7 @@ void read(const nlohmann::json& j, T& out, const std::string& where) {
     if (!j.is_object()) fail(where, "expected an object, found " + describe(j));
     out.clear();
     for (auto it = j.begin(); it != j.end(); ++it) {
-      std::string sub = where + "." + it.key();
+      const Path sub(where, it.key());
       if constexpr (std::is_same_v<K, std::string>) {
         read(it.value(), out[it.key()], sub);
       } else {
@@ -305,7 +324,7 @@ std::vector<T> parseTable(std::string_view text, std::string_view source) {
   rows.reserve(j.size());
   for (std::size_t i = 0; i < j.size(); ++i) {
     rows.emplace_back();
-    detail::readRecord(j[i], rows.back(), where + "[" + std::to_string(i) + "]");
+    detail::readRecord(j[i], rows.back(), detail::Path(where, i));
   }
   return rows;
 }

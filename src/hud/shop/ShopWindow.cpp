@@ -1,5 +1,7 @@
 #include "hud/shop/ShopWindow.h"
 
+#include <algorithm>
+
 #include "bridge/BillingManager.h"
 #include "core/texts/ResourcesManager.h"
 #include "core/windows/WindowNames.h"
@@ -18,7 +20,7 @@ using ShopItem::ShopRow;
 
 namespace {
 
-constexpr float kHeaderHeight = 60, kRowHeight = 180, kGap = 8;
+constexpr float kListWidth = 1000, kRowWidth = 960, kHeaderHeight = 60, kRowHeight = 180, kGap = 8;
 
 // The list's rows by section, in tab order. Packs whose contents are amounts are listed by those amounts; the
 // larger packs, which also include managers, are offers.
@@ -71,8 +73,8 @@ std::string TabKey(int tab) { return "key_shoptab" + std::to_string(tab); }
 
 template <class Item>
 Item* MakeRow(engine::GameObject& content, const RowPlan& plan) {
-  auto* obj =
-      WidgetTree::Row(std::string(ClassOf(plan.kind)) + "_" + std::to_string(plan.group), &content, {960, kRowHeight});
+  auto* obj = WidgetTree::Row(std::string(ClassOf(plan.kind)) + "_" + std::to_string(plan.group), &content,
+                              {kRowWidth, kRowHeight});
   return Layout::Build(*obj, Item::Table());
 }
 
@@ -125,11 +127,19 @@ void ShopWindow::SetTabOn(int tab) {
   for (int i = 0; i < int(toggleOn.size()); ++i) View::SetActive(toggleOn[std::size_t(i)], i == tab);
 }
 
+// Within the list's bounds, as a drag would leave it: a section near the end stops with the end in view.
 void ShopWindow::ScrollTo(float y) {
   auto* content = viewContent.get();
   if (!content) return;
   engine::Tweens::killTarget(static_cast<const engine::Component*>(content));
-  content->setAnchoredY(y);
+  content->setAnchoredY(std::clamp(y, 0.0f, MaxScrollY()));
+}
+
+float ShopWindow::MaxScrollY() const {
+  auto* view = scrollRect.get();
+  if (!view || !view->content || !view->viewport) return 0;
+  engine::Layout::rebuildNow(view->content);
+  return std::max(0.0f, view->content->size().y - view->viewport->size().y);
 }
 
 float ShopWindow::ScrollY() const {
@@ -169,8 +179,7 @@ const std::vector<Layout::Entry<ShopWindow>>& ShopWindow::Table() {
       {Path::Close, Button, {90, 90}, 8, &To<&W::Close>},
       {Path::Title, Label, {600, 90}, 8, &To<&W::Title>},
       {Path::Tabs, Row, {1000, 100}},
-      {Path::List, Node, {1000, 1400}},
-      {Path::Content, Column, {980, 1400}, kGap},
+      {Path::List, Scroll, {kListWidth, 1400}, kGap, &To<&W::scrollRect>},
   };
   return table;
 }
@@ -179,8 +188,10 @@ ShopWindow* ShopWindow::Build(engine::GameObject& lists) {
   auto* w = Layout::BuildWindow(lists, WindowNames::ShopWindow, {1040, 1700}, Table());
   auto* panel = w->gameObject()->find("Panel");
   auto* tabs = panel->find("Tabs");
-  auto* content = panel->find("List/Content");
-  w->viewContent = content->getComponent<engine::RectTransform>();
+  w->viewContent = w->scrollRect->content;
+  auto* content = w->viewContent->gameObject();
+  // The rows centred in the list's width.
+  content->getComponent<engine::VerticalLayoutGroup>()->padding = {(kListWidth - kRowWidth) / 2, 0, 0, 0};
   float y = 0;
   const auto& sections = Sections();
   for (int tab = 0; tab < TabCount; ++tab) {
@@ -192,7 +203,7 @@ ShopWindow* ShopWindow::Build(engine::GameObject& lists) {
     w->toggleOn.emplace_back(on);
 
     w->packY[std::size_t(tab)] = y;
-    w->labels.emplace_back(WidgetTree::Label("Section" + std::to_string(tab), content, {960, kHeaderHeight}));
+    w->labels.emplace_back(WidgetTree::Label("Section" + std::to_string(tab), content, {kRowWidth, kHeaderHeight}));
     y += kHeaderHeight + kGap;
     for (const RowPlan& plan : sections[std::size_t(tab)]) {
       ShopRow* row = nullptr;

@@ -1,6 +1,6 @@
-// The one shop: a row of tabs above one long list holding every shop row. A tab does not filter the list; it
-// jumps the list to where its section begins. Opened with a category: a tab index, or a raw list position beyond
-// the tabs (the no-ads bar's 1950).
+// The one shop: a row of tabs above one long scrolled list holding every shop row. A tab does not filter the list;
+// it jumps the list to where its section begins (or as far as the list goes). Opened with a category: a tab index,
+// or a raw list position beyond the tabs (the no-ads bar's 1950).
 #pragma once
 
 #include <array>
@@ -22,7 +22,8 @@ class ShopWindow : public BaseWindow<ShopWindow> {
   enum Tab { Packs = 0, Offline = 1, Online = 2, Gems = 3, Coins = 4 };
   struct Path {
     static constexpr std::string_view Close = "Panel/Header/Close", Title = "Panel/Header/Title", Tabs = "Panel/Tabs",
-                                      List = "Panel/List", Content = "Panel/List/Content";
+                                      List = "Panel/List", Viewport = "Panel/List/Viewport",
+                                      Content = "Panel/List/Viewport/Content";
   };
   static const std::vector<Layout::Entry<ShopWindow>>& Table();
   static ShopWindow* Build(engine::GameObject& windowLists);
@@ -37,14 +38,16 @@ class ShopWindow : public BaseWindow<ShopWindow> {
   std::array<float, TabCount> packY{};
   engine::Handle<ButtonEx> Close;
   engine::Handle<engine::Text> Title;
+  engine::Handle<engine::ScrollView> scrollRect;
   engine::Handle<engine::RectTransform> viewContent;
   std::vector<engine::Handle<ButtonEx>> toggles;
   std::vector<engine::Handle<engine::GameObject>> toggleOn;
   std::vector<engine::Handle<engine::Text>> labels;
   std::vector<engine::Handle<ShopItem::ShopRow>> rows;
 
-  // The list's scroll position.
+  // The list's scroll position, from 0 (its top in view) to MaxScrollY (its end at the viewport's bottom).
   float ScrollY() const;
+  float MaxScrollY() const;
   void Refresh() override;
   void ReflushItem() { Refresh(); }
   void OnToggleValueChanged(int tab, bool isOn);

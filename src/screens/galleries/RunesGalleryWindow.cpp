@@ -74,7 +74,7 @@ void RunesGalleryWindow::onStarted() {
   View::Bind(ChangeClose, this, &RunesGalleryWindow::ClickClose);
   int i = 0;
   for (const auto& row : RuneTable().GetAllDataRunes()) {
-    auto* obj = WidgetTree::Column("RunesItem_" + std::to_string(row.Group), Content.get(), {300, 400});
+    auto* obj = WidgetTree::Column("RunesItem_" + std::to_string(row.Group), Content.get(), {300, 690});
     auto* item = Layout::Build(*obj, RunesItem::Table());
     View::Bind(item->LvUpBtn, item, &RunesItem::OnRunesItemClick);
     View::Bind(item->DisableBtn, item, &RunesItem::OnLockedClick);
@@ -162,7 +162,7 @@ const std::vector<Layout::Entry<RunesGalleryWindow>>& RunesGalleryWindow::Table(
       {"Panel/Header", Row, {968, 90}},
       {Path::Close, Button, {90, 90}, 8, &To<&W::Close>},
       {Path::RunesNum, Label, {300, 60}, 8, &To<&W::RunesNum>},
-      {Path::Content, Row, {968, 1500}, 8, &To<&W::Content>},
+      {Path::List, Scroll, {968, 1500}, 8},
       {Path::Change, Column, {700, 500}, 8, &To<&W::ChangePopup>, Layout::Loose},
       {"runesChangeWindowItem/tInfo", Label, {600, 80}, 8, &To<&W::tInfo>},
       {Path::tChangeTime, Label, {200, 40}, 8, &To<&W::tChangeTime>},
@@ -174,5 +174,10 @@ const std::vector<Layout::Entry<RunesGalleryWindow>>& RunesGalleryWindow::Table(
 }
 
 RunesGalleryWindow* RunesGalleryWindow::Build(engine::GameObject& lists) {
-  return Layout::BuildWindow(lists, WindowNames::RunesGalleryWindow, {1000, 1700}, Table());
+  auto* w = Layout::BuildWindow(lists, WindowNames::RunesGalleryWindow, {1000, 1700}, Table());
+  // The cards three to a row in the scrolled list; a card's column is tall enough for every part shown.
+  auto* list = w->gameObject()->find(std::string(Path::List))->getComponent<engine::ScrollView>();
+  auto* grid = WidgetTree::Grid("Grid", list->content->gameObject(), 968, {300, 690}, 16, 3);
+  w->Content = grid;
+  return w;
 }

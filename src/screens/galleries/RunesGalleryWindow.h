@@ -39,8 +39,8 @@ class RunesGalleryWindow : public BaseWindow<RunesGalleryWindow> {
  public:
   struct Path {
     static constexpr std::string_view Close = "Panel/Header/Close", RunesNum = "Panel/Header/RunesNum",
-                                      Content = "Panel/Content", Change = "runesChangeWindowItem",
-                                      btChange = "runesChangeWindowItem/btChange",
+                                      List = "Panel/List", Content = "Panel/List/Viewport/Content/Grid",
+                                      Change = "runesChangeWindowItem", btChange = "runesChangeWindowItem/btChange",
                                       ChangeClose = "runesChangeWindowItem/btClose",
                                       tChangeCost = "runesChangeWindowItem/btChange/tChangeCost",
                                       tChangeTime = "runesChangeWindowItem/tChangeTime";

@@ -196,7 +196,7 @@ const std::vector<Layout::Entry<WarriorGalleryWindow>>& WarriorGalleryWindow::Ta
       {Path::Close, Button, {90, 90}, 8, &To<&W::Close>},
       {Path::CombatPower, Label, {300, 60}, 8, &To<&W::CombatPower>},
       {Path::SoliderSoul, Label, {300, 60}, 8, &To<&W::SoliderSoul>},
-      {Path::Content, Row, {968, 1500}, 8, &To<&W::Content>},
+      {Path::List, Scroll, {968, 1500}, 8},
   };
   return table;
 }
@@ -232,7 +232,11 @@ const std::vector<Layout::Entry<WarriorGalleryInfoWindow>>& WarriorGalleryInfoWi
 }
 
 WarriorGalleryWindow* WarriorGalleryWindow::Build(engine::GameObject& lists) {
-  return Layout::BuildWindow(lists, WindowNames::WarriorGalleryWindow, {1000, 1700}, Table());
+  auto* w = Layout::BuildWindow(lists, WindowNames::WarriorGalleryWindow, {1000, 1700}, Table());
+  // The cards three to a row in the scrolled list.
+  auto* list = w->gameObject()->find(std::string(Path::List))->getComponent<engine::ScrollView>();
+  w->Content = WidgetTree::Grid("Grid", list->content->gameObject(), 968, {250, 350}, 16, 3);
+  return w;
 }
 WarriorGalleryInfoWindow* WarriorGalleryInfoWindow::Build(engine::GameObject& lists) {
   return Layout::BuildWindow(lists, WindowNames::WarriorGalleryInfoWindow, {1000, 1700}, Table());

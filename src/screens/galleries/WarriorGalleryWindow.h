@@ -32,7 +32,8 @@ class WarriorGalleryWindow : public BaseWindow<WarriorGalleryWindow> {
  public:
   struct Path {
     static constexpr std::string_view Close = "Panel/Header/Close", CombatPower = "Panel/Header/CombatPower",
-                                      SoliderSoul = "Panel/Header/SoliderSoul", Content = "Panel/Content";
+                                      SoliderSoul = "Panel/Header/SoliderSoul", List = "Panel/List",
+                                      Content = "Panel/List/Viewport/Content/Grid";
   };
   static const std::vector<Layout::Entry<WarriorGalleryWindow>>& Table();
   static std::string CardPath(int group);

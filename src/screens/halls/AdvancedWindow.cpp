@@ -235,9 +235,9 @@ const std::vector<Layout::Entry<AdvancedItem>>& AdvancedItem::Table() {
   using I = AdvancedItem;
   static const std::vector<Layout::Entry<I>> table = {
       {"Icon", Picture, {120, 120}, 8, &To<&I::Icon>},
-      {"TitleTxt", Label, {300, 40}, 8, &To<&I::TitleTxt>},
-      {"DescTxt", Label, {300, 40}, 8, &To<&I::DescTxt>},
-      {Path::FuncTxt, Label, {200, 40}, 8, &To<&I::FuncTxt>},
+      {"TitleTxt", Label, {180, 40}, 8, &To<&I::TitleTxt>},
+      {"DescTxt", Label, {180, 40}, 8, &To<&I::DescTxt>},
+      {Path::FuncTxt, Label, {160, 40}, 8, &To<&I::FuncTxt>},
       {Path::LvUpBtn, Button, {200, 90}, 8, &To<&I::LvUpBtn>},
       {Path::NeedCoin, Label, {150, 40}, 8, &To<&I::NeedCoin>},
       {Path::Finish, Picture, {120, 90}, 8, &To<&I::Finish>},

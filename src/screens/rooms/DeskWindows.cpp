@@ -89,11 +89,11 @@ const std::vector<Layout::Entry<RegistrationLockerRoomItem>>& RegistrationLocker
   using I = RegistrationLockerRoomItem;
   static const std::vector<Layout::Entry<I>> table = {
       {"Icon", Picture, {100, 100}, 8, &To<&I::Icon>},
-      {Path::Name, Label, {240, 40}, 8, &To<&I::Name>},
-      {Path::ServerPeopleNum, Label, {240, 40}, 8, &To<&I::ServerPeopleNum>},
-      {Path::QueueBg, Picture, {120, 40}, 8, &To<&I::QueuePeopleNumBg>},
+      {Path::Name, Label, {150, 40}, 8, &To<&I::Name>},
+      {Path::ServerPeopleNum, Label, {130, 40}, 8, &To<&I::ServerPeopleNum>},
+      {Path::QueueBg, Picture, {100, 40}, 8, &To<&I::QueuePeopleNumBg>},
       {Path::QueuePeopleNum, Label, {80, 40}, 8, &To<&I::QueuePeopleNum>},
-      {Path::RongYaoInfo, Row, {200, 40}, 8, &To<&I::RongYaoInfo>},
+      {Path::RongYaoInfo, Row, {120, 40}, 8, &To<&I::RongYaoInfo>},
       {Path::RongYaoNum, Label, {80, 40}, 8, &To<&I::RongYaoNum>},
       {Path::viewUnlock, Column, {300, 200}, 8, &To<&I::viewUnlock>},
       {Path::Lv, Label, {120, 40}, 8, &To<&I::Lv>},

@@ -34,6 +34,13 @@ std::string FacilityPanel::ItemPath(int k) { return Layout::Under(Path::Content,
 FacilityPanel* FacilityPanel::Create(engine::GameObject& parent, std::string_view name, FacilityPanelKind kind) {
   auto* root = WidgetTree::Column(std::string(name), &parent, {968, 520}, 8);
   auto* panel = Layout::Build(*root, Table());
+  // The facilities in rows of as many as fit the width; the panel grows with the rows.
+  auto* content = panel->Content.get();
+  auto* grid = content->addComponent<engine::GridLayoutGroup>();
+  grid->cellSize = {200, 240};
+  grid->spacing = {8, 8};
+  content->addComponent<engine::ContentSizeFitter>();
+  root->addComponent<engine::ContentSizeFitter>();
   panel->Kind = kind;
   panel->FloatInComeTemplate = FloatInCome::BuildTemplate(*root);
   View::Bind(panel->ItemLvUpBtn, panel, &FacilityPanel::OnItemLvUp);
@@ -185,7 +192,7 @@ const std::vector<Layout::Entry<FacilityPanel>>& FacilityPanel::Table() {
   using Layout::To;
   using P = FacilityPanel;
   static const std::vector<Layout::Entry<P>> table = {
-      {Path::Content, Row, {968, 240}, 8, &To<&P::Content>},
+      {Path::Content, Node, {968, 240}, 8, &To<&P::Content>},
       {"Card", Column, {968, 220}, 4},
       {Path::ItemIcon, Picture, {96, 96}, 8, &To<&P::ItemIcon>},
       {Path::ItemTitleTxt, Label, {400, 40}, 8, &To<&P::ItemTitleTxt>},

@@ -167,7 +167,7 @@ void OfficeWindow::Refresh() {
   if (OfficeItems.empty()) {
     for (const auto& row : Teachers().GetAllTeachers()) {
       if (row.Level != 1) continue;
-      auto* obj = WidgetTree::Row("OfficeItem_" + std::to_string(row.Group), Content.get(), {900, 220});
+      auto* obj = WidgetTree::Row("OfficeItem_" + std::to_string(row.Group), Content.get(), {900, 370});
       auto* item = Layout::Build(*obj, OfficeItem::Table());
       View::Bind(item->UnLockBtn, item, &OfficeItem::OnUnLockClick);
       View::Bind(item->LvUpBtn, item, &OfficeItem::OnLvUpClick);
@@ -200,7 +200,7 @@ const std::vector<Layout::Entry<OfficeItem>>& OfficeItem::Table() {
       {"FinishGo", Picture, {80, 80}, 8, &To<&I::FinishGo>},
       {"effUnlockTeacher", Node, {10, 10}, 8, &To<&I::effUnlockTeacher>, Layout::Hidden},
       {Path::SelfBtn, Button, {100, 100}, 8, &To<&I::SelfBtn>},
-      {"Lock", Column, {400, 220}, 2, &To<&I::Lock>},
+      {"Lock", Column, {400, 366}, 2, &To<&I::Lock>},
       {Path::UnLockBtn, Button, {180, 80}, 8, &To<&I::UnLockBtn>},
       {"Lock/UnLockBtn/UnLockCostTxt", Label, {120, 40}, 8, &To<&I::UnLockCostTxt>},
       {"Lock/LockConditionDesc", Label, {200, 40}, 8, &To<&I::LockConditionDesc>},
@@ -213,7 +213,7 @@ const std::vector<Layout::Entry<OfficeItem>>& OfficeItem::Table() {
       {"Lock/LockProgress2", Picture, {200, 10}, 8, &To<&I::LockProgress2>},
       {"Lock/LockFulfillIcon2", Picture, {20, 20}, 8, &To<&I::LockFulfillIcon2>},
       {"Lock/LockLockIcon2", Picture, {20, 20}, 8, &To<&I::LockLockIcon2>},
-      {"UnLock", Column, {400, 220}, 2, &To<&I::UnLock>},
+      {"UnLock", Column, {400, 366}, 2, &To<&I::UnLock>},
       {Path::LvUpBtn, Button, {180, 80}, 8, &To<&I::LvUpBtn>},
       {"UnLock/LvUpBtn/LvUpCostTxt", Label, {120, 40}, 8, &To<&I::LvUpCostTxt>},
       {"UnLock/UnLockDescAttr_1", Label, {200, 40}, 8, &To<&I::UnLockDescAttr_1>},
@@ -235,7 +235,7 @@ const std::vector<Layout::Entry<OfficeWindow>>& OfficeWindow::Table() {
       {"Panel/Header", Row, {968, 90}},
       {Path::Close, Button, {90, 90}, 8, &To<&W::Close>},
       {Path::Title, Label, {500, 90}, 8, &To<&W::Title>},
-      {Path::Content, Column, {968, 1500}, 8, &To<&W::Content>},
+      {Path::List, Scroll, {968, 1500}, 8},
       {Path::Info, Column, {600, 500}, 4, &To<&W::viewTeacherInfo>, Layout::Loose},
       {"viewTeacherInfo/lvBack", Node, {80, 60}, 8, &To<&W::lvBack>},
       {"viewTeacherInfo/tTeacherName", Label, {200, 40}, 8, &To<&W::tTeacherName>},
@@ -247,9 +247,14 @@ const std::vector<Layout::Entry<OfficeWindow>>& OfficeWindow::Table() {
 }
 
 std::string OfficeWindow::CardPath(int teacherGroup) {
-  return Layout::Under(Path::Content, "OfficeItem_" + std::to_string(teacherGroup));
+  std::string card(Path::Content);
+  card += "/OfficeItem_";
+  card += std::to_string(teacherGroup);
+  return card;
 }
 
 OfficeWindow* OfficeWindow::Build(engine::GameObject& lists) {
-  return Layout::BuildWindow(lists, WindowNames::OfficeWindow, {1000, 1700}, Table());
+  auto* w = Layout::BuildWindow(lists, WindowNames::OfficeWindow, {1000, 1700}, Table());
+  w->Content = w->gameObject()->find(std::string(Path::Content));
+  return w;
 }

@@ -50,8 +50,8 @@ class OfficeItem : public engine::Component {
 class OfficeWindow : public BuildingWindow<OfficeWindow> {
  public:
   struct Path {
-    static constexpr std::string_view Close = "Panel/Header/Close", Title = "Panel/Header/Title",
-                                      Content = "Panel/Content", Info = "viewTeacherInfo";
+    static constexpr std::string_view Close = "Panel/Header/Close", Title = "Panel/Header/Title", List = "Panel/List",
+                                      Content = "Panel/List/Viewport/Content", Info = "viewTeacherInfo";
   };
   static const std::vector<Layout::Entry<OfficeWindow>>& Table();
   // A teacher's card under Content.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/services/GuideServices.h"
 #include "core/texts/ResourcesManager.h"
 #include "core/windows/Openers.h"
 #include "core/windows/WindowNames.h"
@@ -101,6 +102,7 @@ void TeacherListWindow::onStarted() {
   View::WireClose(Close, *this);
   if (auto* b = OfficeBtn.get())
     b->onClick.addListener([this] {
+      GuideServices::SendEvent("ClickTeacher");
       OpenOffice({.build = BuildID});
       CloseWindow();
     });

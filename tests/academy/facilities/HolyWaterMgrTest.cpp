@@ -1,5 +1,9 @@
 #include "academy/facilities/HolyWaterMgr.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "data/buildings/DataBuilder.h"
 #include "data/records/FullSave.h"
 #include "tests/academy/FacilityFixture.h"
@@ -158,6 +162,36 @@ TEST_F(HolyWaterMgrTest, UpgradeChangesTheRateAndCapsTheEarningAtTheNewLimit) {
   Chapter().SetBuilderLevel(28, 3);
   ChangeNotify::OnDataModifyHandle(ChangeNotifys::UpgradeWater);
   EXPECT_FLOAT_EQ(f->Earning(), gathered);
+}
+
+// A fountain that stood unbuilt at the scene's start fills at its first level's rate as soon as it is built, by the
+// flag's notice or by the build list's; the tutorial's fill above that level's cap is left as it is.
+TEST_F(HolyWaterMgrTest, BuiltDuringPlayItFillsAtItsFirstLevelsRateAtOnce) {
+  const std::vector<std::pair<const char*, std::function<void()>>> notices = {
+      {"the flag's", [] { ChangeNotify::OnDataModifyHandle(ChangeNotifys::BuilderBuild); }},
+      {"the build list's", [] { ChangeNotify::OnDataModifyHandle(ChangeNotifys::BuilderBuild, std::vector<int>{28}); }},
+  };
+  SetGuideDone();
+  for (const auto& [name, notice] : notices) {
+    SCOPED_TRACE(name);
+    Chapter().SetBuilderLevel(28, 0);
+    engine::Prefs::current().setFloat("HolyWaterEarning", 0);
+    auto* f = MakeFountain();
+    Step(61);
+    EXPECT_EQ(f->Earning(), 0);  // unbuilt: nothing to fill with
+
+    Chapter().SetBuilderLevel(28, 1);
+    notice();
+    EXPECT_FLOAT_EQ(f->CurrRunesValue(), float(perMinute));
+    EXPECT_FLOAT_EQ(f->ResultNumMax(), float(cap));
+    Step(61);
+    EXPECT_NEAR(f->Earning(), perMinute, perMinute / 20);
+    EXPECT_TRUE(button->activeSelf());
+    f->AddEarning(true);
+    notice();  // another building built later
+    EXPECT_EQ(f->Earning(), 100);
+    EndScene(f);
+  }
 }
 
 // Every full save carries the earning: a process killed after one resumes from it, not from the last scene end.

@@ -1,7 +1,9 @@
 // The campus beside the rooms in the game scene: the recruitment office, the timed facilities, teachers,
 // administrators, region locks and the road block placed from the shipped layout, and a play of the game scene as
 // the runner builds it with those buildings built.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -146,6 +148,63 @@ TEST_F(CampusSceneTest, AnUnbuiltFacilityShowsItsFlagEarnsNothingAndIsBuiltFromT
   EXPECT_FALSE(tavern->viewLock->activeSelf());
   EXPECT_TRUE(tavern->viewUnlock->activeSelf());
   EXPECT_EQ(guide.started, (std::vector<GuideStep>{GuideStep::GuideBar}));
+}
+
+// The fountain and the tree are built from their flags on the map as a player taps them; the fountain then fills at
+// its first level's rate (not the unbuilt one's nothing), and both collect buttons take taps on the map.
+TEST_F(CampusSceneTest, FountainAndTreeBuiltByTapsYieldAndAreCollectedByTapsOnTheMap) {
+  BuildAcademy();
+  Step(0.05);
+  engine::Prefs::current().setInt("GuideHolywater", 1);
+  const auto& data = *DatasManager::GetUserData<DataBuilder>();
+  DatasManager::SetPlayerHonor(std::max(data.BuilderNeedHonor(27), data.BuilderNeedHonor(28)));
+  DatasManager::SetPlayerGold(data.BuilderBuildCost(27) + data.BuilderBuildCost(28));
+  auto flagOf = [](engine::Component* facility) {
+    auto* look = facility->getComponent<FacilityBuildLook>();
+    return look ? look->buildLockCtr.get() : nullptr;
+  };
+
+  HolyWaterMgr* fountain = HolyWaterMgr::Instance();
+  ASSERT_NE(fountain, nullptr);
+  ASSERT_NE(flagOf(fountain), nullptr);
+  engine::Input::tap(flagOf(fountain)->gameObject());
+  Step(0.05);
+  ASSERT_TRUE(Chapter().GetBuilderHasBuilded(28));
+  const double perMinute = data.SpecialBuildGetNumber(28, 1);
+  ASSERT_GT(perMinute, 0);
+  Step(62);  // a minute's production, a step a second
+  EXPECT_NEAR(fountain->Earning(), perMinute, perMinute / 20);
+  EXPECT_TRUE(fountain->iGetRewarde->activeInHierarchy());
+  Step(std::ceil(60 / perMinute));  // a whole rune
+  const auto whole = std::int64_t(fountain->Earning());
+  ASSERT_GE(whole, 1);
+  const double runes = DatasManager::PlayerRunes();
+  engine::Input::tap(fountain->iGetRewarde.get());
+  Step(0.05);
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerRunes(), runes + double(whole));
+  EXPECT_FALSE(fountain->iGetRewarde->activeSelf());
+
+  MagicTreeMgr* tree = MagicTreeMgr::Instance;
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(flagOf(tree), nullptr);
+  engine::Input::tap(flagOf(tree)->gameObject());
+  Step(1.1);
+  ASSERT_TRUE(Chapter().GetBuilderHasBuilded(27));
+  ASSERT_TRUE(tree->CanGetRewarde());
+  auto* collect = tree->viewRewarde->find("collect");
+  ASSERT_NE(collect, nullptr);
+  ASSERT_TRUE(collect->activeInHierarchy());
+  const double soul = DatasManager::PlayerSoliderSoul();
+  windows.opened.clear();
+  engine::Input::tap(collect);
+  Step(0.05);
+  EXPECT_DOUBLE_EQ(DatasManager::PlayerSoliderSoul(), soul + tree->GetRewardeValue());
+  EXPECT_FALSE(tree->CanGetRewarde());
+  EXPECT_TRUE(windows.opened.empty());  // the collect button, not the tree under it
+  // The tree itself still opens its window.
+  engine::Input::tap(tree->gameObject());
+  Step(0.05);
+  EXPECT_EQ(windows.opened, (std::vector<OpenedWindow>{{"SpecialWindow", {27}}}));
 }
 
 // A teacher bought in the training-room window appears with its room's presentation and starts its round; a tap on

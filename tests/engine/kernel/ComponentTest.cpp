@@ -248,6 +248,53 @@ TEST_F(ComponentTest, DestroyRequestedByADestroyedHookRunsInTheSamePass) {
   EXPECT_EQ(rt.objectCount(), 0u);
 }
 
+TEST_F(ComponentTest, ObjectsMadeUnderADoomedOneDuringItsTeardownGoWithItAndTheOthersKeepTheirOrder) {
+  auto* x = GameObject::create("x");
+  auto* a = GameObject::create("a");
+  auto* y = GameObject::create("y");
+  auto* b = GameObject::create("b");
+  auto* z = GameObject::create("z");
+  for (auto* o : {x, a, y, b, z}) o->addComponent<Quiet>();
+  Handle<GameObject> late;
+  bool made = false;
+  a->getComponent<Quiet>()->atDestroyed = [&](ProbeComponent&) {
+    made = true;
+    late = GameObject::create("late", a);
+    GameObject::create("later", late.get());
+  };
+  rt.step(kFrame);
+  take();
+  destroy(a);
+  destroy(b);
+  rt.step(kFrame);
+  ASSERT_TRUE(made);
+  EXPECT_FALSE(late.alive()) << "freed in the same pass";
+  EXPECT_EQ(rt.objectCount(), 3u);
+  take();
+  rt.step(kFrame);
+  Events e = take();
+  EXPECT_EQ(Events(e.end() - 3, e.end()), (Events{"x.update", "y.update", "z.update"}));
+}
+
+TEST_F(ComponentTest, ABuildBatchPlacesEachNewTreeInPreOrderWhereItsTopWasMade) {
+  auto* old = GameObject::create("old");
+  old->addComponent<Quiet>();
+  {
+    BuildScope scope;
+    auto* n1 = GameObject::create("n1");
+    GameObject::create("c", old)->addComponent<Quiet>();
+    GameObject::create("n2")->addComponent<Quiet>();
+    GameObject::create("n1a", n1)->addComponent<Quiet>();
+    n1->addComponent<Quiet>();
+  }
+  // Created hooks in the new order, then the updates.
+  EXPECT_EQ(take(), (Events{"old.created", "n1.created", "n1a.created", "c.created", "n2.created"}));
+  rt.step(kFrame);
+  take();
+  rt.step(kFrame);
+  EXPECT_EQ(take(), (Events{"old.update", "n1.update", "n1a.update", "c.update", "n2.update"}));
+}
+
 TEST_F(ComponentTest, ComponentsAreFoundInAddingOrderAndInChildrenInPreOrder) {
   auto* root = GameObject::create("root");
   auto* r1 = root->addComponent<Quiet>();

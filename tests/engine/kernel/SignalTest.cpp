@@ -124,6 +124,28 @@ TEST(Signal, ACopiedSignalStartsEmptyAndAMovedOneCarriesItsHandlers) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST(Signal, AnAssignedSignalDropsItsSubscriptionsAndAMovedFromOneTakesNewOnes) {
+  Signal<> s;
+  EXPECT_TRUE(s.empty());
+  s.raise();  // nothing connected yet
+  s.disconnectAll();
+  int calls = 0;
+  Connection c = s.connect([&] { ++calls; });
+  s = Signal<>();
+  EXPECT_FALSE(c.connected());
+  s.raise();
+  EXPECT_EQ(calls, 0);
+  s.connect([&] { ++calls; });
+  Signal<> moved;
+  moved = std::move(s);
+  EXPECT_EQ(moved.size(), 1u);
+  EXPECT_EQ(s.size(), 0u);
+  s.connect([&] { calls += 10; });
+  s.raise();
+  moved.raise();
+  EXPECT_EQ(calls, 11);
+}
+
 TEST(Signal, AHookedSignalCallsItsHookBeforeEachHandlerIsAdded) {
   struct Watch {
     Signal<int>* signal = nullptr;

@@ -224,7 +224,12 @@ TEST(Json, ErrorsNameTheSourceAndPath) {
     EXPECT_EQ(std::string(e.what()).rfind("BeanChapter1.Rooms.a.Levels[1]: ", 0), 0u) << e.what();
   }
   EXPECT_THROW(json::parse<Record>(R"({"When":"2024-03-07 18:05:09"})", "t"), json::Error);
-  EXPECT_THROW(json::parse<Record>(R"({"ByLevel":{"x":1}})", "t"), json::Error);
+  try {
+    json::parse<Record>(R"({"ByLevel":{"x":1}})", "t");
+    ADD_FAILURE();
+  } catch (const json::Error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("t.ByLevel.x: ", 0), 0u) << e.what();
+  }
 }
 
 // An element of a list already parsed reads as its own text would: the same values, the same errors.

@@ -93,7 +93,7 @@ TEST_F(TeacherWindowsTest, TheOfficeHiresInGoldAndPromotesInGemsAsTheRowsSay) {
   DatasManager::SetPlayerGold(300);
   DatasManager::SetPlayerGems(25);
   OpenOffice();
-  const std::string card = "OfficeWindow:Panel/Content/OfficeItem_1";
+  const std::string card = "OfficeWindow:Panel/List/Viewport/Content/OfficeItem_1";
   ASSERT_TRUE(Shown(card + "/Lock/UnLockBtn"));
   Tap(card + "/Lock/UnLockBtn");
   EXPECT_EQ(Chapter().GetTeacherLevel(1), 1);
@@ -128,7 +128,7 @@ TEST_F(TeacherWindowsTest, AnOfficeHireIsReportedOnCloseWithTheClassroomOfTheTea
   ASSERT_TRUE(started);
   DatasManager::SetPlayerGold(1000);
   OpenOffice();
-  Tap("OfficeWindow:Panel/Content/OfficeItem_1/Lock/UnLockBtn");
+  Tap("OfficeWindow:Panel/List/Viewport/Content/OfficeItem_1/Lock/UnLockBtn");
   heard.clear();
   Tap("OfficeWindow:Panel/Header/Close");
   runtime->step(0.5);
@@ -156,7 +156,7 @@ TEST_F(TeacherWindowsTest, ALockedTeacherWithoutItsClassroomCannotBeHired) {
   DatasManager::SetPlayerHonor(1e6);
   DatasManager::SetPlayerGold(1e9);
   OpenOffice();
-  const std::string card = "OfficeWindow:Panel/Content/OfficeItem_" + std::to_string(g) + "/Lock/";
+  const std::string card = "OfficeWindow:Panel/List/Viewport/Content/OfficeItem_" + std::to_string(g) + "/Lock/";
   EXPECT_TRUE(Shown(card + "LockFulfillIcon")) << "honor reached";
   EXPECT_TRUE(Shown(card + "LockLockIcon2")) << "classroom missing";
   EXPECT_EQ(TextOf(card + "LockCondition2"), "(<color=#F14A3A>0</color>/1)");
@@ -175,7 +175,7 @@ TEST_F(TeacherWindowsTest, ACardTapShowsTheTeachersBonusesAndOnceHiredTheNextLev
   ASSERT_TRUE(started);
   const DataTeacher& teachers = *DatasManager::GetUserData<DataTeacher>();
   OpenOffice();
-  const std::string card = "OfficeWindow:Panel/Content/OfficeItem_1";
+  const std::string card = "OfficeWindow:Panel/List/Viewport/Content/OfficeItem_1";
   const std::string info = "OfficeWindow:viewTeacherInfo";
   EXPECT_FALSE(Shown(info));
   Tap(card + "/SelfBtn");

@@ -46,6 +46,19 @@ TEST_F(TrainingRoomWindowTest, TheBackdropCoversTheScreenAroundThePanel) {
   for (engine::Vec2 corner : {engine::Vec2{5, 5}, engine::Vec2{float(engine::Screen::width()) - 5, 300}}) {
     EXPECT_EQ(engine::Input::raycastUI(corner), shield);
   }
+  // On the panel, in its margin between the widgets, a tap lands on the panel: the window stays.
+  auto* panel = Node("Panel");
+  ASSERT_NE(panel, nullptr);
+  Run(1);  // past the pop-in
+  const engine::Rect edge = panel->getComponent<engine::RectTransform>()->worldRect();
+  const engine::Vec2 margin{edge.xMin() + 6, edge.yMin() + 6};
+  EXPECT_EQ(engine::Input::raycastUI(margin), panel);
+  engine::Input::tap(margin);
+  Run(1);
+  EXPECT_TRUE(Node("")->activeSelf()) << "a tap on the panel closed the window";
+  engine::Input::tap({5, 5});
+  Run(1);
+  EXPECT_FALSE(Node("")->activeSelf()) << "a tap beside the panel closes it";
 }
 
 TEST_F(TrainingRoomWindowTest, TheLevelButtonPaysExactlyItsPriceAndRefusesOneGoldLess) {
