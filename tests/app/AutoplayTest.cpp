@@ -6,14 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -23,15 +23,15 @@
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
 #include "app/Pacing.h"
-#include "engine/store/SqlitePrefs.h"
-#include "tests/support/AllRoomsSave.h"
 #include "core/services/GuideServices.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
 #include "engine/store/Prefs.h"
+#include "engine/store/SqlitePrefs.h"
 #include "engine/values/Json.h"
+#include "tests/support/AllRoomsSave.h"
 
 namespace {
 
