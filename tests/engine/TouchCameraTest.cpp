@@ -4,6 +4,7 @@
 
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/kernel/Templates.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
 
@@ -173,6 +174,40 @@ TEST(Camera, WorldAndScreenPointsRoundTrip) {
   Vec3 back = cam->worldToScreen(w);
   EXPECT_NEAR(back.x, 100, 1e-3);
   EXPECT_NEAR(back.y, 200, 1e-3);
+}
+
+// Which camera is the main one as cameras come, change and go: the tagged one first in update order, else the
+// first camera in update order; an object counts by its first camera only.
+TEST(Camera, TheMainCameraIsTheFirstTaggedOneElseTheFirstOne) {
+  Runtime rt;
+  EXPECT_EQ(Camera::main(), nullptr);
+  GameObject* a = GameObject::create("a");
+  GameObject* b = GameObject::create("b");
+  GameObject* c = GameObject::create("c");
+  auto* cc = c->addComponent<Camera>();
+  auto* cb = b->addComponent<Camera>();
+  EXPECT_EQ(Camera::main(), cb) << "the first in update order, not in adding order";
+  auto* ca = a->addComponent<Camera>();
+  a->setAsLastSibling();
+  EXPECT_EQ(Camera::main(), ca) << "update order, not the order of the roots";
+  c->setTag("MainCamera");
+  EXPECT_EQ(Camera::main(), cc);
+  b->setTag("MainCamera");
+  EXPECT_EQ(Camera::main(), cb);
+  b->setActive(false);
+  EXPECT_EQ(Camera::main(), cc);
+  b->setActive(true);
+  cb->setEnabled(false);
+  b->addComponent<Camera>();
+  EXPECT_EQ(Camera::main(), cc) << "b's first camera is off";
+  cc->setEnabled(false);
+  EXPECT_EQ(Camera::main(), ca);
+  destroy(a);
+  rt.step(1.0 / 60);
+  EXPECT_EQ(Camera::main(), nullptr);
+  GameObject* copy = instantiate(*c);
+  copy->getComponent<Camera>()->setEnabled(true);
+  EXPECT_EQ(Camera::main(), copy->getComponent<Camera>());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/kernel/Component.h"
@@ -17,6 +18,35 @@
 #include "engine/kernel/Transform.h"
 
 namespace engine {
+
+namespace detail {
+// dynamic_cast<T*> of a component, remembered per dynamic type (and thread): a failed dynamic_cast compares type
+// names along the class graph, and lookups of components make many. Where T lies in an object is fixed by the
+// object's dynamic type, so the cast found once holds for every component of that type.
+template <class T>
+struct ComponentCasts {
+  static constexpr std::ptrdiff_t None = PTRDIFF_MIN;
+  static constexpr std::size_t Slots = 64;
+  struct Slot {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = None;
+  };
+  static inline thread_local Slot slots[Slots];
+};
+
+template <class T>
+T* componentCast(Component* c) {
+  using Casts = ComponentCasts<T>;
+  const std::type_info* type = &typeid(*c);
+  auto& slot = Casts::slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % Casts::Slots];
+  if (slot.type != type) {
+    T* t = dynamic_cast<T*>(c);
+    slot = {type, t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : Casts::None};
+    return t;
+  }
+  return slot.offset == Casts::None ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset);
+}
+}  // namespace detail
 
 class GameObject {
  public:
@@ -107,14 +137,14 @@ class GameObject {
   template <class T>
   T* getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = detail::componentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = detail::componentCast<T>(c.get())) out.push_back(t);
     return out;
   }
   // Self included, pre-order; objects inactive in the hierarchy are skipped unless asked.
@@ -150,7 +180,7 @@ class GameObject {
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = detail::componentCast<T>(c.get())) out.push_back(t);
     for (auto& ch : children_) ch->collectInChildren<T>(out, includeInactive);
   }
 

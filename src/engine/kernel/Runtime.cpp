@@ -98,6 +98,17 @@ Runtime::Footprint Runtime::footprint() {
 std::vector<GameObject*> Runtime::objects() const { return impl_->order; }
 std::size_t Runtime::objectCount() const { return impl_->order.size(); }
 
+std::vector<GameObject*> Runtime::roots() const {
+  std::vector<GameObject*> out;
+  out.reserve(impl_->roots.size());
+  for (const auto& r : impl_->roots) out.push_back(r.get());
+  // `order` runs by orderKey_.
+  std::sort(out.begin(), out.end(), [](const GameObject* a, const GameObject* b) { return updatesBefore(*a, *b); });
+  return out;
+}
+
+bool Runtime::updatesBefore(const GameObject& a, const GameObject& b) { return a.orderKey_ < b.orderKey_; }
+
 void Runtime::setTargetFrameRate(int fps) { impl_->targetFps = fps; }
 int Runtime::targetFrameRate() const { return impl_->targetFps; }
 bool Runtime::quitRequested() const { return impl_->quit; }

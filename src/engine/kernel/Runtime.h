@@ -109,6 +109,10 @@ class Runtime {
   // Every live object in update order.
   std::vector<GameObject*> objects() const;
   std::size_t objectCount() const;
+  // The objects without a parent, in update order (as objects() lists them).
+  std::vector<GameObject*> roots() const;
+  // Whether a comes before b in update order.
+  static bool updatesBefore(const GameObject& a, const GameObject& b);
 
   struct Impl;
   Impl& impl() { return *impl_; }

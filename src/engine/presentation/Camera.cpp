@@ -14,15 +14,19 @@ namespace engine {
 // ---- Camera ----
 
 Camera* Camera::main() {
+  // Of the active objects whose first camera is enabled, the earliest in update order.
   Camera* first = nullptr;
-  for (GameObject* o : Runtime::current().objects()) {
-    if (!o->activeInHierarchy()) continue;
-    auto* c = o->getComponent<Camera>();
-    if (!c || !c->enabled()) continue;
-    if (o->compareTag("MainCamera")) return c;
-    if (!first) first = c;
-  }
-  return first;
+  Camera* tagged = nullptr;
+  auto earlier = [](Camera* c, Camera* than) {
+    return !than || Runtime::updatesBefore(*c->gameObject(), *than->gameObject());
+  };
+  each([&](Camera* c) {
+    GameObject* o = c->gameObject();
+    if (!o || o->getComponent<Camera>() != c || !c->enabled() || !o->activeInHierarchy()) return;
+    if (earlier(c, first)) first = c;
+    if (o->compareTag("MainCamera") && earlier(c, tagged)) tagged = c;
+  });
+  return tagged ? tagged : first;
 }
 
 float Camera::pixelsPerUnit() const {

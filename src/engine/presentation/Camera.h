@@ -5,11 +5,12 @@
 #include <set>
 
 #include "engine/kernel/Component.h"
+#include "engine/kernel/LiveSet.h"
 #include "engine/values/Vector.h"
 
 namespace engine {
 
-class Camera : public Component {
+class Camera : public Component, public detail::LiveSet<Camera> {
  public:
   float orthographicSize = 5;  // half the view's height in world units
 

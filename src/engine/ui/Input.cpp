@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
@@ -61,10 +62,20 @@ struct InputState {
 
 InputState& state() { return Runtime::current().service<InputState>(); }
 
+// One hit test: the point, what it hit so far, and the objects on the way from a root to a canvas.
+struct Raycast {
+  Vec2 p;
+  std::vector<GameObject*> hits;
+  std::unordered_set<const GameObject*> toCanvas;
+};
+
 // `onScreen`: the parent is laid out on the screen (a canvas, or rectangles up to the root). A rectangle under a
-// world object (a hit-point bar over a building) is drawn in the world and takes no interface tap.
-void collect(GameObject* obj, Vec2 p, std::vector<GameObject*>& hits, bool blocked, bool onScreen = true) {
-  if (!obj->activeInHierarchy()) return;
+// world object (a hit-point bar over a building) is drawn in the world and takes no interface tap. Called on
+// objects whose parent is active.
+void collect(GameObject* obj, Raycast& ray, bool blocked, bool onScreen = true) {
+  if (!obj->activeSelf()) return;
+  const Vec2 p = ray.p;
+  auto& hits = ray.hits;
   onScreen = obj->getComponent<Canvas>() || (onScreen && obj->getComponent<RectTransform>());
   for (auto* g : obj->getComponents<CanvasGroup>())
     if (g->enabled() && !g->blocksRaycasts) blocked = true;
@@ -81,14 +92,16 @@ void collect(GameObject* obj, Vec2 p, std::vector<GameObject*>& hits, bool block
       break;
     }
   }
-  for (int i = 0; i < obj->childCount(); ++i) collect(obj->child(i), p, hits, blocked, onScreen);
+  // Off the screen, only a canvas below brings nodes back onto it.
+  for (int i = 0; i < obj->childCount(); ++i)
+    if (GameObject* c = obj->child(i); onScreen || ray.toCanvas.count(c)) collect(c, ray, blocked, onScreen);
 }
 
 // The object that takes pointer events for a hit: the hit itself or its nearest ancestor with a handler.
 GameObject* handlerFor(GameObject* hit) {
   for (GameObject* o = hit; o; o = o->parent()) {
     for (int i = 0; i < o->componentCount(); ++i)
-      if (dynamic_cast<PointerHandler*>(o->component(i))) return o;
+      if (detail::componentCast<PointerHandler>(o->component(i))) return o;
   }
   return nullptr;
 }
@@ -96,7 +109,7 @@ GameObject* handlerFor(GameObject* hit) {
 GameObject* dragHandlerFor(GameObject* hit) {
   for (GameObject* o = hit; o; o = o->parent()) {
     for (int i = 0; i < o->componentCount(); ++i)
-      if (dynamic_cast<DragHandler*>(o->component(i)) && o->component(i)->isActiveAndEnabled()) return o;
+      if (detail::componentCast<DragHandler>(o->component(i)) && o->component(i)->isActiveAndEnabled()) return o;
   }
   return nullptr;
 }
@@ -124,12 +137,17 @@ GameObject* topCollider(Vec2 screen) {
   Camera* cam = Camera::main();
   if (!cam) return nullptr;
   Vec3 w = cam->screenToWorld({screen.x, screen.y, 0});
+  // The objects whose (first) collider is under the point, in update order.
+  std::vector<GameObject*> under;
+  TapCollider2D::each([&](TapCollider2D* c) {
+    GameObject* o = c->gameObject();
+    if (!o || o->getComponent<TapCollider2D>() != c || !o->activeInHierarchy()) return;
+    if (c->isActiveAndEnabled() && c->containsWorld({w.x, w.y})) under.push_back(o);
+  });
+  std::sort(under.begin(), under.end(), [](GameObject* a, GameObject* b) { return Runtime::updatesBefore(*a, *b); });
   GameObject* best = nullptr;
   int bestOrder = 0;
-  for (GameObject* o : Runtime::current().objects()) {
-    if (!o->activeInHierarchy()) continue;
-    auto* c = o->getComponent<TapCollider2D>();
-    if (!c || !c->isActiveAndEnabled() || !c->containsWorld({w.x, w.y})) continue;
+  for (GameObject* o : under) {
     int order = Renderer::effectiveOrder(*o);
     if (!best || order >= bestOrder) {  // later objects win ties
       best = o;
@@ -370,25 +388,26 @@ std::string Input::snapshot() {
 
 std::vector<GameObject*> Input::raycastAllUI(Vec2 p) {
   Layout::rebuildAll();
-  std::vector<GameObject*> roots;
-  for (GameObject* o : Runtime::current().objects())
-    if (!o->parent()) roots.push_back(o);
+  Raycast ray{p, {}, {}};
+  Canvas::each([&](Canvas* c) {
+    for (const GameObject* o = c->gameObject(); o && ray.toCanvas.insert(o).second;) o = o->parent();
+  });
+  std::vector<GameObject*> roots = Runtime::current().roots();
   std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
     auto* ca = a->getComponent<Canvas>();
     auto* cb = b->getComponent<Canvas>();
     return (ca ? ca->sortingOrder : 0) < (cb ? cb->sortingOrder : 0);
   });
-  std::vector<GameObject*> hits;
   for (GameObject* r : roots) {
     // A plain root only groups: what it holds is on the screen when it is a rectangle (or a canvas).
-    if (r->getComponent<RectTransform>() || !r->activeInHierarchy()) {
-      collect(r, p, hits, false);
+    if (r->getComponent<RectTransform>() || !r->activeSelf()) {
+      collect(r, ray, false);
       continue;
     }
-    for (int i = 0; i < r->childCount(); ++i) collect(r->child(i), p, hits, false);
+    for (int i = 0; i < r->childCount(); ++i) collect(r->child(i), ray, false);
   }
-  std::reverse(hits.begin(), hits.end());  // drawn last is on top
-  return hits;
+  std::reverse(ray.hits.begin(), ray.hits.end());  // drawn last is on top
+  return std::move(ray.hits);
 }
 
 GameObject* Input::raycastUI(Vec2 p) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/kernel/Component.h"
+#include "engine/kernel/LiveSet.h"
 #include "engine/kernel/Signal.h"
 #include "engine/values/Vector.h"
 
@@ -23,7 +24,7 @@ struct Touch {
 
 // A tap area on a world object: a box around the object's position (world units). Only the topmost collider under
 // a point (by sorting order) takes a tap, and only when the press began on it and ended over it.
-class TapCollider2D : public Component {
+class TapCollider2D : public Component, public detail::LiveSet<TapCollider2D> {
  public:
   Vec2 size{1, 1};
   Vec2 offset{};

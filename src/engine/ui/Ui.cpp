@@ -55,14 +55,15 @@ RectTransform::Geometry RectTransform::geometry() const {
   Vec3 scale3 = gameObject() ? gameObject()->transform().localScale() : Vec3::one();
   Vec2 scale{scale3.x, scale3.y};
   RectTransform* p = parentRect();
-  if (getComponent<Canvas>() && !p) {
+  const bool canvas = getComponent<Canvas>() != nullptr;
+  if (canvas && !p) {
     // A canvas root covers the screen; its pivot is the screen's centre.
     return {Frame{{Screen::width() * 0.5f, Screen::height() * 0.5f}, {1, 1}},
             {float(Screen::width()), float(Screen::height())}};
   }
   Frame pf;
   Rect pr{0, 0, float(Screen::width()), float(Screen::height())};
-  if (p && !getComponent<Canvas>()) {
+  if (p && !canvas) {
     Geometry g = p->geometry();
     pf = g.frame;
     pr = Rect{-g.size.x * p->pivot.x, -g.size.y * p->pivot.y, g.size.x, g.size.y};
@@ -80,8 +81,9 @@ RectTransform::Geometry RectTransform::geometry() const {
 }
 
 Rect RectTransform::worldRect() const {
-  Frame f = frame();
-  Rect r = rect();
+  const Geometry g = geometry();
+  const Frame& f = g.frame;
+  const Rect r{-g.size.x * pivot.x, -g.size.y * pivot.y, g.size.x, g.size.y};  // rect(), from the same walk
   float x0 = f.origin.x + f.scale.x * r.x, x1 = f.origin.x + f.scale.x * r.xMax();
   float y0 = f.origin.y + f.scale.y * r.y, y1 = f.origin.y + f.scale.y * r.yMax();
   return Rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
@@ -448,10 +450,7 @@ Vec2 GridLayoutGroup::preferredSize() const {
 }
 
 namespace {
-// Children first, so that a fitted child has its size before its parent's group places it.
-void layoutTree(GameObject* obj) {
-  if (!obj->activeInHierarchy()) return;
-  for (int i = 0; i < obj->childCount(); ++i) layoutTree(obj->child(i));
+void layoutNode(GameObject* obj) {
   auto* group = obj->getComponent<LayoutGroup>();
   if (group && !group->enabled()) group = nullptr;
   if (auto* fitter = obj->getComponent<ContentSizeFitter>(); fitter && fitter->enabled() && group) {
@@ -460,6 +459,13 @@ void layoutTree(GameObject* obj) {
     rt->setSize({fitter->horizontalFit ? want.x : now.x, fitter->verticalFit ? want.y : now.y});
   }
   if (group) group->apply();
+}
+
+// Children first, so that a fitted child has its size before its parent's group places it.
+void layoutTree(GameObject* obj) {
+  if (!obj->activeInHierarchy()) return;
+  for (int i = 0; i < obj->childCount(); ++i) layoutTree(obj->child(i));
+  layoutNode(obj);
 }
 
 void layoutTwice(GameObject* obj) {
@@ -476,10 +482,39 @@ void Layout::rebuildNow(RectTransform* rect) {
 int Layout::rebuildCount() { return rebuilds(); }
 
 void Layout::rebuildAll() {
-  std::vector<GameObject*> roots;
-  for (GameObject* o : Runtime::current().objects())
-    if (!o->parent()) roots.push_back(o);
-  for (GameObject* r : roots) layoutTwice(r);
+  // Only objects with a layout group change anything: those that are active are laid out in the order a walk of
+  // every tree would reach them (each root's tree twice, children before their parent).
+  struct Item {
+    GameObject* root;
+    std::vector<int> path;  // child indices from the root
+    GameObject* obj;
+  };
+  std::vector<Item> items;
+  LayoutGroup::each([&](LayoutGroup* g) {
+    GameObject* obj = g->gameObject();
+    if (!obj || !obj->activeInHierarchy()) return;
+    Item item{obj, {}, obj};
+    for (; item.root->parent(); item.root = item.root->parent()) item.path.push_back(item.root->siblingIndex());
+    std::reverse(item.path.begin(), item.path.end());
+    items.push_back(std::move(item));
+  });
+  if (items.empty()) return;
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.root != b.root) return Runtime::updatesBefore(*a.root, *b.root);
+    const auto [ia, ib] = std::mismatch(a.path.begin(), a.path.end(), b.path.begin(), b.path.end());
+    if (ia != a.path.end() && ib != b.path.end()) return *ia < *ib;
+    return ib == b.path.end() && ia != a.path.end();  // a descendant before its ancestor
+  });
+  // An object with two groups is listed twice.
+  items.erase(std::unique(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.obj == b.obj; }),
+              items.end());
+  for (std::size_t from = 0; from < items.size();) {
+    std::size_t to = from;
+    while (to < items.size() && items[to].root == items[from].root) ++to;
+    for (int pass = 0; pass < 2; ++pass)
+      for (std::size_t i = from; i < to; ++i) layoutNode(items[i].obj);
+    from = to;
+  }
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/kernel/Component.h"
+#include "engine/kernel/LiveSet.h"
 #include "engine/ui/Screen.h"
 #include "engine/values/Color.h"
 #include "engine/values/Vector.h"
@@ -98,7 +99,7 @@ class RectTransform : public Component {
 };
 
 // The root of a UI tree: fills the screen; a higher sorting order draws (and takes taps) over a lower one.
-class Canvas : public Component {
+class Canvas : public Component, public detail::LiveSet<Canvas> {
  public:
   int sortingOrder = 0;
 };
@@ -351,7 +352,7 @@ class LayoutElement : public Component {
 };
 
 // Places the active children of its object, in child order, from the top-left corner inward of the padding.
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public detail::LiveSet<LayoutGroup> {
  public:
   Padding padding;
   // Children take the group's inner width (vertical) or height (horizontal).

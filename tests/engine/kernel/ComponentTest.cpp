@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/kernel/GameObject.h"
@@ -313,6 +314,55 @@ TEST_F(ComponentTest, ComponentsAreFoundInAddingOrderAndInChildrenInPreOrder) {
   EXPECT_EQ(rc->getComponentInParent<ProbeComponent>(), rc);
   EXPECT_EQ(c->getComponentInParent<ProbeComponent>(), rc);
   EXPECT_EQ(GameObject::create("empty", c)->getComponentInParent<ProbeComponent>(), rc);
+}
+
+// Interfaces beside Component, before it and below a derived class, so that the interface lies elsewhere in the
+// object than the component; and more classes than a lookup remembers at once.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 0;
+};
+struct Beside : Component, Tagged {
+  Beside() { tag = 1; }
+};
+struct Before : Tagged, Component {
+  Before() { tag = 2; }
+};
+struct Below : Beside {
+  Below() { tag = 3; }
+};
+template <int N>
+struct Many : Component, Tagged {
+  Many() { tag = 100 + N; }
+};
+
+template <int... N>
+std::vector<Component*> AddMany(GameObject* o, std::integer_sequence<int, N...>) {
+  return {o->addComponent<Many<N>>()...};
+}
+
+TEST_F(ComponentTest, LookupsCastToEveryBaseAndOnlyThoseWhateverTheOrderOfLookups) {
+  auto* o = GameObject::create("o");
+  auto* quiet = o->addComponent<Quiet>();
+  auto* beside = o->addComponent<Beside>();
+  auto* before = o->addComponent<Before>();
+  auto* below = o->addComponent<Below>();
+  const auto many = AddMany(o, std::make_integer_sequence<int, 150>{});
+  for (int round = 0; round < 3; ++round) {  // the first round finds the casts, the others remember them
+    const auto tagged = o->getComponents<Tagged>();
+    ASSERT_EQ(tagged.size(), 3 + many.size()) << round;
+    EXPECT_EQ(tagged[0], static_cast<Tagged*>(beside));
+    EXPECT_EQ(tagged[1], static_cast<Tagged*>(before));
+    EXPECT_EQ(tagged[2], static_cast<Tagged*>(below));
+    for (std::size_t i = 0; i < tagged.size(); ++i) EXPECT_EQ(tagged[i]->tag, i < 3 ? int(i) + 1 : 100 + int(i) - 3);
+    EXPECT_EQ(o->getComponent<Tagged>(), static_cast<Tagged*>(beside));
+    EXPECT_EQ(o->getComponents<Beside>(), (std::vector<Beside*>{beside, below}));
+    EXPECT_EQ(o->getComponent<Below>(), below);
+    EXPECT_EQ(o->getComponent<Before>(), before);
+    EXPECT_EQ(o->getComponents<ProbeComponent>(), (std::vector<ProbeComponent*>{quiet}));
+    EXPECT_EQ(o->getComponents<const Component>().size(), 4 + many.size());
+    EXPECT_EQ(GameObject::create("empty", o)->getComponentInParent<Before>(), before);
+  }
 }
 
 TEST_F(ComponentTest, SelfDeactivationInsideAHookIsSafe) {

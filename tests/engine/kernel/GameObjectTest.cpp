@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/kernel/Templates.h"
 #include "tests/support/ProbeComponent.h"
 
 using namespace engine;
@@ -173,6 +175,52 @@ TEST_F(GameObjectTest, DestroyingAChildDuringTheFrameRemovesItFromItsParent) {
   rt.step(kFrame);
   EXPECT_EQ(p->childCount(), 1);
   EXPECT_EQ(p->child(0)->name(), "b");
+}
+
+// The roots as the update order lists them, however the tree changed.
+TEST_F(GameObjectTest, RootsFollowTheUpdateOrderThroughMovesClonesBatchesAndDestroys) {
+  auto* a = GameObject::create("a");
+  auto* b = GameObject::create("b");
+  auto* c = GameObject::create("c", a);
+  auto* d = GameObject::create("d", b);
+  auto names = [](const std::vector<GameObject*>& list) {
+    std::string out;
+    for (auto* o : list) out += o->name() + " ";
+    return out;
+  };
+  auto fromOrder = [] {
+    std::vector<GameObject*> out;
+    for (auto* o : Runtime::current().objects())
+      if (!o->parent()) out.push_back(o);
+    return out;
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"made", [] {}},
+      {"a child made a root", [&] { c->setParent(nullptr); }},
+      {"a root moved first", [&] { b->setAsFirstSibling(); }},
+      {"a root moved under another", [&] { a->setParent(d); }},
+      {"a clone", [&] { instantiate(*b); }},
+      {"a batch",
+       [&] {
+         BuildScope scope;
+         auto* e = GameObject::create("e");
+         GameObject::create("f");
+         GameObject::create("e1", e);
+         d->setParent(nullptr);
+       }},
+      {"a root destroyed",
+       [&] {
+         destroy(b);
+         rt.step(kFrame);
+       }},
+  };
+  for (const auto& [what, step] : steps) {
+    step();
+    const auto roots = Runtime::current().roots();
+    EXPECT_EQ(names(roots), names(fromOrder())) << what;
+    for (std::size_t i = 1; i < roots.size(); ++i)
+      EXPECT_TRUE(Runtime::updatesBefore(*roots[i - 1], *roots[i])) << what;
+  }
 }
 
 }  // namespace

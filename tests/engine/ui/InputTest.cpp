@@ -4,6 +4,7 @@
 
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/kernel/Templates.h"
 #include "engine/presentation/Camera.h"
 #include "engine/presentation/Rendering.h"
 #include "engine/ui/Ui.h"
@@ -114,6 +115,48 @@ TEST(Input, ARectangleUnderAWorldObjectTakesNoInterfaceTap) {
   EXPECT_EQ(Input::raycastUI({540, 960}), bar->gameObject());
 }
 
+TEST(Input, ACanvasBelowWorldObjectsTakesTapsAndWhatIsAboveItStillCounts) {
+  Scene s;
+  // A canvas deep under plain objects, over the first one: its button is on top.
+  GameObject* holder = GameObject::create("Holder", GameObject::create("World"));
+  RectTransform* inner = RectTransform::create("Inner", holder);
+  inner->gameObject()->addComponent<Canvas>();
+  RectTransform* top = RectTransform::create("Top", inner->gameObject());
+  top->sizeDelta = {300, 300};
+  top->gameObject()->addComponent<Image>();
+  EXPECT_EQ(Input::raycastUI({540, 960}), top->gameObject());
+  EXPECT_EQ(Input::raycastAllUI({540, 960}), (std::vector<GameObject*>{top->gameObject(), s.button->gameObject()}));
+  // A group that lets raycasts through, on a plain object above the canvas, hides what the canvas holds.
+  auto* group = holder->addComponent<CanvasGroup>();
+  group->blocksRaycasts = false;
+  EXPECT_EQ(Input::raycastUI({540, 960}), s.button->gameObject());
+  group->blocksRaycasts = true;
+  // A mask on a world rectangle above the canvas clips it to that rectangle.
+  RectTransform* clip = RectTransform::create("Clip", holder->parent());
+  clip->sizeDelta = {10, 10};
+  clip->gameObject()->addComponent<RectMask2D>();
+  holder->setParent(clip->gameObject(), false);
+  EXPECT_EQ(Input::raycastUI({540, 960}), top->gameObject());
+  EXPECT_EQ(Input::raycastUI({540 + 100, 960}), s.button->gameObject());
+  // Gone with the canvas.
+  inner->gameObject()->setActive(false);
+  EXPECT_EQ(Input::raycastUI({540, 960}), s.button->gameObject());
+}
+
+TEST(Input, OfTwoCanvasesOfOneOrderTheLaterInUpdateOrderIsOnTop) {
+  Scene s;
+  RectTransform* second = RectTransform::create("Canvas2");
+  second->gameObject()->addComponent<Canvas>();
+  RectTransform* cover = RectTransform::create("Cover", second->gameObject());
+  cover->gameObject()->addComponent<Image>();
+  EXPECT_EQ(Input::raycastUI({540, 960}), cover->gameObject());
+  // Moving a root among the roots leaves the update order, and what is on top, as they were.
+  second->gameObject()->setAsFirstSibling();
+  EXPECT_EQ(Input::raycastUI({540, 960}), cover->gameObject());
+  s.canvas->gameObject()->getComponent<Canvas>()->sortingOrder = 1;
+  EXPECT_EQ(Input::raycastUI({540, 960}), s.button->gameObject());
+}
+
 TEST(Input, PointerOverUIFollowsThePointerAndEachFinger) {
   Scene s;
   EXPECT_FALSE(Input::pointerOverUI());
@@ -186,6 +229,53 @@ TEST(Input, WorldTapsNeedPressAndReleaseOnTheTopmostCollider) {
   rt.step(1.0 / 60);
   EXPECT_EQ(lowTaps->taps, 2);
   EXPECT_TRUE(Input::pointerOverUI());
+}
+
+// Colliders added to an object after it was made, cloned with it, or on an object that went, as the tap sees them.
+TEST(Input, TheTopmostColliderIsFoundAmongThoseThatExistNow) {
+  Runtime rt;
+  GameObject* camObj = GameObject::create("Main Camera");
+  camObj->setTag("MainCamera");
+  camObj->addComponent<Camera>()->orthographicSize = 5;
+  GameObject* first = GameObject::create("first");
+  GameObject* second = GameObject::create("second");
+  auto* firstTaps = first->addComponent<Tapped>();
+  auto* secondTaps = second->addComponent<Tapped>();
+  rt.step(1.0 / 60);
+  const Vec2 at = Camera::main()->worldToScreen({0, 0, 0}).xy();
+  auto tap = [&] {
+    Input::tap(at);
+    rt.step(1.0 / 60);
+  };
+  tap();
+  EXPECT_EQ(firstTaps->taps + secondTaps->taps, 0);  // no collider yet
+
+  // Of equal orders the later object in update order wins, wherever it stands among the roots.
+  second->addComponent<TapCollider2D>();
+  first->addComponent<TapCollider2D>();
+  second->setAsFirstSibling();
+  tap();
+  EXPECT_EQ(secondTaps->taps, 1);
+  EXPECT_EQ(firstTaps->taps, 0);
+  // Only an object's first collider counts.
+  second->getComponent<TapCollider2D>()->setEnabled(false);
+  second->addComponent<TapCollider2D>();
+  tap();
+  EXPECT_EQ(firstTaps->taps, 1);
+
+  // A clone comes later than both; once it is gone the first takes taps again.
+  GameObject* copy = instantiate(*first);
+  auto* copyTaps = copy->getComponent<Tapped>();
+  const int copied = copyTaps->taps;
+  rt.step(1.0 / 60);
+  tap();
+  EXPECT_EQ(copyTaps->taps, copied + 1);
+  EXPECT_EQ(firstTaps->taps, 1);
+  destroy(copy);
+  rt.step(1.0 / 60);
+  tap();
+  EXPECT_EQ(firstTaps->taps, 2);
+  EXPECT_EQ(secondTaps->taps, 1);
 }
 
 // A click that hides the interface under the pointer (a window's backdrop closing it) still counts as over the
