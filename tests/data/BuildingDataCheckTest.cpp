@@ -388,6 +388,33 @@ TEST_F(BuildingDataCheck, NewGameEarnsTheSecondClassroomWithinMinutes) {
   EXPECT_EQ(builder->BuilderNeedHonor(6), 0);
 }
 
+// Every honor chapter 1 can award (rooms, stage tops, seats, service-time steps, facility unlocks) reaches what
+// chapter 2 asks, or a played academy could never open it.
+TEST_F(BuildingDataCheck, ChapterOneAwardsTheHonorChapterTwoAsks) {
+  double total = 0;
+  for (const auto& b : builder->GetAllBuilder()) {
+    total += builder->BuilderHonorAward(b.Group);
+    if (builder->FuncBuilderInfos(b.Group).empty()) continue;
+    for (int lv = 1; lv <= b.MaxLevel; ++lv) total += builder->FuncBuildHonorAward(b.Group, lv);
+  }
+  for (BuildType type : {BuildType::ClassRoom, BuildType::Dormitory, BuildType::DiningDall}) {
+    for (const Builder* b : OfType(type)) {
+      int g = b->Group;
+      for (int s = builder->FuncBuilderInitSeatNumber(g) + 1; s <= builder->FuncBuilderSeatNumber(g); ++s)
+        total += builder->FuncBuilderSeatHonorAward(g, s);
+      for (int v = 2; v <= builder->FuncBuilderUsingTimeMaxLv(g, 1); ++v)
+        total += builder->FuncBuilderUsingTimeHonorAward(g, v);
+    }
+  }
+  for (const auto& f : facility->GetAllFaciltys()) total += facility->GetFacilityHonorAdd(f.Group);
+
+  DataScenes scenes;
+  DataTableRegistry().erase(DataScenes::ClassName);
+  const Scenes* next = scenes.GetScenes(2);
+  ASSERT_NE(next, nullptr);
+  EXPECT_GE(total, next->UnlockHonor);
+}
+
 TEST(BuildingDataCheckChapter2, LoadsAndNamesTheSameBuildings) {
   engine::Resources::setRoot(ACADEMY_SOURCE_ASSETS);
   DataBuilder builder(2);
