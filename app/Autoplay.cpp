@@ -15,6 +15,7 @@
 #include "battle/AdventureMgr.h"
 #include "battle/BattleMenu.h"
 #include "battle/BattlefieldManager.h"
+#include "battle/RallyWindow.h"
 #include "core/services/GuideServices.h"
 #include "core/startup/GameScenes.h"
 #include "core/windows/WindowRegistry.h"
@@ -401,21 +402,41 @@ double Autoplay::SavingFor() const {
 void Autoplay::fight(double now) {
   auto* menu = BattleMenu::Instance;
   if (!menu) return;
-  if (fightSince_ < 0) fightSince_ = now;
+  if (fightSince_ < 0) {
+    fightSince_ = now;
+    charging_ = false;
+  }
   // A soldier went when the menu's count of dispatches moved.
   if (menu->HasSolider != sentCount_) {
     sentCount_ = menu->HasSolider;
     fightSince_ = now;
   }
-  // Send a soldier of the first row that may go; home once none has gone for a while.
-  if (auto* rows = menu->SoliderContent.get(); rows && !menu->IsCooling() && now - lastSent_ >= ThinkSeconds * 2)
-    for (auto* button : rows->getComponentsInChildren<engine::Button>())
-      if (button->isInteractable() && !coolingDown(PathOf(button->gameObject()), now)) {
-        lastSent_ = now;
-        tapUi(button->gameObject(), "send", 0, now);
-        cooldown_[PathOf(button->gameObject())] = now + ThinkSeconds * 4;
-        return;
-      }
+  // The standby soldiers the rows show; one alone would fall before the enemy base, so the first goes once the
+  // quota left can be filled or no more are coming.
+  double standing = 0;
+  for (const auto& h : menu->Soliders)
+    if (auto* row = h.get())
+      if (auto* count = row->SoliderNum.get()) standing += std::max(0.0, ParseAmount(Plain(count->text)));
+  if (standing != standing_ || !charging_ && now == fightSince_) {
+    standing_ = standing;
+    standingSince_ = now;
+  }
+  if (standing >= std::max(1, menu->HasSolider) || (standing >= 1 && now - standingSince_ >= FightSeconds / 2))
+    charging_ = true;
+  // Send a soldier of the first row that may go and shows soldiers standing by; home once none has gone for a while.
+  if (charging_ && !menu->IsCooling() && now - lastSent_ >= ThinkSeconds * 2)
+    for (const auto& h : menu->Soliders) {
+      auto* row = h.get();
+      auto* button = row ? row->SelfBtn.get() : nullptr;
+      auto* count = row ? row->SoliderNum.get() : nullptr;
+      if (!button || !button->gameObject()->activeInHierarchy() || !button->isInteractable()) continue;
+      if (!count || ParseAmount(Plain(count->text)) < 1) continue;
+      if (coolingDown(PathOf(button->gameObject()), now)) continue;
+      lastSent_ = now;
+      tapUi(button->gameObject(), "send", 0, now);
+      cooldown_[PathOf(button->gameObject())] = now + ThinkSeconds * 4;
+      return;
+    }
   if (now - fightSince_ >= FightSeconds && now != lastSent_)
     if (auto* home = menu->GoHome.get(); home && home->gameObject()->activeInHierarchy()) {
       fightSince_ = now;

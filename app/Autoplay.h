@@ -25,10 +25,11 @@
 // While a build flag has honor enough but not gold, the player saves for the cheapest one: an upgrade is bought only
 // from the gold above that cost, or when it costs at most SpendWhileSaving of it. Nothing is ever bought with real
 // money or gems.
-// In a fight (no window open): send a soldier from the battle menu's first row that may go, one every two thinks,
-// and go home once none has gone for FightSeconds.
-// A world object off screen or under the interface is brought into view first by dragging the map. A tap that
-// bought nothing it could see (the same windows open, the button showing what it showed) is not tried again on
+// In a fight (no window open): wait until the battle menu's rows show together as many standby soldiers as the
+// dispatches left, or some that have not grown in number for FightSeconds / 2; then send a soldier from the first row
+// that may go and shows a standby count of one or more, one every two thinks, and go home once none has gone for
+// FightSeconds. A world object off screen or under the interface is brought into view first by dragging the map. A tap
+// that bought nothing it could see (the same windows open, the button showing what it showed) is not tried again on
 // that node for RetrySeconds.
 #pragma once
 
@@ -132,7 +133,9 @@ class Autoplay {
   std::set<std::string> windowsSeen_;
   double fightSince_ = -1;  // the last soldier sent in the fight on now, or when it began
   double lastSent_ = -1e9;
-  int sentCount_ = -1;  // the battle menu's dispatch count last seen
+  int sentCount_ = -1;                       // the battle menu's dispatch count last seen
+  bool charging_ = false;                    // soldiers have gone in this fight
+  double standing_ = 0, standingSince_ = 0;  // the standby count the rows showed, and since when
   struct Seen {
     const void* manager = nullptr;  // the game scene's campus manager they belong to
     std::vector<engine::Handle<BuildLockCtr>> flags;

@@ -201,6 +201,10 @@ bool BattlefieldManager::IsStandingBy(const PlayerBase* soldier) const {
   return false;
 }
 
+bool BattlefieldManager::CanStandBy(const SoldierControl& soldier) const {
+  return IsBuild() && ListOf(int(soldier.Rank())) && !IsForcesFull(soldier.Rank());
+}
+
 engine::Vec3 BattlefieldManager::DispatchPoint() const {
   auto* pos = soldierBattlePos.get();
   return pos ? pos->transform().position() : transform().position();

@@ -80,6 +80,7 @@ class BattlefieldManager : public RoomBase, public IBattleSoldiers {
   engine::Vec3 DispatchPoint() const override;
   int SoldierInBattlefieldCount() const override { return int(soldiers.size()); }
   bool IsStandingBy(const PlayerBase* soldier) const override;
+  bool CanStandBy(const SoldierControl& soldier) const override;
   engine::GameObject* WanderPoint() override { return GetPoint(); }
   bool IsEnemyBaseDown() const override;
   bool HitBuilding(engine::GameObject& building, const std::string& animName, int attGroup, int attLv) override;

@@ -20,14 +20,19 @@
 #include <string>
 #include <vector>
 
+#include "academy/soldiers/SoldierControl.h"
+#include "academy/soldiers/SoldierManager.h"
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
 #include "app/Pacing.h"
+#include "battle/BattlefieldManager.h"
+#include "battle/EnemyBuildMgr.h"
 #include "core/services/GuideServices.h"
 #include "data/buildings/DataBuilder.h"
 #include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/BeanChapter.h"
+#include "data/records/BeanSolider.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SqlitePrefs.h"
 #include "engine/values/Json.h"
@@ -340,6 +345,87 @@ TEST(AutoplayFacilities, TheTavernFountainAndTreeAreBuiltWhenAffordableAndCollec
   for (const char* what :
        {"build-13", "build-27", "build-28", "collect-tavern", "collect-fountain", "collect-MagicTree"})
     EXPECT_GE(taps[what], 1) << what;
+}
+
+// Trained soldiers gather at the rally ground once it stands, and the player sends them against the enemy base, wins
+// and takes the chest: the base is rebuilt a level higher only after its chest is taken.
+TEST(AutoplayBattle, TrainedSoldiersStandByAndThePlayerWinsAndTakesTheChest) {
+  const fs::path dir = fs::temp_directory_path() / ("academy-autoplay-battle-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  struct RemoveAtEnd {
+    fs::path dir;
+    ~RemoveAtEnd() { fs::remove_all(dir); }
+  } removeAtEnd{dir};
+  RunnerOptions options;
+  options.save = dir / "game.sqlite";
+  options.data = ACADEMY_SOURCE_ASSETS;
+  options.seed = 1;
+  options.autoplay = true;
+  options.autoplayLog = dir / "player.log";
+  auto game = std::make_unique<GameSession>(options);
+  ASSERT_TRUE(game->start());
+  auto play = [&](double seconds, const std::function<bool()>& until) {
+    for (int f = 0; f < int(seconds / GameSession::Frame); ++f) {
+      game->step();
+      game->afterFrame(0);
+      if (until && until()) return true;
+    }
+    return false;
+  };
+  auto& prefs = engine::Prefs::current();
+  ASSERT_TRUE(play(600, [&] { return prefs.getInt("Guide1", 0) == 1 && !GuideServices::IsRunGuide(); }));
+
+  // Honor for the rally ground and gold for it and whatever cheaper flag the player takes first.
+  constexpr int Rally = 10;
+  const auto& builder = *DatasManager::GetUserData<DataBuilder>();
+  auto& chapter = *DatasManager::GetUserData<BeanChapter>();
+  ASSERT_FALSE(chapter.GetBuilderHasBuilded(Rally));
+  const int honor = builder.BuilderNeedHonor(Rally);
+  double gold = 0;
+  for (const auto& row : builder.GetAllBuilder())
+    if (!chapter.GetBuilderHasBuilded(row.Group) && builder.BuilderNeedHonor(row.Group) <= honor)
+      gold += builder.BuilderBuildCost(row.Group);
+  DatasManager::SetPlayerHonor(honor);
+  DatasManager::SetPlayerGold(gold);
+  ASSERT_TRUE(play(900, [&] { return chapter.GetBuilderHasBuilded(Rally); }));
+
+  // Soldiers of the first fighting rank, fresh from their advancement (the first one unlocks the type): with none
+  // of their band's classrooms standing they go on to the rally ground and wait there.
+  ASSERT_TRUE(SoldierManager::Instance);
+  DatasManager::GetUserData<BeanSolider>()->SetSoliderIsUnlock(1, true);
+  std::vector<engine::Handle<SoldierControl>> made;
+  for (int i = 0; i < 6; ++i) {
+    made.emplace_back(SoldierManager::Instance->CreateSoldier(PointsManager::PSpawn(), SoldierRank(1), false, false));
+    ASSERT_TRUE(made.back());
+  }
+  // The player may send the first of them while the others are still on their way.
+  auto gathered = [] { return BattlefieldManager::GetForcesCount() + int(BattlefieldManager::soldiers.size()); };
+  // A rank takes only its share of the ground's places; the soldiers beyond it go home.
+  ASSERT_TRUE(play(300, [&] { return gathered() >= 3; })) << "at the rally ground: " << gathered() << [&] {
+    std::string t;
+    for (auto& h : made) t += h ? " " + std::to_string(int(h->CurrentTree)) : " dead";
+    return t;
+  }();
+
+  ASSERT_EQ(EnemyBuildMgr::CurrEnemyHqLv(), 1);
+  EXPECT_TRUE(play(3600, [] { return EnemyBuildMgr::CurrEnemyHqLv() == 2; }))
+      << "standing by: " << BattlefieldManager::GetForcesCount()
+      << ", fighting: " << BattlefieldManager::soldiers.size();
+  game->finish();
+  game.reset();
+  engine::Prefs::useMemory();
+  ChangeNotify::Reset();
+
+  std::map<std::string, int> taps;
+  std::ifstream log(options.autoplayLog);
+  for (std::string line; std::getline(log, line);) {
+    const auto at = line.find(" what=");
+    if (at != std::string::npos) ++taps[line.substr(at + 6, line.find(' ', at + 6) - at - 6)];
+  }
+  EXPECT_GE(taps["build-10"], 1);
+  EXPECT_GE(taps["send"], 1);
+  EXPECT_GE(taps["collect-war-chest"], 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The rally building in the game scene: standby admission within the total and per-rank limits, dispatch,
 // fight mode, the tap, and a second load of the game scene.
+#include <map>
 #include <set>
 
 #include "academy/build/BuildMgr.h"
@@ -44,6 +45,7 @@ TEST_P(AdmissionTest, ASoldierStandsByOrLeaves) {
   for (std::size_t i = 0; i < c.arrivals.size(); ++i) {
     auto* s = Soldier(c.arrivals[i]);
     ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Field().CanStandBy(*s), c.admitted[i]) << "arrival " << i << ": the routing asks what admission does";
     Field().AddForces(*s);
     EXPECT_EQ(Field().IsStandingBy(s), c.admitted[i]) << "arrival " << i;
     EXPECT_EQ(s->gameObject()->activeSelf(), !c.admitted[i]) << "a soldier standing by is hidden";
@@ -69,6 +71,47 @@ INSTANTIATE_TEST_SUITE_P(
         // A soldier without a fighting rank has no list: it leaves instead of standing nowhere.
         Admission{"UntrainedSoldierLeaves", 3, 3, {0, -1, 3}, {false, false, true}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BattlefieldTest, AnUnbuiltRallyBuildingTakesNobody) {
+  ASSERT_TRUE(Start());
+  Rally(3, 3);
+  auto* s = Soldier(1);
+  ASSERT_TRUE(Field().CanStandBy(*s));
+  DatasManager::GetUserData<BeanChapter>()->SetBuilderHasBuilded(10, false);
+  EXPECT_FALSE(Field().CanStandBy(*s));
+}
+
+// A soldier of a fighting rank goes from its band's last classroom to the rally building while its rank has room
+// there, and past it to the academy's other stops once the rank is full.
+TEST_F(BattlefieldTest, AFightingRankGoesFromItsClassroomsToTheRallyBuildingWhileItsRankHasRoom) {
+  ASSERT_TRUE(Start());
+  Rally(1, 6);  // one place a rank
+  // The trees a soldier runs until it stands by or is gone.
+  auto route = [&](SoldierControl* s) {
+    engine::Handle<SoldierControl> h(s);
+    std::vector<SoldierTreeName> trees{s->CurrentTree};
+    runtime->runUntil(900, [&] {
+      if (!h) return true;
+      if (h->CurrentTree != trees.back()) trees.push_back(h->CurrentTree);
+      return Field().IsStandingBy(h.get());
+    });
+    return trees;
+  };
+  const auto first = route(Soldier(1));
+  EXPECT_EQ(first.back(), SoldierTreeName::Battlefield);
+  EXPECT_EQ(BattlefieldManager::GetForcesCount(), 1);
+  ASSERT_GE(first.size(), 2u);
+  EXPECT_NE(first[first.size() - 2], SoldierTreeName::S1Room3) << "a further classroom of the band comes first";
+
+  // Every rank's place taken: the next soldier passes the rally building by.
+  for (int rank = 1; rank <= 6; ++rank)
+    if (BattlefieldManager::GetRankForcesCount(SoldierRank(rank)) == 0) Field().AddForces(*Soldier(rank));
+  ASSERT_EQ(BattlefieldManager::GetForcesCount(), 6);
+  const auto second = route(Soldier(1));
+  EXPECT_EQ(std::count(second.begin(), second.end(), SoldierTreeName::Battlefield), 0);
+  EXPECT_GE(second.size(), 2u) << "it went on to another stop";
+  EXPECT_EQ(BattlefieldManager::GetForcesCount(), 6);
+}
 
 TEST_F(BattlefieldTest, ASoldierOnTheBattlefieldTreeWalksToTheRallyBuildingAndStandsBy) {
   ASSERT_TRUE(Start());

@@ -387,10 +387,22 @@ class AddStandbyList : public Task {
   bool joined_ = false;
 };
 
+// Succeeds when the rally building would take the soldier into its standby forces.
+class CanStandBy : public Task {
+ public:
+  Shared<SharedSoldierControl> player;
+  TaskStatus onUpdate() override {
+    auto* s = SoldierOf(player, *this);
+    auto* battle = SoldierServices::Battle();
+    return s && battle && battle->CanStandBy(*s) ? TaskStatus::Success : TaskStatus::Failure;
+  }
+};
+
 }  // namespace
 
 void RegisterMoveTasks() {
   Add<AddStandbyList>("AddStandbyList", {field("player", &AddStandbyList::player)});
+  Add<CanStandBy>("CanStandBy", {field("player", &CanStandBy::player)});
   Add<MyPatrol>(
       "MyPatrol",
       {field("randomPatrol", &MyPatrol::randomPatrol), field("waypointPauseDuration", &MyPatrol::waypointPauseDuration),

@@ -49,6 +49,8 @@ class IBattleSoldiers {
   virtual void AddForces(SoldierControl& soldier) = 0;
   // The soldier waits in a standby list.
   virtual bool IsStandingBy(const PlayerBase* soldier) const = 0;
+  // The rally building stands and the soldier's rank has room in its standby forces.
+  virtual bool CanStandBy(const SoldierControl& /*soldier*/) const { return false; }
 
   // What the fight tasks ask of the battlefield; without a battlefield there is nothing to find or hit.
   // A random wander point of the battlefield, or null.
