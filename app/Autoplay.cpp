@@ -417,7 +417,7 @@ void Autoplay::fight(double now) {
   for (const auto& h : menu->Soliders)
     if (auto* row = h.get())
       if (auto* count = row->SoliderNum.get()) standing += std::max(0.0, ParseAmount(Plain(count->text)));
-  if (standing != standing_ || !charging_ && now == fightSince_) {
+  if (standing != standing_ || (!charging_ && now == fightSince_)) {
     standing_ = standing;
     standingSince_ = now;
   }
