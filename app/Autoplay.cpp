@@ -403,7 +403,7 @@ void Autoplay::fight(double now) {
   auto* menu = BattleMenu::Instance;
   if (!menu) return;
   if (fightSince_ < 0) {
-    fightSince_ = now;
+    fightSince_ = fightBegan_ = now;
     charging_ = false;
   }
   // A soldier went when the menu's count of dispatches moved.
@@ -437,7 +437,8 @@ void Autoplay::fight(double now) {
       cooldown_[PathOf(button->gameObject())] = now + ThinkSeconds * 4;
       return;
     }
-  if (now - fightSince_ >= FightSeconds && now != lastSent_)
+  const bool idle = now - fightSince_ >= FightSeconds && now != lastSent_;
+  if (idle || now - fightBegan_ >= FightLimitSeconds)
     if (auto* home = menu->GoHome.get(); home && home->gameObject()->activeInHierarchy()) {
       fightSince_ = now;
       tapUi(home->gameObject(), "home", 0, now);

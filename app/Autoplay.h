@@ -28,9 +28,10 @@
 // In a fight (no window open): wait until the battle menu's rows show together as many standby soldiers as the
 // dispatches left, or some that have not grown in number for FightSeconds / 2; then send a soldier from the first row
 // that may go and shows a standby count of one or more, one every two thinks, and go home once none has gone for
-// FightSeconds. A world object off screen or under the interface is brought into view first by dragging the map. A tap
-// that bought nothing it could see (the same windows open, the button showing what it showed) is not tried again on
-// that node for RetrySeconds.
+// FightSeconds or the fight has lasted FightLimitSeconds (soldiers that keep coming can feed a fight it never wins). A
+// world object off screen or under the interface is brought into view first by dragging the map. A tap that bought
+// nothing it could see (the same windows open, the button showing what it showed) is not tried again on that node for
+// RetrySeconds.
 #pragma once
 
 #include <filesystem>
@@ -63,6 +64,7 @@ class Autoplay {
   static constexpr int MaxDrags = 4;
   static constexpr double HudSeconds = 900;
   static constexpr double FightSeconds = 60;
+  static constexpr double FightLimitSeconds = 600;
   static constexpr double SpendWhileSaving = 0.1;
 
   // With a log file, one line per action: "t=<seconds> what=<action> where=<node> cost=<gold>".
@@ -132,6 +134,7 @@ class Autoplay {
   engine::Vec2 lastDrag_{}, lastAt_{};
   std::set<std::string> windowsSeen_;
   double fightSince_ = -1;  // the last soldier sent in the fight on now, or when it began
+  double fightBegan_ = 0;
   double lastSent_ = -1e9;
   int sentCount_ = -1;                       // the battle menu's dispatch count last seen
   bool charging_ = false;                    // soldiers have gone in this fight
