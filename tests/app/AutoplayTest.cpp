@@ -255,35 +255,54 @@ TEST_F(AutoplayRun, TheBattleAndTeacherStepsAreFollowedToTheirEnds) {
   EXPECT_NE(out.back().find(" guide=none"), std::string::npos) << out.back();
 }
 
-// The runner's game with the player, past the tutorial's first part, given the honor the tavern, the tree and the
-// fountain ask and gold for every flag that honor opens: it builds all three from their flags, follows the tavern's
-// and the fountain's tutorial steps to their end, and then collects from each of them on the map.
-TEST(AutoplayFacilities, TheTavernFountainAndTreeAreBuiltWhenAffordableAndCollected) {
-  const fs::path dir = fs::temp_directory_path() / ("academy-autoplay-facilities-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  struct RemoveAtEnd {
-    fs::path dir;
-    ~RemoveAtEnd() { fs::remove_all(dir); }
-  } removeAtEnd{dir};
-  RunnerOptions options;
-  options.save = dir / "game.sqlite";
-  options.data = ACADEMY_SOURCE_ASSETS;
-  options.seed = 1;
-  options.autoplay = true;
-  options.autoplayLog = dir / "player.log";
-  auto game = std::make_unique<GameSession>(options);
-  ASSERT_TRUE(game->start());
-  auto play = [&](double seconds, const std::function<bool()>& until) {
+// The runner's game with the player, in this process: a fresh install of the shipped assets, seed 1, played frame
+// by frame without status lines.
+class AutoplayInProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("academy-autoplay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    options.save = dir / "game.sqlite";
+    options.data = ACADEMY_SOURCE_ASSETS;
+    options.seed = 1;
+    options.autoplay = true;
+    options.autoplayLog = dir / "player.log";
+  }
+  void TearDown() override {
+    game.reset();
+    fs::remove_all(dir);
+  }
+
+  // Starts the game and plays until the tutorial's first step has ended (at most ten minutes).
+  bool StartPastTheFirstStep() {
+    game = std::make_unique<GameSession>(options);
+    if (!game->start()) return false;
+    return play(600, [] { return engine::Prefs::current().getInt("Guide1", 0) == 1 && !GuideServices::IsRunGuide(); });
+  }
+
+  // Plays up to `seconds`, stopping early once `until` holds; whether it did.
+  bool play(double seconds, const std::function<bool()>& until) {
     for (int f = 0; f < int(seconds / GameSession::Frame); ++f) {
       game->step();
-      game->afterFrame(0);  // no status lines
+      game->afterFrame(0);
       if (until && until()) return true;
     }
     return false;
-  };
-  auto& prefs = engine::Prefs::current();
-  ASSERT_TRUE(play(600, [&] { return prefs.getInt("Guide1", 0) == 1 && !GuideServices::IsRunGuide(); }));
+  }
+
+  fs::path dir;
+  RunnerOptions options;
+  std::unique_ptr<GameSession> game;
+};
+
+// The runner's game with the player, past the tutorial's first part, given the honor the tavern, the tree and the
+// fountain ask and gold for every flag that honor opens: it builds all three from their flags, follows the tavern's
+// and the fountain's tutorial steps to their end, and then collects from each of them on the map.
+TEST_F(AutoplayInProcess, TheTavernFountainAndTreeAreBuiltWhenAffordableAndCollected) {
+  ASSERT_TRUE(StartPastTheFirstStep());
 
   const auto& builder = *DatasManager::GetUserData<DataBuilder>();
   auto& chapter = *DatasManager::GetUserData<BeanChapter>();
@@ -308,6 +327,7 @@ TEST(AutoplayFacilities, TheTavernFountainAndTreeAreBuiltWhenAffordableAndCollec
   DatasManager::SetPlayerGold(gold);
   play(900, nullptr);
 
+  auto& prefs = engine::Prefs::current();
   for (int g : {13, 27, 28}) EXPECT_TRUE(chapter.GetBuilderHasBuilded(g)) << g;
   EXPECT_EQ(prefs.getInt("GuideBar", 0), 1);
   EXPECT_EQ(prefs.getInt("GuideHolywater", 0), 1);
@@ -349,32 +369,8 @@ TEST(AutoplayFacilities, TheTavernFountainAndTreeAreBuiltWhenAffordableAndCollec
 
 // Trained soldiers gather at the rally ground once it stands, and the player sends them against the enemy base, wins
 // and takes the chest: the base is rebuilt a level higher only after its chest is taken.
-TEST(AutoplayBattle, TrainedSoldiersStandByAndThePlayerWinsAndTakesTheChest) {
-  const fs::path dir = fs::temp_directory_path() / ("academy-autoplay-battle-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  struct RemoveAtEnd {
-    fs::path dir;
-    ~RemoveAtEnd() { fs::remove_all(dir); }
-  } removeAtEnd{dir};
-  RunnerOptions options;
-  options.save = dir / "game.sqlite";
-  options.data = ACADEMY_SOURCE_ASSETS;
-  options.seed = 1;
-  options.autoplay = true;
-  options.autoplayLog = dir / "player.log";
-  auto game = std::make_unique<GameSession>(options);
-  ASSERT_TRUE(game->start());
-  auto play = [&](double seconds, const std::function<bool()>& until) {
-    for (int f = 0; f < int(seconds / GameSession::Frame); ++f) {
-      game->step();
-      game->afterFrame(0);
-      if (until && until()) return true;
-    }
-    return false;
-  };
-  auto& prefs = engine::Prefs::current();
-  ASSERT_TRUE(play(600, [&] { return prefs.getInt("Guide1", 0) == 1 && !GuideServices::IsRunGuide(); }));
+TEST_F(AutoplayInProcess, TrainedSoldiersStandByAndThePlayerWinsAndTakesTheChest) {
+  ASSERT_TRUE(StartPastTheFirstStep());
 
   // Honor for the rally ground and gold for it and whatever cheaper flag the player takes first.
   constexpr int Rally = 10;
