@@ -114,8 +114,7 @@ bool TextOverMiddle(const engine::GameObject& obj) {
     auto* t = child->getComponent<engine::Text>();
     auto* crt = child->getComponent<engine::RectTransform>();
     if (!t || t->text.empty() || !crt) continue;
-    const engine::Rect cr = crt->worldRect();
-    if (x >= cr.xMin() && x <= cr.xMax() && y >= cr.yMin() && y <= cr.yMax()) return true;
+    if (crt->worldRect().contains(x, y)) return true;
   }
   return false;
 }

@@ -131,12 +131,12 @@ TEST_F(GuideMaskTest, WindowsPublishTheirButtonsAsTargetsAndOtherIndexesChangeNo
 }
 
 TEST_F(GuideMaskTest, EveryTargetTheTreesNameResolvesInTheRunningGame) {
-  for (const auto& spec : GuideScene::Targets()) {
-    auto* target = GuideScene::Resolve(spec);
-    EXPECT_NE(target, nullptr) << spec.field << " at " << spec.path;
-    const auto* published = engine::GlobalVariables::get<engine::Handle<engine::GameObject>>(spec.field);
-    ASSERT_NE(published, nullptr) << spec.field;
-    EXPECT_EQ(published->get(), target) << spec.field;
+  for (const auto& place : GuideScene::Targets()) {
+    auto* target = GuideScene::Resolve(place);
+    EXPECT_NE(target, nullptr) << place.field << " at " << place.path;
+    const auto* published = engine::GlobalVariables::get<engine::Handle<engine::GameObject>>(place.field);
+    ASSERT_NE(published, nullptr) << place.field;
+    EXPECT_EQ(published->get(), target) << place.field;
   }
 }
 

@@ -70,6 +70,14 @@ class WorldButtonTap : public engine::Component, public engine::TapHandler {
 };
 constexpr engine::Vec2 CollectTapSize{1.2f, 1.2f};
 
+// Makes `obj` a collect button tapped on the campus over the facility it shows on.
+engine::Button* CampusButton(engine::GameObject* obj) {
+  auto* button = obj->addComponent<engine::Button>();
+  obj->addComponent<engine::TapCollider2D>()->size = CollectTapSize;
+  obj->addComponent<WorldButtonTap>();
+  return button;
+}
+
 engine::Text* TextOn(engine::GameObject* obj) { return obj ? obj->addComponent<engine::Text>() : nullptr; }
 
 // The facility's views go under its built look; its unbuilt look holds the build flag.
@@ -110,14 +118,10 @@ void BuildFacilities(AcademyLayout& layout, engine::GameObject& academy) {
     tree->tValue = TextOn(tree->viewRewarde.get());
     engine::Handle<MagicTreeMgr> h(tree);
     // Tapped on the campus over the tree, as the fountain's collect button is.
-    if (auto* ready = tree->viewRewarde.get()) {
-      auto* collect = engine::GameObject::create("collect", ready);
-      collect->addComponent<engine::Button>()->onClick.addListener([h] {
+    if (auto* ready = tree->viewRewarde.get())
+      CampusButton(engine::GameObject::create("collect", ready))->onClick.addListener([h] {
         if (auto* t = h.get()) t->GetRewarde();
       });
-      collect->addComponent<engine::TapCollider2D>()->size = CollectTapSize;
-      collect->addComponent<WorldButtonTap>();
-    }
   }
   if (auto* n = Facility(layout, "Academy/Facilities/Tavern")) {
     auto* obj = Place(*n, root);
@@ -135,12 +139,9 @@ void BuildFacilities(AcademyLayout& layout, engine::GameObject& academy) {
     fountain->iGetRewarde = button;
     if (button) {
       engine::Handle<HolyWaterMgr> h(fountain);
-      button->addComponent<engine::Button>()->onClick.addListener([h] {
+      CampusButton(button)->onClick.addListener([h] {
         if (auto* f = h.get()) f->ClickGetRewarde();
       });
-      // Tapped on the campus like the fountain itself, over which it shows.
-      button->addComponent<engine::TapCollider2D>()->size = CollectTapSize;
-      button->addComponent<WorldButtonTap>();
       button->setActive(false);
     }
     if (auto* bar = Child(layout, *n, "bar", views)) {
