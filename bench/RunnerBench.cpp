@@ -5,6 +5,8 @@
 // - AfterLoad: the first sixty simulated seconds of a run (the loading screen's two, then the game scene, whose saved
 //   soldiers are loaded, walk to their rooms and begin to leave), with the runner's status line at t=60; its frame
 //   is reported against the crowd's (frame_vs_crowd, from the crowd run just before it).
+// - MinuteAfterLoad: the load frame on its own (load_frame_ms), then the sixty simulated seconds after it, against
+//   the crowd's frame.
 // - FullSave: one full save's time on the game thread, committed at once or on the store's writer thread.
 // Figures per simulated second, on the wall clock and in process CPU time (the machine may be shared; CPU time is
 // what a run costs).
@@ -13,6 +15,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -164,6 +167,34 @@ void BM_RunnerAfterLoad(benchmark::State& state) {
   endRunner(game);
 }
 
+// The frame that loads the saved soldiers (CPU ms, load_frame_ms), outside the timing, then the sixty simulated
+// seconds after it, in which the soldiers walk to their rooms, queue and begin to leave; its frame is reported
+// against the crowd's.
+void BM_RunnerMinuteAfterLoad(benchmark::State& state) {
+  const int soldiers = int(state.range(0));
+  auto game = startRunner(soldiers);
+  double loadFrame = 0;
+  for (int f = 0; f < 60 * 30 && GameSession::aliveSoldiers() < soldiers; ++f) {
+    const double cpu0 = processSeconds();
+    game->step();
+    loadFrame = std::max(loadFrame, processSeconds() - cpu0);
+  }
+  if (GameSession::aliveSoldiers() < soldiers) state.SkipWithError("the saved soldiers never all came back");
+  Meter m;
+  m.start();
+  int frames = 0;
+  for (auto _ : state) {
+    for (int f = 0; f < 60; ++f) game->step();
+    frames += 60;
+  }
+  const double cpu = processSeconds() - m.cpu0;
+  report(state, cpu, allocation_count::count - m.allocations0, frames);
+  state.counters["load_frame_ms"] = loadFrame * 1e3;
+  if (crowdFrameSeconds > 0) state.counters["frame_vs_crowd"] = cpu / frames / crowdFrameSeconds;
+  state.counters["soldiers_at_end"] = GameSession::aliveSoldiers();
+  endRunner(game);
+}
+
 // One full save as the auto-save makes it, on the game thread: the records serialised and the commit (at once,
 // or handed to the store's writer thread; its landing is awaited outside the timing). Every saved soldier is on
 // the map; a few frames pass between saves, so each save writes a changed academy.
@@ -190,8 +221,10 @@ void BM_RunnerFullSave(benchmark::State& state) {
 // Crowd before AfterLoad at each K, so that the ratio compares the same academy.
 BENCHMARK(BM_RunnerCrowd)->Arg(300)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunnerAfterLoad)->Arg(300)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunnerMinuteAfterLoad)->Arg(300)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunnerCrowd)->Arg(2000)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunnerAfterLoad)->Arg(2000)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunnerMinuteAfterLoad)->Arg(2000)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunnerFullSave)
     ->ArgsProduct({{300, 2000}, {0, 1}})
     ->ArgNames({"soldiers", "background"})
