@@ -35,6 +35,7 @@ class Tape {
   // what nlohmann's parser does; false when the text is not JSON, error() then words why as that parser does.
   bool parse(std::string_view text);
   const std::string& error() const { return error_; }
+  // The value the text holds; only after a parse that succeeded.
   Value root() const;
 
   const Node& node(std::size_t i) const { return nodes_[i]; }
