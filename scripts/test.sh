@@ -22,11 +22,12 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DACADEMY_SANITIZE=ON -DACADEM
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan -j"$jobs" --output-on-failure -LE app
 
-# Short libFuzzer runs (clang, in their own build folder): the record reader, the table reader and the save-record
-# reader, each from its seed corpus; new inputs stay in build-fuzz, a crash, hang, leak or abort fails the run.
+# Short libFuzzer runs (clang, in their own build folder): the record reader, the tape against nlohmann's tree, the
+# table reader and the save-record reader, each from its seed corpus; new inputs stay in build-fuzz, a crash, hang,
+# leak or abort fails the run.
 cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DACADEMY_FUZZ=ON -DACADEMY_BENCH=OFF >/dev/null
-fuzz_targets=(FuzzJson FuzzTables FuzzSaveRecords)
+fuzz_targets=(FuzzJson FuzzJsonTape FuzzTables FuzzSaveRecords)
 cmake --build build-fuzz -j"$jobs" --target "${fuzz_targets[@]}"
 for target in "${fuzz_targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$target"

@@ -21,6 +21,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/values/Format.h"
 #include "engine/values/Json.h"
+#include "engine/values/JsonTape.h"
 
 namespace {
 constexpr int SpeedRune = 2;
@@ -281,16 +282,16 @@ void SoldierManager::LoadSoldier() {
   if (auto* rooms = SoldierServices::Rooms()) rooms->ResetInDressingTreeCount();
   const std::string text = BeanStore::StoredText(SoldierStateKey, "no soldier is loaded").value_or("");
   if (text.empty()) return;
-  nlohmann::json list;
-  try {
-    list = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    engine::Log::error(std::string("SoldierManager: \"SoldierState\" is not readable, no soldier loaded: ") + e.what());
+  // Read from a flat tape, not a tree of values: this is the largest stored text, read while the scene loads.
+  engine::json::Tape tape;
+  if (!tape.parse(text)) {
+    engine::Log::error("SoldierManager: \"SoldierState\" is not readable, no soldier loaded: " + tape.error());
     // Kept aside: the next save would otherwise overwrite it.
     BeanStore::MoveAside(SoldierStateKey, text, "not readable");
     return;
   }
-  if (!list.is_array()) {
+  const auto list = tape.root();
+  if (!list.isArray()) {
     engine::Log::error("SoldierManager: \"SoldierState\" is not a list, no soldier loaded");
     BeanStore::MoveAside(SoldierStateKey, text, "not a list");
     return;
@@ -299,21 +300,22 @@ void SoldierManager::LoadSoldier() {
   // save writes the list without it.
   nlohmann::json damaged = nlohmann::json::array();
   std::string firstFault;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::string where = "SoldierState[" + std::to_string(i) + "]";
+  std::size_t i = 0;
+  for (const auto element : list.elements()) {
+    const std::string where = "SoldierState[" + std::to_string(i++) + "]";
     SoldierSaveState state;
     try {
-      state = engine::json::read<SoldierSaveState>(list[i], where);
+      state = engine::json::read<SoldierSaveState>(element, where);
     } catch (const std::exception& e) {
       engine::Log::error(std::string("SoldierManager: skipped a saved soldier: ") + e.what());
       if (firstFault.empty()) firstFault = e.what();
-      damaged.push_back(list[i]);
+      damaged.push_back(element.toJson());
       continue;
     }
     bool resumable = true;
     if (auto fault = SoldierControl::SaveStateFault(state, &resumable); !fault.empty()) {
       if (firstFault.empty()) firstFault = where + ": " + fault;
-      damaged.push_back(list[i]);
+      damaged.push_back(element.toJson());
       if (!resumable) {
         engine::Log::error("SoldierManager: skipped a saved soldier: " + where + ": " + fault);
         continue;

@@ -293,6 +293,48 @@ TEST_F(SoldierManagerTest, DamagedSoldierEntriesAreKeptAsideBeforeTheNextSaveDro
   EXPECT_TRUE(prefs->saved().count("SoldierState.corrupt"));
 }
 
+// The copy kept aside is each damaged entry as a JSON value, whatever the form of its text: keys in order, a
+// repeated key with its last value, escapes written afresh.
+TEST_F(SoldierManagerTest, ADamagedEntryIsKeptAsItsValueNotItsText) {
+  const std::string good = R"({"px":"3","py":"4","rank":0,"treeState":3})";
+  struct Case {
+    std::string entry;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {R"( { "rank" : "high" , "py" : "0" , "px" : "5" , "px" : "6" , "more" : [ 1 , 2.50 ] } )",
+       R"([{"more":[1,2.5],"px":"6","py":"0","rank":"high"}])"},
+      {R"({"rank":"high","px":"\u0035\/\n","py":1e2})", R"([{"px":"5/\n","py":100.0,"rank":"high"}])"},
+  };
+  const char* backups[] = {"SoldierState.corrupt", "SoldierState.corrupt2"};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    prefs->setString("SoldierState", "[" + cases[i].entry + "," + good + "]");
+    prefs->save();
+    if (i == 0)
+      Start();
+    else
+      RestartGame();
+    EXPECT_EQ(Soldiers().size(), 1u) << cases[i].entry;
+    ASSERT_TRUE(prefs->saved().count(backups[i])) << cases[i].entry;
+    EXPECT_EQ(std::get<std::string>(prefs->saved().at(backups[i])), cases[i].kept);
+  }
+}
+
+// A number beyond a double makes the text as unreadable as a syntax error does: set aside, and the game goes on.
+TEST_F(SoldierManagerTest, ANumberTooLargeToReadMakesTheListUnreadable) {
+  const std::string text = R"([{"px":"3","py":"4","rank":0,"treeState":3},{"px":"1","py":"2","timer":1e400}])";
+  prefs->setString("SoldierState", text);
+  engine::Log::Capture capture;
+  ASSERT_NO_THROW(Start());
+  EXPECT_TRUE(Soldiers().empty());
+  EXPECT_TRUE(
+      capture.contains("\"SoldierState\" is not readable, no soldier loaded: "
+                       "[json.exception.out_of_range.406] number overflow parsing '1e400'"));
+  EXPECT_EQ(std::get<std::string>(prefs->saved().at("SoldierState.corrupt")), text);
+  StepSeconds(0.2);
+  EXPECT_EQ(Soldiers().size(), 1u) << "recruiting goes on";
+}
+
 TEST_F(SoldierManagerTest, ARecruitTimerThatIsNoNumberIsKeptAsideAndRecruitingGoesOn) {
   prefs->setFloat("createSoldierTimer", std::nanf(""));
   Start();
