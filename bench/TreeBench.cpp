@@ -3,6 +3,10 @@
 // end, for a tree shaped like a character's room visit.
 #include <benchmark/benchmark.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <memory>
 
 #include "engine/ai/BehaviorTree.h"
@@ -109,6 +113,11 @@ std::string visitTree() {
 
 // Trees made, enabled and destroyed in batches of 200, as a crowd loads its saved characters and leaves.
 void BM_TreeEnableAndEnd(benchmark::State& state) {
+#ifdef __GLIBC__
+  // A running game's heap seldom hands its top back to the system between two batches; without this the batch
+  // would measure the page faults of the memory returned and taken again.
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
   TaskRegistry::add<Visit>("Visit",
                            {field("who", &Visit::who), field("where", &Visit::where), field("done", &Visit::done),
                             field("label", &Visit::label), field("amount", &Visit::amount)});
