@@ -229,6 +229,7 @@ class Shared {
     global_ = nullptr;
     name_ = &name;
   }
+  void bind(TypedVariable<T>&, std::string&&) = delete;  // the name is kept by reference
   void bindGlobal(GlobalSlot& slot) {
     var_ = nullptr;
     global_ = &slot;
