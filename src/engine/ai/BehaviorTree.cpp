@@ -26,7 +26,6 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 // The tree that ticked last, which learns that this one followed it.
 BehaviorTree* lastTicked = nullptr;
 
-std::size_t alignUp(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
 }  // namespace
 
 // The due times of sleeping trees, per runtime. They ring after the fixed steps, just before the update pass, so
@@ -94,9 +93,9 @@ void BehaviorTree::destroyTasks() {
   root_ = leaf_ = asker_ = nullptr;
   // Tasks first: they hold their variables.
   for (Task* t : tasks_) t->~Task();
-  tasks_.clear();
-  for (auto& v : vars_) v->~Variable();
-  vars_.clear();
+  tasks_ = {};
+  for (Variable* v : vars_) v->~Variable();
+  vars_ = {};
   if (block_) ::operator delete(block_, std::align_val_t(blockAlign_));
   block_ = nullptr;
 }
@@ -105,59 +104,33 @@ bool BehaviorTree::instantiate() {
   if (asset_) return true;
   auto asset = Trees::get(treeName_);
   if (!asset) return false;
-  const auto& a = *asset;
-  const auto& nodes = a.nodes();
-  const auto& decls = a.variables();
-  // One block in node order: each task, then the list of its children, then the variables it is the first to
-  // bind (the variables nobody binds come last), so that a task and what it reads lie together.
-  std::vector<int> firstUse(decls.size(), static_cast<int>(nodes.size()));
-  for (std::size_t i = 0; i < nodes.size(); ++i)
-    for (const auto& b : nodes[i].bindings) firstUse[b.variable] = std::min(firstUse[b.variable], static_cast<int>(i));
-  std::vector<std::size_t> at(nodes.size());
-  std::vector<std::size_t> varAt(decls.size());
-  std::size_t size = 0;
-  std::size_t align = alignof(Task*);
-  auto placeVariablesOf = [&](std::size_t node) {
-    for (std::size_t v = 0; v < decls.size(); ++v) {
-      if (firstUse[v] != static_cast<int>(node)) continue;
-      const Variable& init = *decls[v].initial;
-      size = alignUp(size, init.storageAlign());
-      varAt[v] = size;
-      size += init.storageSize();
-      align = std::max(align, init.storageAlign());
-    }
-  };
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    const auto& n = nodes[i];
-    size = alignUp(size, n.align);
-    at[i] = size;
-    size += n.size;
-    size = alignUp(size, alignof(Task*)) + n.children.size() * sizeof(Task*);
-    align = std::max(align, n.align);
-    placeVariablesOf(i);
-  }
-  placeVariablesOf(nodes.size());
+  const auto& nodes = asset->nodes();
+  const auto& decls = asset->variables();
+  const auto& layout = asset->blockLayout();
   destroyTasks();
-  blockAlign_ = align;
-  block_ = ::operator new(std::max<std::size_t>(size, 1), std::align_val_t(align));
+  blockAlign_ = layout.align;
+  block_ = ::operator new(layout.size, std::align_val_t(layout.align));
   auto* base = static_cast<std::byte*>(block_);
-  tasks_.reserve(nodes.size());
-  vars_.reserve(decls.size());
+  auto** taskList = reinterpret_cast<Task**>(base + layout.tasksAt);
+  auto** varList = reinterpret_cast<Variable**>(base + layout.variablesAt);
   try {
-    // The tree owns its variables: the handles the tasks bind hold no count.
-    for (std::size_t v = 0; v < decls.size(); ++v)
-      vars_.emplace_back(std::shared_ptr<void>(), decls[v].initial->cloneAt(base + varAt[v]));
+    // The lists cover what is made so far, for destroyTasks to undo.
+    for (std::size_t v = 0; v < decls.size(); ++v) {
+      varList[v] = decls[v].initial->cloneAt(base + decls[v].at);
+      vars_ = {varList, v + 1};
+    }
     for (std::size_t i = 0; i < nodes.size(); ++i) {
       const auto& n = nodes[i];
-      Task* t = n.construct(base + at[i]);
-      tasks_.push_back(t);
+      Task* t = n.construct(base + n.at);
+      taskList[i] = t;
+      tasks_ = {taskList, i + 1};
       t->id_ = n.id;
       t->tree_ = this;
       t->halting_ = &halting_;
       t->className_ = &n.className;
       for (const auto& apply : n.literals) apply(*t);
-      for (const auto& b : n.bindings) b.bind(*t, vars_[b.variable], decls[b.variable].name);
-      for (const auto& g : n.globals) g.bind(*t, GlobalVariables::slot(g.name));
+      for (const auto& b : n.bindings) b.bind(*t, *varList[b.variable], decls[b.variable].name);
+      for (const auto& g : n.globals) g.bind(*t, *g.slot);
     }
   } catch (...) {
     destroyTasks();
@@ -166,10 +139,10 @@ bool BehaviorTree::instantiate() {
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const auto& n = nodes[i];
     if (n.children.empty()) continue;
-    auto** list = reinterpret_cast<Task**>(base + alignUp(at[i] + n.size, alignof(Task*)));
-    for (std::size_t c = 0; c < n.children.size(); ++c) list[c] = tasks_[n.children[c]];
-    tasks_[i]->children_ = list;
-    tasks_[i]->childCount_ = static_cast<std::uint32_t>(n.children.size());
+    auto** list = reinterpret_cast<Task**>(base + n.childrenAt);
+    for (std::size_t c = 0; c < n.children.size(); ++c) list[c] = taskList[n.children[c]];
+    taskList[i]->children_ = list;
+    taskList[i]->childCount_ = static_cast<std::uint32_t>(n.children.size());
   }
   asset_ = std::move(asset);
   root_ = tasks_.empty() ? nullptr : tasks_.front();
@@ -411,7 +384,7 @@ Task* BehaviorTree::findTask(int id) {
 Variable* BehaviorTree::variable(const std::string& name) {
   if (!instantiate()) return nullptr;
   int i = asset_->variableIndex(name);
-  return i < 0 ? nullptr : vars_[i].get();
+  return i < 0 ? nullptr : vars_[i];
 }
 
 }  // namespace engine

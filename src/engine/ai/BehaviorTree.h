@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -136,11 +137,11 @@ class BehaviorTree : public Component {
 
   std::string treeName_;
   std::shared_ptr<const TreeAsset> asset_;
-  // The tasks, in node order, and the block that holds them and their child lists.
-  std::vector<Task*> tasks_;
+  // The block laid out by the asset (TreeBlockLayout), and in it the tasks in node order and the variables.
   void* block_ = nullptr;
   std::size_t blockAlign_ = 0;
-  std::vector<std::shared_ptr<Variable>> vars_;
+  std::span<Task*> tasks_;
+  std::span<Variable*> vars_;
   std::map<std::string, std::vector<std::pair<Task*, std::function<void()>>>> handlers_;
 };
 

@@ -129,8 +129,9 @@ struct FieldSpec {
   std::type_index valueType{typeid(void)};
   // Parses a literal once at load; the result applies it to a task.
   std::function<std::function<void(Task&)>(const nlohmann::json&, const std::string& where)> literal;
-  std::function<void(Task&, const std::shared_ptr<Variable>&, const std::string& name)> bind;
-  std::function<void(Task&, const std::shared_ptr<GlobalSlot>&)> bindGlobal;
+  // The variable is of valueType; both keep what they are given by reference (see Shared).
+  std::function<void(Task&, Variable&, const std::string& name)> bind;
+  std::function<void(Task&, GlobalSlot&)> bindGlobal;
 };
 
 // field("waitTime", &Wait::waitTime): a plain member takes a literal; a Shared<T> member also takes a binding.
@@ -147,12 +148,10 @@ FieldSpec field(std::string name, M C::*member) {
       V v = parseValue<V>(j, where);
       return [member, v](Task& t) { (static_cast<C&>(t).*member).set(v); };
     };
-    f.bind = [member](Task& t, const std::shared_ptr<Variable>& var, const std::string& varName) {
-      (static_cast<C&>(t).*member).bind(std::static_pointer_cast<TypedVariable<V>>(var), varName);
+    f.bind = [member](Task& t, Variable& var, const std::string& varName) {
+      (static_cast<C&>(t).*member).bind(static_cast<TypedVariable<V>&>(var), varName);
     };
-    f.bindGlobal = [member](Task& t, const std::shared_ptr<GlobalSlot>& slot) {
-      (static_cast<C&>(t).*member).bindGlobal(slot);
-    };
+    f.bindGlobal = [member](Task& t, GlobalSlot& slot) { (static_cast<C&>(t).*member).bindGlobal(slot); };
   } else {
     f.valueType = typeid(M);
     f.literal = [member](const nlohmann::json& j, const std::string& where) -> std::function<void(Task&)> {

@@ -182,7 +182,9 @@ class GlobalVariables {
 };
 
 // A task field that holds a literal or is bound to a tree variable or a global variable. Writes go to the
-// bound variable, so tasks pass values to later tasks through it.
+// bound variable, so tasks pass values to later tasks through it. A binding refers to the variable, the slot and
+// the name without owning them: the tree that binds its tasks outlives them, keeps its variables and its asset
+// (whose declarations hold the names), and global slots live as long as the process.
 template <class T>
 class Shared {
  public:
@@ -216,28 +218,34 @@ class Shared {
   const T* operator->() const { return &get(); }
 
   bool isBound() const { return var_ || global_; }
-  const std::string& boundName() const { return name_; }
+  const std::string& boundName() const { return name_ ? *name_ : noName(); }
   std::string text() const {
     if (ValueTraits<T>::text) return ValueTraits<T>::text(get());
     return detail::defaultText(get());
   }
 
-  void bind(std::shared_ptr<TypedVariable<T>> var, std::string name) {
-    var_ = std::move(var);
-    global_.reset();
-    name_ = std::move(name);
+  void bind(TypedVariable<T>& var, const std::string& name) {
+    var_ = &var;
+    global_ = nullptr;
+    name_ = &name;
   }
-  void bindGlobal(std::shared_ptr<GlobalSlot> slot) {
-    var_.reset();
-    name_ = slot->name;
-    global_ = std::move(slot);
+  void bind(TypedVariable<T>&, std::string&&) = delete;  // the name is kept by reference
+  void bindGlobal(GlobalSlot& slot) {
+    var_ = nullptr;
+    global_ = &slot;
+    name_ = &slot.name;
   }
 
  private:
+  static const std::string& noName() {
+    static const std::string none;
+    return none;
+  }
+
   T local_{};
-  std::shared_ptr<TypedVariable<T>> var_;
-  std::shared_ptr<GlobalSlot> global_;
-  std::string name_;
+  TypedVariable<T>* var_ = nullptr;
+  GlobalSlot* global_ = nullptr;
+  const std::string* name_ = nullptr;
 };
 
 template <class T>

@@ -81,6 +81,7 @@ class TreeParser {
     auto root = doc.find("root");
     if (root == doc.end()) fail("the tree needs a \"root\" node");
     parseNode(*root, "root");
+    layOutBlock();
   }
 
  private:
@@ -170,7 +171,7 @@ class TreeParser {
         if (!nameJ.is_string()) failNode(n, "field \"" + it.key() + "\": the variable name must be text");
         const std::string varName = nameJ.get<std::string>();
         if (isGlobal) {
-          n.globals.push_back({varName, field->bindGlobal});
+          n.globals.push_back({GlobalVariables::slot(varName), field->bindGlobal});
           continue;
         }
         int index = a_.variableIndex(varName);
@@ -188,6 +189,47 @@ class TreeParser {
         failNode(n, e.what());
       }
     }
+  }
+
+  static std::size_t alignUp(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
+
+  void layOutBlock() {
+    auto& nodes = a_.nodes_;
+    auto& decls = a_.variables_;
+    auto& block = a_.block_;
+    std::vector<std::size_t> firstUse(decls.size(), nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      for (const auto& b : nodes[i].bindings) firstUse[b.variable] = std::min(firstUse[b.variable], i);
+    std::size_t size = 0;
+    std::size_t align = alignof(Task*);
+    block.tasksAt = size;
+    size += nodes.size() * sizeof(Task*);
+    block.variablesAt = size;
+    size += decls.size() * sizeof(Variable*);
+    auto placeVariablesOf = [&](std::size_t node) {
+      for (std::size_t v = 0; v < decls.size(); ++v) {
+        if (firstUse[v] != node) continue;
+        const Variable& init = *decls[v].initial;
+        size = alignUp(size, init.storageAlign());
+        decls[v].at = size;
+        size += init.storageSize();
+        align = std::max(align, init.storageAlign());
+      }
+    };
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      auto& n = nodes[i];
+      size = alignUp(size, n.align);
+      n.at = size;
+      size += n.size;
+      size = alignUp(size, alignof(Task*));
+      n.childrenAt = size;
+      size += n.children.size() * sizeof(Task*);
+      align = std::max(align, n.align);
+      placeVariablesOf(i);
+    }
+    placeVariablesOf(nodes.size());
+    block.size = std::max<std::size_t>(size, 1);
+    block.align = align;
   }
 
   TreeAsset& a_;

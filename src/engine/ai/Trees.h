@@ -33,6 +33,7 @@ struct TreeVariableDecl {
   std::unique_ptr<Variable> initial;  // the literal value (a default value for a scene reference)
   nlohmann::json ref;                 // a scene reference, resolved by the game's resolver when enabled
   bool isRef = false;
+  std::size_t at = 0;  // its place in a tree's block
 };
 
 struct TreeNodePlan {
@@ -46,15 +47,28 @@ struct TreeNodePlan {
   std::vector<std::function<void(Task&)>> literals;
   struct Binding {
     int variable = -1;
-    std::function<void(Task&, const std::shared_ptr<Variable>&, const std::string&)> bind;
+    std::function<void(Task&, Variable&, const std::string&)> bind;
   };
   std::vector<Binding> bindings;
   struct GlobalBinding {
-    std::string name;
-    std::function<void(Task&, const std::shared_ptr<GlobalSlot>&)> bind;
+    std::shared_ptr<GlobalSlot> slot;  // slots live as long as the process: found once, at load
+    std::function<void(Task&, GlobalSlot&)> bind;
   };
   std::vector<GlobalBinding> globals;
   std::vector<int> children;
+  // The places of the task and of its child list in a tree's block.
+  std::size_t at = 0;
+  std::size_t childrenAt = 0;
+};
+
+// The single block a tree instance allocates: the list of its tasks (node order), the list of its variables
+// (declaration order), then each task followed by its child list and the variables it is the first to bind (the
+// variables nobody binds come last), so that a task and what it reads lie together. Fixed by the asset.
+struct TreeBlockLayout {
+  std::size_t size = 0;
+  std::size_t align = 0;
+  std::size_t tasksAt = 0;
+  std::size_t variablesAt = 0;
 };
 
 class TreeAsset {
@@ -64,6 +78,7 @@ class TreeAsset {
   bool restartWhenComplete() const { return restartWhenComplete_; }
   const std::vector<TreeVariableDecl>& variables() const { return variables_; }
   const std::vector<TreeNodePlan>& nodes() const { return nodes_; }
+  const TreeBlockLayout& blockLayout() const { return block_; }
   int variableIndex(const std::string& name) const;
   // "<file>: node <id> (<class>)" for messages about a node at run time.
   std::string describeNode(int id) const;
@@ -76,6 +91,7 @@ class TreeAsset {
   bool restartWhenComplete_ = false;
   std::vector<TreeVariableDecl> variables_;
   std::vector<TreeNodePlan> nodes_;
+  TreeBlockLayout block_;
 };
 
 class TreeParser;

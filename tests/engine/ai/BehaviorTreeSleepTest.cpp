@@ -375,12 +375,17 @@ TEST_F(BehaviorTreeSleep, VariablesLiveInTheBlockAndGoWithIt) {
 TEST_F(BehaviorTreeSleep, ATaskThatCannotBeMadeUndoesTheOthers) {
   TaskRegistry::add<Counted>("Counted");
   TaskRegistry::add<Faulty>("Faulty");
-  Trees::loadText(R"({"name": "Broken", "root": {"task": "Sequence", "children": [
-      {"task": "Counted"}, {"task": "Counted"}, {"task": "Faulty"}]}})",
+  TaskRegistry::add<CountsUp>("CountsUp", {field("tally", &CountsUp::tally)});
+  VariableTypes::add<Tally>("tally");
+  Trees::loadText(R"({"name": "Broken", "variables": {"bound": {"type": "tally"}, "unbound": {"type": "tally"}},
+      "root": {"task": "Sequence", "children": [{"task": "Counted"},
+        {"task": "CountsUp", "fields": {"tally": {"var": "bound"}}}, {"task": "Faulty"}]}})",
                   "broken.json");
+  const int authored = Tally::live;
   BehaviorTree tree("Broken");
   EXPECT_THROW(tree.enable(), std::runtime_error);
   EXPECT_EQ(liveTasks(), 0);
+  EXPECT_EQ(Tally::live, authored);  // the variables made before the fault, and the task's own value
   EXPECT_EQ(tree.taskCount(), 0u);
   EXPECT_FALSE(tree.isRunning());
 }

@@ -236,6 +236,61 @@ TEST_F(BehaviorTreeTest, DisableEndsRunningTasksAndReEnableResetsAuthoredValues)
   EXPECT_EQ(journal(), (std::vector<std::string>{"changed:reset", "read:1.5", "p:start", "p:update"}));
 }
 
+TEST_F(BehaviorTreeTest, TreesOfOneAssetShareNothingMutable) {
+  Trees::loadText(R"({"name": "Twin", "variables": {"v": {"type": "float", "value": 1.5}},
+    "root": {"task": "Sequence", "children": [
+      {"task": "WriteFloat", "fields": {"out": {"var": "v"}, "value": 7}},
+      {"task": "ReadFloat", "fields": {"in": {"var": "v"}}},
+      {"task": "Probe", "fields": {"label": "p", "result": "running"}}]}})",
+                  "twin.json");
+  BehaviorTree a("Twin");
+  BehaviorTree b("Twin");
+  a.enable();
+  b.enable();
+  Frames f;
+  f.step({&a});
+  EXPECT_EQ(*a.variable<float>("v"), 7.0f);
+  EXPECT_EQ(*b.variable<float>("v"), 1.5f);
+  *a.variable<float>("v") = 9.0f;
+  static_cast<Probe*>(a.findTask(3))->label = "changed";
+  static_cast<WriteFloat*>(a.findTask(1))->value = 8;
+  journal().clear();
+  f.step({&b});
+  // b's tasks read b's variable and b's authored fields; a's stay as a left them.
+  EXPECT_EQ(journal(), (std::vector<std::string>{"read:7", "p:start", "p:update"}));
+  EXPECT_EQ(*a.variable<float>("v"), 9.0f);
+  EXPECT_EQ(a.findTask<ReadFloat>()->in.boundName(), "v");
+  EXPECT_NE(a.findTask(1), b.findTask(1));
+  // Neither touched what the asset authored.
+  BehaviorTree c("Twin");
+  EXPECT_EQ(*c.variable<float>("v"), 1.5f);
+  EXPECT_EQ(static_cast<WriteFloat*>(c.findTask(1))->value, 7.0f);
+  EXPECT_EQ(static_cast<Probe*>(c.findTask(3))->label, "p");
+}
+
+TEST_F(BehaviorTreeTest, ATreeKeepsTheAssetItWasMadeFromWhenItsNameIsLoadedAgain) {
+  Trees::loadText(R"({"name": "Swap", "variables": {"first": {"type": "float", "value": 1}},
+    "root": {"task": "Sequence", "children": [{"task": "ReadFloat", "fields": {"in": {"var": "first"}}},
+      {"task": "Probe", "fields": {"result": "running"}}]}})",
+                  "swap.json");
+  BehaviorTree old("Swap");
+  old.enable();
+  Trees::loadText(R"({"name": "Swap", "variables": {"second": {"type": "float", "value": 2}},
+    "root": {"task": "ReadFloat", "fields": {"in": {"var": "second"}}}})",
+                  "swap.json");
+  BehaviorTree fresh("Swap");
+  fresh.enable();
+  EXPECT_EQ(old.taskCount(), 3u);
+  EXPECT_EQ(old.findTask<ReadFloat>()->in.boundName(), "first");
+  old.disable();
+  journal().clear();
+  old.enable();  // restarts the tree it was made from
+  Frames f;
+  f.step({&old, &fresh});
+  EXPECT_EQ(journal(), (std::vector<std::string>{"?:reset", "read:1", "?:start", "?:update", "read:2"}));
+  EXPECT_EQ(fresh.findTask<ReadFloat>()->in.boundName(), "second");
+}
+
 TEST_F(BehaviorTreeTest, EventsReachOnlyTasksWaitingAtThatMoment) {
   Trees::loadText(R"({"name": "Ev", "root": {"task": "Sequence", "children": [
       {"task": "Probe", "fields": {"label": "first", "runningTicks": 1}},
@@ -272,6 +327,7 @@ TEST_F(BehaviorTreeTest, GlobalVariablesAreReadWhenUsedSoARepublishedObjectWins)
   GlobalVariables::set<float>("speed", 4.0f);
   f.step({&tree});
   EXPECT_EQ(journal(), (std::vector<std::string>{"read:0", "read:2.5", "read:4"}));
+  EXPECT_EQ(tree.findTask<ReadFloat>()->in.boundName(), "speed");
   GlobalVariables::clear();
 }
 
