@@ -82,6 +82,20 @@ struct DelayedDestroy {
   std::int64_t due = 0;
 };
 
+// The destroy pass's working lists, kept between passes so that a frame in which objects go allocates nothing
+// for them.
+struct DestroyScratch {
+  std::vector<Handle<GameObject>> objs;
+  std::vector<Handle<Component>> comps;
+  std::vector<GameObject*> doomed, tops, freed;
+  std::vector<Component*> doomedComps;
+  std::vector<const Component*> scheduled;
+  std::vector<std::size_t> at;
+  std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+  std::vector<std::pair<GameObject*, std::size_t>> topAt;
+  std::vector<std::unique_ptr<GameObject>> detached, owned;
+};
+
 struct PhaseHook {
   int id;
   Phase phase;
@@ -121,6 +135,7 @@ struct Runtime::Impl {
   std::vector<Handle<GameObject>> destroyObjs;
   std::vector<Handle<Component>> destroyComps;
   std::vector<DelayedDestroy> delayed;
+  DestroyScratch destroyScratch;
 
   std::vector<std::unique_ptr<RoutineEntry>> routines;
   std::uint64_t nextRoutineId = 1;
