@@ -613,6 +613,7 @@ void RuntimeAccess::fileInvoke(Runtime::Impl& im, InvokeEntry* e) {
 }
 
 void RuntimeAccess::stopRoutinesOf(Runtime::Impl& im, const Component* c) {
+  if (!c->scheduled_) return;  // nothing of c's in the list
   for (auto& r : im.routines) {
     if (r->owner != c || r->finished) continue;
     if (r->running)
@@ -623,6 +624,7 @@ void RuntimeAccess::stopRoutinesOf(Runtime::Impl& im, const Component* c) {
 }
 
 void RuntimeAccess::cancelInvokesOf(Runtime::Impl& im, const Component* c) {
+  if (!c->scheduled_) return;
   for (auto& i : im.invokes)
     if (i->owner == c) cancelled(im, i.get());
 }
@@ -657,7 +659,6 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
       s.tops.clear();
       s.freed.clear();
       s.doomedComps.clear();
-      s.scheduled.clear();
       s.at.clear();
       s.lists.clear();
       s.topAt.clear();
@@ -723,19 +724,9 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
   if (doomed.empty() && doomedComps.empty()) return;
 
   // Free: first single components, then the topmost doomed objects with everything now below them.
-  // Routines and invokes stop component by component, as always; a component that owns none is skipped, found by
-  // one pass over each list rather than one per component (a leaving soldier would scan them all twenty times).
-  auto& scheduled = s.scheduled;
-  for (const auto& r : im.routines)
-    if (!r->finished) scheduled.push_back(r->owner);
-  for (const auto& i : im.invokes) scheduled.push_back(i->owner);
-  std::sort(scheduled.begin(), scheduled.end());
-  const std::size_t routinesSeen = im.routines.size(), invokesSeen = im.invokes.size();
+  // Routines and invokes stop component by component; one that never had any (a soldier's trees and skins) is
+  // skipped without a look at either list.
   auto stopAll = [&](const Component* c) {
-    // A frame destroyed on the way that started a routine or an invoke: the list no longer tells.
-    if (!std::binary_search(scheduled.begin(), scheduled.end(), c) && im.routines.size() == routinesSeen &&
-        im.invokes.size() == invokesSeen)
-      return;
     stopRoutinesOf(im, c);
     cancelInvokesOf(im, c);
   };
@@ -773,6 +764,11 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
   // rather than a lookup per object of the scene.
   auto& at = s.at;
   for (GameObject* o : freed) {
+    // A tree made at once (a clone) lies in one run of `order`, in the pre-order it is freed in.
+    if (!at.empty() && at.back() + 1 < im.order.size() && im.order[at.back() + 1] == o) {
+      at.push_back(at.back() + 1);
+      continue;
+    }
     auto it = std::lower_bound(im.order.begin(), im.order.end(), o->orderKey_,
                                [](const GameObject* a, std::uint64_t key) { return a->orderKey_ < key; });
     if (it == im.order.end() || *it != o) {  // not where its key says: look everywhere

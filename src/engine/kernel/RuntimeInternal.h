@@ -89,7 +89,6 @@ struct DestroyScratch {
   std::vector<Handle<Component>> comps;
   std::vector<GameObject*> doomed, tops, freed;
   std::vector<Component*> doomedComps;
-  std::vector<const Component*> scheduled;
   std::vector<std::size_t> at;
   std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
   std::vector<std::pair<GameObject*, std::size_t>> topAt;
@@ -204,6 +203,7 @@ struct RuntimeAccess {
   static void markQueued(Component* c) { c->destroyQueued_ = true; }
   static bool queued(const Component* c) { return c->destroyQueued_ || c->tearing_; }
   static void undefer(Component* c) { c->deferred_ = false; }
+  static void scheduled(Component* c) { c->scheduled_ = true; }
   static void keep(GameObject* root) {
     root->lasting_ = true;
     root->scene_ = "DontDestroyOnLoad";

@@ -196,7 +196,7 @@ class FreedLog : public Component {
 };
 
 TEST_F(ComponentTest, ObjectsDestroyedTogetherAreFreedInTheOrderRequestedAndTheirSiblingsKeepTheirOrder) {
-  Events freed;
+  Events& freed = events;  // outlives the runtime, which frees what is left
   auto* p = GameObject::create("p");
   std::vector<GameObject*> kids;
   for (int i = 0; i < 6; ++i) {
