@@ -493,7 +493,9 @@ void RuntimeAccess::flushBatch(Runtime::Impl& im) {
   // New objects of the batch go into the update order in pre-order of their trees.
   const std::size_t start = std::min(im.batchStart, im.order.size());
   for (std::size_t i = start; i < im.order.size(); ++i) im.order[i]->batchFresh_ = true;
-  std::vector<GameObject*> tail;
+  std::vector<GameObject*> tail;  // the storage of the last batch's
+  tail.swap(im.batchTail);
+  tail.clear();
   tail.reserve(im.order.size() - start);
   auto walk = [&tail](auto& self, GameObject* o) -> void {
     if (o->batchFresh_ && !o->batchPlaced_) {
@@ -523,6 +525,8 @@ void RuntimeAccess::flushBatch(Runtime::Impl& im) {
       }
   for (auto* o : tail) o->orderKey_ = im.nextOrderKey++;
   for (auto* c : listed) relist(c);
+  tail.clear();
+  if (tail.capacity() > im.batchTail.capacity()) im.batchTail.swap(tail);
 
   std::stable_sort(pending.begin(), pending.end(), [](const Component* a, const Component* b) {
     auto pa = a->owner_->orderKey_, pb = b->owner_->orderKey_;

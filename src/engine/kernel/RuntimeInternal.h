@@ -130,6 +130,7 @@ struct Runtime::Impl {
   int batchDepth = 0;
   std::size_t batchStart = 0;
   std::vector<Component*> deferred;
+  std::vector<GameObject*> batchTail;  // flushBatch's, reused by the next batch
 
   std::vector<Handle<GameObject>> destroyObjs;
   std::vector<Handle<Component>> destroyComps;
@@ -210,6 +211,10 @@ struct RuntimeAccess {
   }
   static void cloned(Component* c, const CloneMap& map) { c->onCloned(map); }
   static void sortCloneMap(CloneMap& map) { map.sort(); }
+  static void reserveCloneMap(CloneMap& map, std::size_t objects, std::size_t components) {
+    map.objects_.reserve(objects);
+    map.components_.reserve(components);
+  }
 
   static std::unique_ptr<GameObject> detach(Runtime::Impl& im, GameObject* o);
   static GameObject* cloneTree(const GameObject& o, GameObject* parent, CloneMap& map, std::vector<Component*>& made,
