@@ -45,6 +45,7 @@ RoutineHandle Component::startRoutine(Routine routine) {
   RoutineEntry* r = entry.get();
   r->id = im.nextRoutineId++;
   r->owner = this;
+  scheduled_ = true;
   r->top = routine.release();
   r->top.promise().state = &r->state;
   r->state.leaf = r->top;
@@ -54,7 +55,7 @@ RoutineHandle Component::startRoutine(Routine routine) {
 }
 
 void Component::stopRoutine(RoutineHandle h) {
-  if (!h || !Runtime::exists()) return;
+  if (!h || !scheduled_ || !Runtime::exists()) return;
   for (auto& r : RuntimeAccess::im().routines) {
     if (r->id != h.id || r->owner != this || r->finished) continue;
     if (r->running)
@@ -69,7 +70,7 @@ void Component::stopAllRoutines() {
 }
 
 bool Component::isRunning(RoutineHandle h) const {
-  if (!h || !Runtime::exists()) return false;
+  if (!h || !scheduled_ || !Runtime::exists()) return false;
   for (auto& r : RuntimeAccess::im().routines)
     if (r->id == h.id && r->owner == this) return !r->finished && !r->stopped;
   return false;
@@ -91,6 +92,7 @@ void schedule(Component* c, const MethodTable* table, std::string_view method, d
   auto& im = RuntimeAccess::im();
   auto e = std::make_unique<InvokeEntry>();
   e->owner = c;
+  RuntimeAccess::scheduled(c);
   e->name = std::string(method);
   e->base = im.scaled + std::max<std::int64_t>(0, Time::toTicks(first));
   e->period = repeating ? Time::toTicks(period) : 0;
@@ -112,7 +114,7 @@ void Component::invokeRepeating(std::string_view method, double first, double pe
 }
 
 void Component::cancelInvoke(std::string_view method) {
-  if (!Runtime::exists()) return;
+  if (!scheduled_ || !Runtime::exists()) return;
   auto& im = RuntimeAccess::im();
   for (auto& i : im.invokes)
     if (i->owner == this && i->name == method) RuntimeAccess::cancelled(im, i.get());
@@ -123,14 +125,14 @@ void Component::cancelInvoke() {
 }
 
 bool Component::isInvoking(std::string_view method) const {
-  if (!Runtime::exists()) return false;
+  if (!scheduled_ || !Runtime::exists()) return false;
   for (auto& i : RuntimeAccess::im().invokes)
     if (i->owner == this && !i->cancelled && i->name == method) return true;
   return false;
 }
 
 bool Component::isInvoking() const {
-  if (!Runtime::exists()) return false;
+  if (!scheduled_ || !Runtime::exists()) return false;
   for (auto& i : RuntimeAccess::im().invokes)
     if (i->owner == this && !i->cancelled) return true;
   return false;

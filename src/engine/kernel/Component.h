@@ -167,6 +167,7 @@ class Component {
   bool tearing_ = false;   // destroy hooks running or run
   bool destroyQueued_ = false;
   bool framePaused_ = false;
+  bool scheduled_ = false;   // has started a routine or scheduled an invoke
   std::uint8_t lacks_ = 0;   // per-frame hooks the class leaves at the default
   std::uint8_t listed_ = 0;  // the runtime's hook lists that hold it
   Lifetime life_;

@@ -197,6 +197,7 @@ class GameObject {
   bool batchPlaced_ = false;    // given its place in the update order by that close
   bool doomed_ = false;         // torn down by the destroy pass that is choosing the tops to free
   bool freeing_ = false;        // freed by the destroy pass that runs
+  bool freedTop_ = false;       // the top of a tree that pass frees, taken out of its parent's list
   std::string scene_;           // for roots
   std::uint64_t orderKey_ = 0;  // grows along the runtime's update order
   std::vector<std::unique_ptr<GameObject>> children_;

@@ -28,12 +28,15 @@ class HookList {
       comps_.push_back(c);
       return;
     }
-    // A removed entry of the same component is revived in place.
-    auto m = std::lower_bound(keys_.begin(), keys_.end(), key);
-    if (m != keys_.end() && *m == key) {
-      comps_[std::size_t(m - keys_.begin())] = c;
-      --dead_;
-      return;
+    // A removed entry of the same component is revived in place. A key past the main list's last (a new
+    // object's component, added during a pass) cannot be there.
+    if (!keys_.empty() && !(keys_.back() < key)) {
+      auto m = std::lower_bound(keys_.begin(), keys_.end(), key);
+      if (m != keys_.end() && *m == key) {
+        comps_[std::size_t(m - keys_.begin())] = c;
+        --dead_;
+        return;
+      }
     }
     if (incoming_.empty() || incoming_.back().key < key)
       incoming_.push_back({key, c});
@@ -43,9 +46,13 @@ class HookList {
   }
 
   void remove(Key key) {
-    auto m = std::lower_bound(keys_.begin(), keys_.end(), key);
-    if (m != keys_.end() && *m == key && comps_[std::size_t(m - keys_.begin())]) {
-      comps_[std::size_t(m - keys_.begin())] = nullptr;
+    // During a pass the entry leaving is most often the one being visited (a component that started or paused
+    // itself): no search for it.
+    const std::size_t at = visiting_ && cursorAt_ != kIncoming && keys_[cursorAt_] == key
+                               ? cursorAt_
+                               : std::size_t(std::lower_bound(keys_.begin(), keys_.end(), key) - keys_.begin());
+    if (at < keys_.size() && keys_[at] == key && comps_[at]) {
+      comps_[at] = nullptr;
       ++dead_;
       if (!visiting_ && dead_ > 64 && dead_ * 2 > comps_.size()) merge();
       return;
@@ -62,6 +69,7 @@ class HookList {
   void visit(Fn&& fn) {
     if (!incoming_.empty() || dead_ * 4 > comps_.size()) merge();
     visiting_ = true;
+    cursorAt_ = kIncoming;
     struct Reset {
       HookList& l;
       ~Reset() {

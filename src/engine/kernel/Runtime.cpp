@@ -493,7 +493,9 @@ void RuntimeAccess::flushBatch(Runtime::Impl& im) {
   // New objects of the batch go into the update order in pre-order of their trees.
   const std::size_t start = std::min(im.batchStart, im.order.size());
   for (std::size_t i = start; i < im.order.size(); ++i) im.order[i]->batchFresh_ = true;
-  std::vector<GameObject*> tail;
+  std::vector<GameObject*> tail;  // the storage of the last batch's
+  tail.swap(im.batchTail);
+  tail.clear();
   tail.reserve(im.order.size() - start);
   auto walk = [&tail](auto& self, GameObject* o) -> void {
     if (o->batchFresh_ && !o->batchPlaced_) {
@@ -523,6 +525,8 @@ void RuntimeAccess::flushBatch(Runtime::Impl& im) {
       }
   for (auto* o : tail) o->orderKey_ = im.nextOrderKey++;
   for (auto* c : listed) relist(c);
+  tail.clear();
+  if (tail.capacity() > im.batchTail.capacity()) im.batchTail.swap(tail);
 
   std::stable_sort(pending.begin(), pending.end(), [](const Component* a, const Component* b) {
     auto pa = a->owner_->orderKey_, pb = b->owner_->orderKey_;
@@ -613,6 +617,7 @@ void RuntimeAccess::fileInvoke(Runtime::Impl& im, InvokeEntry* e) {
 }
 
 void RuntimeAccess::stopRoutinesOf(Runtime::Impl& im, const Component* c) {
+  if (!c->scheduled_) return;  // nothing of c's in the list
   for (auto& r : im.routines) {
     if (r->owner != c || r->finished) continue;
     if (r->running)
@@ -623,6 +628,7 @@ void RuntimeAccess::stopRoutinesOf(Runtime::Impl& im, const Component* c) {
 }
 
 void RuntimeAccess::cancelInvokesOf(Runtime::Impl& im, const Component* c) {
+  if (!c->scheduled_) return;
   for (auto& i : im.invokes)
     if (i->owner == c) cancelled(im, i.get());
 }
@@ -644,8 +650,29 @@ std::unique_ptr<GameObject> RuntimeAccess::detach(Runtime::Impl& im, GameObject*
 }
 
 void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
-  std::vector<GameObject*> doomed;
-  std::vector<Component*> doomedComps;
+  if (im.destroyObjs.empty() && im.destroyComps.empty() && im.delayed.empty()) return;
+  // Taken for the pass and handed back cleared; a pass begun inside this one would start from empty lists.
+  DestroyScratch s = std::move(im.destroyScratch);
+  struct GiveBack {
+    Runtime::Impl& im;
+    DestroyScratch& s;
+    ~GiveBack() {
+      s.objs.clear();
+      s.comps.clear();
+      s.doomed.clear();
+      s.tops.clear();
+      s.freed.clear();
+      s.doomedComps.clear();
+      s.at.clear();
+      s.lists.clear();
+      s.topAt.clear();
+      s.detached.clear();
+      s.owned.clear();
+      im.destroyScratch = std::move(s);
+    }
+  } giveBack{im, s};
+  auto& doomed = s.doomed;
+  auto& doomedComps = s.doomedComps;
   auto teardown = [](Component* c) {
     c->tearing_ = true;
     const bool wasEnabled = c->hookEnabled_;
@@ -654,65 +681,56 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
     if (wasEnabled) c->onDisabled();
     if (c->created_) c->onDestroyed();
   };
+  // Marks o's subtree torn down, in pre-order, and lists what was not yet.
+  auto mark = [&doomed](auto& self, GameObject* o) -> void {
+    if (!o->tearing_) {
+      o->tearing_ = true;
+      doomed.push_back(o);
+    }
+    for (auto& child : o->children_) self(self, child.get());
+  };
   for (;;) {
-    std::vector<Handle<GameObject>> objs = std::move(im.destroyObjs);
-    std::vector<Handle<Component>> comps = std::move(im.destroyComps);
-    im.destroyObjs.clear();
-    im.destroyComps.clear();
+    // The requests swap with the pass's lists, so both keep their storage.
+    s.objs.clear();
+    s.comps.clear();
+    s.objs.swap(im.destroyObjs);
+    s.comps.swap(im.destroyComps);
     if (includeDelayed) {
       for (auto it = im.delayed.begin(); it != im.delayed.end();) {
         if (it->due <= im.scaled) {
-          if (it->obj.alive()) objs.push_back(it->obj);
-          if (it->comp.alive()) comps.push_back(it->comp);
+          if (it->obj.alive()) s.objs.push_back(it->obj);
+          if (it->comp.alive()) s.comps.push_back(it->comp);
           it = im.delayed.erase(it);
         } else {
           ++it;
         }
       }
     }
-    if (objs.empty() && comps.empty()) break;
-    std::vector<GameObject*> batch;
-    for (auto& h : objs) {
+    if (s.objs.empty() && s.comps.empty()) break;
+    const std::size_t batch = doomed.size();
+    for (auto& h : s.objs) {
       GameObject* o = h.get();
       if (!o || o->tearing_) continue;
-      std::vector<GameObject*> sub;
-      preorder(o, sub);
-      for (auto* s : sub)
-        if (!s->tearing_) {
-          s->tearing_ = true;
-          batch.push_back(s);
-        }
+      mark(mark, o);
     }
-    std::vector<Component*> batchComps;
-    for (auto& h : comps) {
+    const std::size_t batchComps = doomedComps.size();
+    for (auto& h : s.comps) {
       Component* c = h.get();
       if (!c || c->tearing_ || c->owner_->tearing_) continue;
       c->tearing_ = true;
-      batchComps.push_back(c);
+      doomedComps.push_back(c);
     }
-    for (auto* o : batch)
-      for (int j = 0; j < o->componentCount(); ++j) teardown(o->component(j));
-    for (auto* c : batchComps) teardown(c);
-    doomed.insert(doomed.end(), batch.begin(), batch.end());
-    doomedComps.insert(doomedComps.end(), batchComps.begin(), batchComps.end());
+    // By index: the hooks may queue more, which the next round takes.
+    for (std::size_t i = batch, n = doomed.size(); i < n; ++i)
+      for (int j = 0; j < doomed[i]->componentCount(); ++j) teardown(doomed[i]->component(j));
+    for (std::size_t i = batchComps, n = doomedComps.size(); i < n; ++i) teardown(doomedComps[i]);
   }
   if (doomed.empty() && doomedComps.empty()) return;
 
   // Free: first single components, then the topmost doomed objects with everything now below them.
-  // Routines and invokes stop component by component, as always; a component that owns none is skipped, found by
-  // one pass over each list rather than one per component (a leaving soldier would scan them all twenty times).
-  std::vector<const Component*> scheduled;
-  scheduled.reserve(im.routines.size() + im.invokes.size());
-  for (const auto& r : im.routines)
-    if (!r->finished) scheduled.push_back(r->owner);
-  for (const auto& i : im.invokes) scheduled.push_back(i->owner);
-  std::sort(scheduled.begin(), scheduled.end());
-  const std::size_t routinesSeen = im.routines.size(), invokesSeen = im.invokes.size();
+  // Routines and invokes stop component by component; one that never had any (a soldier's trees and skins) is
+  // skipped without a look at either list.
   auto stopAll = [&](const Component* c) {
-    // A frame destroyed on the way that started a routine or an invoke: the list no longer tells.
-    if (!std::binary_search(scheduled.begin(), scheduled.end(), c) && im.routines.size() == routinesSeen &&
-        im.invokes.size() == invokesSeen)
-      return;
     stopRoutinesOf(im, c);
     cancelInvokesOf(im, c);
   };
@@ -722,26 +740,25 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
     auto& list = c->owner_->components_;
     std::erase_if(list, [c](const auto& p) { return p.get() == c; });
   }
-  std::vector<GameObject*> tops;
+  auto& tops = s.tops;
   for (auto* o : doomed) o->doomed_ = true;
   for (auto* o : doomed)
     if (!o->parent_ || !o->parent_->doomed_) tops.push_back(o);
   for (auto* o : doomed) o->doomed_ = false;
   // Everything below the tops goes, whatever came under them during the pass.
-  std::vector<GameObject*> freed;
-  freed.reserve(doomed.size());
+  auto& freed = s.freed;
   for (auto* t : tops) preorder(t, freed);
   std::size_t kept = 0;
-  for (auto* s : freed)
-    if (!s->freeing_) {
-      s->freeing_ = true;
-      freed[kept++] = s;
+  for (auto* o : freed)
+    if (!o->freeing_) {
+      o->freeing_ = true;
+      freed[kept++] = o;
     }
   freed.resize(kept);
-  for (auto* s : freed) {
-    s->life_.end();
-    for (int j = 0; j < s->componentCount(); ++j) {
-      Component* c = s->component(j);
+  for (auto* o : freed) {
+    o->life_.end();
+    for (int j = 0; j < o->componentCount(); ++j) {
+      Component* c = o->component(j);
       unlist(c);
       c->life_.end();
       stopAll(c);
@@ -749,9 +766,13 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
   }
   // `order` runs by orderKey_: each freed object is found by its key and the list closes up once from the first,
   // rather than a lookup per object of the scene.
-  std::vector<std::size_t> at;
-  at.reserve(freed.size());
+  auto& at = s.at;
   for (GameObject* o : freed) {
+    // A tree made at once (a clone) lies in one run of `order`, in the pre-order it is freed in.
+    if (!at.empty() && at.back() + 1 < im.order.size() && im.order[at.back() + 1] == o) {
+      at.push_back(at.back() + 1);
+      continue;
+    }
     auto it = std::lower_bound(im.order.begin(), im.order.end(), o->orderKey_,
                                [](const GameObject* a, std::uint64_t key) { return a->orderKey_ < key; });
     if (it == im.order.end() || *it != o) {  // not where its key says: look everywhere
@@ -775,7 +796,41 @@ void RuntimeAccess::runDestroyPass(Runtime::Impl& im, bool includeDelayed) {
   }
   std::erase_if(im.deferred, [](Component* c) { return c->owner_->freeing_; });
   eraseEndedInvokes(im);
-  for (auto* t : tops) detach(im, t).reset();
+  // The tops leave their parents' lists (or the roots), each list closing up once however many of its children
+  // go (a burst of soldiers leaving one parent), and are freed in the order they were chosen.
+  auto& lists = s.lists;
+  for (auto* t : tops) {
+    t->freedTop_ = true;
+    lists.push_back(t->parent_ ? &t->parent_->children_ : &im.roots);
+  }
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  auto& detached = s.detached;
+  for (auto* list : lists) {
+    auto out = list->begin();
+    for (auto& p : *list) {
+      if (p->freedTop_)
+        detached.push_back(std::move(p));
+      else
+        *out++ = std::move(p);
+    }
+    list->erase(out, list->end());
+  }
+  auto& topAt = s.topAt;
+  for (std::size_t i = 0; i < tops.size(); ++i) topAt.emplace_back(tops[i], i);
+  std::sort(topAt.begin(), topAt.end());
+  auto& owned = s.owned;
+  owned.resize(tops.size());
+  for (auto& p : detached) {
+    GameObject* o = p.get();
+    o->freedTop_ = false;
+    o->parent_ = nullptr;
+    o->transform_.invalidate();
+    auto it = std::lower_bound(topAt.begin(), topAt.end(), std::pair<GameObject*, std::size_t>(o, 0));
+    owned[it->second] = std::move(p);
+  }
+  for (auto* t : tops) t->freedTop_ = false;  // one its parent's list did not hold
+  for (auto& p : owned) p.reset();
 }
 
 void RuntimeAccess::switchScene(Runtime::Impl& im, const std::string& name) {

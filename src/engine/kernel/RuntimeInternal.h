@@ -82,6 +82,19 @@ struct DelayedDestroy {
   std::int64_t due = 0;
 };
 
+// The destroy pass's working lists, kept between passes so that a frame in which objects go allocates nothing
+// for them.
+struct DestroyScratch {
+  std::vector<Handle<GameObject>> objs;
+  std::vector<Handle<Component>> comps;
+  std::vector<GameObject*> doomed, tops, freed;
+  std::vector<Component*> doomedComps;
+  std::vector<std::size_t> at;
+  std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+  std::vector<std::pair<GameObject*, std::size_t>> topAt;
+  std::vector<std::unique_ptr<GameObject>> detached, owned;
+};
+
 struct PhaseHook {
   int id;
   Phase phase;
@@ -117,10 +130,12 @@ struct Runtime::Impl {
   int batchDepth = 0;
   std::size_t batchStart = 0;
   std::vector<Component*> deferred;
+  std::vector<GameObject*> batchTail;  // flushBatch's, reused by the next batch
 
   std::vector<Handle<GameObject>> destroyObjs;
   std::vector<Handle<Component>> destroyComps;
   std::vector<DelayedDestroy> delayed;
+  DestroyScratch destroyScratch;
 
   std::vector<std::unique_ptr<RoutineEntry>> routines;
   std::uint64_t nextRoutineId = 1;
@@ -189,12 +204,17 @@ struct RuntimeAccess {
   static void markQueued(Component* c) { c->destroyQueued_ = true; }
   static bool queued(const Component* c) { return c->destroyQueued_ || c->tearing_; }
   static void undefer(Component* c) { c->deferred_ = false; }
+  static void scheduled(Component* c) { c->scheduled_ = true; }
   static void keep(GameObject* root) {
     root->lasting_ = true;
     root->scene_ = "DontDestroyOnLoad";
   }
   static void cloned(Component* c, const CloneMap& map) { c->onCloned(map); }
   static void sortCloneMap(CloneMap& map) { map.sort(); }
+  static void reserveCloneMap(CloneMap& map, std::size_t objects, std::size_t components) {
+    map.objects_.reserve(objects);
+    map.components_.reserve(components);
+  }
 
   static std::unique_ptr<GameObject> detach(Runtime::Impl& im, GameObject* o);
   static GameObject* cloneTree(const GameObject& o, GameObject* parent, CloneMap& map, std::vector<Component*>& made,

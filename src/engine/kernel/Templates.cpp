@@ -36,8 +36,18 @@ GameObject* instantiate(std::string_view templatePath, GameObject* parent) {
 GameObject* instantiate(const Template& t, GameObject* parent) { return instantiate(t.path, parent); }
 
 GameObject* instantiate(const GameObject& original, GameObject* parent) {
+  // Sized for the whole tree at once: a soldier is a dozen objects and some thirty components.
+  std::size_t objects = 0, components = 0;
+  auto count = [&](auto& self, const GameObject& o) -> void {
+    ++objects;
+    components += std::size_t(o.componentCount());
+    for (int i = 0; i < o.childCount(); ++i) self(self, *o.child(i));
+  };
+  count(count, original);
   std::vector<Component*> made;
+  made.reserve(components);
   CloneMap map;
+  RuntimeAccess::reserveCloneMap(map, objects, components);
   GameObject* copy = nullptr;
   {
     BuildScope scope;

@@ -184,6 +184,49 @@ TEST_F(ComponentTest, DestroyIsDeferredToTheEndOfTheFrameDisabledThenDestroyedIn
   EXPECT_EQ(rt.objectCount(), 1u);
 }
 
+// Writes its object's name to the log as it is freed.
+class FreedLog : public Component {
+ public:
+  FreedLog(Events& log, std::string name) : log_(log), name_(std::move(name)) {}
+  ~FreedLog() override { log_.push_back(name_); }
+
+ private:
+  Events& log_;
+  std::string name_;
+};
+
+TEST_F(ComponentTest, ObjectsDestroyedTogetherAreFreedInTheOrderRequestedAndTheirSiblingsKeepTheirOrder) {
+  Events& freed = events;  // outlives the runtime, which frees what is left
+  auto* p = GameObject::create("p");
+  std::vector<GameObject*> kids;
+  for (int i = 0; i < 6; ++i) {
+    kids.push_back(GameObject::create("c" + std::to_string(i), p));
+    kids.back()->addComponent<FreedLog>(freed, kids.back()->name());
+  }
+  auto* other = GameObject::create("other");
+  other->addComponent<FreedLog>(freed, "other");
+  GameObject::create("otherChild", other)->addComponent<FreedLog>(freed, "otherChild");
+  auto* keep = GameObject::create("keep");
+  std::vector<Handle<GameObject>> gone{kids[4], kids[1], other, kids[5]};
+  for (auto& h : gone) destroy(h.get());
+  rt.step(kFrame);
+  EXPECT_EQ(freed, (Events{"c4", "c1", "other", "otherChild", "c5"}));
+  for (auto& h : gone) EXPECT_FALSE(h.alive());
+  ASSERT_EQ(p->childCount(), 3);
+  EXPECT_EQ(p->child(0)->name(), "c0");
+  EXPECT_EQ(p->child(1)->name(), "c2");
+  EXPECT_EQ(p->child(2)->name(), "c3");
+  EXPECT_EQ(rt.roots(), (std::vector<GameObject*>{p, keep}));
+  EXPECT_EQ(rt.objectCount(), 5u);
+  for (auto* o : rt.objects()) EXPECT_EQ(o->parent(), o == p || o == keep ? nullptr : p) << o->name();
+  // The next pass starts from empty lists.
+  destroy(kids[2]);
+  rt.step(kFrame);
+  EXPECT_EQ(freed.back(), "c2");
+  EXPECT_EQ(freed.size(), 6u);
+  EXPECT_EQ(p->childCount(), 2);
+}
+
 TEST_F(ComponentTest, DestroyWithDelayHappensOnTheFirstFrameAtOrAfterIt) {
   auto* o = GameObject::create("o");
   Handle<GameObject> h = o;

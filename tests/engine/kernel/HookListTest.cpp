@@ -136,3 +136,60 @@ TEST(HookListChurn, ManyEntriesLeavingAndComingBackKeepKeyOrder) {
     ASSERT_EQ(list.size(), expected.size());
   }
 }
+
+TEST(HookListChurn, ChangesMadeDuringPassesMatchAWalkInKeyOrder) {
+  // Inside each visit the visited entry may leave (as a component that starts or pauses itself does), and others
+  // leave or join anywhere. A pass must see exactly what a walk in key order over the current entries sees: the
+  // next listed key after the one just visited.
+  constexpr int kItems = 300;
+  std::vector<Item> items(kItems);
+  for (int i = 0; i < kItems; ++i) items[std::size_t(i)].id = i;
+  auto keyOf = [](int i) { return HookList::Key{std::uint64_t(i / 3), std::uint64_t(i)}; };
+  HookList list;
+  std::vector<bool> listed(kItems, false);
+  unsigned seed = 777;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+  auto toggle = [&](int i) {
+    if (listed[std::size_t(i)])
+      list.remove(keyOf(i));
+    else
+      list.add(keyOf(i), &items[std::size_t(i)]);
+    listed[std::size_t(i)] = !listed[std::size_t(i)];
+  };
+  for (int i = 0; i < kItems; i += 2) toggle(i);
+  for (int pass = 0; pass < 60; ++pass) {
+    std::vector<int> seen, expected;
+    int cursor = -1;
+    bool wrongCursor = false;
+    list.visit([&](Component* c) {
+      const int id = static_cast<Item*>(c)->id;
+      seen.push_back(id);
+      // The walk's next entry, as the entries stand now.
+      int want = cursor + 1;
+      while (want < kItems && !listed[std::size_t(want)]) ++want;
+      expected.push_back(want);
+      cursor = id;
+      if (!(list.cursor() == keyOf(id))) wrongCursor = true;
+      const unsigned roll = next() % 8;
+      if (roll < 3) toggle(id);  // leaves
+      if (roll == 1 || roll == 4) toggle(int(next() % kItems));
+      if (roll == 5) {
+        toggle(id);
+        toggle(id);  // leaves and comes back in its place
+      }
+    });
+    int want = cursor + 1;
+    while (want < kItems && !listed[std::size_t(want)]) ++want;
+    ASSERT_EQ(want, kItems) << "pass " << pass << " stopped before entry " << want;
+    ASSERT_EQ(seen, expected) << "pass " << pass;
+    ASSERT_FALSE(wrongCursor) << "pass " << pass;
+    std::size_t count = 0;
+    for (bool l : listed) count += l;
+    ASSERT_EQ(list.size(), count) << "pass " << pass;
+    // Refill between passes, so that the list keeps entries to visit.
+    for (int k = 0; k < 40; ++k) {
+      const int i = int(next() % kItems);
+      if (!listed[std::size_t(i)]) toggle(i);
+    }
+  }
+}

@@ -10,6 +10,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Routine.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/kernel/Templates.h"
 #include "engine/kernel/Time.h"
 
 using namespace engine;
@@ -118,6 +119,37 @@ TEST_F(ScheduledPassTest, ADestroyedOwnersPendingWaitsDoNotReachANewComponent) {
   EXPECT_TRUE(seen("gone").empty());
   EXPECT_EQ(seen("fresh").size(), 50u);
   for (Agent* f : fresh) EXPECT_FALSE(f->isInvoking());
+}
+
+// Each component answers for what it scheduled itself: a copy starts with none of its original's routines and
+// invokes, what it schedules later ends with it, and the original's go on until the original goes.
+TEST_F(ScheduledPassTest, ACopyOwnsOnlyWhatItSchedulesItselfAndEachEndsWithItsOwner) {
+  Agent* a = make("a");
+  rt.step(kFrame);
+  a->invokeRepeating("Ping", 0.1, 0.1);
+  a->startRoutine(a->waitThenNote(0.5, "r"));
+  GameObject* copy = instantiate(*a->gameObject());
+  auto* b = copy->getComponent<Agent>();
+  ASSERT_NE(b, nullptr);
+  b->tag = "b";
+  EXPECT_TRUE(a->isInvoking("Ping"));
+  EXPECT_FALSE(b->isInvoking());
+  b->cancelInvoke("Ping");
+  b->stopAllRoutines();
+  EXPECT_TRUE(a->isInvoking("Ping"));
+  b->invoke("Pong", 0.3);
+  b->startRoutine(b->waitThenNote(0.3, "r"));
+  EXPECT_TRUE(b->isInvoking("Pong"));
+  destroy(copy);
+  for (int i = 0; i < 10; ++i) rt.step(0.1);
+  EXPECT_TRUE(seen("b").empty());
+  EXPECT_EQ(seen("a.r").size(), 1u);
+  EXPECT_GE(seen("a.Ping").size(), 9u);
+  destroy(a->gameObject());
+  rt.step(kFrame);
+  const std::size_t lines = log.size();
+  for (int i = 0; i < 10; ++i) rt.step(0.1);
+  EXPECT_EQ(log.size(), lines);
 }
 
 TEST_F(ScheduledPassTest, AZeroWaitParkedDuringUpdateResumesInTheNextFramesPass) {
