@@ -219,12 +219,46 @@ std::size_t AnimationState::updateQuiet(const float* dts, std::size_t n, double 
   double time = h.time;
   int completions = h.completions;
   std::size_t i = 0;
+  if (h.duration > 0 && (!h.clip || h.clip->events.empty())) {
+    i = quietRunWithoutEvents(dts, n, scale, time, completions);
+  } else {
+    for (; i < n; ++i) {
+      double dt = double(dts[i]) * scale;
+      if (dt < 0) dt = 0;
+      if (!quietFrom(time, completions, dt)) break;
+    }
+  }
+  storeQuiet(time, completions);
+  return i;
+}
+
+// The same tests and additions as quietFrom, in the same order; only the values no step changes (the length,
+// the next start, whether cycles wrap, the cycles' start) are read once instead of every step. Quiet skeletons
+// replay every frame they missed through here, most of them looping walks and idles.
+std::size_t AnimationState::quietRunWithoutEvents(const float* dts, std::size_t n, double scale, double& timeIo,
+                                                  int& completionsIo) const {
+  const Hot& h = hot_;
+  const double d = h.duration;
+  const double next = h.nextStart - kEps;
+  const bool wraps = h.wraps && !listener.complete;
+  double time = timeIo;  // in registers: the caller's may alias the state
+  int completions = completionsIo;
+  double cycleStart = d * completions;
+  std::size_t i = 0;
   for (; i < n; ++i) {
     double dt = double(dts[i]) * scale;
     if (dt < 0) dt = 0;
-    if (!quietFrom(time, completions, dt)) break;
+    const double local = time - cycleStart;
+    if (!(dt < (d - local) - kEps)) {
+      if (!wraps || !quietWrap(time, completions, dt)) break;
+      cycleStart = d * completions;
+      continue;
+    }
+    if (!(time + dt < next)) break;
+    time += dt;
   }
-  storeQuiet(time, completions);
+  timeIo = time;
+  completionsIo = completions;
   return i;
 }
 
