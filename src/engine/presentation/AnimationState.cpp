@@ -232,9 +232,10 @@ std::size_t AnimationState::updateQuiet(const float* dts, std::size_t n, double 
   return i;
 }
 
-// The same tests and additions as quietFrom, in the same order; only the values no step changes (the length,
-// the next start, whether cycles wrap, the cycles' start) are read once instead of every step. Quiet skeletons
-// replay every frame they missed through here, most of them looping walks and idles.
+// The additions of quietFrom, in the same order, and its decisions: a step whose sum lies surely inside the cycle
+// and before the next start passes quietFrom's tests, so it skips them; any other takes them as quietFrom does.
+// What no step changes (the length, the next start, whether cycles wrap) is read once. Quiet skeletons replay
+// every frame they missed through here, most of them looping walks and idles.
 std::size_t AnimationState::quietRunWithoutEvents(const float* dts, std::size_t n, double scale, double& timeIo,
                                                   int& completionsIo) const {
   const Hot& h = hot_;
@@ -244,18 +245,31 @@ std::size_t AnimationState::quietRunWithoutEvents(const float* dts, std::size_t 
   double time = timeIo;  // in registers: the caller's may alias the state
   int completions = completionsIo;
   double cycleStart = d * completions;
+  // A sum below `sure` passes both tests: it lies under the cycle's end and the next start by far more than the
+  // rounding of the tests' differences, a few units in the last place of the cycle's end.
+  auto sureBelow = [d, next](double start) {
+    const double end = start + d;
+    return std::min(next, end - kEps - 1e-12 * std::max(1.0, end));
+  };
+  double sure = sureBelow(cycleStart);
   std::size_t i = 0;
   for (; i < n; ++i) {
     double dt = double(dts[i]) * scale;
     if (dt < 0) dt = 0;
+    const double sum = time + dt;
+    if (sum < sure) {
+      time = sum;
+      continue;
+    }
     const double local = time - cycleStart;
     if (!(dt < (d - local) - kEps)) {
       if (!wraps || !quietWrap(time, completions, dt)) break;
       cycleStart = d * completions;
+      sure = sureBelow(cycleStart);
       continue;
     }
-    if (!(time + dt < next)) break;
-    time += dt;
+    if (!(sum < next)) break;
+    time = sum;
   }
   timeIo = time;
   completionsIo = completions;

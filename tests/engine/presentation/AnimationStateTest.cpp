@@ -375,6 +375,8 @@ TEST(AnimationState, LongQuietRunsOfALoopWithoutEventsAgreeWithUpdateAtEveryScal
     bool queued;                // an entry queued mid-cycle bounds the run
     double delay;               // of the queued entry
     bool afterFrame12 = false;  // the delay counts from the time after frame 12
+    double lead = 1.0 / 60;     // the first update, before the runs
+    float first = 0;            // when set, the first frame's time
   };
   const Case cases[] = {
       {"unheard cycles at 1", 1.0, false, false, 0},
@@ -386,6 +388,9 @@ TEST(AnimationState, LongQuietRunsOfALoopWithoutEventsAgreeWithUpdateAtEveryScal
       {"a standing time", 0.0, false, true, 1.5},
       {"a queued start on a frame's end", 1.0, false, true, 0, true},
       {"a queued start less than rounding after a frame's end", 1.0, false, true, 5e-10, true},
+      {"unheard cycles 400000 s in", 1.0, false, false, 0, false, 4e5 + 0.3},
+      {"unheard cycles 400000 s in at 1.9", 1.9, false, false, 0, false, 4e5 - 0.01},
+      {"a frame ending less than rounding before the cycle end", 1.0, false, false, 0, false, 0.5 - 5e-10, 0.5f},
   };
   std::vector<float> dts;
   for (int i = 0; i < 900; ++i) dts.push_back(i % 9 == 2 ? 0.0f : i % 23 == 7 ? 0.4f : float(1.0 / 60));
@@ -401,22 +406,24 @@ TEST(AnimationState, LongQuietRunsOfALoopWithoutEventsAgreeWithUpdateAtEveryScal
     });
     auto &quick = t.quick, &full = t.full;
     if (!c.heard) quick.listener.complete = full.listener.complete = nullptr;
-    quick.update(1.0 / 60);
-    full.update(1.0 / 60);
+    quick.update(c.lead);
+    full.update(c.lead);
+    std::vector<float> steps = dts;
+    if (c.first > 0) steps[0] = c.first;
     int runs = 0;
-    for (std::size_t frame = 0; frame < dts.size();) {
+    for (std::size_t frame = 0; frame < steps.size();) {
       t.rq.frame = t.rf.frame = int(frame);
-      const std::size_t n = quick.updateQuiet(dts.data() + frame, dts.size() - frame, c.scale);
-      for (std::size_t i = 0; i < n; ++i) full.update(double(dts[frame + i]) * c.scale);
+      const std::size_t n = quick.updateQuiet(steps.data() + frame, steps.size() - frame, c.scale);
+      for (std::size_t i = 0; i < n; ++i) full.update(double(steps[frame + i]) * c.scale);
       ASSERT_EQ(quick.current(0)->animation, full.current(0)->animation) << "frame " << frame;
       ASSERT_EQ(quick.current(0)->trackTime, full.current(0)->trackTime) << "frame " << frame;
       ASSERT_EQ(quick.current(0)->completions, full.current(0)->completions) << "frame " << frame;
       runs += n > 1;
       frame += n;
-      if (frame == dts.size()) break;
+      if (frame == steps.size()) break;
       const std::size_t logged = t.rf.log.size();
-      quick.update(double(dts[frame]) * c.scale);
-      full.update(double(dts[frame]) * c.scale);
+      quick.update(double(steps[frame]) * c.scale);
+      full.update(double(steps[frame]) * c.scale);
       if (n > 0 && quick.quietBound() != -INFINITY) {
         EXPECT_GT(t.rf.log.size(), logged) << "a run stopped at a quiet frame, frame " << frame;
       }
