@@ -219,12 +219,60 @@ std::size_t AnimationState::updateQuiet(const float* dts, std::size_t n, double 
   double time = h.time;
   int completions = h.completions;
   std::size_t i = 0;
+  if (h.duration > 0 && (!h.clip || h.clip->events.empty())) {
+    i = quietRunWithoutEvents(dts, n, scale, time, completions);
+  } else {
+    for (; i < n; ++i) {
+      double dt = double(dts[i]) * scale;
+      if (dt < 0) dt = 0;
+      if (!quietFrom(time, completions, dt)) break;
+    }
+  }
+  storeQuiet(time, completions);
+  return i;
+}
+
+// The additions of quietFrom, in the same order, and its decisions: a step whose sum lies surely inside the cycle
+// and before the next start passes quietFrom's tests, so it skips them; any other takes them as quietFrom does.
+// What no step changes (the length, the next start, whether cycles wrap) is read once. Quiet skeletons replay
+// every frame they missed through here, most of them looping walks and idles.
+std::size_t AnimationState::quietRunWithoutEvents(const float* dts, std::size_t n, double scale, double& timeIo,
+                                                  int& completionsIo) const {
+  const Hot& h = hot_;
+  const double d = h.duration;
+  const double next = h.nextStart - kEps;
+  const bool wraps = h.wraps && !listener.complete;
+  double time = timeIo;  // in registers: the caller's may alias the state
+  int completions = completionsIo;
+  double cycleStart = d * completions;
+  // A sum below `sure` passes both tests: it lies under the cycle's end and the next start by far more than the
+  // rounding of the tests' differences, a few units in the last place of the cycle's end.
+  auto sureBelow = [d, next](double start) {
+    const double end = start + d;
+    return std::min(next, end - kEps - 1e-12 * std::max(1.0, end));
+  };
+  double sure = sureBelow(cycleStart);
+  std::size_t i = 0;
   for (; i < n; ++i) {
     double dt = double(dts[i]) * scale;
     if (dt < 0) dt = 0;
-    if (!quietFrom(time, completions, dt)) break;
+    const double sum = time + dt;
+    if (sum < sure) {
+      time = sum;
+      continue;
+    }
+    const double local = time - cycleStart;
+    if (!(dt < (d - local) - kEps)) {
+      if (!wraps || !quietWrap(time, completions, dt)) break;
+      cycleStart = d * completions;
+      sure = sureBelow(cycleStart);
+      continue;
+    }
+    if (!(sum < next)) break;
+    time = sum;
   }
-  storeQuiet(time, completions);
+  timeIo = time;
+  completionsIo = completions;
   return i;
 }
 

@@ -142,23 +142,7 @@ class AnimationState {
       const double local = time - d * completions;
       if (!(dt < (d - local) - kEps)) {
         if (!h.wraps || listener.complete) return false;
-        double t = time, remaining = dt;
-        int c = completions;
-        for (;;) {
-          const double toEnd = d - (t - d * c);
-          if (remaining < toEnd - kEps) {
-            t += remaining;
-            break;
-          }
-          t += std::max(0.0, toEnd);
-          remaining = std::max(0.0, remaining - toEnd);
-          ++c;
-          if (remaining <= kEps) break;
-        }
-        if (!(t < h.nextStart - kEps)) return false;
-        time = t;
-        completions = c;
-        return true;
+        return quietWrap(time, completions, dt);
       }
       if (h.clip) {
         const bool atCycleStart = local <= kEps;
@@ -173,6 +157,31 @@ class AnimationState {
     time += dt;
     return true;
   }
+  // The step of quietFrom that reaches a cycle end of a loop that wraps unheard.
+  bool quietWrap(double& time, int& completions, double dt) const {
+    const Hot& h = hot_;
+    const double d = h.duration;
+    double t = time, remaining = dt;
+    int c = completions;
+    for (;;) {
+      const double toEnd = d - (t - d * c);
+      if (remaining < toEnd - kEps) {
+        t += remaining;
+        break;
+      }
+      t += std::max(0.0, toEnd);
+      remaining = std::max(0.0, remaining - toEnd);
+      ++c;
+      if (remaining <= kEps) break;
+    }
+    if (!(t < h.nextStart - kEps)) return false;
+    time = t;
+    completions = c;
+    return true;
+  }
+  // updateQuiet's loop for a playing clip without events: quietFrom with what stands through the run read once.
+  std::size_t quietRunWithoutEvents(const float* dts, std::size_t n, double scale, double& time,
+                                    int& completions) const;
   // Fills hot_ after a full update, or leaves it empty when the next update needs the full path.
   void arm();
   void updateFull(double dt);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 
+#include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Time.h"
 
@@ -48,7 +49,7 @@ class Animation {
 
 class TweenNode : public Animation {
  public:
-  Tweens::Hooks hooks;
+  std::unique_ptr<Driver> driver;  // none: nothing but time passes
   TweenTarget target;
   double duration = 0;
   double speed = 0;
@@ -67,18 +68,18 @@ class TweenNode : public Animation {
   bool actsOn(const void* key) const override { return key != nullptr && target.key == key; }
   void release() override {
     Animation::release();
-    hooks = {};
+    driver.reset();
   }
 
   void start() {
     started = true;
-    if (hooks.begin) hooks.begin(relative);
-    if (speed > 0) duration = hooks.distance ? hooks.distance() / speed : 0;
+    if (driver) driver->begin(relative);
+    if (speed > 0) duration = driver ? driver->distance() / speed : 0;
   }
 
   void applyAt(double t) {
     bool backwards = yoyo && (loopsDone % 2 == 1);
-    if (hooks.apply) hooks.apply(evaluate(ease, backwards ? 1 - t : t));
+    if (driver) driver->apply(evaluate(ease, backwards ? 1 - t : t));
   }
 
   double advance(double dt) override {
@@ -231,20 +232,48 @@ class SequenceNode : public Animation {
 
 namespace {
 
+// The playing tweens and sequences, in the order they were made. A pass (update, killTarget) walks the entries
+// there when it began by index and holds none of them: entries are only ever appended during a pass, and the
+// list drops finished ones only when no other pass is under way, so every entry a pass reaches stays owned by the list.
+struct Playing {
+  std::vector<std::shared_ptr<Animation>> list;
+  int passes = 0;  // passes under way (a callback may start another)
+};
+
 // Inside a runtime the tweens are its own (a fresh runtime starts with none) and advance in its tween phase;
 // without one (plain unit tests) a process-wide list is advanced by hand.
 struct TweenWorld {
   TweenWorld() {
     Runtime::current().addPhaseHook(Phase::Tweens, [] { Tweens::update(Time::deltaTime()); });
   }
-  std::vector<std::shared_ptr<Animation>> list;
+  Playing playing;
 };
 
-std::vector<std::shared_ptr<Animation>>& playing() {
-  if (Runtime::exists()) return Runtime::current().service<TweenWorld>().list;
-  static std::vector<std::shared_ptr<Animation>> list;
-  return list;
+Playing& playing() {
+  if (Runtime::exists()) return Runtime::current().service<TweenWorld>().playing;
+  static Playing outside;
+  return outside;
 }
+
+// Marks a pass over the list. An update that ends with no other pass under way drops the entries that finished,
+// were killed or went into sequences.
+class Pass {
+ public:
+  explicit Pass(bool prunes = false) : p_(playing()), prunes_(prunes) { ++p_.passes; }
+  ~Pass() {
+    if (--p_.passes == 0 && prunes_) std::erase_if(p_.list, [](const auto& a) { return !a->active || a->nested; });
+  }
+  Pass(const Pass&) = delete;
+  Pass& operator=(const Pass&) = delete;
+  // The entries made before the pass began.
+  std::size_t size() const { return size_; }
+  Animation& operator[](std::size_t i) const { return *p_.list[i]; }
+
+ private:
+  Playing& p_;
+  bool prunes_;
+  std::size_t size_ = p_.list.size();
+};
 
 std::mt19937& presentationStream() {
   static std::mt19937 stream(0x5eed);
@@ -305,7 +334,7 @@ double Tween::duration() const { return node_ ? node_->duration : 0; }
 
 Sequence Sequence::create() {
   auto node = std::make_shared<SequenceNode>();
-  detail::playing().push_back(node);
+  detail::playing().list.push_back(node);
   return Sequence(node);
 }
 
@@ -348,18 +377,50 @@ bool Sequence::isPlaying() const { return node_ && node_->active && !node_->paus
 
 // ---- Tweens ----
 
+namespace {
+
+// A tween driven through separate callables; a missing one does nothing (a missing distance reads 0).
+class HooksDriver final : public detail::Driver {
+ public:
+  explicit HooksDriver(Tweens::Hooks hooks) : hooks_(std::move(hooks)) {}
+  void begin(bool relative) override {
+    if (hooks_.begin) hooks_.begin(relative);
+  }
+  void apply(double k) override {
+    if (hooks_.apply) hooks_.apply(k);
+  }
+  double distance() const override { return hooks_.distance ? hooks_.distance() : 0; }
+
+ private:
+  Tweens::Hooks hooks_;
+};
+
+}  // namespace
+
 Tween Tweens::make(Hooks hooks, double duration, TweenTarget target) {
+  std::unique_ptr<detail::Driver> driver;
+  if (hooks.begin || hooks.apply || hooks.distance) driver = std::make_unique<HooksDriver>(std::move(hooks));
+  return drive(std::move(driver), duration, std::move(target));
+}
+
+Tween Tweens::drive(std::unique_ptr<detail::Driver> driver, double duration, TweenTarget target) {
   auto node = std::make_shared<TweenNode>();
-  node->hooks = std::move(hooks);
+  node->driver = std::move(driver);
   node->duration = std::max(0.0, duration);
   node->target = std::move(target);
-  detail::playing().push_back(node);
+  detail::playing().list.push_back(node);
   return Tween(node);
 }
 
 Tween Tweens::floatTo(std::function<double()> get, std::function<void(double)> set, double end, double duration,
                       TweenTarget target) {
   return to<double>(std::move(get), std::move(set), end, duration, std::move(target));
+}
+
+bool TweenTarget::isAlive() const {
+  if (life && !life->alive) return false;
+  if (object && object->isDestroying()) return false;  // read only while its life holds
+  return !alive || alive();
 }
 
 Tween Tweens::delayedCall(double duration, std::function<void()> callback, TweenTarget target) {
@@ -369,20 +430,18 @@ Tween Tweens::delayedCall(double duration, std::function<void()> callback, Tween
 }
 
 void Tweens::update(double dt) {
-  auto& list = detail::playing();
   // Tweens made by callbacks during this pass start advancing in the next frame.
-  auto snapshot = list;
-  for (auto& a : snapshot) {
-    if (!a->active || a->nested || a->paused) continue;
-    if (!a->targetsAlive()) {
-      a->active = false;  // the target is gone: no value written, no callback
-      a->release();
+  detail::Pass pass(true);
+  for (std::size_t i = 0; i < pass.size(); ++i) {
+    detail::Animation& a = pass[i];
+    if (!a.active || a.nested || a.paused) continue;
+    if (!a.targetsAlive()) {
+      a.active = false;  // the target is gone: no value written, no callback
+      a.release();
       continue;
     }
-    a->advance(dt);
+    a.advance(dt);
   }
-  auto& now = detail::playing();
-  now.erase(std::remove_if(now.begin(), now.end(), [](const auto& a) { return !a->active || a->nested; }), now.end());
 }
 
 bool Tweens::kill(const Tween& t, bool complete) {
@@ -399,20 +458,31 @@ bool Tweens::kill(const Sequence& s, bool complete) {
 
 int Tweens::killTarget(const void* key, bool complete) {
   if (key == nullptr) return 0;
-  auto snapshot = detail::playing();
+  detail::Pass pass;
   int killed = 0;
-  for (auto& a : snapshot) {
-    if (!a->active || a->nested || !a->actsOn(key)) continue;
-    detail::stop(*a, complete);
+  for (std::size_t i = 0; i < pass.size(); ++i) {
+    detail::Animation& a = pass[i];
+    if (!a.active || a.nested || !a.actsOn(key)) continue;
+    detail::stop(a, complete);
     ++killed;
   }
   return killed;
 }
 
 void Tweens::killAll() {
-  auto snapshot = std::move(detail::playing());
-  detail::playing().clear();
-  for (auto& a : snapshot) {
+  auto& p = detail::playing();
+  if (p.passes > 0) {
+    // The entries stay listed, stopped, until the pass ends; tweens made from here on live.
+    for (std::size_t i = 0, n = p.list.size(); i < n; ++i) {
+      detail::Animation& a = *p.list[i];
+      a.active = false;
+      a.release();
+    }
+    return;
+  }
+  auto killed = std::move(p.list);
+  p.list.clear();
+  for (auto& a : killed) {
     a->active = false;
     a->release();
   }
@@ -420,14 +490,14 @@ void Tweens::killAll() {
 
 int Tweens::activeCount() {
   int n = 0;
-  for (const auto& a : detail::playing())
+  for (const auto& a : detail::playing().list)
     if (a->active && !a->nested) ++n;
   return n;
 }
 
 int Tweens::countTarget(const void* key) {
   int n = 0;
-  for (const auto& a : detail::playing())
+  for (const auto& a : detail::playing().list)
     if (a->active && !a->nested && a->actsOn(key)) ++n;
   return n;
 }

@@ -12,22 +12,41 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/kernel/Handle.h"
 #include "engine/presentation/Ease.h"
 
 namespace engine {
 
+class GameObject;
+
 // What a tween acts on: an identity for killTarget and a liveness test (a tween whose target is gone dies silently).
 struct TweenTarget {
+  TweenTarget() = default;
+  TweenTarget(const void* k, std::function<bool()> isLive) : key(k), alive(std::move(isLive)) {}
+
   const void* key = nullptr;
   std::function<bool()> alive;  // empty: always alive
+  // The life of what the tween acts on (set by targetOf), read without a call; with `object`, that object's
+  // destruction ends the tween as soon as it is asked for.
+  std::shared_ptr<const LifeCell> life;
+  const GameObject* object = nullptr;
 
-  bool isAlive() const { return !alive || alive(); }
+  bool isAlive() const;
 };
 
 namespace detail {
 class Animation;
 class TweenNode;
 class SequenceNode;
+
+// What a tween drives: read when it starts, written every frame it plays.
+class Driver {
+ public:
+  virtual ~Driver() = default;
+  virtual void begin(bool relative) = 0;
+  virtual void apply(double k) = 0;
+  virtual double distance() const = 0;
+};
 }  // namespace detail
 
 class Sequence;
@@ -96,18 +115,10 @@ requires std::is_arithmetic_v<T> T addValue(T a, T b) { return static_cast<T>(a 
 class Tweens {
  public:
   // The general tween: reads the start through `get` when it starts and writes through `set` every frame.
-  template <class T>
-  static Tween to(std::function<T()> get, std::function<void(T)> set, T end, double duration, TweenTarget target = {}) {
-    auto start = std::make_shared<T>();
-    auto finish = std::make_shared<T>(end);
-    Hooks hooks;
-    hooks.begin = [get, start, finish, end](bool relative) {
-      *start = get();
-      *finish = relative ? addValue(*start, end) : end;
-    };
-    hooks.apply = [set, start, finish](double k) { set(lerpValue(*start, *finish, k)); };
-    hooks.distance = [start, finish] { return distanceOf(*start, *finish); };
-    return make(std::move(hooks), duration, std::move(target));
+  template <class T, class Get, class Set>
+  static Tween to(Get get, Set set, T end, double duration, TweenTarget target = {}) {
+    return drive(std::make_unique<ValueDriver<T, Get, Set>>(std::move(get), std::move(set), end), duration,
+                 std::move(target));
   }
   // A float driven through a getter and a setter (camera zoom, counting labels).
   static Tween floatTo(std::function<double()> get, std::function<void(double)> set, double end, double duration,
@@ -141,6 +152,28 @@ class Tweens {
     std::function<double()> distance;
   };
   static Tween make(Hooks hooks, double duration, TweenTarget target);
+
+ private:
+  // One allocation holds the callables and both ends of a value tween.
+  template <class T, class Get, class Set>
+  class ValueDriver final : public detail::Driver {
+   public:
+    ValueDriver(Get get, Set set, T end) : get_(std::move(get)), set_(std::move(set)), end_(end), finish_(end) {}
+    void begin(bool relative) override {
+      start_ = get_();
+      finish_ = relative ? addValue(start_, end_) : end_;
+    }
+    void apply(double k) override { set_(lerpValue(start_, finish_, k)); }
+    double distance() const override { return distanceOf(start_, finish_); }
+
+   private:
+    Get get_;
+    Set set_;
+    T end_;
+    T start_{};
+    T finish_;
+  };
+  static Tween drive(std::unique_ptr<detail::Driver> driver, double duration, TweenTarget target);
 };
 
 }  // namespace engine

@@ -6,20 +6,27 @@
 namespace engine {
 
 TweenTarget targetOf(Transform& t) {
-  Handle<GameObject> h(t.gameObject());
-  return TweenTarget{&t, [h] { return h.alive() && !h->isDestroying(); }};
+  TweenTarget target{&t, nullptr};
+  if (GameObject* o = t.gameObject()) {
+    target.life = o->lifetime().token();
+    target.object = o;
+  } else {
+    target.alive = [] { return false; };
+  }
+  return target;
 }
 
 TweenTarget targetOf(Component& c) {
-  Handle<Component> h(&c);
-  return TweenTarget{&c, [h] { return h.alive(); }};
+  TweenTarget target{&c, nullptr};
+  target.life = c.lifetime().token();
+  return target;
 }
 
 namespace {
 
 template <class T, class Get, class Set>
 Tween on(TweenTarget target, Get get, Set set, T to, double duration) {
-  return Tweens::to<T>(std::function<T()>(get), std::function<void(T)>(set), to, duration, std::move(target));
+  return Tweens::to<T>(std::move(get), std::move(set), to, duration, std::move(target));
 }
 
 }  // namespace

@@ -364,6 +364,76 @@ TEST(AnimationState, ARunOfQuietUpdatesCrossesUnheardCycleEnds) {
   EXPECT_EQ(heard, std::vector<std::string>{"idle"});
 }
 
+TEST(AnimationState, LongQuietRunsOfALoopWithoutEventsAgreeWithUpdateAtEveryScale) {
+  // Runs of many frames at once, as a skeleton that was quiet replays them: each run must stop on the frame
+  // where something is heard (a cycle end heard, the queued entry's start) and leave the time and the count
+  // update() leaves, to the bit.
+  struct Case {
+    const char* name;
+    double scale;
+    bool heard;                 // a complete listener: every cycle end stops a run
+    bool queued;                // an entry queued mid-cycle bounds the run
+    double delay;               // of the queued entry
+    bool afterFrame12 = false;  // the delay counts from the time after frame 12
+    double lead = 1.0 / 60;     // the first update, before the runs
+    float first = 0;            // when set, the first frame's time
+  };
+  const Case cases[] = {
+      {"unheard cycles at 1", 1.0, false, false, 0},
+      {"unheard cycles at 0.7", 0.7, false, false, 0},
+      {"unheard cycles at 2.3", 2.3, false, false, 0},
+      {"heard cycles at 1.3", 1.3, true, false, 0},
+      {"a queued start at 0.9", 0.9, false, true, 3.55},
+      {"a heard queued start at 1", 1.0, true, true, 2.45},
+      {"a standing time", 0.0, false, true, 1.5},
+      {"a queued start on a frame's end", 1.0, false, true, 0, true},
+      {"a queued start less than rounding after a frame's end", 1.0, false, true, 5e-10, true},
+      {"unheard cycles 400000 s in", 1.0, false, false, 0, false, 4e5 + 0.3},
+      {"unheard cycles 400000 s in at 1.9", 1.9, false, false, 0, false, 4e5 - 0.01},
+      {"a frame ending less than rounding before the cycle end", 1.0, false, false, 0, false, 0.5 - 5e-10, 0.5f},
+  };
+  std::vector<float> dts;
+  for (int i = 0; i < 900; ++i) dts.push_back(i % 9 == 2 ? 0.0f : i % 23 == 7 ? 0.4f : float(1.0 / 60));
+  double onFrame = 1.0 / 60;  // the first update, then the frames' steps, summed as the state sums them
+  for (int i = 0; i < 12; ++i) onFrame += double(dts[std::size_t(i)]);
+  ASSERT_LT(onFrame, 1.0);  // within the first cycle, where each step is a plain addition
+  auto data = fighter();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Twins t(&data, [&c, onFrame](AnimationState& s) {
+      s.setAnimation(0, "idle", true);
+      if (c.queued) s.addAnimation(0, "spin", true, c.afterFrame12 ? onFrame + c.delay : c.delay);
+    });
+    auto &quick = t.quick, &full = t.full;
+    if (!c.heard) quick.listener.complete = full.listener.complete = nullptr;
+    quick.update(c.lead);
+    full.update(c.lead);
+    std::vector<float> steps = dts;
+    if (c.first > 0) steps[0] = c.first;
+    int runs = 0;
+    for (std::size_t frame = 0; frame < steps.size();) {
+      t.rq.frame = t.rf.frame = int(frame);
+      const std::size_t n = quick.updateQuiet(steps.data() + frame, steps.size() - frame, c.scale);
+      for (std::size_t i = 0; i < n; ++i) full.update(double(steps[frame + i]) * c.scale);
+      ASSERT_EQ(quick.current(0)->animation, full.current(0)->animation) << "frame " << frame;
+      ASSERT_EQ(quick.current(0)->trackTime, full.current(0)->trackTime) << "frame " << frame;
+      ASSERT_EQ(quick.current(0)->completions, full.current(0)->completions) << "frame " << frame;
+      runs += n > 1;
+      frame += n;
+      if (frame == steps.size()) break;
+      const std::size_t logged = t.rf.log.size();
+      quick.update(double(steps[frame]) * c.scale);
+      full.update(double(steps[frame]) * c.scale);
+      if (n > 0 && quick.quietBound() != -INFINITY) {
+        EXPECT_GT(t.rf.log.size(), logged) << "a run stopped at a quiet frame, frame " << frame;
+      }
+      ++frame;
+    }
+    EXPECT_EQ(t.rq.log, t.rf.log);
+    EXPECT_GT(runs, 0);
+  }
+}
+
 TEST(AnimationState, ClipChangesApplyFromTheNextUpdate) {
   // A clip is looked up once per entry; a new library load, other data or another entry must not play the old one.
   struct Case {

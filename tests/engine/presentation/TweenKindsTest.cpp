@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/kernel/Runtime.h"
 
 namespace {
@@ -56,6 +59,21 @@ TEST(TweenKinds, ATweenOnADestroyedObjectDiesSilentlyAndAFreshRuntimeHasNone) {
     EXPECT_EQ(Tweens::activeCount(), 1);
   }
   Runtime fresh;
+  EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
+TEST(TweenKinds, AComponentTweenEndsWithItsComponentWhileItsObjectPlaysOn) {
+  Runtime rt;
+  GameObject* badge = GameObject::create("badge");
+  auto* img = badge->addComponent<Image>();
+  std::vector<std::string> done;
+  tweenScale(badge->transform(), 2.f, 0.5).onComplete([&] { done.push_back("scale"); });
+  tweenFade(*img, 0.f, 0.5).onComplete([&] { done.push_back("fade"); });
+  rt.step(1.0 / 60);
+  destroy(img);
+  for (int i = 0; i < 40; ++i) rt.step(1.0 / 60);
+  EXPECT_EQ(done, std::vector<std::string>{"scale"});
+  EXPECT_FLOAT_EQ(badge->transform().localScale().x, 2);
   EXPECT_EQ(Tweens::activeCount(), 0);
 }
 

@@ -208,6 +208,70 @@ TEST_F(TweenTest, CallbacksMayStartNewTweensAndKillAll) {
   EXPECT_EQ(Tweens::activeCount(), 0);
 }
 
+// Passes over the playing list while callbacks change it: what a pass reaches is what was playing when it began.
+TEST_F(TweenTest, ATweenMadeWhileKillingItsTargetOutlivesTheKill) {
+  value = 0;
+  Tween again;
+  toValue(1, 1).onComplete([&] { again = toValue(3, 0.1).ease(Ease::Linear); });
+  frames(2);
+  EXPECT_EQ(Tweens::killTarget(&value, true), 1);  // the completing callback starts a tween on the same target
+  EXPECT_DOUBLE_EQ(value, 1);
+  EXPECT_TRUE(again.isActive());
+  EXPECT_EQ(Tweens::countTarget(&value), 1);
+  frames(6);
+  EXPECT_DOUBLE_EQ(value, 3);
+  EXPECT_FALSE(again.isActive());
+}
+
+TEST_F(TweenTest, KillAllFromACallbackSparesTweensMadeAfterIt) {
+  value = 0;
+  double later = 0;
+  double other = 0;
+  Tween fresh;
+  toValue(1, 0.1).onComplete([&] {
+    Tweens::killAll();
+    fresh = Tweens::floatTo([&] { return later; }, [&](double v) { later = v; }, 2, 0.1).ease(Ease::Linear);
+  });
+  auto killed = Tweens::floatTo([&] { return other; }, [&](double v) { other = v; }, 9, 1).ease(Ease::Linear);
+  frames(6);
+  EXPECT_FALSE(killed.isActive());
+  const double stoppedAt = other;
+  EXPECT_TRUE(fresh.isActive());
+  EXPECT_EQ(Tweens::activeCount(), 1);
+  frames(6);
+  EXPECT_DOUBLE_EQ(later, 2);
+  EXPECT_DOUBLE_EQ(other, stoppedAt);
+}
+
+TEST_F(TweenTest, ACallbackMayKillTweensLaterInThePassAndDropTheLastHandle) {
+  double a = 0, b = 0;
+  Tween second;
+  Tweens::floatTo([&] { return a; }, [&](double v) { a = v; }, 1, kFrame, {&a, nullptr}).onComplete([&] {
+    EXPECT_EQ(Tweens::killTarget(&b), 1);
+    second = {};  // the only handle left to the killed tween
+  });
+  second = Tweens::floatTo([&] { return b; }, [&](double v) { b = v; }, 1, 1, {&b, nullptr});
+  frames(1);
+  EXPECT_DOUBLE_EQ(a, 1);
+  EXPECT_DOUBLE_EQ(b, 0);  // killed before its turn in the pass
+  frames(30);
+  EXPECT_DOUBLE_EQ(b, 0);
+  EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
+TEST_F(TweenTest, TweensFinishedEarlierInThePassDoNotMakeItSkipTheRest) {
+  double early = 0, killer = 0;
+  double rest[3] = {0, 0, 0};
+  auto drive = [](double& v, double end, double d) {
+    return Tweens::floatTo([&v] { return v; }, [&v](double x) { v = x; }, end, d, {&v, nullptr}).ease(Ease::Linear);
+  };
+  drive(early, 1, kFrame);
+  drive(killer, 1, kFrame).onComplete([] { Tweens::killTarget(&kFrame); });  // a kill that finds nothing
+  for (double& v : rest) drive(v, 1, 1);
+  frames(1);
+  for (double v : rest) EXPECT_NEAR(v, 1.0 / 60, 1e-12);
+}
+
 TEST_F(TweenTest, ZeroLengthStepsRunInTheSameFrame) {
   std::vector<int> seen;
   Sequence::create().appendCallback([&] { seen.push_back(1); }).appendCallback([&] { seen.push_back(2); });
