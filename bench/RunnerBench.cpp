@@ -148,22 +148,26 @@ void BM_RunnerCrowd(benchmark::State& state) {
   endRunner(game);
 }
 
-void BM_RunnerAfterLoad(benchmark::State& state) {
-  const int soldiers = int(state.range(0));
-  auto game = startRunner(soldiers);
+// Times the benchmark's iterations, one simulated second each, and reports their frame against the crowd's.
+void timeSecondsAgainstCrowd(benchmark::State& state, GameSession& game) {
   Meter m;
   m.start();
   int frames = 0;
   for (auto _ : state) {
-    // One iteration is one simulated second from t=0.
-    for (int f = 0; f < 60; ++f) game->step();
+    for (int f = 0; f < 60; ++f) game.step();
     frames += 60;
   }
-  benchmark::DoNotOptimize(game->status());
+  benchmark::DoNotOptimize(game.status());
   const double cpu = processSeconds() - m.cpu0;
   report(state, cpu, allocation_count::count - m.allocations0, frames);
   if (crowdFrameSeconds > 0) state.counters["frame_vs_crowd"] = cpu / frames / crowdFrameSeconds;
   state.counters["soldiers_at_end"] = GameSession::aliveSoldiers();
+}
+
+void BM_RunnerAfterLoad(benchmark::State& state) {
+  auto game = startRunner(int(state.range(0)));
+  // From t=0: the loading screen, the load frame and the first minute.
+  timeSecondsAgainstCrowd(state, *game);
   endRunner(game);
 }
 
@@ -180,18 +184,8 @@ void BM_RunnerMinuteAfterLoad(benchmark::State& state) {
     loadFrame = std::max(loadFrame, processSeconds() - cpu0);
   }
   if (GameSession::aliveSoldiers() < soldiers) state.SkipWithError("the saved soldiers never all came back");
-  Meter m;
-  m.start();
-  int frames = 0;
-  for (auto _ : state) {
-    for (int f = 0; f < 60; ++f) game->step();
-    frames += 60;
-  }
-  const double cpu = processSeconds() - m.cpu0;
-  report(state, cpu, allocation_count::count - m.allocations0, frames);
   state.counters["load_frame_ms"] = loadFrame * 1e3;
-  if (crowdFrameSeconds > 0) state.counters["frame_vs_crowd"] = cpu / frames / crowdFrameSeconds;
-  state.counters["soldiers_at_end"] = GameSession::aliveSoldiers();
+  timeSecondsAgainstCrowd(state, *game);
   endRunner(game);
 }
 

@@ -100,6 +100,18 @@ namespace detail {
 void fail(const std::string& where, std::string_view what) { throw Error(where + ": " + std::string(what)); }
 void fail(const Path& where, std::string_view what) { fail(where.text(), what); }
 
+long long integerFromText(std::string_view text, const Path& where) {
+  auto v = parseInteger(text);
+  if (!v) fail(where, "text \"" + std::string(text) + "\" is not an integer");
+  return *v;
+}
+
+double numberFromText(std::string_view text, const Path& where) {
+  auto v = parseDouble(text);
+  if (!v) fail(where, "text \"" + std::string(text) + "\" is not a number");
+  return *v;
+}
+
 std::string Path::text() const {
   if (root_) return *root_;
   std::string out = parent_->text();

@@ -113,6 +113,21 @@ class Path {
 [[noreturn]] void fail(const Path& where, std::string_view what);
 std::string describe(const nlohmann::json& j);
 
+// The steps of reading a number that do not depend on where it is read from, with the same words for each source.
+long long integerFromText(std::string_view text, const Path& where);
+double numberFromText(std::string_view text, const Path& where);
+template <class T>
+T narrowInteger(long long v, const Path& where) {
+  if (v < (long long)std::numeric_limits<T>::min() || v > (long long)std::numeric_limits<T>::max())
+    fail(where, "integer " + std::to_string(v) + " out of range");
+  return static_cast<T>(v);
+}
+template <class T>
+T narrowNumber(double v, const Path& where) {
+  if (std::fabs(v) > double(std::numeric_limits<T>::max())) fail(where, "number out of range");
+  return static_cast<T>(v);
+}
+
 template <class T>
 void read(const nlohmann::json& j, T& out, const Path& where);
 
@@ -145,29 +160,22 @@ void read(const nlohmann::json& j, T& out, const Path& where) {
         fail(where, "integer out of range");
       v = j.get<long long>();
     } else if (j.is_string()) {
-      auto p = parseInteger(j.get_ref<const std::string&>());
-      if (!p) fail(where, "text \"" + j.get<std::string>() + "\" is not an integer");
-      v = *p;
+      v = integerFromText(j.get_ref<const std::string&>(), where);
     } else {
       fail(where, "expected an integer, found " + describe(j));
     }
-    if (v < (long long)std::numeric_limits<T>::min() || v > (long long)std::numeric_limits<T>::max())
-      fail(where, "integer " + std::to_string(v) + " out of range");
-    out = static_cast<T>(v);
+    out = narrowInteger<T>(v, where);
   } else if constexpr (std::is_floating_point_v<T>) {
     if (j.is_null()) return;
     double v = 0;
     if (j.is_number()) {
       v = j.get<double>();
     } else if (j.is_string()) {
-      auto p = parseDouble(j.get_ref<const std::string&>());
-      if (!p) fail(where, "text \"" + j.get<std::string>() + "\" is not a number");
-      v = *p;
+      v = numberFromText(j.get_ref<const std::string&>(), where);
     } else {
       fail(where, "expected a number, found " + describe(j));
     }
-    if (std::fabs(v) > double(std::numeric_limits<T>::max())) fail(where, "number out of range");
-    out = static_cast<T>(v);
+    out = narrowNumber<T>(v, where);
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (j.is_null())
       out.clear();

@@ -185,15 +185,11 @@ void read(Tape::Value j, T& out, const Path& where) {
       if (n.natural > (unsigned long long)LLONG_MAX) fail(where, "integer out of range");
       v = (long long)n.natural;
     } else if (kind == Kind::String) {
-      auto p = parseInteger(tape.string(j.index()));
-      if (!p) fail(where, "text \"" + std::string(tape.string(j.index())) + "\" is not an integer");
-      v = *p;
+      v = integerFromText(tape.string(j.index()), where);
     } else {
       fail(where, "expected an integer, found " + describe(kind));
     }
-    if (v < (long long)std::numeric_limits<T>::min() || v > (long long)std::numeric_limits<T>::max())
-      fail(where, "integer " + std::to_string(v) + " out of range");
-    out = static_cast<T>(v);
+    out = narrowInteger<T>(v, where);
   } else if constexpr (std::is_floating_point_v<T>) {
     if (kind == Kind::Null) return;
     double v = 0;
@@ -204,14 +200,11 @@ void read(Tape::Value j, T& out, const Path& where) {
     } else if (kind == Kind::Unsigned) {
       v = double(n.natural);
     } else if (kind == Kind::String) {
-      auto p = parseDouble(tape.string(j.index()));
-      if (!p) fail(where, "text \"" + std::string(tape.string(j.index())) + "\" is not a number");
-      v = *p;
+      v = numberFromText(tape.string(j.index()), where);
     } else {
       fail(where, "expected a number, found " + describe(kind));
     }
-    if (std::fabs(v) > double(std::numeric_limits<T>::max())) fail(where, "number out of range");
-    out = static_cast<T>(v);
+    out = narrowNumber<T>(v, where);
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (kind == Kind::Null)
       out.clear();
