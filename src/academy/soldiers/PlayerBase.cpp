@@ -377,6 +377,8 @@ void PlayerBase::StartMove(Vec2 pos, ArrivalHandler callBack, bool isRun) {
   PlayWalkOrRun();
   tempDestinationCallback = std::move(callBack);
   engine::Handle<PlayerBase> self(this);
+  // The handler holds a copy of its own: a callback may start the next move, which replaces the field while the
+  // callback runs.
   auto cb = tempDestinationCallback;
   // Lives as long as the agent holds this move's handler: its end forgets the walking agent, unless a later
   // move has taken its place already.
@@ -390,7 +392,7 @@ void PlayerBase::StartMove(Vec2 pos, ArrivalHandler callBack, bool isRun) {
   auto end = std::make_shared<MoveEnd>();
   end->self = self;
   end->move = ++walking_.move;
-  agent->setDestination(pos, [self, cb, end](bool done) {
+  agent->setDestination(pos, [self, cb = std::move(cb), end](bool done) {
     if (auto* p = self.get()) p->OnReached(done);
     if (cb) cb(done);
   });

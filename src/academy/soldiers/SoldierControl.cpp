@@ -53,6 +53,7 @@ void SoldierControl::onStarted() {
 }
 
 void SoldierControl::onDestroyed() {
+  SoldierManager::ListedGone(*this);
   if (auto* yan = effSkeletonYan.get()) yan->completed.disconnect(this);
   if (auto* face = skeletonFace2.get()) {
     face->completed.disconnect(this);
@@ -239,8 +240,7 @@ void SoldierControl::ShootArrow() {
 // ---- Lifetime ----
 
 void SoldierControl::DestroySelf() {
-  std::erase_if(SoldierManager::SoldierList,
-                [this](const engine::Handle<PlayerBase>& h) { return !h.alive() || h.get() == this; });
+  SoldierManager::Unlist(*this);
   if (auto* battle = SoldierServices::Battle()) battle->RemoveSoldier(this);
   DropQueueLink();
   isTailReached = false;

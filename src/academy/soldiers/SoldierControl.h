@@ -91,6 +91,15 @@ class SoldierControl : public PlayerBase {
   void ShootArrow() override;
 
  private:
+  friend class SoldierManager;
   void HideFace2();
   bool _face2Popped = false;
+  // In SoldierManager::SoldierList; a copy (a clone) is not.
+  struct Listed {
+    bool on = false;
+    Listed() = default;
+    Listed(const Listed&) {}
+    Listed& operator=(const Listed&) { return *this; }
+  };
+  Listed listed_;
 };

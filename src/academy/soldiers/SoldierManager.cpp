@@ -68,6 +68,7 @@ void SoldierManager::onCreated() { Instance = this; }
 
 void SoldierManager::onStarted() {
   SoldierList.clear();
+  goneListed_ = 0;
   createSoldierTimer = 0.1f;
   InitTime();
   LoadSoldier();
@@ -94,6 +95,31 @@ void SoldierManager::onFocus(bool hasFocus) {
 }
 
 void SoldierManager::onQuit() { SaveData(); }
+
+// ---- The list ----
+
+void SoldierManager::List(SoldierControl& s) {
+  SoldierList.emplace_back(&s);
+  s.listed_.on = true;
+}
+
+void SoldierManager::Unlist(SoldierControl& s) {
+  if (goneListed_ > 0) {
+    std::erase_if(SoldierList, [&s](const engine::Handle<PlayerBase>& h) { return !h.alive() || h.get() == &s; });
+    goneListed_ = 0;
+  } else {
+    // No dead handle to sweep: compare handles, which reads no object's life (a burst of leavers would touch
+    // every soldier's once per leaver).
+    std::erase(SoldierList, engine::Handle<PlayerBase>(&s));
+  }
+  s.listed_.on = false;
+}
+
+void SoldierManager::ListedGone(SoldierControl& s) {
+  if (!s.listed_.on) return;
+  s.listed_.on = false;
+  ++goneListed_;
+}
 
 // ---- Speed and interval ----
 
@@ -195,7 +221,7 @@ SoldierControl* SoldierManager::CreateSoldier(engine::Vec3 spawnPos, SoldierRank
     s->SetTreeEnable(SoldierTreeName::CheckIn);
   }  // ranks 2..6: the caller chooses the tree
   NameNext(*s);
-  SoldierList.emplace_back(s);
+  List(*s);
   return s;
 }
 
@@ -327,7 +353,7 @@ void SoldierManager::LoadSoldier() {
     s->gameObject()->setActive(true);
     ApplySpeed(*s, false);
     NameNext(*s);
-    SoldierList.emplace_back(s);
+    List(*s);
     if (state.treeState == int(SoldierTreeName::DressingRoom))
       if (auto* rooms = SoldierServices::Rooms()) rooms->AddInDressingTreeCount(1);
   }

@@ -43,6 +43,12 @@ class SoldierManager : public engine::Component {
   static inline SoldierManager* Instance = nullptr;
   // Every soldier on the map in creation order; destroyed ones read as gone.
   static inline std::vector<engine::Handle<PlayerBase>> SoldierList;
+  // Appends a soldier to SoldierList.
+  static void List(SoldierControl& s);
+  // Takes a leaving soldier off SoldierList, and with it every soldier that went without leaving it.
+  static void Unlist(SoldierControl& s);
+  // A listed soldier is going without Unlist: its handle stays behind, dead, for the next Unlist to sweep.
+  static void ListedGone(SoldierControl& s);
 
   engine::Handle<SoldierControl> preSoldier;
   float createSoldierTimer = 0;
@@ -96,4 +102,7 @@ class SoldierManager : public engine::Component {
   void ApplySpeed(SoldierControl& s, bool allowGuideSpeed) const;
   void NameNext(SoldierControl& s);
   void WriteSoldierState();
+
+  // Listed soldiers that went without Unlist; while there are none, Unlist need not look for dead handles.
+  static inline int goneListed_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "academy/soldiers/SoldierControl.h"
 
+#include <algorithm>
+
 #include "academy/rooms/QueueForDoPath.h"
 #include "engine/kernel/Log.h"
 #include "engine/values/Culture.h"
@@ -204,6 +206,64 @@ TEST_F(SoldierControlTest, DestroyingTakesTheSoldierOffTheListsAndOutOfItsLine) 
   ASSERT_EQ(Soldiers().size(), 1u);
   EXPECT_EQ(Soldiers()[0], b);
   EXPECT_EQ(battle.removed, std::vector<PlayerBase*>{a});
+}
+
+TEST_F(SoldierControlTest, LeaversComeOffTheListInOrderWithAnySoldierThatWentWithoutLeavingIt) {
+  std::vector<SoldierControl*> s;
+  for (int i = 0; i < 6; ++i) s.push_back(Recruit());
+  mgr->createSoldierTimer = 1e9f;  // no recruit of its own from here on
+  const auto listed = Soldiers();  // with the manager's own recruits, if any came
+  auto without = [&](std::initializer_list<SoldierControl*> gone) {
+    std::vector<SoldierControl*> out;
+    for (auto* p : listed)
+      if (std::find(gone.begin(), gone.end(), p) == gone.end()) out.push_back(p);
+    return out;
+  };
+  // Gone without leaving the list: its handle stays behind, dead, until a leaver sweeps it.
+  engine::destroy(s[1]->gameObject());
+  Step();
+  ASSERT_EQ(SoldierManager::SoldierList.size(), listed.size());
+  EXPECT_EQ(std::count_if(SoldierManager::SoldierList.begin(), SoldierManager::SoldierList.end(),
+                          [](const engine::Handle<PlayerBase>& h) { return !h.alive(); }),
+            1);
+  // A burst of leavers in one frame, out of list order.
+  s[4]->DestroySelf();
+  s[0]->DestroySelf();
+  s[4]->DestroySelf();  // twice in the frame: nothing more to take
+  EXPECT_EQ(SoldierManager::SoldierList.size(), listed.size() - 3) << "the dead handle went with the first leaver";
+  Step();
+  EXPECT_EQ(Soldiers(), without({s[0], s[1], s[4]}));
+  // With nothing dead left behind, a leaver takes itself only, and one made after keeps its place last.
+  auto* late = Recruit();
+  s[3]->DestroySelf();
+  Step();
+  auto expected = without({s[0], s[1], s[3], s[4]});
+  expected.push_back(late);
+  EXPECT_EQ(Soldiers(), expected);
+  EXPECT_EQ(SoldierManager::SoldierList.size(), expected.size());
+}
+
+TEST_F(SoldierControlTest, ATreeSwitchGoesByTheTreesNamesWhateverTheirOrderOrNumber) {
+  mgr = MakeManager();
+  Step();
+  engine::Trees::loadText(R"({"name":"Patrol","root":{"task":"Wait","fields":{"waitTime":1000}}})", "Patrol.json");
+  auto* obj = engine::GameObject::create("odd");
+  obj->addComponent<engine::NavAgent2D>();
+  for (const char* name : {"Patrol", "S1Room2", "CheckIn", "S1Room2"}) obj->addComponent<engine::BehaviorTree>(name);
+  auto* s = obj->addComponent<SoldierControl>();
+  Step();
+  s->SetTreeEnable(SoldierTreeName::S1Room2);
+  Step();
+  EXPECT_EQ(RunningTrees(s), (std::vector<std::string>{"S1Room2", "S1Room2"})) << "every tree of the name";
+  s->SetTreeEnable(SoldierTreeName::CheckIn);
+  Step();
+  EXPECT_EQ(RunningTrees(s), std::vector<std::string>{"CheckIn"});
+  engine::Log::Capture capture;
+  s->SetTreeEnable(SoldierTreeName(99));
+  Step();
+  EXPECT_TRUE(RunningTrees(s).empty()) << "a value outside the names stops every tree, the odd one too";
+  EXPECT_TRUE(capture.contains("carries no tree \"99\""));
+  EXPECT_EQ(s->CurrentTree, SoldierTreeName(99));
 }
 
 TEST_F(SoldierControlTest, SleepSwapsTheBodyForTheSleepingFigureAndTheHpBarFollowsHitPoints) {
