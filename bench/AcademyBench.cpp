@@ -5,7 +5,6 @@
 // (--benchmark_filter=/2000/); a run after others in the same process also measures a heap the earlier games left
 // behind.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@
 #include "battle/BattleScene.h"
 #include "battle/BattlefieldManager.h"
 #include "battle/EnemyBuildMgr.h"
+#include "bench/ProcessFigures.h"
 #include "bridge/NativeBridge.h"
 #include "bridge/StandInHost.h"
 #include "core/startup/GameScenes.h"
@@ -43,12 +43,6 @@ int aliveSoldiers() {
   int alive = 0;
   for (const auto& s : SoldierManager::SoldierList) alive += s.alive() ? 1 : 0;
   return alive;
-}
-
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
 // A battle on the rally ground beside the academy: `fighters` soldiers of ranks 1 to 4 sent from the standby lists

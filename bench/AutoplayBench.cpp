@@ -3,7 +3,6 @@
 // - Start: the first simulated hour (the tutorial, the first rooms); one iteration is one simulated minute.
 // - Later: the hour after the first six (played before the timing starts), a busier academy with more windows.
 #include <benchmark/benchmark.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "bench/ProcessFigures.h"
 #include "data/economy/ChangeNotify.h"
 #include "engine/kernel/Time.h"
 #include "engine/store/Prefs.h"
@@ -19,12 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double processSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 fs::path saveFile() {
   return fs::temp_directory_path() / ("academy-autoplay-bench-" + std::to_string(getpid()) + ".sqlite");

@@ -11,8 +11,6 @@
 // Figures per simulated second, on the wall clock and in process CPU time (the machine may be shared; CPU time is
 // what a run costs).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +21,7 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "bench/ProcessFigures.h"
 #include "data/economy/ChangeNotify.h"
 #include "data/economy/DatasManager.h"
 #include "data/records/FullSave.h"
@@ -37,18 +36,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double processSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_maxrss) / 1024.0;
-}
 
 void removeStore(const fs::path& file) {
   for (const char* suffix : {"", "-wal", "-shm", ".analytics.jsonl"}) fs::remove(file.string() + suffix);

@@ -26,6 +26,7 @@
 #include "kit/WindowKit.h"
 #include "screens/ScreensScene.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/WindowOpenings.h"
 
 namespace {
 
@@ -98,21 +99,6 @@ class TextsApartTest : public GameHarness {
   bool started = false;
 };
 
-// The opening a window is shown with: the first classroom unless it needs another building.
-const std::map<std::string, WindowArgs> kOpenings = {{"TeacherListWindow", {17}},
-                                                     {"OfficeWindow", {17}},
-                                                     {"DormitoryWindow", {11}},
-                                                     {"DiningHallWindow", {12}},
-                                                     {"TavernWindow", {13}},
-                                                     {"SpecialWindow", {27}},
-                                                     {"RegistrationWindow", {1}},
-                                                     {"DressingRoomWindow", {3}},
-                                                     {"AdvancedWindow", {9}},
-                                                     {"WarriorGalleryInfoWindow", {1, 0}},
-                                                     {"WarriorUnlockWindow", {1}},
-                                                     {"AdvertWindow", {2}},
-                                                     {"OffLineWindow", {engine::TimeSpan::fromMinutes(90)}}};
-
 TEST_F(TextsApartTest, EachSectionOfTheShopShowsItsRowsReadable) {
   ASSERT_TRUE(started);
   if (!painter.hasFonts()) GTEST_SKIP() << "no font installed";
@@ -136,8 +122,7 @@ TEST_F(TextsApartTest, EveryWindowShowsItsTextsApart) {
   AfterTeardown([] { GameManager::ShowDebug = false; });
   for (const auto& w : WindowKit::Windows()) {
     SCOPED_TRACE(w.name);
-    auto it = kOpenings.find(w.name);
-    ASSERT_TRUE(WindowRegistry::ShowWindow(w.name, it == kOpenings.end() ? WindowArgs{5} : it->second));
+    ASSERT_TRUE(WindowRegistry::ShowWindow(w.name, WindowOpening(w.name)));
     EXPECT_EQ(Overlaps(TextsFrom(Compose())), "") << w.name;
     WindowRegistry::CloseWindow(w.name);
     runtime->runUntil(1.0, [] { return false; });

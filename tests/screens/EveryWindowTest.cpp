@@ -18,6 +18,7 @@
 #include "kit/WindowKit.h"
 #include "screens/ScreensScene.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/WindowOpenings.h"
 
 namespace {
 
@@ -48,23 +49,8 @@ class EveryWindowTest : public GameHarness {
   bool started = false;
 };
 
-// The opening a window is walked with: the first classroom unless it needs another building.
-const std::map<std::string, WindowArgs> kOpenings = {{"TeacherListWindow", {17}},
-                                                     {"OfficeWindow", {17}},
-                                                     {"DormitoryWindow", {11}},
-                                                     {"DiningHallWindow", {12}},
-                                                     {"TavernWindow", {13}},
-                                                     {"SpecialWindow", {27}},
-                                                     {"RegistrationWindow", {1}},
-                                                     {"DressingRoomWindow", {3}},
-                                                     {"AdvancedWindow", {9}},
-                                                     {"WarriorGalleryInfoWindow", {1, 0}},
-                                                     {"WarriorUnlockWindow", {1}},
-                                                     // The HUD's windows.
-                                                     {"AdvertWindow", {2}},
-                                                     // The shop at its gem tab, and 90 minutes away.
-                                                     {"ShopWindow", {3}},
-                                                     {"OffLineWindow", {engine::TimeSpan::fromMinutes(90)}}};
+// The shop opens at its gem tab in this walk.
+const std::map<std::string, WindowArgs> kOverrides = {{"ShopWindow", {3}}};
 
 TEST_F(EveryWindowTest, PathsResolveButtonsAnswerAndNoTextKeyIsMissing) {
   ASSERT_TRUE(started);
@@ -85,8 +71,7 @@ TEST_F(EveryWindowTest, PathsResolveButtonsAnswerAndNoTextKeyIsMissing) {
 
     // Every other window hidden: none of them hears a change.
     const std::size_t listeners = ChangeNotify::DataModifyHandleSingle().size();
-    auto it = kOpenings.find(w.name);
-    ASSERT_TRUE(WindowRegistry::ShowWindow(w.name, it == kOpenings.end() ? WindowArgs{5} : it->second));
+    ASSERT_TRUE(WindowRegistry::ShowWindow(w.name, WindowOpening(w.name, kOverrides)));
     runtime->step(0.1);
     ASSERT_TRUE(root->activeSelf());
     EXPECT_EQ(listeners + 1, ChangeNotify::DataModifyHandleSingle().size()) << "one handler while shown";
@@ -116,8 +101,7 @@ TEST_F(EveryWindowTest, NothingShowsPastTheWindowsPanel) {
   for (const auto& w : WindowKit::Windows()) {
     auto* root = Root(w.name);
     ASSERT_NE(root, nullptr) << w.name;
-    auto it = kOpenings.find(w.name);
-    ASSERT_TRUE(WindowRegistry::ShowWindow(w.name, it == kOpenings.end() ? WindowArgs{5} : it->second));
+    ASSERT_TRUE(WindowRegistry::ShowWindow(w.name, WindowOpening(w.name, kOverrides)));
     runtime->runUntil(1.0, [] { return false; });  // past the pop-in
     engine::Layout::rebuildAll();
     auto* panel = root->find("Panel");
