@@ -188,6 +188,13 @@ TEST(Input, MultiTouchOffIgnoresLaterFingersAndTheSnapshotChanges) {
   EXPECT_NE(Input::snapshot(), before);
 }
 
+// The world camera taps are cast from.
+void MakeMainCamera() {
+  GameObject* camObj = GameObject::create("Main Camera");
+  camObj->setTag("MainCamera");
+  camObj->addComponent<Camera>()->orthographicSize = 5;
+}
+
 struct Tapped : Component, TapHandler {
   int taps = 0;
   void onTap() override { ++taps; }
@@ -195,9 +202,7 @@ struct Tapped : Component, TapHandler {
 
 TEST(Input, WorldTapsNeedPressAndReleaseOnTheTopmostCollider) {
   Runtime rt;
-  GameObject* camObj = GameObject::create("Main Camera");
-  camObj->setTag("MainCamera");
-  camObj->addComponent<Camera>()->orthographicSize = 5;
+  MakeMainCamera();
   GameObject* low = GameObject::create("tavern");
   low->addComponent<TapCollider2D>()->size = {2, 2};
   auto* lowTaps = low->addComponent<Tapped>();
@@ -234,9 +239,7 @@ TEST(Input, WorldTapsNeedPressAndReleaseOnTheTopmostCollider) {
 // Colliders added to an object after it was made, cloned with it, or on an object that went, as the tap sees them.
 TEST(Input, TheTopmostColliderIsFoundAmongThoseThatExistNow) {
   Runtime rt;
-  GameObject* camObj = GameObject::create("Main Camera");
-  camObj->setTag("MainCamera");
-  camObj->addComponent<Camera>()->orthographicSize = 5;
+  MakeMainCamera();
   GameObject* first = GameObject::create("first");
   GameObject* second = GameObject::create("second");
   auto* firstTaps = first->addComponent<Tapped>();
@@ -282,9 +285,7 @@ TEST(Input, TheTopmostColliderIsFoundAmongThoseThatExistNow) {
 // interface for the world tap of the same release, so what lay under the window is not tapped through it.
 TEST(Input, AWorldTapUnderAClickThatHidesTheInterfaceSeesThePointerOverIt) {
   Scene s;
-  GameObject* camObj = GameObject::create("Main Camera");
-  camObj->setTag("MainCamera");
-  camObj->addComponent<Camera>()->orthographicSize = 5;
+  MakeMainCamera();
   struct Filtered : Component, TapHandler {
     int taps = 0, overUi = 0;
     void onTap() override { ++(Input::pointerOverUI() ? overUi : taps); }
