@@ -7,6 +7,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Runtime.h"
+#include "engine/kernel/SlabPool.h"
 #include "engine/kernel/Time.h"
 
 namespace engine {
@@ -96,7 +97,12 @@ void BehaviorTree::destroyTasks() {
   tasks_ = {};
   for (Variable* v : vars_) v->~Variable();
   vars_ = {};
-  if (block_) ::operator delete(block_, std::align_val_t(blockAlign_));
+  if (block_) {
+    if (detail::kPoolKernelObjects && detail::SlabPool::serves(blockSize_, blockAlign_))
+      detail::SlabPool::give(block_, blockSize_, blockAlign_);
+    else
+      ::operator delete(block_, std::align_val_t(blockAlign_));
+  }
   block_ = nullptr;
 }
 
@@ -108,8 +114,13 @@ bool BehaviorTree::instantiate() {
   const auto& decls = asset->variables();
   const auto& layout = asset->blockLayout();
   destroyTasks();
-  blockAlign_ = layout.align;
-  block_ = ::operator new(layout.size, std::align_val_t(layout.align));
+  // Trees are made and dropped as soldiers come and go: most blocks are small enough for the kernel's pools,
+  // whose free lists serve them at once, where the heap would search and merge its free chunks.
+  blockSize_ = static_cast<std::uint32_t>(layout.size);
+  blockAlign_ = static_cast<std::uint32_t>(layout.align);
+  block_ = detail::kPoolKernelObjects && detail::SlabPool::serves(layout.size, layout.align)
+               ? detail::SlabPool::take(layout.size, layout.align)
+               : ::operator new(layout.size, std::align_val_t(layout.align));
   auto* base = static_cast<std::byte*>(block_);
   auto** taskList = reinterpret_cast<Task**>(base + layout.tasksAt);
   auto** varList = reinterpret_cast<Variable**>(base + layout.variablesAt);

@@ -139,7 +139,8 @@ class BehaviorTree : public Component {
   std::shared_ptr<const TreeAsset> asset_;
   // The block laid out by the asset (TreeBlockLayout), and in it the tasks in node order and the variables.
   void* block_ = nullptr;
-  std::size_t blockAlign_ = 0;
+  std::uint32_t blockSize_ = 0;
+  std::uint32_t blockAlign_ = 0;
   std::span<Task*> tasks_;
   std::span<Variable*> vars_;
   std::map<std::string, std::vector<std::pair<Task*, std::function<void()>>>> handlers_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -388,6 +389,52 @@ TEST_F(BehaviorTreeSleep, ATaskThatCannotBeMadeUndoesTheOthers) {
   EXPECT_EQ(Tally::live, authored);  // the variables made before the fault, and the task's own value
   EXPECT_EQ(tree.taskCount(), 0u);
   EXPECT_FALSE(tree.isRunning());
+}
+
+// Blocks small enough for the kernel's pools come from them, larger ones from the heap; each goes back where it
+// came from, so trees made afterwards never share memory with those still alive.
+TEST_F(BehaviorTreeSleep, BlocksOfEverySizeGoBackWhereTheyCameFrom) {
+  TaskRegistry::add<Counted>("Counted");
+  TaskRegistry::add<Wide>("Wide");
+  // Trees of 1, 2, 3 and 30 wide tasks, and one of a single small task (the pools' largest slot lies between).
+  const std::vector<int> widths{0, 1, 2, 3, 30};
+  std::vector<std::string> names;
+  for (int n : widths) {
+    std::string children = R"({"task": "Counted"})";
+    for (int i = 0; i < n; ++i) children += R"(, {"task": "Wide"})";
+    names.push_back("Wide" + std::to_string(n));
+    Trees::loadText(
+        R"({"name": ")" + names.back() + R"(", "root": {"task": "Sequence", "children": [)" + children + "]}}",
+        names.back() + ".json");
+  }
+  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> spans;  // the tasks of every live tree
+  auto claim = [&](BehaviorTree& t) {
+    for (std::size_t id = 0; id < t.taskCount(); ++id) {
+      Task* task = t.findTask(int(id));
+      auto from = reinterpret_cast<std::uintptr_t>(task);
+      auto to = from + (task->className() == "Wide" ? sizeof(Wide) : sizeof(Counted));
+      for (auto [f, e] : spans) EXPECT_TRUE(to <= f || from >= e) << t.treeName() << " node " << id;
+      spans.emplace_back(from, to);
+    }
+  };
+  int expected = 0;
+  {
+    std::vector<std::unique_ptr<BehaviorTree>> kept;
+    BehaviorTree shifting(names[0]);
+    for (std::size_t round = 0; round < 2 * names.size(); ++round) {
+      shifting.setTree(names[round % names.size()]);  // its block changes size every round
+      shifting.enable();
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        kept.push_back(std::make_unique<BehaviorTree>(names[i]));
+        kept.back()->enable();
+        expected += 1 + widths[i];
+      }
+    }
+    EXPECT_EQ(liveTasks(), expected + 1 + widths.back());
+    for (auto& t : kept) claim(*t);
+    claim(shifting);
+  }
+  EXPECT_EQ(liveTasks(), 0);
 }
 
 }  // namespace
