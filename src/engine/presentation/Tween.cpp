@@ -1,6 +1,8 @@
 #include "engine/presentation/Tween.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <random>
 
@@ -11,6 +13,8 @@
 namespace engine {
 
 namespace detail {
+
+struct Playing;
 
 // Time comparisons allow for the rounding of summed frame times (21 frames of 1/60 s are 0.35 s).
 constexpr double kEps = 1e-9;
@@ -30,6 +34,10 @@ class Animation {
   bool active = true;   // not killed and not finished
   bool nested = false;  // owned by a sequence, not advanced on its own
   bool paused = false;
+  // The playing list that holds it, and the key its index counts it under (see Playing).
+  Playing* listedIn = nullptr;
+  const void* listedKey = nullptr;
+  bool sequence = false;
   std::function<void()> onComplete;
 
  protected:
@@ -230,15 +238,78 @@ class SequenceNode : public Animation {
   }
 };
 
-namespace {
-
 // The playing tweens and sequences, in the order they were made. A pass (update, killTarget) walks the entries
 // there when it began by index and holds none of them: entries are only ever appended during a pass, and the
 // list drops finished ones only when no other pass is under way, so every entry a pass reaches stays owned by the list.
+//
+// killTarget walks the list only when an entry may act on the key: the list counts its tweens by a hash of their
+// target key (keys that share a count only cost a walk), and its sequences, which act on the keys of the tweens
+// they hold as well.
 struct Playing {
   std::vector<std::shared_ptr<Animation>> list;
   int passes = 0;  // passes under way (a callback may start another)
+  std::array<int, 1024> tweensByKey{};
+  int sequences = 0;
+
+  Playing() = default;
+  Playing(const Playing&) = delete;
+  Playing& operator=(const Playing&) = delete;
+  ~Playing() {
+    for (auto& a : list) a->listedIn = nullptr;  // handles may outlive the list
+  }
+
+  void add(std::shared_ptr<Animation> a, const void* key, bool sequence) {
+    a->listedIn = this;
+    a->sequence = sequence;
+    a->listedKey = sequence ? nullptr : key;
+    if (sequence)
+      ++sequences;
+    else if (key)
+      ++tweensByKey[slot(key)];
+    list.push_back(std::move(a));
+  }
+  // A listed tween takes another target.
+  void rekey(Animation& a, const void* key) {
+    uncount(a);
+    a.listedKey = key;
+    if (key) ++tweensByKey[slot(key)];
+  }
+  bool mayActOn(const void* key) const { return sequences > 0 || tweensByKey[slot(key)] > 0; }
+  // Drops the entries that finished, were killed or went into sequences.
+  void dropUnplayed() {
+    std::erase_if(list, [this](const auto& a) {
+      if (a->active && !a->nested) return false;
+      unlist(*a);
+      return true;
+    });
+  }
+  std::vector<std::shared_ptr<Animation>> takeAll() {
+    auto all = std::move(list);
+    list.clear();
+    for (auto& a : all) unlist(*a);
+    return all;
+  }
+
+ private:
+  void uncount(const Animation& a) {
+    if (a.sequence) {
+      --sequences;
+    } else if (a.listedKey) {
+      --tweensByKey[slot(a.listedKey)];
+    }
+  }
+  static std::size_t slot(const void* key) {
+    const auto k = reinterpret_cast<std::uintptr_t>(key);
+    return (k >> 4 ^ k >> 14) % 1024;
+  }
+  void unlist(Animation& a) {
+    uncount(a);
+    a.listedIn = nullptr;
+    a.listedKey = nullptr;
+  }
 };
+
+namespace {
 
 // Inside a runtime the tweens are its own (a fresh runtime starts with none) and advance in its tween phase;
 // without one (plain unit tests) a process-wide list is advanced by hand.
@@ -261,7 +332,7 @@ class Pass {
  public:
   explicit Pass(bool prunes = false) : p_(playing()), prunes_(prunes) { ++p_.passes; }
   ~Pass() {
-    if (--p_.passes == 0 && prunes_) std::erase_if(p_.list, [](const auto& a) { return !a->active || a->nested; });
+    if (--p_.passes == 0 && prunes_) p_.dropUnplayed();
   }
   Pass(const Pass&) = delete;
   Pass& operator=(const Pass&) = delete;
@@ -323,7 +394,9 @@ Tween& Tween::onComplete(std::function<void()> callback) {
   return *this;
 }
 Tween& Tween::target(TweenTarget t) {
-  if (node_) node_->target = std::move(t);
+  if (!node_) return *this;
+  if (auto* list = node_->listedIn) list->rekey(*node_, t.key);
+  node_->target = std::move(t);
   return *this;
 }
 bool Tween::isActive() const { return node_ && node_->active; }
@@ -334,7 +407,7 @@ double Tween::duration() const { return node_ ? node_->duration : 0; }
 
 Sequence Sequence::create() {
   auto node = std::make_shared<SequenceNode>();
-  detail::playing().list.push_back(node);
+  detail::playing().add(node, nullptr, true);
   return Sequence(node);
 }
 
@@ -408,7 +481,7 @@ Tween Tweens::drive(std::unique_ptr<detail::Driver> driver, double duration, Twe
   node->driver = std::move(driver);
   node->duration = std::max(0.0, duration);
   node->target = std::move(target);
-  detail::playing().list.push_back(node);
+  detail::playing().add(node, node->target.key, false);
   return Tween(node);
 }
 
@@ -457,7 +530,7 @@ bool Tweens::kill(const Sequence& s, bool complete) {
 }
 
 int Tweens::killTarget(const void* key, bool complete) {
-  if (key == nullptr) return 0;
+  if (key == nullptr || !detail::playing().mayActOn(key)) return 0;
   detail::Pass pass;
   int killed = 0;
   for (std::size_t i = 0; i < pass.size(); ++i) {
@@ -480,8 +553,7 @@ void Tweens::killAll() {
     }
     return;
   }
-  auto killed = std::move(p.list);
-  p.list.clear();
+  auto killed = p.takeAll();
   for (auto& a : killed) {
     a->active = false;
     a->release();

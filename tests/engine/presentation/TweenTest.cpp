@@ -289,4 +289,37 @@ TEST_F(TweenTest, PresentationRandomIsItsOwnSeededStream) {
   EXPECT_LT(a, 1);
 }
 
+// A kill by target finds whatever acts on the key now: a tween given another target after it was made, a tween a
+// sequence holds after the list dropped it, a tween made after a killAll; and nothing for a key no tween has.
+TEST_F(TweenTest, KillingByTargetFindsTheTweensActingOnTheKeyNow) {
+  double other = 0, held = 0;
+  toValue(1, 1).target({&other, nullptr});
+  EXPECT_EQ(Tweens::killTarget(&value), 0);
+  EXPECT_EQ(Tweens::killTarget(&other), 1);
+
+  auto inner = Tweens::floatTo([&] { return held; }, [&](double v) { held = v; }, 1, 1, {&held, nullptr});
+  auto seq = Sequence::create().appendInterval(0.1).append(inner);
+  frames(3);  // the list has dropped the nested tween by now
+  EXPECT_EQ(Tweens::killTarget(&held), 1);
+  EXPECT_FALSE(seq.isActive());
+
+  toValue(1, 0.05);
+  frames(5);  // finished and dropped
+  EXPECT_EQ(Tweens::killTarget(&value), 0);
+  toValue(1, 1);
+  Tweens::killAll();
+  toValue(2, 1);
+  EXPECT_EQ(Tweens::killTarget(&value), 1);
+  EXPECT_EQ(Tweens::killTarget(&value), 0);
+}
+
+TEST_F(TweenTest, ARetargetedFinishedTweenIsNotListedAgain) {
+  // A handle kept past its tween's end may be given a target: nothing is listed, nothing is killed.
+  auto t = toValue(1, 0.05);
+  frames(5);
+  t.target({&value, nullptr});
+  EXPECT_EQ(Tweens::killTarget(&value), 0);
+  EXPECT_FALSE(t.isActive());
+}
+
 }  // namespace
