@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <vector>
@@ -23,44 +24,52 @@ class HookList {
   };
 
   void add(Key key, Component* c) {
-    if (!visiting_ && (keys_.empty() || keys_.back() < key) && incoming_.empty()) {
+    if (!visiting_ && (keys_.empty() || below(keys_.back(), key)) && incoming_.empty()) {
       keys_.push_back(key);
       comps_.push_back(c);
       return;
     }
     // A removed entry of the same component is revived in place. A key past the main list's last (a new
     // object's component, added during a pass) cannot be there.
-    if (!keys_.empty() && !(keys_.back() < key)) {
-      auto m = std::lower_bound(keys_.begin(), keys_.end(), key);
-      if (m != keys_.end() && *m == key) {
-        comps_[std::size_t(m - keys_.begin())] = c;
+    if (!keys_.empty() && !below(keys_.back(), key) && mayBeRemoved(key)) {
+      const std::size_t m = lowerBound(key);
+      if (keys_[m] == key) {
+        comps_[m] = c;
         --dead_;
         return;
       }
     }
-    if (incoming_.empty() || incoming_.back().key < key)
+    if (incoming_.empty() || below(incoming_.back().key, key))
       incoming_.push_back({key, c});
     else
-      incoming_.insert(std::lower_bound(incoming_.begin(), incoming_.end(), key, less), {key, c});
+      incoming_.insert(incoming_.begin() + std::ptrdiff_t(incomingBound(key)), {key, c});
     ++version_;
   }
 
   void remove(Key key) {
     // During a pass the entry leaving is most often the one being visited (a component that started or paused
-    // itself): no search for it.
-    const std::size_t at = visiting_ && cursorAt_ != kIncoming && keys_[cursorAt_] == key
-                               ? cursorAt_
-                               : std::size_t(std::lower_bound(keys_.begin(), keys_.end(), key) - keys_.begin());
+    // itself): no search for it, in either list.
+    if (visiting_ && cursorAt_ == kIncoming && cursorIn_ < incoming_.size() && incoming_[cursorIn_].key == key) {
+      incoming_.erase(incoming_.begin() + std::ptrdiff_t(cursorIn_));
+      ++version_;
+      return;
+    }
+    const bool atCursor = visiting_ && cursorAt_ != kIncoming && keys_[cursorAt_] == key;
+    // A key is in one list at most; the incoming one is the shorter.
+    if (!atCursor && !incoming_.empty()) {
+      const std::size_t n = incomingBound(key);
+      if (n < incoming_.size() && incoming_[n].key == key) {
+        incoming_.erase(incoming_.begin() + std::ptrdiff_t(n));
+        ++version_;
+        return;
+      }
+    }
+    const std::size_t at = atCursor ? cursorAt_ : keys_.empty() ? 0 : lowerBound(key);
     if (at < keys_.size() && keys_[at] == key && comps_[at]) {
       comps_[at] = nullptr;
       ++dead_;
+      removed_[filterBit(key) / 64] |= std::uint64_t(1) << (filterBit(key) % 64);
       if (!visiting_ && dead_ > 64 && dead_ * 2 > comps_.size()) merge();
-      return;
-    }
-    auto n = std::lower_bound(incoming_.begin(), incoming_.end(), key, less);
-    if (n != incoming_.end() && n->key == key) {
-      incoming_.erase(n);
-      ++version_;
     }
   }
 
@@ -81,25 +90,29 @@ class HookList {
     // list moves; every change to it moves version_, which is when its size is read again.
     const std::size_t n = comps_.size();
     Component* const* comps = comps_.data();
-    std::size_t j = 0;
-    std::size_t pending = incoming_.size();
+    std::size_t j = 0;  // the next incoming entry
     std::uint64_t seen = version_;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (j < pending) {
-        while (j < incoming_.size() && incoming_[j].key < keys_[i]) visitIncoming(j, seen, fn);
-        pending = incoming_.size();
-      }
-      // The next components' first lines are loaded while this one runs.
-      if (i + kAhead < n) __builtin_prefetch(comps[i + kAhead]);
-      if (Component* c = comps[i]) {
-        cursorAt_ = i;
-        fn(c);
-        if (version_ != seen) {
-          seen = version_;
-          j = after(keys_[i]);
-          pending = incoming_.size();
+    std::size_t i = 0;
+    while (i < n) {
+      // The main entries before the next incoming entry's place run without a look at the incoming list, until
+      // a change to it.
+      const std::size_t stop = j < incoming_.size() ? upperBound(i, n, incoming_[j].key) : n;
+      for (; i < stop; ++i) {
+        // The next components' first lines are loaded while this one runs.
+        if (i + kAhead < n) __builtin_prefetch(comps[i + kAhead]);
+        if (Component* c = comps[i]) {
+          cursorAt_ = i;
+          fn(c);
+          if (version_ != seen) {
+            seen = version_;
+            j = after(keys_[i]);
+            ++i;
+            break;
+          }
         }
       }
+      if (i < stop || i == n) continue;
+      while (j < incoming_.size() && below(incoming_[j].key, keys_[i])) visitIncoming(j, seen, fn);
     }
     while (j < incoming_.size()) visitIncoming(j, seen, fn);
   }
@@ -115,28 +128,62 @@ class HookList {
     comps_.clear();
     incoming_.clear();
     dead_ = 0;
+    removed_ = {};
     ++version_;
   }
 
  private:
   static constexpr std::size_t kAhead = 4;
+  static constexpr std::size_t kKeptCapacity = 1024;
 
   struct Entry {
     Key key;
     Component* c = nullptr;
   };
-  static bool less(const Entry& e, const Key& k) { return e.key < k; }
-  static bool greater(const Key& k, const Entry& e) { return k < e.key; }
+  // Whether the main list may hold a removed entry of key: each removal there sets the key's bit, and a merge,
+  // which drops every removed entry, clears them all. An add whose bit is clear need not search for one.
+  static std::size_t filterBit(const Key& key) { return std::size_t((key.seq * 0x9E3779B97F4A7C15ull) >> 54); }
+  bool mayBeRemoved(const Key& key) const { return (removed_[filterBit(key) / 64] >> (filterBit(key) % 64)) & 1; }
 
+  // Key order without branches: the searches below take a step per probe that no predictor can guess.
+  static bool below(const Key& a, const Key& b) {
+    return (a.object < b.object) | ((a.object == b.object) & (a.seq < b.seq));
+  }
+
+  // The first index in [lo, hi) of an entry not below key (strict: above it); hi when there is none.
+  template <bool strict, class At>
+  static std::size_t search(std::size_t lo, std::size_t hi, const Key& key, At at) {
+    if (lo == hi) return hi;
+    std::size_t n = hi - lo;
+    while (n > 1) {
+      const std::size_t half = n / 2;
+      lo = (strict ? !below(key, at(lo + half)) : below(at(lo + half), key)) ? lo + half : lo;
+      n -= half;
+    }
+    return lo + (strict ? !below(key, at(lo)) : below(at(lo), key));
+  }
+  // In the main list, which must not be empty.
+  std::size_t lowerBound(const Key& key) const {
+    return search<false>(0, keys_.size(), key, [k = keys_.data()](std::size_t i) -> const Key& { return k[i]; });
+  }
+  std::size_t upperBound(std::size_t lo, std::size_t hi, const Key& key) const {
+    return search<true>(lo, hi, key, [k = keys_.data()](std::size_t i) -> const Key& { return k[i]; });
+  }
+  std::size_t incomingBound(const Key& key) const {
+    return search<false>(0, incoming_.size(), key,
+                         [e = incoming_.data()](std::size_t i) -> const Key& { return e[i].key; });
+  }
   // The first incoming entry after key.
   std::size_t after(const Key& key) const {
-    return std::size_t(std::upper_bound(incoming_.begin(), incoming_.end(), key, greater) - incoming_.begin());
+    return search<true>(0, incoming_.size(), key,
+                        [e = incoming_.data()](std::size_t i) -> const Key& { return e[i].key; });
   }
   template <class Fn>
   void visitIncoming(std::size_t& j, std::uint64_t& seen, Fn& fn) {
     const Key key = incoming_[j].key;
     cursorKey_ = key;
     cursorAt_ = kIncoming;
+    cursorIn_ = j;
     fn(incoming_[j++].c);
     if (version_ != seen) {
       seen = version_;
@@ -145,13 +192,19 @@ class HookList {
   }
 
   // Folds the incoming entries into the main list and drops the removed ones, in place: a list that changes
-  // every frame allocates nothing.
+  // every frame allocates nothing. What lies before the first removed entry stays where it is, and each incoming
+  // entry moves the main entries after its place once, as a block.
   void merge() {
-    std::size_t live = 0;
-    for (std::size_t i = 0; i < comps_.size(); ++i) {
-      if (!comps_[i]) continue;
-      keys_[live] = keys_[i];
-      comps_[live++] = comps_[i];
+    std::size_t live = comps_.size();
+    if (dead_ > 0) {
+      std::size_t i = 0;
+      while (i < comps_.size() && comps_[i]) ++i;
+      live = i;
+      for (; i < comps_.size(); ++i) {
+        if (!comps_[i]) continue;
+        keys_[live] = keys_[i];
+        comps_[live++] = comps_[i];
+      }
     }
     const std::size_t total = live + incoming_.size();
     if (total > keys_.capacity()) {
@@ -160,26 +213,29 @@ class HookList {
     }
     keys_.resize(total);
     comps_.resize(total);
-    // From the back, so that no entry is overwritten before it moved.
-    std::size_t i = live, j = incoming_.size(), k = total;
-    while (j > 0) {
-      --k;
-      if (i > 0 && incoming_[j - 1].key < keys_[i - 1]) {
-        --i;
-        keys_[k] = keys_[i];
-        comps_[k] = comps_[i];
-      } else {
-        --j;
-        keys_[k] = incoming_[j].key;
-        comps_[k] = incoming_[j].c;
-      }
+    // From the back, so that no entry is overwritten before it moved: the main entries [0, placed) have not.
+    std::size_t placed = live;
+    for (std::size_t j = incoming_.size(); j-- > 0;) {
+      const Key& key = incoming_[j].key;
+      const std::size_t at =
+          search<false>(0, placed, key, [k = keys_.data()](std::size_t i) -> const Key& { return k[i]; });
+      std::move_backward(keys_.begin() + std::ptrdiff_t(at), keys_.begin() + std::ptrdiff_t(placed),
+                         keys_.begin() + std::ptrdiff_t(placed + j + 1));
+      std::move_backward(comps_.begin() + std::ptrdiff_t(at), comps_.begin() + std::ptrdiff_t(placed),
+                         comps_.begin() + std::ptrdiff_t(placed + j + 1));
+      keys_[at + j] = key;
+      comps_[at + j] = incoming_[j].c;
+      placed = at;
     }
-    if (keys_.capacity() > 2 * total + 64) {
+    // Storage is given back only well past what the list holds, so that a list whose size swings from frame to
+    // frame does not allocate again each time it grows.
+    if (keys_.capacity() > 2 * total + kKeptCapacity) {
       keys_.shrink_to_fit();
       comps_.shrink_to_fit();
     }
     incoming_.clear();
     dead_ = 0;
+    removed_ = {};
     ++version_;
   }
 
@@ -188,12 +244,14 @@ class HookList {
   std::vector<Component*> comps_;
   std::vector<Entry> incoming_;  // sorted by key; added where the main list could not take them at once
   std::size_t dead_ = 0;
+  std::array<std::uint64_t, 16> removed_{};  // mayBeRemoved's bits
   std::uint64_t version_ = 0;
-  // The entry being visited: its index in the main list (which keeps its shape during a pass), or kIncoming
-  // and its key.
+  // The entry being visited: its index in the main list (which keeps its shape during a pass), or kIncoming,
+  // its key and its index in the incoming list when it was called (the list may change under it).
   static constexpr std::size_t kIncoming = ~std::size_t(0);
   std::size_t cursorAt_ = kIncoming;
   Key cursorKey_;
+  std::size_t cursorIn_ = kIncoming;
   bool visiting_ = false;
 };
 
