@@ -213,6 +213,12 @@ double AnimationState::quietBound() const {
   return bound;
 }
 
+bool AnimationState::armedEntryDroppedBySet(int track) const {
+  if (!hot_.entry || tracks_.size() != 1) return false;
+  const auto& [index, t] = *tracks_.begin();
+  return index == track && t.current.get() == hot_.entry && t.current.use_count() == 1;
+}
+
 std::size_t AnimationState::updateQuiet(const float* dts, std::size_t n, double scale) {
   Hot& h = hot_;
   if (!h.entry || h.generation != AnimationLibrary::generation()) return 0;

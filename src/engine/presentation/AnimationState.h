@@ -76,6 +76,9 @@ class AnimationState {
   // A loop's completion is a quiet step too when the loop has no events and `listener.complete` is empty: an
   // owner that stops listening clears it (and sets it again before anyone listens).
   std::size_t updateQuiet(const float* dts, std::size_t n, double scale);
+  // setAnimation(track, ...) would drop the armed entry and nothing but its track holds it: the time quiet steps
+  // would give it is seen by nobody but the end listener.
+  bool armedEntryDroppedBySet(int track) const;
 
  private:
   // An entry and its clip, looked up once: good while the data and the library generation are those it was

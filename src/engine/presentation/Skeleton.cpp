@@ -183,7 +183,12 @@ void Skeleton::setSkeletonName(std::string name) {
 }
 
 std::shared_ptr<const TrackEntry> Skeleton::setAnimation(int track, std::string_view name, bool loop) {
-  rejoin();
+  // The steps a quiet skeleton missed only add to its entry's time; an entry replaced here that nothing else
+  // holds and whose end nobody hears goes unseen, so they are not played.
+  if (quiet_ && ended.empty() && state_.armedEntryDroppedBySet(track))
+    leaveQuietUnsettled();
+  else
+    rejoin();
   // Re-read the library: data loaded after the component was made still applies.
   if (!state_.data()) state_.setData(AnimationLibrary::find(skeletonName_));
   if (Trace::enabled()) Trace::record(TraceKind::AnimationSet, skeletonName_, name, {track, int(loop)});
@@ -268,6 +273,10 @@ void Skeleton::replayTo(std::uint64_t to) {
 
 void Skeleton::leaveQuiet() {
   settleQuiet();
+  leaveQuietUnsettled();
+}
+
+void Skeleton::leaveQuietUnsettled() {
   Quiet::live->leave(quietSlot_);
   quiet_ = false;
   setFrameHooksPaused(false);

@@ -101,6 +101,8 @@ class Skeleton : public Component {
     if (quiet_) leaveQuiet();
   }
   void settleQuiet();
+  // Back to the update list without the missed steps: only before the entry they belong to is dropped unseen.
+  void leaveQuietUnsettled();
   void replayTo(std::uint64_t frames);  // plays the logged frames up to that count
   void leaveQuiet();
   void tryQuiet();
