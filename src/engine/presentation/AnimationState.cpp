@@ -10,14 +10,25 @@ namespace engine {
 AnimationState::AnimationState(const SkeletonData* data, std::string owner) : data_(data), owner_(std::move(owner)) {}
 
 std::shared_ptr<AnimationState::Entry> AnimationState::makeEntry(int track, std::string_view name, bool loop) {
-  auto e = std::make_shared<Entry>();
+  const std::uint64_t generation = AnimationLibrary::generation();
+  std::shared_ptr<Entry> e;
+  const AnimationClipData* clip = nullptr;
+  if (auto spare = std::move(spare_.entry)) {
+    e = std::move(spare);
+    const bool sameClip = e->animation == name && e->clipData == data_ && e->clipGeneration == generation;
+    clip = sameClip ? e->clip : data_ ? data_->find(name) : nullptr;
+    static_cast<TrackEntry&>(*e) = TrackEntry{.animation = std::move(e->animation)};
+    if (!sameClip) e->animation = std::string(name);
+  } else {
+    e = std::make_shared<Entry>();
+    e->animation = std::string(name);
+    clip = data_ ? data_->find(name) : nullptr;
+  }
   e->track = track;
-  e->animation = std::string(name);
   e->loop = loop;
-  const AnimationClipData* clip = data_ ? data_->find(name) : nullptr;
   e->clip = clip;
   e->clipData = data_;
-  e->clipGeneration = AnimationLibrary::generation();
+  e->clipGeneration = generation;
   if (clip) {
     e->duration = clip->length;
   } else {
@@ -33,6 +44,7 @@ std::shared_ptr<const TrackEntry> AnimationState::setAnimation(int track, std::s
   t.queue.clear();
   t.current = makeEntry(track, name, loop);
   if (old && listener.end) listener.end(*old);
+  if (old.use_count() == 1) spare_.entry = std::move(old);
   auto entry = tracks_[track].current;
   // Ready for a quiet first step; an update in progress arms at its end.
   if (!updating_) arm();

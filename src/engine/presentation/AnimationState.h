@@ -201,6 +201,19 @@ class AnimationState {
   void updateFull(double dt);
 
   Hot hot_;
+  // The entry setAnimation replaced, once nothing else held it: the next entry made takes its block and, for the
+  // same name, its clip (a body going back and forth between walking and standing looks neither up again).
+  struct Spare {
+    std::shared_ptr<Entry> entry;
+    Spare() = default;
+    // A copy has none: two states must not take the same block.
+    Spare(const Spare&) {}
+    Spare& operator=(const Spare&) {
+      entry = nullptr;
+      return *this;
+    }
+  };
+  Spare spare_;
   std::shared_ptr<Entry> makeEntry(int track, std::string_view name, bool loop);
   // Advances one entry; returns false when a listener replaced the track's current entry meanwhile.
   bool advance(Track& t, Entry& e, double dt);
