@@ -3,11 +3,16 @@
 // soldier's body walks: quiet and out of the update list from the first frame on), or attack
 // in a loop (an event and a completion every 0.6 s), or play a one-shot with a queued loop. The walk is also
 // measured with every skeleton stepping every frame, as before quiet skeletons left the update list.
+// Switching: every frame a few of the bodies change between walking and standing, as characters start and end
+// moves; its items are the switches, its time mostly theirs.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Runtime.h"
 #include "engine/kernel/Time.h"
+#include "engine/kernel/Trace.h"
 #include "engine/presentation/AnimationData.h"
 #include "engine/presentation/Skeleton.h"
 
@@ -67,6 +72,40 @@ void BM_SkeletonsWalkLoopEveryFrame(benchmark::State& state) { Skeletons(state, 
 void BM_SkeletonsAttackLoop(benchmark::State& state) { Skeletons(state, Attack); }
 void BM_SkeletonsOneShotThenLoop(benchmark::State& state) { Skeletons(state, OneShotThenLoop); }
 
+void BM_SkeletonsSwitching(benchmark::State& state) {
+  LoadData();
+  engine::Trace::setEnabled(false);  // as the runner plays
+  {
+    engine::Runtime rt;
+    const int n = int(state.range(0));
+    const int perFrame = int(state.range(1));
+    std::vector<engine::Skeleton*> bodies;
+    std::vector<char> walking(std::size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+      auto* sk = engine::GameObject::create("soldier")->addComponent<engine::Skeleton>("benchSoldier");
+      sk->eventFired.connect([](const engine::TrackEntry&, const engine::AnimationEventData&) {});
+      sk->setAnimation(0, "idle", true);
+      sk->advance(0.013 * (i % 61));
+      bodies.push_back(sk);
+    }
+    rt.step(kFrame);
+    std::size_t next = 0;
+    // A body switched stays a while in its new animation: the rounds go over the bodies in a spread order.
+    const std::size_t stride = 997;
+    for (auto _ : state) {
+      for (int k = 0; k < perFrame; ++k) {
+        next = (next + stride) % bodies.size();
+        walking[next] = !walking[next];
+        bodies[next]->setAnimation(0, walking[next] ? "walk" : "idle", true);
+      }
+      rt.step(kFrame);
+    }
+    state.SetItemsProcessed(state.iterations() * perFrame);
+  }
+  engine::AnimationLibrary::clear();
+  engine::Trace::setEnabled(true);
+}
+
 void BM_BaselineTrivialComponents(benchmark::State& state) {
   engine::Runtime rt;
   const int n = int(state.range(0));
@@ -80,6 +119,7 @@ BENCHMARK(BM_SkeletonsWalkLoop)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkeletonsWalkLoopEveryFrame)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkeletonsAttackLoop)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkeletonsOneShotThenLoop)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkeletonsSwitching)->Args({2000, 8})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineTrivialComponents)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

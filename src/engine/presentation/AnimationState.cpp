@@ -10,14 +10,25 @@ namespace engine {
 AnimationState::AnimationState(const SkeletonData* data, std::string owner) : data_(data), owner_(std::move(owner)) {}
 
 std::shared_ptr<AnimationState::Entry> AnimationState::makeEntry(int track, std::string_view name, bool loop) {
-  auto e = std::make_shared<Entry>();
+  const std::uint64_t generation = AnimationLibrary::generation();
+  std::shared_ptr<Entry> e;
+  const AnimationClipData* clip = nullptr;
+  if (auto spare = std::move(spare_.entry)) {
+    e = std::move(spare);
+    const bool sameClip = e->animation == name && e->clipData == data_ && e->clipGeneration == generation;
+    clip = sameClip ? e->clip : data_ ? data_->find(name) : nullptr;
+    static_cast<TrackEntry&>(*e) = TrackEntry{.animation = std::move(e->animation)};
+    if (!sameClip) e->animation = std::string(name);
+  } else {
+    e = std::make_shared<Entry>();
+    e->animation = std::string(name);
+    clip = data_ ? data_->find(name) : nullptr;
+  }
   e->track = track;
-  e->animation = std::string(name);
   e->loop = loop;
-  const AnimationClipData* clip = data_ ? data_->find(name) : nullptr;
   e->clip = clip;
   e->clipData = data_;
-  e->clipGeneration = AnimationLibrary::generation();
+  e->clipGeneration = generation;
   if (clip) {
     e->duration = clip->length;
   } else {
@@ -33,7 +44,11 @@ std::shared_ptr<const TrackEntry> AnimationState::setAnimation(int track, std::s
   t.queue.clear();
   t.current = makeEntry(track, name, loop);
   if (old && listener.end) listener.end(*old);
-  return tracks_[track].current;
+  if (old.use_count() == 1) spare_.entry = std::move(old);
+  auto entry = tracks_[track].current;
+  // Ready for a quiet first step; an update in progress arms at its end.
+  if (!updating_) arm();
+  return entry;
 }
 
 std::shared_ptr<const TrackEntry> AnimationState::addAnimation(int track, std::string_view name, bool loop,
@@ -181,9 +196,11 @@ void AnimationState::arm() {
   if (tracks_.size() != 1) return;
   Track& t = tracks_.begin()->second;
   Entry* e = t.current.get();
-  if (!e || !e->started) return;
+  // An entry not started yet is taken quietly only while nobody hears its start.
+  if (!e || (!e->started && listener.start)) return;
   const double d = e->duration;
   if (d <= kEps && e->completions == 0) return;
+  hot_.starting = !e->started;
   hot_.time = e->trackTime;
   hot_.duration = d > kEps && (e->loop || e->completions == 0) ? d : 0;
   hot_.completions = e->completions;
@@ -203,19 +220,26 @@ double AnimationState::quietBound() const {
   if (h.duration > 0) {
     const double cycleStart = h.duration * h.completions;
     const double local = h.time - cycleStart;
-    // At a cycle start an event at the very start is still ahead; such a step is left to the full path.
-    if (local <= kEps) return none;
+    // At a cycle start an event at the very start is still ahead; such a step is left to the full path, but for
+    // an entry's first: then every event bounds it, from 0 on.
+    if (local <= kEps && !h.starting) return none;
     bound = std::min(bound, cycleStart + (h.duration - kEps));
     if (h.clip)
       for (const auto& ev : h.clip->events)
-        if (ev.time > local + kEps) bound = std::min(bound, cycleStart + (ev.time - kEps));
+        if (h.starting || ev.time > local + kEps) bound = std::min(bound, cycleStart + (ev.time - kEps));
   }
   return bound;
 }
 
+bool AnimationState::armedEntryDroppedBySet(int track) const {
+  if (!hot_.entry || tracks_.size() != 1) return false;
+  const auto& [index, t] = *tracks_.begin();
+  return index == track && t.current.get() == hot_.entry && t.current.use_count() == 1;
+}
+
 std::size_t AnimationState::updateQuiet(const float* dts, std::size_t n, double scale) {
   Hot& h = hot_;
-  if (!h.entry || h.generation != AnimationLibrary::generation()) return 0;
+  if (!h.entry || h.generation != AnimationLibrary::generation() || (h.starting && listener.start)) return 0;
   double time = h.time;
   int completions = h.completions;
   std::size_t i = 0;
@@ -229,6 +253,7 @@ std::size_t AnimationState::updateQuiet(const float* dts, std::size_t n, double 
     }
   }
   storeQuiet(time, completions);
+  if (i > 0) startedQuietly();
   return i;
 }
 

@@ -48,7 +48,7 @@ class AnimationState {
   const SkeletonData* data() const { return data_; }
 
   // Plays `name` on the track at once, dropping what was queued there. An unknown name logs a warning and the entry
-  // completes on the next update.
+  // completes on the next update. Its first step may be quiet (see updateQuiet) while nobody hears starts.
   std::shared_ptr<const TrackEntry> setAnimation(int track, std::string_view name, bool loop);
   // Queues `name` after the last entry of the track; delay <= 0 means when that entry ends (for a looping one, at the
   // end of its loop in progress) plus delay. On an empty track it plays after `delay` seconds.
@@ -70,12 +70,18 @@ class AnimationState {
   // quietBound(), by more than rounding, is quiet (nothing anyone hears happens). -infinity when not armed.
   double quietBound() const;
   double quietTime() const { return hot_.time; }
+  // The armed entry has yet to start: even a step of no time is not nothing.
+  bool quietStarting() const { return hot_.entry && hot_.starting; }
   // Updates by dts[i] * scale, i from 0 to n, while each is quiet, with the tests and additions update() makes;
   // returns how many were (the rest is left undone).
   //
   // A loop's completion is a quiet step too when the loop has no events and `listener.complete` is empty: an
-  // owner that stops listening clears it (and sets it again before anyone listens).
+  // owner that stops listening clears it (and sets it again before anyone listens). So is an entry's first step,
+  // its start, while `listener.start` is empty.
   std::size_t updateQuiet(const float* dts, std::size_t n, double scale);
+  // setAnimation(track, ...) would drop the armed entry and nothing but its track holds it: the time quiet steps
+  // would give it is seen by nobody but the end listener.
+  bool armedEntryDroppedBySet(int track) const;
 
  private:
   // An entry and its clip, looked up once: good while the data and the library generation are those it was
@@ -106,9 +112,10 @@ class AnimationState {
     // The length while the animation plays; 0 while it holds its last pose or is unknown and already complete
     // (nothing but time passes then).
     double duration = 0;
-    int completions = 0;   // entry->completions
-    bool wraps = false;    // a loop without events: its cycles end unheard while nobody hears completions
-    double nextStart = 0;  // startAt of the first queued entry; infinity when none
+    int completions = 0;    // entry->completions
+    bool starting = false;  // the entry has not started: the next step starts it
+    bool wraps = false;     // a loop without events: its cycles end unheard while nobody hears completions
+    double nextStart = 0;   // startAt of the first queued entry; infinity when none
     const AnimationClipData* clip = nullptr;
     std::uint64_t generation = 0;  // of the library, when `clip` was taken
   };
@@ -117,12 +124,19 @@ class AnimationState {
   // advance() and updateFull() make, on the values they would read.
   bool quietStep(double dt) {
     Hot& h = hot_;
-    if (!h.entry || h.generation != AnimationLibrary::generation()) return false;
+    if (!h.entry || h.generation != AnimationLibrary::generation() || (h.starting && listener.start)) return false;
     double time = h.time;
     int completions = h.completions;
     if (!quietFrom(time, completions, dt)) return false;
     storeQuiet(time, completions);
+    startedQuietly();
     return true;
+  }
+  // After the first quiet step of an entry that had not started.
+  void startedQuietly() {
+    if (!hot_.starting) return;
+    hot_.starting = false;
+    hot_.entry->started = true;
   }
   // Writes what quiet steps played to the armed entry.
   void storeQuiet(double time, int completions) {
@@ -187,6 +201,19 @@ class AnimationState {
   void updateFull(double dt);
 
   Hot hot_;
+  // The entry setAnimation replaced, once nothing else held it: the next entry made takes its block and, for the
+  // same name, its clip (a body going back and forth between walking and standing looks neither up again).
+  struct Spare {
+    std::shared_ptr<Entry> entry;
+    Spare() = default;
+    // A copy has none: two states must not take the same block.
+    Spare(const Spare&) {}
+    Spare& operator=(const Spare&) {
+      entry = nullptr;
+      return *this;
+    }
+  };
+  Spare spare_;
   std::shared_ptr<Entry> makeEntry(int track, std::string_view name, bool loop);
   // Advances one entry; returns false when a listener replaced the track's current entry meanwhile.
   bool advance(Track& t, Entry& e, double dt);

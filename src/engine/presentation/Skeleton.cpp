@@ -160,7 +160,8 @@ Skeleton::Skeleton(const Skeleton& o)
 }
 
 void Skeleton::bind() {
-  state_.listener.start = [this](const TrackEntry& e) { started.raise(e); };
+  state_.listener.start = nullptr;
+  hearStarts();
   state_.listener.complete = nullptr;
   hearCompletions();
   state_.listener.end = [this](const TrackEntry& e) { ended.raise(e); };
@@ -175,6 +176,13 @@ void Skeleton::hearCompletions() {
   state_.listener.complete = [this](const TrackEntry& e) { completed.raise(e); };
 }
 
+// Before a start listener connects, as for completions.
+void Skeleton::hearStarts() {
+  if (state_.listener.start) return;
+  rejoin();
+  state_.listener.start = [this](const TrackEntry& e) { started.raise(e); };
+}
+
 void Skeleton::setSkeletonName(std::string name) {
   rejoin();
   skeletonName_ = std::move(name);
@@ -182,12 +190,35 @@ void Skeleton::setSkeletonName(std::string name) {
   bind();
 }
 
+// A quiet skeleton whose end nobody hears stays quiet when the new entry's first steps are: no round trip
+// through the update list.
 std::shared_ptr<const TrackEntry> Skeleton::setAnimation(int track, std::string_view name, bool loop) {
-  rejoin();
+  const bool stayQuiet = quiet_ && quietAllowed && ended.empty();
+  if (stayQuiet) {
+    const std::uint64_t to = dueFrames();
+    // The missed steps only add to the entry's time: an entry replaced here that nothing else holds goes
+    // unseen, so they are not played.
+    if (!state_.armedEntryDroppedBySet(track)) replayTo(to);
+    applied_ = to;  // the steps logged past it are the new entry's
+    Quiet::live->leave(quietSlot_);
+    quiet_ = false;
+  } else {
+    rejoin();
+  }
   // Re-read the library: data loaded after the component was made still applies.
   if (!state_.data()) state_.setData(AnimationLibrary::find(skeletonName_));
   if (Trace::enabled()) Trace::record(TraceKind::AnimationSet, skeletonName_, name, {track, int(loop)});
-  return state_.setAnimation(track, name, loop);
+  auto entry = state_.setAnimation(track, name, loop);
+  if (stayQuiet) {
+    double wakeAt = 0;
+    if (quietAhead(wakeAt)) {
+      quietSlot_ = Quiet::live->enter(this, wakeAt);
+      quiet_ = true;
+    } else {
+      setFrameHooksPaused(false);
+    }
+  }
+  return entry;
 }
 
 std::shared_ptr<const TrackEntry> Skeleton::addAnimation(int track, std::string_view name, bool loop, double delay) {
@@ -224,31 +255,45 @@ void Skeleton::onDisabled() { rejoin(); }
 void Skeleton::tryQuiet() {
   if (!isActiveAndEnabled()) return;  // a listener turned it off during the step
   if (state_.listener.complete && completed.empty()) state_.listener.complete = nullptr;
-  const double room = state_.quietBound() - Quiet::kMargin - state_.quietTime();
-  // Leaving and rejoining the update list costs about as much as several steps: only worth it some frames
-  // ahead of the bound (which also rules out a bound already near).
-  const double step = double(Time::deltaTime()) * timeScale_;
-  if (!(room > 8 * step)) return;
+  if (state_.listener.start && started.empty()) state_.listener.start = nullptr;
   Quiet& q = Quiet::get();
   if (q.loggedFrame != Time::frameCount()) return;  // the log begins with a later frame
-  const double at = timeScale_ > 0 ? q.clock + room / double(timeScale_) : std::numeric_limits<double>::infinity();
-  quietSlot_ = q.enter(this, at);
   applied_ = q.logged;
+  double at = 0;
+  if (!quietAhead(at)) return;
+  quietSlot_ = q.enter(this, at);
   quiet_ = true;
   setFrameHooksPaused(true);
 }
 
-void Skeleton::settleQuiet() {
-  Quiet& q = *Quiet::live;
+bool Skeleton::quietAhead(double& wakeAt) const {
+  const double room = state_.quietBound() - Quiet::kMargin - state_.quietTime();
+  // Leaving and rejoining the update list costs about as much as several steps: only worth it some frames
+  // ahead of the bound (which also rules out a bound already near).
+  const double step = double(Time::deltaTime()) * timeScale_;
+  if (!(room > 8 * step)) return false;
+  const Quiet& q = *Quiet::live;
+  // The clock where the state stands: the frames logged past applied_ are still to be played.
+  double clock = q.clock;
+  for (std::uint64_t f = applied_; f < q.logged; ++f) clock -= double(q.log[std::size_t(f - q.base)]);
+  wakeAt = timeScale_ > 0 ? clock + room / double(timeScale_) : std::numeric_limits<double>::infinity();
+  // Those frames must fall short of the wake, or the check that brings the skeleton back is past already.
+  return wakeAt > q.clock;
+}
+
+std::uint64_t Skeleton::dueFrames() const {
+  const Quiet& q = *Quiet::live;
   std::uint64_t to = q.logged;
   // This frame is logged before the update pass; its step is due once the pass is past this skeleton.
   if (q.loggedFrame == Time::frameCount() && !Runtime::current().updateSlotPassed(*this)) --to;
-  replayTo(to);
+  return to;
 }
+
+void Skeleton::settleQuiet() { replayTo(dueFrames()); }
 
 void Skeleton::replayTo(std::uint64_t to) {
   Quiet& q = *Quiet::live;
-  if (timeScale_ == 0) {
+  if (timeScale_ == 0 && !state_.quietStarting()) {
     applied_ = std::max(applied_, to);  // steps of 0: the time stands
     return;
   }

@@ -20,7 +20,8 @@ namespace engine {
 // order, when it is read or written and just before the first frame whose step might do more, which it then
 // takes at its own place in the update pass. Entries handed out show the time of the last read or write through
 // the skeleton (current() is one). While nobody listens for completions, the cycles of a loop without events end
-// quietly too; connecting to `completed` first plays the steps that passed.
+// quietly too; connecting to `completed` first plays the steps that passed. Likewise, while nobody listens for
+// starts, an animation set on a quiet skeleton may start quietly: it stays out of the update list.
 class Skeleton : public Component {
  public:
   // `skeletonName` picks the skeleton of the animation data file; without one every animation is unknown.
@@ -79,7 +80,7 @@ class Skeleton : public Component {
   // Off: every skeleton steps in every update (the reference the quiet path is compared with).
   static inline bool quietAllowed = true;
 
-  Signal<const TrackEntry&> started;
+  HookedSignal<const TrackEntry&> started{[](void* s) { static_cast<Skeleton*>(s)->hearStarts(); }, this};
   HookedSignal<const TrackEntry&> completed{[](void* s) { static_cast<Skeleton*>(s)->hearCompletions(); }, this};
   Signal<const TrackEntry&> ended;
   Signal<const TrackEntry&, const AnimationEventData&> eventFired;
@@ -92,6 +93,7 @@ class Skeleton : public Component {
   struct Quiet;
   void bind();
   void hearCompletions();
+  void hearStarts();
   // Applies the steps missed up to now (this frame's once the update pass is past the skeleton's place).
   void settle() const {
     if (quiet_) const_cast<Skeleton*>(this)->settleQuiet();
@@ -101,9 +103,14 @@ class Skeleton : public Component {
     if (quiet_) leaveQuiet();
   }
   void settleQuiet();
+  // The logged frames whose steps are due now: all, less this frame's while the update pass has yet to reach
+  // the skeleton.
+  std::uint64_t dueFrames() const;
   void replayTo(std::uint64_t frames);  // plays the logged frames up to that count
   void leaveQuiet();
   void tryQuiet();
+  // Whether the steps from applied_ on are quiet far enough ahead to stay out of the update list.
+  bool quietAhead(double& wakeAt) const;
 
   // What a frame reads first, next to the component's own fields.
   float timeScale_ = 1;

@@ -113,6 +113,46 @@ TEST(AnimationState, SettingAgainRestartsAndDropsTheQueue) {
   EXPECT_EQ(state.currentName(0), "atk");  // holds its last pose, nothing queued
 }
 
+TEST(AnimationState, EntriesSetOneAfterAnotherEachPlayTheirOwnClip) {
+  // Set in turn, as a body goes between walking and standing: every new entry starts afresh with its own clip's
+  // length and events, an unknown name warns each time, and an entry the caller still holds is left as it was.
+  auto data = fighter();
+  AnimationState state(&data, "soldier");
+  engine::Log::Capture log;
+  std::vector<std::string> events;
+  state.listener.event = [&](const engine::TrackEntry& e, const engine::AnimationEventData& ev) {
+    events.push_back(e.animation + " " + ev.name);
+  };
+  struct Step {
+    const char* name;
+    bool loop;
+    double duration;
+  };
+  const Step steps[] = {{"idle", true, 1.0}, {"atk", false, 0.6}, {"idle", true, 1.0}, {"nope", true, 0},
+                        {"nope", false, 0},  {"atk", true, 0.6},  {"spin", true, 0.5}, {"atk", false, 0.6}};
+  std::shared_ptr<const engine::TrackEntry> held;
+  for (const auto& st : steps) {
+    SCOPED_TRACE(st.name);
+    auto e = state.setAnimation(0, st.name, st.loop);
+    if (std::string(st.name) == "spin") held = e;
+    EXPECT_EQ(e->animation, st.name);
+    EXPECT_EQ(e->loop, st.loop);
+    EXPECT_DOUBLE_EQ(e->duration, st.duration);
+    EXPECT_DOUBLE_EQ(e->trackTime, 0);
+    EXPECT_EQ(e->completions, 0);
+    EXPECT_FALSE(e->started);
+    e.reset();
+    state.update(0.35);
+    EXPECT_TRUE(state.current(0)->started);
+    EXPECT_DOUBLE_EQ(state.current(0)->trackTime, 0.35);
+  }
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 2u);
+  EXPECT_EQ(events, (std::vector<std::string>{"atk gongji", "atk gongji", "spin tick", "atk gongji"}));
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->animation, "spin");
+  EXPECT_DOUBLE_EQ(held->trackTime, 0.35);
+}
+
 TEST(AnimationState, UnknownAnimationWarnsAndCompletesAtOnce) {
   auto data = fighter();
   AnimationState state(&data, "soldier");

@@ -56,7 +56,7 @@ struct Scene {
   void read(const char* where) {
     const TrackEntry* e = sk->current(0);
     note(std::string(where) + " " + sk->currentName(0) + " " +
-         (e ? Num(e->trackTime) + " " + std::to_string(e->completions) : "-"));
+         (e ? Num(e->trackTime) + " " + std::to_string(e->completions) + (e->started ? " started" : "") : "-"));
   }
   // A completion listener of its own, as game code connects one.
   Connection listen(const char* who) {
@@ -85,6 +85,7 @@ struct Scenario {
   double (*dt)(int frame);
   std::function<void(Scene&, At)> act;
   bool hearCompletions = true;  // the scene listens for completions from the start
+  bool hearStartsAndEnds = true;
 };
 
 double Sixtieth(int) { return 1.0 / 60; }
@@ -102,13 +103,15 @@ Trace RunScenario(const Scenario& c, bool quiet, int* quietFrames = nullptr) {
     auto* after = GameObject::create("after")->addComponent<Neighbour>();
     before->scene = after->scene = &s;
     after->at = At::After;
-    s.sk->started.connect([&](const TrackEntry& e) { s.note("started " + e.animation + " " + Num(e.trackTime)); });
+    if (c.hearStartsAndEnds)
+      s.sk->started.connect([&](const TrackEntry& e) { s.note("started " + e.animation + " " + Num(e.trackTime)); });
     if (c.hearCompletions)
       s.sk->completed.connect([&](const TrackEntry& e) {
         s.note("completed " + e.animation + " " + Num(e.trackTime));
         s.act(s, At::Completed);
       });
-    s.sk->ended.connect([&](const TrackEntry& e) { s.note("ended " + e.animation + " " + Num(e.trackTime)); });
+    if (c.hearStartsAndEnds)
+      s.sk->ended.connect([&](const TrackEntry& e) { s.note("ended " + e.animation + " " + Num(e.trackTime)); });
     s.sk->eventFired.connect([&](const TrackEntry& e, const AnimationEventData& ev) {
       s.note("event " + ev.name + " " + e.animation + " " + Num(e.trackTime));
     });
@@ -277,6 +280,100 @@ TEST(SkeletonQuiet, CompletionsNobodyHearsPassQuietly) {
        false},
   };
   for (const auto& c : cases) Compare(c, 300);
+}
+
+TEST(SkeletonQuiet, AnimationsSetWhileNobodyHearsStartsOrEndsMatchStepsEveryFrame) {
+  // Set on a quiet body, the replaced entry is dropped without its missed steps and the new one may start
+  // quietly; reads right after the set, before and after the body's update, show the same times and starts.
+  static Connection a;
+  const Scenario cases[] = {
+      {"switched around the skeleton's update and read at once", 700, Sixtieth,
+       [](Scene& s, At at) {
+         const char* names[] = {"idle", "walk", "atk", "idle", "nope", "walk"};
+         if (s.frame % 53 == 0) {
+           const At where[] = {At::Before, At::After, At::Between};
+           if (at == where[(s.frame / 53) % 3]) {
+             s.sk->setAnimation(0, names[(s.frame / 53) % 6], true);
+             s.read("set");
+           }
+           if (at == At::After) s.read("after");
+         }
+         if (s.frame % 53 == 1 && at == At::Before) s.read("next");
+       },
+       false, false},
+      {"a start listener connected before and after the skeleton's update", 500, Sixtieth,
+       [](Scene& s, At at) {
+         auto hear = [&s] {
+           return s.sk->started.connect([&s](const TrackEntry& e) { s.note("a started " + e.animation); });
+         };
+         if (s.frame == 100 && at == At::Before) s.sk->setAnimation(0, "idle", true);
+         if (s.frame == 100 && at == At::Before) a = hear();
+         if (s.frame == 200 && at == At::Before) a.disconnect();
+         if (s.frame == 300 && at == At::Before) s.sk->setAnimation(0, "walk", true);
+         if (s.frame == 300 && at == At::After) a = hear();
+         if (s.frame == 400 && at == At::Between) a.disconnect();
+         if (s.frame == 420 && at == At::Between) s.sk->setAnimation(0, "idle", true);
+         if (s.frame == 420 && at == At::Between) a = hear();
+         if (s.frame == 480 && at == At::Between) a.disconnect();
+       },
+       false, false},
+      {"time scales and frames without time", 600,
+       [](int f) { return f % 11 == 0   ? 0.0
+                          : f % 13 == 0 ? 0.4
+                                        : 1.0 / 60; },
+       [](Scene& s, At at) {
+         if (s.frame == 50 && at == At::Before) s.sk->setTimeScale(0.5f);
+         if (s.frame == 200 && at == At::Before) s.sk->setTimeScale(0);
+         if (s.frame == 300 && at == At::After) s.sk->setTimeScale(2.5f);
+         if (s.frame % 29 == 0 && at == At::Before) s.sk->setAnimation(0, s.frame % 2 ? "walk" : "idle", true);
+         if (s.frame % 29 == 0 && at == At::After) s.read("read");
+       },
+       false, false},
+      {"an end listener of its own", 500, Sixtieth,
+       [](Scene& s, At at) {
+         if (s.frame == 100 && at == At::Before)
+           a = s.sk->ended.connect(
+               [&s](const TrackEntry& e) { s.note("ended " + e.animation + " " + Num(e.trackTime)); });
+         if (s.frame % 37 == 0 && at == At::After) s.sk->setAnimation(0, s.frame % 2 ? "walk" : "idle", true);
+         if (s.frame == 400 && at == At::Between) a.disconnect();
+       },
+       false, false},
+  };
+  for (const auto& c : cases) Compare(c, 200);
+}
+
+TEST(SkeletonQuiet, AnAnimationSetOnAQuietSkeletonStartsQuietlyOnlyWhenUnheard) {
+  struct Case {
+    const char* name;
+    const char* animation;
+    bool hearStarts, hearEnds, quiet;
+  };
+  const Case cases[] = {
+      {"unheard", "idle", false, false, true},
+      {"unheard, events ahead", "walk", false, false, true},
+      {"an event at its start", "atk", false, false, false},
+      {"an unknown animation", "nope", false, false, false},
+      {"starts heard", "idle", true, false, false},
+      {"ends heard", "idle", false, true, false},
+  };
+  AnimationLibrary::add("q", Data(0.25));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Runtime rt;
+    auto* sk = GameObject::create("body")->addComponent<Skeleton>("q");
+    sk->setAnimation(0, "idle", true);
+    for (int f = 0; f < 3; ++f) rt.step(1.0 / 60);
+    ASSERT_TRUE(sk->isQuiet());
+    int starts = 0;
+    if (c.hearStarts) sk->started.connect([&starts](const TrackEntry&) { ++starts; });
+    if (c.hearEnds) sk->ended.connect([](const TrackEntry&) {});
+    sk->setAnimation(0, c.animation, true);
+    EXPECT_EQ(sk->isQuiet(), c.quiet);
+    rt.step(1.0 / 60);
+    EXPECT_EQ(sk->current(0)->started, true);
+    EXPECT_EQ(starts, c.hearStarts ? 1 : 0);
+  }
+  AnimationLibrary::clear();
 }
 
 TEST(SkeletonQuiet, ALoopWithoutEventsStaysOutOfTheUpdateListMostFrames) {
