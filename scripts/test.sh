@@ -10,10 +10,10 @@ if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-# The three build folders take about 14 GB; say so before a full disk stops a link halfway.
+# The three build folders take about 15 GB; say so before a full disk stops a link halfway.
 free_kb=$(df -Pk . | awk 'NR == 2 { print $4 }')
 if [[ "$free_kb" =~ ^[0-9]+$ ]] && ((free_kb < 16 * 1024 * 1024)); then
-  echo "warning: $((free_kb / 1024 / 1024)) GB free here; the builds need about 14 GB" >&2
+  echo "warning: $((free_kb / 1024 / 1024)) GB free here; the builds need about 15 GB" >&2
 fi
 
 # A formatting difference fails the run before anything builds.
