@@ -162,22 +162,21 @@ class HookList {
     }
     return lo + (strict ? !below(key, at(lo)) : below(at(lo), key));
   }
+  // The keys of either list, as search() reads them.
+  auto mainKeys() const {
+    return [k = keys_.data()](std::size_t i) -> const Key& { return k[i]; };
+  }
+  auto incomingKeys() const {
+    return [e = incoming_.data()](std::size_t i) -> const Key& { return e[i].key; };
+  }
   // In the main list, which must not be empty.
-  std::size_t lowerBound(const Key& key) const {
-    return search<false>(0, keys_.size(), key, [k = keys_.data()](std::size_t i) -> const Key& { return k[i]; });
-  }
+  std::size_t lowerBound(const Key& key) const { return search<false>(0, keys_.size(), key, mainKeys()); }
   std::size_t upperBound(std::size_t lo, std::size_t hi, const Key& key) const {
-    return search<true>(lo, hi, key, [k = keys_.data()](std::size_t i) -> const Key& { return k[i]; });
+    return search<true>(lo, hi, key, mainKeys());
   }
-  std::size_t incomingBound(const Key& key) const {
-    return search<false>(0, incoming_.size(), key,
-                         [e = incoming_.data()](std::size_t i) -> const Key& { return e[i].key; });
-  }
+  std::size_t incomingBound(const Key& key) const { return search<false>(0, incoming_.size(), key, incomingKeys()); }
   // The first incoming entry after key.
-  std::size_t after(const Key& key) const {
-    return search<true>(0, incoming_.size(), key,
-                        [e = incoming_.data()](std::size_t i) -> const Key& { return e[i].key; });
-  }
+  std::size_t after(const Key& key) const { return search<true>(0, incoming_.size(), key, incomingKeys()); }
   template <class Fn>
   void visitIncoming(std::size_t& j, std::uint64_t& seen, Fn& fn) {
     const Key key = incoming_[j].key;
@@ -217,8 +216,7 @@ class HookList {
     std::size_t placed = live;
     for (std::size_t j = incoming_.size(); j-- > 0;) {
       const Key& key = incoming_[j].key;
-      const std::size_t at =
-          search<false>(0, placed, key, [k = keys_.data()](std::size_t i) -> const Key& { return k[i]; });
+      const std::size_t at = search<false>(0, placed, key, mainKeys());
       std::move_backward(keys_.begin() + std::ptrdiff_t(at), keys_.begin() + std::ptrdiff_t(placed),
                          keys_.begin() + std::ptrdiff_t(placed + j + 1));
       std::move_backward(comps_.begin() + std::ptrdiff_t(at), comps_.begin() + std::ptrdiff_t(placed),
